@@ -1,6 +1,10 @@
 #include <QApplication>
 
+#include "app/startup.h"
+
 int main(int argc, char** argv) {
+    orrimax::prepareHighResolutionDrawing();
     QApplication qapp(argc, argv);
-    return 0;
+    orrimax::startApplication();
+    return qapp.exec();
 }

@@ -1,0 +1,41 @@
+#include "app/formula_toolbar.h"
+
+#include <QAction>
+#include <QSizePolicy>
+#include <QToolButton>
+
+#include "core/app/toolbar_catalogue.h"
+#include "resources/picture_cache.h"
+
+namespace orrimax {
+
+FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("FormulaToolbar1"));
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+    for (const ToolbarButton& b : mainToolbarButtons()) {
+        const QString name = QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size()));
+        const QString caption = QString::fromUtf8(b.caption.data(), static_cast<int>(b.caption.size()));
+        if (b.flexibleSpace()) {
+            auto* space = new QWidget(this);
+            space->setObjectName(name);
+            space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            addWidget(space);
+            continue;
+        }
+        QAction* act = addAction(caption);
+        act->setObjectName(name);
+        if (auto pic = picture(QString::fromUtf8(b.icon.data(), static_cast<int>(b.icon.size()))))
+            act->setIcon(pic->icon());
+        if (QWidget* w = widgetForAction(act)) {
+            w->setObjectName(name);
+            w->setAccessibleName(caption);
+            w->setToolTip(QString());
+        }
+        connect(act, &QAction::triggered, this, [this, caption] { emit buttonClicked(caption); });
+    }
+}
+
+}  // namespace orrimax

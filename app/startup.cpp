@@ -1,0 +1,32 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "app/app.h"
+#include "app/window_table.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+
+namespace orrimax {
+
+void prepareHighResolutionDrawing() {
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+App* startApplication() {
+    QApplication::setApplicationName(QStringLiteral("Orrimax"));
+    QApplication::setOrganizationName(QStringLiteral("Orrimax"));
+    auto* a = new App();
+    a->setParent(qApp);
+    a->startupSteps << QStringLiteral("App");
+    MenuRouter::instance();  // the main menu bar's entries
+    a->startupSteps << QStringLiteral("MainMenuBar");
+    registerWindows();
+    a->addMenuHandlers();
+    a->startupSteps << QStringLiteral("ApplicationAddMenuHandlers");
+    WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+    a->startupSteps << QStringLiteral("MakeDefaultView");
+    return a;
+}
+
+}  // namespace orrimax

@@ -1,0 +1,15 @@
+#include "app/window_table.h"
+
+#include "app/about_window.h"
+#include "app/formula_window_placeholder.h"
+#include "platform/window_registry.h"
+
+namespace orrimax {
+
+void registerWindows() {
+    auto& r = WindowRegistry::instance();
+    r.add(QStringLiteral("formulaWindow"), [] { return new FormulaWindowPlaceholder(); });
+    r.add(QStringLiteral("aboutwindow"), [] { return new AboutWindow(); });
+}
+
+}  // namespace orrimax

@@ -1,0 +1,38 @@
+#pragma once
+// Helpers for the windows' absolute geometry. Sizes are points of the
+// original layouts; fonts are set as pixel sizes of the same number so that
+// every layout holds with the fonts of this system.
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace orrimax::layout {
+
+// The system font at `points` (as pixels), optionally bold.
+QFont font(double points, bool bold = false);
+void setFont(QWidget* w, double points, bool bold = false);
+
+// Places `w` at (x, y) with the given size in its parent's coordinates.
+void place(QWidget* w, int x, int y, int width, int height);
+
+// Creates a child control of type W with its object name and geometry.
+template <class W>
+W* make(QWidget* parent, const QString& objectName, const QRect& geometry) {
+    auto* w = new W(parent);
+    w->setObjectName(objectName);
+    w->setGeometry(geometry);
+    return w;
+}
+
+// A label with its text, font and alignment; not selectable, black.
+QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
+              double points = 13, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// Gives an input control the accessible name of its visible label.
+void setAccessibleLabel(QWidget* control, const QString& label);
+// Makes `label` the buddy of `control` and names the control after it.
+void pair(QLabel* label, QWidget* control);
+
+}  // namespace orrimax::layout

@@ -1,0 +1,193 @@
+#include "platform/menu_router.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTextEdit>
+
+#include "core/app/menu_catalogue.h"
+
+namespace orrimax {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// Applies an edit command to the focused text control, as the standard
+// editing entries do.
+void editFocused(const QString& name) {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        if (name == "EditUndo") line->undo();
+        else if (name == "EditCut") line->cut();
+        else if (name == "EditCopy") line->copy();
+        else if (name == "EditPaste") line->paste();
+        else if (name == "EditClear") line->del();
+        else if (name == "EditSelectAll") line->selectAll();
+        return;
+    }
+    auto apply = [&](auto* edit) {
+        if (name == "EditUndo") edit->undo();
+        else if (name == "EditCut") edit->cut();
+        else if (name == "EditCopy") edit->copy();
+        else if (name == "EditPaste") edit->paste();
+        else if (name == "EditClear") edit->textCursor().removeSelectedText();
+        else if (name == "EditSelectAll") edit->selectAll();
+    };
+    if (auto* te = qobject_cast<QTextEdit*>(w)) apply(te);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) apply(pe);
+}
+
+bool focusIsText() {
+    QWidget* w = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+}
+
+}  // namespace
+
+MenuRouter& MenuRouter::instance() {
+    static MenuRouter* router = new MenuRouter();  // lives until the application quits
+    return *router;
+}
+
+QString MenuRouter::key(const QString& name, int index) {
+    return index < 0 ? name : name + QLatin1Char('#') + QString::number(index);
+}
+
+MenuRouter::MenuRouter() {
+    QSet<QString> keysTaken;
+    for (const MenuEntry& m : mainMenuEntries()) {
+        const QString name = qs(m.name);
+        if (m.kind == MenuKind::Menu || m.kind == MenuKind::Submenu) {
+            menuCaptions_.insert(name, qs(m.caption));
+            continue;
+        }
+        Entry e{name, m.index, nullptr, qs(m.caption), QString(),
+                m.kind == MenuKind::Item};
+        auto* act = new QAction(this);
+        act->setObjectName(name);
+        if (m.kind == MenuKind::Separator) {
+            act->setSeparator(true);
+        } else if (!m.shortcut.empty()) {
+            const QString portable = qs(portableShortcut(m.shortcut));
+            QKeySequence seq(portable);
+            e.shortcutText = seq.toString(QKeySequence::NativeText);
+            // Two entries may carry one key ("Cmd+O"): the first one gets the
+            // key, the other shows the same shortcut text only.
+            if (!keysTaken.contains(portable)) {
+                keysTaken.insert(portable);
+                act->setShortcut(seq);
+                act->setShortcutContext(Qt::WindowShortcut);
+                e.shortcutText.clear();
+            }
+        }
+        if (m.kind == MenuKind::Quit) {
+            act->setMenuRole(QAction::QuitRole);
+            connect(act, &QAction::triggered, qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+        } else if (m.kind == MenuKind::StandardEdit) {
+            connect(act, &QAction::triggered, this, [name] { editFocused(name); });
+        } else if (m.kind == MenuKind::Item) {
+            const int index = m.index;
+            connect(act, &QAction::triggered, this, [this, name, index] { dispatch(name, index); });
+        }
+        byKey_.insert(key(name, m.index), static_cast<int>(entries_.size()));
+        if (m.index >= 0 && !byKey_.contains(name)) byKey_.insert(name, static_cast<int>(entries_.size()));
+        e.action = act;
+        entries_.push_back(e);
+        applyCaption(entries_.back());
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this] { refreshEnabled(); });
+}
+
+void MenuRouter::applyCaption(Entry& e) {
+    QString text = e.caption;
+    if (!e.shortcutText.isEmpty()) text += QLatin1Char('\t') + e.shortcutText;
+    e.action->setText(text);
+}
+
+QWidget* MenuRouter::frontWindow() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return nullptr;
+}
+
+bool MenuRouter::dispatch(const QString& name, int index, QWidget* front) {
+    if (!front) front = frontWindow();
+    if (auto* h = dynamic_cast<HandlesMenus*>(front))
+        if (h->menuHandlers().run(name, index)) return true;
+    return app_.run(name, index);
+}
+
+bool MenuRouter::isBound(const QString& name, QWidget* front) const {
+    if (!front) front = frontWindow();
+    if (auto* h = dynamic_cast<HandlesMenus*>(front))
+        if (h->menuHandlers().binds(name)) return true;
+    return app_.binds(name);
+}
+
+QAction* MenuRouter::action(const QString& name, int index) const {
+    auto it = byKey_.constFind(key(name, index));
+    return it == byKey_.constEnd() ? nullptr : entries_[*it].action;
+}
+
+void MenuRouter::fillMenuBar(QMenuBar* bar) {
+    QHash<QString, QMenu*> menus;
+    for (const MenuEntry& m : mainMenuEntries()) {
+        const QString name = qs(m.name);
+        if (m.kind == MenuKind::Menu || m.kind == MenuKind::Submenu) {
+            QMenu* menu = nullptr;
+            if (m.kind == MenuKind::Menu) menu = bar->addMenu(menuCaptions_.value(name));
+            else menu = menus.value(qs(m.parent))->addMenu(menuCaptions_.value(name));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            connect(menu, &QMenu::aboutToShow, this, [this] { refreshEnabled(); });
+            menus.insert(name, menu);
+            menus_[name].append(menu);
+            continue;
+        }
+        QMenu* parent = menus.value(qs(m.parent));
+        if (QAction* a = action(name, m.index)) parent->addAction(a);
+    }
+    refreshEnabled();
+}
+
+void MenuRouter::setCaption(const QString& name, const QString& caption, int index) {
+    if (menuCaptions_.contains(name)) {
+        menuCaptions_[name] = caption;
+        auto& list = menus_[name];
+        for (auto& m : list)
+            if (m) m->setTitle(caption);
+        return;
+    }
+    auto it = byKey_.constFind(key(name, index));
+    if (it == byKey_.constEnd()) return;
+    entries_[*it].caption = caption;
+    applyCaption(entries_[*it]);
+}
+
+QString MenuRouter::caption(const QString& name, int index) const {
+    if (menuCaptions_.contains(name)) return menuCaptions_.value(name);
+    auto it = byKey_.constFind(key(name, index));
+    return it == byKey_.constEnd() ? QString() : entries_[*it].caption;
+}
+
+void MenuRouter::setChecked(const QString& name, bool checked) {
+    if (QAction* a = action(name)) {
+        a->setCheckable(true);
+        a->setChecked(checked);
+    }
+}
+
+void MenuRouter::refreshEnabled(QWidget* front) {
+    if (!front) front = frontWindow();
+    const bool text = focusIsText();
+    for (const MenuEntry& m : mainMenuEntries()) {
+        QAction* a = action(qs(m.name), m.index);
+        if (!a) continue;
+        if (m.kind == MenuKind::Item) a->setEnabled(isBound(qs(m.name), front));
+        else if (m.kind == MenuKind::StandardEdit) a->setEnabled(text);
+    }
+}
+
+}  // namespace orrimax

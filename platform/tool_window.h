@@ -1,0 +1,42 @@
+#pragma once
+// Base of every top-level window: a fixed-geometry content area laid out in
+// the original points, the window's own menu commands, and the main menu bar
+// unless the window carries a bar of its own.
+#include <QMainWindow>
+
+#include "platform/menu_handlers.h"
+
+class QMenuBar;
+
+namespace orrimax {
+
+class ToolWindow : public QMainWindow, public HandlesMenus {
+    Q_OBJECT
+public:
+    // `name` is the window's name in the registry and its object name.
+    explicit ToolWindow(const QString& name, QWidget* parent = nullptr);
+
+    MenuHandlers& menuHandlers() override { return handlers_; }
+    void bindMenu(const QString& item, MenuHandlers::Handler handler) { handlers_.bind(item, std::move(handler)); }
+
+    // The content area: controls are placed on it at absolute positions.
+    QWidget* content() const { return content_; }
+    // Sets the content area's size; `fixed` forbids resizing.
+    void setContentSize(int width, int height, bool fixed = true);
+
+    // Gives the window a menu bar of its own instead of the main one.
+    void setOwnMenuBar(QMenuBar* bar);
+
+    // Close Window hides this window instead of closing it (the close box still closes).
+    void setCloseWindowHides(bool hides) { closeHides_ = hides; }
+    bool closeWindowHides() const { return closeHides_; }
+    // Binds Close Window to close or hide this window (bound by default).
+    void bindCloseWindow();
+
+private:
+    MenuHandlers handlers_;
+    QWidget* content_;
+    bool closeHides_ = false;
+};
+
+}  // namespace orrimax

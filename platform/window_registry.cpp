@@ -1,0 +1,58 @@
+#include "platform/window_registry.h"
+
+namespace orrimax {
+
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry registry;
+    return registry;
+}
+
+void WindowRegistry::add(const QString& name, Factory factory) {
+    factories_.insert(name, std::move(factory));
+}
+
+bool WindowRegistry::knows(const QString& name) const { return factories_.contains(name); }
+
+QWidget* WindowRegistry::existing(const QString& name) const {
+    auto it = instances_.constFind(name);
+    return it == instances_.constEnd() ? nullptr : it->data();
+}
+
+QWidget* WindowRegistry::get(const QString& name) {
+    if (QWidget* w = existing(name)) return w;
+    auto f = factories_.constFind(name);
+    if (f == factories_.constEnd()) return nullptr;
+    QWidget* w = (*f)();
+    if (!w) return nullptr;
+    // Closing destroys the window, so the next use builds a fresh one.
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    instances_.insert(name, w);
+    return w;
+}
+
+QWidget* WindowRegistry::show(const QString& name) {
+    QWidget* w = get(name);
+    if (!w) return nullptr;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QWidget* WindowRegistry::setVisible(const QString& name) {
+    QWidget* w = get(name);
+    if (w) w->setVisible(true);
+    return w;
+}
+
+void WindowRegistry::closeAll() {
+    for (auto& p : instances_)
+        if (p) {
+            p->close();
+            delete p.data();
+        }
+    instances_.clear();
+}
+
+}  // namespace orrimax

@@ -1,0 +1,43 @@
+#pragma once
+// Windows reached by name. Each window class has one instance, built from its
+// layout the first time its name is used. A closed window is destroyed (and
+// built anew with its defaults next time); a hidden one keeps its state.
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace orrimax {
+
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget*()>;
+
+    static WindowRegistry& instance();
+
+    // Registers how to build the window called `name` (one row per window,
+    // in app/window_table.cpp). A later registration of the same name replaces it.
+    void add(const QString& name, Factory factory);
+    bool knows(const QString& name) const;
+
+    // The existing instance, or nullptr; never builds.
+    QWidget* existing(const QString& name) const;
+    // The instance, built (not shown) when none exists; nullptr for an unknown name.
+    QWidget* get(const QString& name);
+    template <class W> W* get(const QString& name) { return qobject_cast<W*>(get(name)); }
+
+    // Builds when needed, shows, raises and activates the window.
+    QWidget* show(const QString& name);
+    // Builds when needed and makes the window visible, without raising it.
+    QWidget* setVisible(const QString& name);
+
+    // Closes every existing window (used between tests).
+    void closeAll();
+
+private:
+    QHash<QString, Factory> factories_;
+    QHash<QString, QPointer<QWidget>> instances_;
+};
+
+}  // namespace orrimax

@@ -1,0 +1,56 @@
+#pragma once
+// Named pictures, opened from the application's resources on first use and
+// kept until the application quits. Every picture is drawn from one SVG
+// source, so it is crisp at any device pixel ratio.
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace orrimax {
+
+class Picture {
+public:
+    explicit Picture(std::unique_ptr<QSvgRenderer> renderer);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    // Natural size in points.
+    QSize size() const;
+    int width() const { return size().width(); }
+    int height() const { return size().height(); }
+
+    // Draws the whole picture stretched over `target`.
+    void draw(QPainter& painter, const QRectF& target) const;
+    // Draws it at its natural size with its top-left corner at `topLeft`.
+    void drawNatural(QPainter& painter, const QPointF& topLeft) const;
+    // Rendered for a device pixel ratio; the pixmap reports `logical` as its size.
+    QPixmap pixmap(const QSize& logical, qreal ratio) const;
+    // An icon rendered at 1x and 2x.
+    QIcon icon() const;
+
+private:
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+// The resource a picture name opens: ":/pictures/<name>.svg", except where a
+// picture's file is named otherwise (rhelppage16 opens "rhelppage161").
+QString pictureResource(const QString& name);
+
+// The picture called `name`, opened on first use and held from then on.
+// Returns nullptr when the resource cannot be opened; the next call tries again.
+PictureRef picture(const QString& name);
+
+// Pairs drawn by pixel ratio: above 1 the 144 variant stretched over `area`,
+// otherwise the 72 variant at its natural size from the area's top-left.
+void drawPair(QPainter& painter, const QRectF& area, const QString& name72, const QString& name144, qreal ratio);
+
+}  // namespace orrimax
