@@ -1,0 +1,90 @@
+// Kinematics formulas: results for the cases worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/formula/catalogue.h"
+
+namespace orrimax {
+namespace {
+
+struct Case {
+    const char* name;
+    int equation;
+    int unknown;
+    std::array<std::string, 5> fields;
+    float expected;
+};
+
+float solve(const Case& c) {
+    const Equation* eq = equationAt(0, c.equation);
+    EXPECT_NE(eq, nullptr);
+    return eq->resultFor(c.unknown, readFieldValues(c.fields));
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+const Case kCases[] = {
+    {"position_x", 0, 5, {"0", "2", "1", "3", ""}, 10.5f},
+    {"position_t_back", 0, 4, {"0", "2", "1", "", "10.5"}, 3.0f},
+    {"position_xi", 0, 1, {"", "2", "1", "3", "10.5"}, 0.0f},
+    {"position_vi", 0, 2, {"0", "", "1", "3", "10.5"}, 2.0f},
+    {"position_a", 0, 3, {"0", "2", "", "3", "10.5"}, 1.0f},
+    // Without acceleration the time is (x - xi) / vi.
+    {"position_t_no_acceleration", 0, 4, {"0", "2", "0", "", "10.5"}, 5.25f},
+    {"position_t_no_acceleration_backward", 0, 4, {"1", "-2", "0", "", "11.5"}, -5.25f},
+    {"vertical_t_no_acceleration", 1, 4, {"4", "2", "0", "", "10"}, 3.0f},
+    {"vertical_y_falling", 1, 5, {"20", "0", "-9.8", "2", ""}, 20.0f - 19.6f},
+    {"acceleration_a", 2, 4, {"2", "12", "5", ""}, 2.0f},
+    {"acceleration_dt", 2, 3, {"2", "12", "", "2"}, 5.0f},
+    {"acceleration_vi", 2, 1, {"", "12", "5", "2"}, 2.0f},
+    {"acceleration_vf", 2, 2, {"2", "", "5", "2"}, 12.0f},
+    {"centripetal_a", 3, 3, {"3", "2", ""}, 4.5f},
+    {"centripetal_v", 3, 1, {"", "2", "4.5"}, 3.0f},
+    {"centripetal_r", 3, 2, {"3", "", "4.5"}, 2.0f},
+    {"instantaneous_vf", 4, 4, {"1", "2", "3", ""}, 7.0f},
+    {"instantaneous_t", 4, 3, {"1", "2", "", "7"}, 3.0f},
+    {"displacement_vf", 5, 4, {"0", "2", "4", ""}, 4.0f},
+    {"displacement_vi", 5, 1, {"", "2", "4", "5"}, 3.0f},
+    {"displacement_dx", 5, 3, {"3", "2", "", "5"}, 4.0f},
+    {"average_v", 6, 4, {"10", "4", "3", ""}, 2.0f},
+    {"average_x", 6, 1, {"", "4", "3", "2"}, 10.0f},
+    {"mean_v", 7, 3, {"2", "5", ""}, 3.5f},
+    {"mean_vi", 7, 1, {"", "5", "3.5"}, 2.0f},
+    {"circle_v", 8, 3, {"1", "1", ""}, static_cast<float>(6.283185307179586)},
+    {"circle_t", 8, 2, {"1", "", "6.283185307179586"}, 1.0f},
+    {"division_by_zero", 4, 2, {"1", "", "0", "7"}, kInf},
+    {"no_formula_for_row", 3, 4, {"3", "2", "4.5"}, 0.0f},
+};
+
+class KinematicsCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KinematicsCases, Result) {
+    EXPECT_FLOAT_EQ(solve(GetParam()), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KinematicsCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Kinematics, NegativeDiscriminantIsNaN) {
+    Case c{"", 0, 4, {"0", "1", "-1", "", "10"}, 0.0f};
+    EXPECT_TRUE(std::isnan(solve(c)));
+}
+
+TEST(Kinematics, NoAccelerationNoVelocityIsNotANumber) {
+    Case c{"", 0, 4, {"0", "0", "0", "", "0"}, 0.0f};
+    EXPECT_TRUE(std::isnan(solve(c)));
+}
+
+// vf = vi + a·∆t is formed in single precision throughout: 0.1 + 0.1·0.3
+// gives 0.129999995 in float and would give 0.13000001 with a widened product.
+TEST(Kinematics, ProductsOfFieldsAreSinglePrecision) {
+    Case c{"", 2, 2, {"0.1", "", "0.3", "0.1"}, 0.0f};
+    EXPECT_EQ(solve(c), 0.129999995f);
+    EXPECT_NE(solve(c), 0.13000001f);
+}
+
+}  // namespace
+}  // namespace orrimax
