@@ -1,22 +1,316 @@
-// Projectiles: the list entries of this topic's equations. Each entry becomes
-// solvable when its data and solver are filled in (see ../TOPICS_HOWTO.md).
+// Projectiles: launch components, flight position and range, in SI units
+// (positions in m, velocities in m/s, gravity in m/s², times in s, angles in
+// degrees). Single precision by the rule of core/formula/precision.h; the
+// groupings below are the formulas' own, evaluated left to right. The angle
+// factors differ in their digits from equation to equation and are kept as
+// they are.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
 namespace orrimax {
 namespace {
 
+constexpr double kDegreesToRadiansShort = 0.01745329251994;  // component equations
+constexpr double kDegreesToRadians = 0.017453292519943;      // range and angle
+constexpr double kRadiansToDegrees = 57.29577951308232;      // range
+constexpr double kRadiansToDegreesShort = 57.2957;           // projectile angle
+
+// vix = vi·cos θ; fields vi, θ, vix. θ comes back in 0..180.
+double solveHorizontalComponent(int unknown, const FieldValues& v) {
+    const float vi = v.f[0], theta = v.f[1], vix = v.f[2];
+    switch (unknown) {
+    case 1: return quot(vix, cosine(theta * kDegreesToRadiansShort));
+    case 2: return quot(arcCosine(quot(vix, vi)), kDegreesToRadiansShort);
+    case 3: return vi * cosine(kDegreesToRadiansShort * theta);
+    }
+    return 0.0;
+}
+
+// viy = vi·sin θ; fields vi, θ, viy. θ comes back in -90..90.
+double solveVerticalComponent(int unknown, const FieldValues& v) {
+    const float vi = v.f[0], theta = v.f[1], viy = v.f[2];
+    switch (unknown) {
+    case 1: return quot(viy, sine(theta * kDegreesToRadiansShort));
+    case 2: return quot(arcSine(quot(viy, vi)), kDegreesToRadiansShort);
+    case 3: return vi * sine(kDegreesToRadiansShort * theta);
+    }
+    return 0.0;
+}
+
+// x = t·vix + xi; fields xi, vix, t, x.
+double solveHorizontalPosition(int unknown, const FieldValues& v) {
+    const float xi = v.f[0], vix = v.f[1], t = v.f[2], x = v.f[3];
+    switch (unknown) {
+    case 1: return x - (t * vix);             // all single
+    case 2: return quot((-xi) + x, t);        // single: -xi + x
+    case 3: return quot((-xi) + x, vix);      // single: -xi + x
+    case 4: return (t * vix) + xi;            // all single
+    }
+    return 0.0;
+}
+
+// y = viy·t + yi - ½·g·t²; fields yi, viy, t, g, y. The time is the later
+// of the two at which height y is reached (for g > 0).
+double solveVerticalPosition(int unknown, const FieldValues& v) {
+    const float yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
+    switch (unknown) {
+    case 1: return (y - (t * viy)) + quot((t * g) * t, 2.0);       // single: y - t·viy, t·g·t
+    case 2: return quot((quot((g * t) * t, 2.0) + y) - yi, t);     // single: g·t·t
+    case 3:                                                        // single: -viy, viy², yi - y, -g
+        return quot((-viy) - root((viy * viy) + ((2.0 * (yi - y)) * g)), -g);
+    case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);  // single: the sum, t·t
+    case 5: return ((viy * t) + yi) - (((0.5 * g) * t) * t);       // single: viy·t + yi
+    }
+    return 0.0;
+}
+
+// ∆x = vi²·sin 2θ / g; fields vi, θ, g, ∆x. θ comes back in -45..45.
+double solveRange(int unknown, const FieldValues& v) {
+    const float vi = v.f[0], theta = v.f[1], g = v.f[2], dx = v.f[3];
+    switch (unknown) {
+    case 1: return root(quot(g * dx, sine((2.0 * theta) * kDegreesToRadians)));
+    case 2: return quot(kRadiansToDegrees * arcSine(quot(g * dx, vi * vi)), 2.0);
+    case 3: return quot((vi * vi) * sine((2.0 * theta) * kDegreesToRadians), dx);
+    case 4: return quot((vi * vi) * sine((2.0 * theta) * kDegreesToRadians), g);
+    }
+    return 0.0;
+}
+
+// v² = vx² + vy²; fields vx, vy, v. The squares and their sums are single.
+double solveOverallVelocity(int unknown, const FieldValues& v) {
+    const float vx = v.f[0], vy = v.f[1], vel = v.f[2];
+    switch (unknown) {
+    case 1: return root((vel * vel) - (vy * vy));
+    case 2: return root(((-vx) * vx) + (vel * vel));
+    case 3: return root((vx * vx) + (vy * vy));
+    }
+    return 0.0;
+}
+
+// tan θ = vy/vx; fields vx, vy, θ.
+double solveAngle(int unknown, const FieldValues& v) {
+    const float vx = v.f[0], vy = v.f[1], theta = v.f[2];
+    switch (unknown) {
+    case 1: return quot(vy, tangent(kDegreesToRadians * theta));
+    case 2: return vx * tangent(kDegreesToRadians * theta);
+    case 3: return kRadiansToDegreesShort * arcTangent(quot(vy, vx));
+    }
+    return 0.0;
+}
+
+// vfy = viy - g·t; fields viy, g, t, vfy.
+double solveVelocityByTime(int unknown, const FieldValues& v) {
+    const float viy = v.f[0], g = v.f[1], t = v.f[2], vfy = v.f[3];
+    switch (unknown) {
+    case 1: return (g * t) + vfy;          // all single
+    case 2: return quot(viy - vfy, t);     // single: viy - vfy
+    case 3: return quot(viy - vfy, g);     // single: viy - vfy
+    case 4: return (-(g * t)) + viy;       // all single
+    }
+    return 0.0;
+}
+
+// vfy² = viy² - 2·g·∆y; fields viy, g, ∆y, vfy.
+double solveVelocityByDisplacement(int unknown, const FieldValues& v) {
+    const float viy = v.f[0], g = v.f[1], dy = v.f[2], vfy = v.f[3];
+    switch (unknown) {
+    case 1: return root((vfy * vfy) + ((2.0 * g) * dy));            // single: vfy²
+    case 2: return quot((viy * viy) - (vfy * vfy), 2.0 * dy);       // single: the difference
+    case 3: return quot((viy * viy) - (vfy * vfy), 2.0 * g);        // single: the difference
+    case 4: return root((-((2.0 * g) * dy)) + (viy * viy));         // single: viy²
+    }
+    return 0.0;
+}
+
+constexpr std::string_view kGravity = "9.80";
+
 constexpr std::array<Equation, 9> kEquations = {{
-    {.index = 0, .listText = "Initial Horizontal Velocity"},
-    {.index = 1, .listText = "Initial Vertical Velocity"},
-    {.index = 2, .listText = "Horizontal Position"},
-    {.index = 3, .listText = "Vertical Position"},
-    {.index = 4, .listText = "Horizontal Range"},
-    {.index = 5, .listText = "Overall Velocity"},
-    {.index = 6, .listText = "Overall Angle"},
-    {.index = 7, .listText = "Vertical Velocity (time)"},
-    {.index = 8, .listText = "Vertical Velocity (displacement)"},
-}};
+    {
+        .index = 0,
+        .listText = "Initial Horizontal Velocity",
+        .title = "Horizontal Velocity Components",
+        .picture = "Projectile_Xcomponent",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"vi = ", "m/s", "vi", "initial velocity in meters per second"},
+            {"θ = ", "º", "θ", "the launch angle measured in degrees"},
+            {"vix= ", "m/s", "vix", "the amount of velocity in the x-direction in meters per second"},
+            {"D = ", "U", "", ""},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "The initial horizontal velocity component of a projectile in the x-direction. "
+            "The initial velocity is broken into two velocity components; the horizontal and "
+            "vertical. These velocity components tell you much velocity there is in the x "
+            "and y-dimensions.",
+        .solve = &solveHorizontalComponent,
+    },
+    {
+        .index = 1,
+        .listText = "Initial Vertical Velocity",
+        .title = "Vertical Velocity Components",
+        .picture = "Projectile_Ycomponent",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"vi = ", "m/s", "vi", "initial velocity in meters per second"},
+            {"θ = ", "º", "θ", "the launch angle measured in degrees"},
+            {"viy= ", "m/s", "viy", "the amount of velocity in the y-direction in meters/second"},
+            {"D = ", "U", "", ""},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "The initial vertical velocity component of a projectile in the y-direction. The "
+            "initial velocity is broken into two velocity components; the horizontal and "
+            "vertical. These velocity components tell you much velocity there is in the x "
+            "and y-dimensions.",
+        .solve = &solveVerticalComponent,
+    },
+    {
+        .index = 2,
+        .listText = "Horizontal Position",
+        .title = "Horizontal Position",
+        .picture = "Projectile_HorizontalPosition",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .rows = {{
+            {"xi = ", "m", "xi", "the initial position in meters"},
+            {"vix = ", "m/s", "vix", "the initial horizontal horizontal velocity in meters/second"},
+            {"t = ", "s", "t", "the clock time in seconds"},
+            {"x = ", "m", "x", "the final horizontal position in meters"},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "This gives the projectile's horizontal position as a function of time. There is "
+            "no acceleration term in this equation since projectiles do not accelerate in "
+            "the x-direction, but only the y-direction.",
+        .solve = &solveHorizontalPosition,
+    },
+    {
+        .index = 3,
+        .listText = "Vertical Position",
+        .title = "Vertical Position",
+        .picture = "Projectile_VerticalPosition",
+        .rowCount = 5,
+        .defaultUnknown = 5,
+        .prefills = {{{3, kGravity}}},
+        .rows = {{
+            {"yi = ", "m", "yi", "the initial vertical position in meters"},
+            {"viy = ", "m/s", "viy", "the initial vertical horizontal velocity in meters/second"},
+            {"t = ", "s", "t", "the clock time in seconds"},
+            {"g = ", "m/s²", "g", "the strength of gravity in meters per second squared"},
+            {"y= ", "m", "y", "the final horizontal height in meters"},
+        }},
+        .description =
+            "The vertical position of the projectile as a function of time. Unlike the "
+            "horizontal position equation this equation does have the term g because "
+            "projectiles are affected by the force of gravity in the y-direction",
+        .solve = &solveVerticalPosition,
+    },
+    {
+        .index = 4,
+        .listText = "Horizontal Range",
+        .title = "Horizontal Range",
+        .picture = "Projectile_range",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .prefills = {{{2, kGravity}}},
+        .rows = {{
+            {"vi = ", "m/s", "vi", "the initial velocity in meters per second"},
+            {"θ = ", "º", "θ", "the launch angle measured in degrees"},
+            {"g = ", "m/s²", "g", "the strength of gravity in meters per second squared"},
+            {"∆x = ", "m", "∆x", "the change in horizontal position measured in meters"},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "The range equation calculates the total change in horizontal position or simply "
+            "the horizontal displacement of a projectile. The equation assumes the "
+            "projectile is launched and then lands at the same height  — usually the ground "
+            "level.",
+        .solve = &solveRange,
+    },
+    {
+        .index = 5,
+        .listText = "Overall Velocity",
+        .title = "Overall Velocity",
+        .picture = "Projectile_overallVelocity",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"vx = ", "m/s", "vx", "horizontal velocity in meters per second"},
+            {"vy = ", "m/s", "vy", "vertical velocity in meters per second"},
+            {"v = ", "m/s", "v", "overall velocity in meters per second"},
+            {"D = ", "U", "", ""},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "The overall velocity of a projectile is made up of two parts: the horizontal "
+            "and vertical velocity component. These components make up the adjacent and "
+            "opposite sides of a triangle and the overall velocity is found by using the "
+            "pythagoren theorem to find the hypotenuse.",
+        .solve = &solveOverallVelocity,
+    },
+    {
+        .index = 6,
+        .listText = "Overall Angle",
+        .title = "Projectile Angle",
+        .picture = "Projectile_Angle",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"vx = ", "m/s", "vx", "horizontal velocity in meters per second"},
+            {"vy = ", "m/s", "vy", "vertical velocity in meters per second"},
+            {"θ = ", "º", "θ", "angle of the projectile measured in degrees"},
+            {},
+            {},
+        }},
+        .description =
+            "A projectile's angle can be found using the horizontal (vx) and vertical "
+            "velocity (vy) components by applying tangent to the velocity vector triangle",
+        .solve = &solveAngle,
+    },
+    {
+        .index = 7,
+        .listText = "Vertical Velocity (time)",
+        .title = "Vertical Velocity (time)",
+        .picture = "Projectile_verticalVelocity",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .prefills = {{{1, kGravity}}},
+        .rows = {{
+            {"viy = ", "m/s", "viy", "initial vertical velocity in meters per second"},
+            {"g = ", "m/s2", "g", "the strength of gravity in meters per second squared"},
+            {"t = ", "s", "t", "time in seconds"},
+            {"vfy = ", "m/s", "vfy", "the final vertical velocity in meters per second"},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "The horizontal velocity of a projectile doesnt change because there is no force "
+            "i the x-direction, but the vertical velocity changes by -9.8 m/s every second "
+            "due to the acceleration of gravity in the y-direction",
+        .solve = &solveVelocityByTime,
+    },
+    {
+        .index = 8,
+        .listText = "Vertical Velocity (displacement)",
+        .title = "Vertical Velocity (displacement)",
+        .picture = "Projectile_verticalVelocity2",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .prefills = {{{1, kGravity}}},
+        .rows = {{
+            {"viy = ", "m/s", "viy", "initial vertical velocity in meters per second"},
+            {"g = ", "m/s²", "g", "the strength of gravity in meters per second squared"},
+            {"∆y = ", "m", "∆y", "vertical displacement in meters"},
+            {"vfy = ", "m/s", "vfy", "the final vertical velocity in meters per second"},
+            {"E = ", "U", "", ""},
+        }},
+        .description =
+            "This equation finds the final vertical velocity through a vertical displacement "
+            "— it is a useful equation when you do not know the time.",
+        .solve = &solveVelocityByDisplacement,
+    },}};
 
 }  // namespace
 

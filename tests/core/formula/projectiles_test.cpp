@@ -1,0 +1,113 @@
+// Projectile formulas: results for the cases worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/formula/catalogue.h"
+
+namespace orrimax {
+namespace {
+
+struct Case {
+    const char* name;
+    int equation;
+    int unknown;
+    std::array<std::string, 5> fields;
+    double expected;    // NaN: the result must be NaN
+    double tolerance;   // 0: exact in single precision
+};
+
+float solve(int equation, int unknown, const std::array<std::string, 5>& fields) {
+    return equationAt(1, equation)->resultFor(unknown, readFieldValues(fields));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+// 400·sin 60° / 9.8
+const double kRange = 400.0 * std::sqrt(3.0) / 2.0 / 9.8;
+
+const Case kCases[] = {
+    {"component_vix", 0, 3, {"10", "60", ""}, 5.0, 1e-5},
+    {"component_vi", 0, 1, {"", "60", "5"}, 10.0, 1e-5},
+    {"component_angle_backward", 0, 2, {"10", "", "-10"}, 180.0, 1e-4},
+    {"component_angle_upright", 0, 2, {"10", "", "0"}, 90.0, 1e-5},
+    {"component_ratio_above_one", 0, 2, {"5", "", "10"}, kNaN, 0},
+    {"component_viy", 1, 3, {"10", "30", ""}, 5.0, 1e-5},
+    {"component_angle_down", 1, 2, {"10", "", "-5"}, -30.0, 1e-4},
+    {"horizontal_x", 2, 4, {"1", "3", "2", ""}, 7.0, 0},
+    {"horizontal_t", 2, 3, {"1", "3", "", "7"}, 2.0, 0},
+    {"horizontal_vix", 2, 2, {"1", "", "2", "7"}, 3.0, 0},
+    {"horizontal_xi", 2, 1, {"", "3", "2", "7"}, 1.0, 0},
+    {"vertical_y", 3, 5, {"0", "10", "2", "9.8", ""}, 20.0 - 19.6, 1e-5},
+    {"vertical_landing_time", 3, 3, {"0", "10", "", "9.8", "0"}, 20.0 / 9.8, 1e-6},
+    {"vertical_g", 3, 4, {"0", "10", "2", "", "0.4"}, 9.8, 1e-5},
+    {"vertical_viy", 3, 2, {"0", "", "2", "9.8", "0.4"}, 10.0, 1e-5},
+    {"vertical_yi", 3, 1, {"", "10", "2", "9.8", "0.4"}, 0.0, 1e-5},
+    {"range_30", 4, 4, {"20", "30", "9.8", ""}, kRange, 1e-4},
+    {"range_60", 4, 4, {"20", "60", "9.8", ""}, kRange, 1e-4},
+    {"range_angle_lower", 4, 2, {"20", "", "9.8", "35.34797"}, 30.0, 1e-3},
+    {"range_out_of_reach", 4, 2, {"20", "", "9.8", "50"}, kNaN, 0},
+    {"range_vi", 4, 1, {"", "30", "9.8", "35.34797"}, 20.0, 1e-4},
+    {"range_g", 4, 3, {"20", "30", "", "35.34797"}, 9.8, 1e-5},
+    // Nothing entered: 0·sin 0 / 0.
+    {"range_all_zero", 4, 4, {"0", "0", "0", ""}, kNaN, 0},
+    {"overall_v", 5, 3, {"3", "4", ""}, 5.0, 0},
+    {"overall_vx", 5, 1, {"", "4", "5"}, 3.0, 0},
+    {"overall_vy_too_small", 5, 1, {"", "4", "3"}, kNaN, 0},
+    {"angle_3_4", 6, 3, {"3", "4", ""}, 57.2957 * std::atan(4.0 / 3.0), 1e-5},
+    // The four-digit factor keeps a vertical launch just under 90.
+    {"angle_vertical", 6, 3, {"0", "5", ""}, 57.2957 * std::acos(0.0), 1e-5},
+    {"angle_nothing", 6, 3, {"0", "0", ""}, kNaN, 0},
+    {"angle_vy", 6, 2, {"3", "", "45"}, 3.0, 1e-5},
+    {"velocity_time_vfy", 7, 4, {"10", "9.8", "2", ""}, 10.0 - 19.6, 1e-5},
+    {"velocity_time_t", 7, 3, {"10", "9.8", "", "-9.6"}, 2.0, 1e-6},
+    {"velocity_displacement_vfy", 8, 4, {"20", "9.8", "10", ""}, std::sqrt(204.0), 1e-5},
+    {"velocity_displacement_negative", 8, 4, {"10", "9.8", "10", ""}, kNaN, 0},
+    {"velocity_displacement_g", 8, 2, {"20", "", "10", "14"}, (400.0 - 196.0) / 20.0, 1e-5},
+};
+
+class ProjectileCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ProjectileCases, Result) {
+    const Case& c = GetParam();
+    const float got = solve(c.equation, c.unknown, c.fields);
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(got)) << got;
+    } else if (c.tolerance == 0) {
+        EXPECT_EQ(got, static_cast<float>(c.expected));
+    } else {
+        EXPECT_NEAR(got, c.expected, c.tolerance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProjectileCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Projectiles, VerticalAngleStaysBelowNinety) {
+    EXPECT_LT(solve(6, 3, {"0", "5", ""}), 90.0f);
+}
+
+// The tangent of 90° is finite because the factor is not exactly π/180.
+TEST(Projectiles, UprightAngleGivesFiniteComponent) {
+    const float vx = solve(6, 1, {"", "5", "90"});
+    EXPECT_TRUE(std::isfinite(vx));
+    EXPECT_NEAR(vx, 0.0f, 1e-9f);
+    const float vi = solve(0, 1, {"", "90", "1"});
+    EXPECT_TRUE(std::isfinite(vi));
+    EXPECT_GT(vi, 1e12f);
+}
+
+TEST(Projectiles, GravityRowsArePrefilled) {
+    const int gravityRow[9] = {-1, -1, -1, 3, 2, -1, -1, 1, 1};
+    for (int e = 0; e < 9; ++e) {
+        const Equation& eq = *equationAt(1, e);
+        EXPECT_EQ(eq.prefills[0].row, gravityRow[e]) << eq.title;
+        if (gravityRow[e] >= 0) {
+            EXPECT_EQ(eq.prefills[0].text, "9.80");
+        }
+        EXPECT_EQ(eq.prefills[1].row, -1);
+    }
+}
+
+}  // namespace
+}  // namespace orrimax
