@@ -1,0 +1,42 @@
+"""Catalogue of the main toolbar's icon sets and the two help-page tool icons.
+
+Each row names the picture exactly as the application asks for it and the
+drawing that fills the 64 x 64 card."""
+
+from collections import namedtuple
+
+import icons_lab as lab
+import icons_mechanics as mech
+from svgkit import card, document
+
+Icon = namedtuple("Icon", "name caption draw")
+
+# Toolbar order, left to right; the last two are the help browser's tool icons.
+ICONS = [
+    Icon("toolbar_motion_set", "Motion", mech.motion),
+    Icon("toolbar_vectors_set", "Vectors", mech.vectors),
+    Icon("toolbar_projectile_set", "Projectiles", mech.projectile),
+    Icon("toolbar_force_set", "Forces", mech.force),
+    Icon("toolbar_gravity_set", "Gravity", mech.gravity_set),
+    Icon("toolbar_circuit_set", "Circuits", lab.circuit),
+    Icon("toolbar_optics_set", "Optics", lab.optics),
+    Icon("toolbar_spectrum_set", "Spectrum", lab.spectrum),
+    Icon("toolbar_orbits_set", "Orbits", mech.orbits),
+    Icon("toolbar_superposition_set", "Superposition", lab.superposition),
+    Icon("toolbar_oscillation_set", "Oscillations", mech.oscillation),
+    Icon("toolbar_relativity_set", "RurudaruzizeZO", mech.relativity),
+    Icon("toolbar_unitconverter_set", "Unit Converter", lab.unitconverter),
+    Icon("toolbar_calculator_set", "Calculator", lab.calculator),
+    Icon("toolbar_quadratic_set", "Quadratic", lab.quadratic),
+    Icon("toolbar_centermass_set", "Center of Mass", mech.centermass),
+    Icon("toolbar_periodic_set", "DaveduvoV", lab.periodic),
+    Icon("toolbar_ziziziz_set", "ZizIziz", lab.ziziziz_set),
+    Icon("toolbar_preferences_set", "Preferences", lab.preferences),
+    Icon("toolbar_gravity", "Gravity Inspector (help page)", mech.gravity_help),
+    Icon("toolbar_zizIziz", "ZizIziz (help page)", lab.ziziziz_help),
+]
+
+
+def pictures():
+    """(file name without extension, SVG text) for every icon."""
+    return [(icon.name, document(64, 64, icon.caption, [card()] + icon.draw())) for icon in ICONS]
