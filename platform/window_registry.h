@@ -25,7 +25,7 @@ public:
     QWidget* existing(const QString& name) const;
     // The instance, built (not shown) when none exists; nullptr for an unknown name.
     QWidget* get(const QString& name);
-    template <class W> W* get(const QString& name) { return qobject_cast<W*>(get(name)); }
+    template <class W> W* get(const QString& name) { return dynamic_cast<W*>(get(name)); }
 
     // Builds when needed, shows, raises and activates the window.
     QWidget* show(const QString& name);

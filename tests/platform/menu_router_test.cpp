@@ -1,0 +1,96 @@
+#include "platform/menu_router.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "platform/tool_window.h"
+
+using namespace orrimax;
+
+namespace {
+
+// A window and the application object each bind handlers; records who ran.
+struct RouterFixture : ::testing::Test {
+    MenuRouter& router = MenuRouter::instance();
+    QStringList ran;
+    void SetUp() override {
+        router.appHandlers().bind("FeaturesOrbits", [this](int) { ran << "app:orbits"; return true; });
+        router.appHandlers().bind("FileAbout", [this](int) { ran << "app:about"; return true; });
+    }
+    void TearDown() override {
+        router.appHandlers().unbind("FeaturesOrbits");
+        router.appHandlers().unbind("FileAbout");
+    }
+};
+
+}  // namespace
+
+TEST_F(RouterFixture, FrontWindowIsAskedFirstThenTheApplication) {
+    ToolWindow w("probe");
+    w.bindMenu("FileAbout", [this](int) { ran << "window:about-declined"; return false; });
+    w.bindMenu("SelectEquationField", [this](int i) { ran << QString("window:field%1").arg(i); return true; });
+
+    EXPECT_TRUE(router.dispatch("SelectEquationField", 3, &w));
+    EXPECT_TRUE(router.dispatch("FileAbout", -1, &w));      // window declines, application handles
+    EXPECT_TRUE(router.dispatch("FeaturesOrbits", -1, &w)); // window binds nothing, application handles
+    EXPECT_FALSE(router.dispatch("ModeLiveCalculation", -1, &w));  // nobody binds it
+    EXPECT_EQ(ran, (QStringList{"window:field3", "window:about-declined", "app:about", "app:orbits"}));
+}
+
+TEST_F(RouterFixture, EntriesAreEnabledWhileAHandlerIsBound) {
+    ToolWindow w("probe");
+    router.refreshEnabled(&w);
+    EXPECT_TRUE(router.action("FeaturesOrbits")->isEnabled());
+    EXPECT_TRUE(router.action("FileCloseWindow")->isEnabled());  // every tool window closes
+    EXPECT_FALSE(router.action("ModeLiveCalculation")->isEnabled());
+    EXPECT_FALSE(router.action("SelectEquationField", 0)->isEnabled());
+    EXPECT_FALSE(router.action("FeaturesQuadratic")->isEnabled());  // no handler: greyed, not a stub
+
+    w.bindMenu("SelectIncrementSlider", [](int) { return true; });
+    router.refreshEnabled(&w);
+    EXPECT_TRUE(router.action("SelectIncrementSlider", 1)->isEnabled());
+    EXPECT_FALSE(router.action("SelectDecrementSlider")->isEnabled());
+}
+
+TEST_F(RouterFixture, IndexedEntriesReportTheirIndexWhenTriggered) {
+    ToolWindow w("probe");
+    int seen = -99;
+    w.bindMenu("SelectIncrementSlider", [&](int i) { seen = i; return true; });
+    router.dispatch("SelectIncrementSlider", router.action("SelectIncrementSlider", 1) ? 1 : -1, &w);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST(MenuBar, EveryWindowCarriesTheSameActions) {
+    ToolWindow a("a"), b("b");
+    auto titles = [](QMenuBar* bar) {
+        QStringList t;
+        for (QAction* act : bar->actions()) t << act->text();
+        return t;
+    };
+    EXPECT_EQ(titles(a.menuBar()), (QStringList{"&File", "&Edit", "Select", "Features", "Mode", "Internet", "Help"}));
+    QAction* close = MenuRouter::instance().action("FileCloseWindow");
+    auto* fileA = a.menuBar()->findChild<QMenu*>("FileMenu");
+    auto* fileB = b.menuBar()->findChild<QMenu*>("FileMenu");
+    ASSERT_TRUE(fileA && fileB);
+    EXPECT_TRUE(fileA->actions().contains(close));
+    EXPECT_TRUE(fileB->actions().contains(close));
+
+    // A caption set once shows on every bar.
+    MenuRouter::instance().setCaption("selectmenu", "Solve");
+    EXPECT_EQ(a.menuBar()->findChild<QMenu*>("selectmenu")->title(), "Solve");
+    EXPECT_EQ(b.menuBar()->findChild<QMenu*>("selectmenu")->title(), "Solve");
+    MenuRouter::instance().setCaption("selectmenu", "Select");
+}
+
+TEST(MenuBar, SharedShortcutReachesOneEntryAndBothShowIt) {
+    auto& r = MenuRouter::instance();
+    QAction* calc = r.action("FeaturesCalculator");
+    QAction* optics = r.action("FeaturesOptics");
+    EXPECT_EQ(calc->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_TRUE(optics->shortcut().isEmpty());
+    EXPECT_TRUE(optics->text().endsWith(QKeySequence("Ctrl+O").toString(QKeySequence::NativeText)));
+    EXPECT_EQ(r.caption("FeaturesOptics"), "Optics");
+    EXPECT_EQ(r.action("DeleteFields")->shortcut(), QKeySequence("Ctrl+Alt+D"));
+    EXPECT_EQ(r.action("HelpHelp")->shortcut(), QKeySequence("Ctrl+Shift+H"));
+}
