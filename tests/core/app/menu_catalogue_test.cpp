@@ -66,9 +66,13 @@ TEST(MainMenu, EdgeEntries) {
 TEST(MainMenu, EveryEntrySitsInAMenuBuiltBeforeIt) {
     std::set<std::string_view> built;
     for (const auto& e : mainMenuEntries()) {
-        if (!e.parent.empty()) EXPECT_TRUE(built.count(e.parent)) << e.name;
+        if (!e.parent.empty()) {
+            EXPECT_TRUE(built.count(e.parent)) << e.name;
+        }
         if (e.kind == MenuKind::Menu || e.kind == MenuKind::Submenu) built.insert(e.name);
-        if (e.kind == MenuKind::Separator) EXPECT_EQ(e.caption, "-");
+        if (e.kind == MenuKind::Separator) {
+            EXPECT_EQ(e.caption, "-");
+        }
     }
 }
 
