@@ -1,9 +1,11 @@
 #pragma once
 // Number text: how every window reads numbers from text and writes them back.
+// Standard library only; every conversion works in the C conventions (a '.'
+// decimal point) whatever the user's locale is.
 //
-// Reading is lenient, in the C locale: the longest leading number of the text
-// counts, anything else reads as 0, and non-finite spellings ("inf", "nan")
-// read as 0 so that such values cannot be typed in.
+// Reading is lenient: the longest leading number of the text counts,
+// anything else reads as 0, and non-finite spellings ("inf", "nan",
+// "infinity") read as 0 so that such values cannot be typed in.
 //
 // Writing goes through pattern masks ("-#.00", "#.000e", "-#.###e+", ...) or
 // through the default conversion, which gives the shortest text that reads
@@ -14,24 +16,57 @@
 
 namespace orrimax {
 
-// Leading number of `text` ("12abc" -> 12, "" -> 0, "abc" -> 0, "inf" -> 0).
+// Leading number of `text`, read as a double:
+//   optional blanks (space, tab, line breaks), an optional '+' or '-',
+//   digits with at most one '.', needing at least one digit ("-.5", "5."),
+//   then an optional exponent 'e'/'E' [sign] digits, taken only when it is
+//   complete ("1e" and "1e+" read 1, "1e3x" reads 1000).
+// No leading number gives 0 ("", "abc", "-", ".", "inf", "nan", "0x10" -> 0).
+// A magnitude beyond the double range reads as the largest double with the
+// typed sign; one below the smallest subnormal reads as 0. Never throws.
 double parseNumber(std::string_view text);
-// The same, narrowed to single precision.
+// The same value rounded to single precision (the double read first, then
+// narrowed). A magnitude beyond the float range reads as the largest float
+// with the typed sign, so no infinity can be typed in.
 float parseNumberF(std::string_view text);
 
-// Formats `value` under a pattern mask:
-//   '#' a digit place that prints no leading/trailing zero, '0' a digit place
-//   that always prints, '.' the decimal point, 'e' exponent form (mantissa
-//   with one integer digit), '+' after 'e' an explicit exponent sign,
-//   a leading '-' the minus sign of a negative value.
-// A negative value shows its minus sign under every mask (a value shown
-// without its sign would be a wrong number); use formatMagnitude where a text
-// shows a magnitude on purpose. Non-finite values give "NaN", "INF", "-INF".
+// Formats `value` under a pattern mask.
+//
+// Places: '#' and '0' are digit places, '.' the decimal point, 'e' (or 'E')
+// switches to exponent form; a '-' or '+' marks a sign position and other
+// characters are ignored.
+//   Before the point, '0' places always print (zero padded: "00.0" shows 5
+//   as "05.0"), '#' places print no leading zero: 0.5 under "-#.00" is ".50",
+//   0 under "#.00" is ".00". Integer digits beyond the places always print:
+//   1234.5 under "#.0" is "1234.5".
+//   After the point, the value is rounded to as many decimals as the mask has
+//   places; the decimals up to the last '0' place always print, the '#'
+//   places after it drop their trailing zeros: "#.0##" shows 1.5 as "1.5",
+//   2 as "2.0", 1.23456 as "1.235"; "#.##0" always shows three decimals.
+//   When every decimal is dropped the point goes too: 2 under "#.##" is "2".
+//   A text with no digit at all shows "0": 0 under "#" or "#.##" is "0".
+// Exponent form: the mantissa has as many integer digits as the mask has
+// integer places (at least one) and the mask's decimals with the rules above,
+// then 'e' and the power of ten with its sign always written and no padding:
+// 1234.56 under "#.000e" is "1.235e+3", 0.045 is "4.500e-2"; 0.005 under
+// "-##.00e" is "50.00e-4". A '+' after the 'e' changes nothing, the sign is
+// always there. Zero is "0" with the forced decimals: "0.000e+0", "0e+0".
+// Rounding is that of the exact binary value to the shown digits, halves to
+// even (as printf does in the C locale): 0.125 under "#.00" is ".12".
+// Sign: a negative value shows its minus sign under every mask, also under
+// masks without '-' (a value shown without its sign would be a wrong number);
+// use formatMagnitude where a text shows a magnitude on purpose. A value
+// that rounds to zero shows no sign: -0.001 under "-#.00" is ".00".
+// Non-finite values give "NaN", "INF", "-INF".
+// Every text reads back through parseNumber as the decimal number it shows;
+// only the largest doubles can round up to a decimal beyond the double range
+// ("1.80e+308"), which reads back as the largest double.
 std::string formatMask(double value, std::string_view mask);
 // |value| under the mask: for texts that show a magnitude on purpose.
 std::string formatMagnitude(double value, std::string_view mask);
 
-// Default conversion: shortest text that round-trips exactly.
+// Default conversion: shortest text that round-trips exactly ("0.1", "1e+20",
+// "-0"); non-finite values give the spellings of nonFiniteText.
 std::string toText(double value);
 std::string toText(float value);
 
@@ -39,7 +74,8 @@ std::string toText(float value);
 std::string_view nonFiniteText(double value);
 
 // Checked truncation toward zero to a 64-bit integer: NaN gives 0, values at
-// or beyond the range give the nearest limit.
+// or beyond the range (infinities included) give the nearest limit. Every
+// conversion of a floating-point value to an integer goes through these.
 std::int64_t truncToInt(double value);
 // Checked truncation to a 32-bit integer, with the same rules.
 std::int32_t truncToInt32(double value);

@@ -1,6 +1,135 @@
+// Default number text and checked truncation.
 #include "core/numbers/number_text.h"
+
 #include <gtest/gtest.h>
 
-TEST(ParseNumber, LeadingNumber) {
-    EXPECT_EQ(orrimax::parseNumber("12abc"), 12.0);
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct TextCase {
+    const char* name;
+    double value;
+    std::string_view expected;
+};
+
+class ToTextDouble : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ToTextDouble, WritesTheShortestText) {
+    EXPECT_EQ(orrimax::toText(GetParam().value), GetParam().expected);
 }
+
+const TextCase doubleCases[] = {
+    {"Tenth", 0.1, "0.1"},
+    {"Third", 1.0 / 3.0, "0.3333333333333333"},
+    {"Hundred", 100.0, "100"},
+    {"Negative", -2.5, "-2.5"},
+    {"TwelveDigits", 123456789012.0, "123456789012"},
+    {"LargePower", 1e20, "1e+20"},
+    {"FloatTenthWidened", static_cast<double>(0.1f), "0.10000000149011612"},
+    {"Largest", DBL_MAX, "1.7976931348623157e+308"},
+    {"SmallestSubnormal", 5e-324, "5e-324"},
+    {"MinusZero", -0.0, "-0"},
+    {"Nan", nan, "NaN"},
+    {"Infinity", inf, "INF"},
+    {"NegativeInfinity", -inf, "-INF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ToTextDouble, ::testing::ValuesIn(doubleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToTextFloat, WritesTheShortestSinglePrecisionText) {
+    EXPECT_EQ(orrimax::toText(0.1f), "0.1");
+    EXPECT_EQ(orrimax::toText(9.8f), "9.8");
+    EXPECT_EQ(orrimax::toText(16777216.0f), "16777216");
+    EXPECT_EQ(orrimax::toText(FLT_MAX), "3.4028235e+38");
+    EXPECT_EQ(orrimax::toText(-std::numeric_limits<float>::infinity()), "-INF");
+    EXPECT_EQ(orrimax::toText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+}
+
+TEST(NonFiniteText, EmptyForFiniteValues) {
+    EXPECT_EQ(orrimax::nonFiniteText(0.0), "");
+    EXPECT_EQ(orrimax::nonFiniteText(DBL_MAX), "");
+    EXPECT_EQ(orrimax::nonFiniteText(-nan), "NaN");
+}
+
+// Deterministic bit patterns spread over the whole range of each type.
+std::uint64_t nextBits(std::uint64_t& state) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state ^ (state >> 29);
+}
+
+TEST(ToText, DoublesReadBackExactly) {
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t bits = nextBits(state);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const double back = orrimax::parseNumber(orrimax::toText(value));
+        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << orrimax::toText(value);
+    }
+}
+
+TEST(ToText, FloatsReadBackExactly) {
+    std::uint64_t state = 678;
+    for (int i = 0; i < 200000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(nextBits(state) >> 32);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const float back = orrimax::parseNumberF(orrimax::toText(value));
+        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << orrimax::toText(value);
+    }
+}
+
+struct TruncCase {
+    const char* name;
+    double value;
+    std::int64_t expected64;
+    std::int32_t expected32;
+};
+
+class Truncation : public ::testing::TestWithParam<TruncCase> {};
+
+TEST_P(Truncation, TowardZeroWithinLimits) {
+    EXPECT_EQ(orrimax::truncToInt(GetParam().value), GetParam().expected64);
+    EXPECT_EQ(orrimax::truncToInt32(GetParam().value), GetParam().expected32);
+}
+
+constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
+constexpr std::int32_t max32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t min32 = std::numeric_limits<std::int32_t>::min();
+
+const TruncCase truncCases[] = {
+    {"Positive", 2.9, 2, 2},
+    {"Negative", -2.9, -2, -2},
+    {"NegativeBelowOne", -0.5, 0, 0},
+    {"Tiny", 1e-300, 0, 0},
+    {"Nan", nan, 0, 0},
+    {"Infinity", inf, max64, max32},
+    {"NegativeInfinity", -inf, min64, min32},
+    {"Huge", 1e300, max64, max32},
+    {"NegativeHuge", -1e300, min64, min32},
+    {"JustBelowInt32Max", 2147483647.9, 2147483647, max32},
+    {"Int32Range", 2147483648.0, 2147483648LL, max32},
+    {"Int32MinFraction", -2147483648.9, -2147483648LL, min32},
+    {"BelowInt32Min", -2147483649.0, -2147483649LL, min32},
+    {"LargestBelowTwoTo63", 9223372036854774784.0, 9223372036854774784LL, max32},
+    {"TwoTo63", 9223372036854775808.0, max64, max32},
+    {"MinusTwoTo63", -9223372036854775808.0, min64, min32},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, Truncation, ::testing::ValuesIn(truncCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,170 @@
+// Pattern-mask formatting: the texts every window shows.
+#include "core/numbers/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct MaskCase {
+    const char* name;
+    double value;
+    std::string_view mask;
+    std::string_view expected;
+};
+
+class FormatMaskTable : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(FormatMaskTable, WritesTheExpectedText) {
+    const MaskCase& c = GetParam();
+    EXPECT_EQ(orrimax::formatMask(c.value, c.mask), c.expected) << "mask \"" << c.mask << "\"";
+}
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+const MaskCase maskCases[] = {
+    // '#' before the point prints no leading zero; two forced decimals.
+    {"SignedHalfNoLeadingZero", 0.5, "-#.00", ".50"},
+    {"SignedNegativeHalf", -0.5, "-#.00", "-.50"},
+    {"SignedWhole", 2.0, "-#.00", "2.00"},
+    {"SignedZero", 0.0, "-#.00", ".00"},
+    {"SignedLarge", 1234567.891, "-#.00", "1234567.89"},
+    {"SignedHugeKeepsAllDigits", 1e20, "-#.00", "100000000000000000000.00"},
+    {"NegativeRoundingToZeroHasNoSign", -0.001, "-#.00", ".00"},
+    {"MinusZeroHasNoSign", -0.0, "-#.00", ".00"},
+    {"ExactHalfRoundsToEvenDown", 0.125, "-#.00", ".12"},
+    {"ExactHalfRoundsToEvenUp", 0.375, "-#.00", ".38"},
+    {"BinaryBelowHalfRoundsDown", 2.675, "-#.00", "2.67"},  // 2.67499999...
+    {"UnsignedZero", 0.0, "#.00", ".00"},
+    {"UnsignedMaskStillShowsMinus", -3.25, "#.00", "-3.25"},
+    {"UnsignedSmall", 0.07, "#.00", ".07"},
+    {"PointOnlyMask", 0.5, ".00", ".50"},
+    {"PointOnlyMaskKeepsIntegerDigits", 12.345, ".00", "12.35"},  // 12.3450000000000006
+    {"SignedPointOnlyNegative", -0.5, "-.00", "-.50"},
+    {"SignedPointOnlyMinusZero", -0.0, "-.00", ".00"},
+    // Optional decimals after forced ones.
+    {"OneForcedTwoOptionalDropsZeros", 1.5, "#.0##", "1.5"},
+    {"OneForcedTwoOptionalWhole", 2.0, "#.0##", "2.0"},
+    {"OneForcedTwoOptionalRounds", 1.23456, "#.0##", "1.235"},
+    {"OneForcedTwoOptionalSmall", 0.0005, "-#.0##", ".001"},  // 0.000500000000000000010
+    {"OneForcedTwoOptionalNegativeTiny", -0.0004, "-#.0##", ".0"},
+    {"OneForcedThreeOptional", 3.14159265, "#.0###", "3.1416"},
+    {"OneForcedThreeOptionalTenth", 0.1, "#.0###", ".1"},
+    {"OneForcedThreeOptionalTen", 10.0, "#.0###", "10.0"},
+    {"SignedOneForcedThreeOptional", -2.71828, "-#.0###", "-2.7183"},
+    {"OneForcedOneOptional", 2.5, "-#.0#", "2.5"},
+    {"OneForcedOneOptionalWhole", 3.0, "-#.0#", "3.0"},
+    {"OneForcedOneOptionalTie", 0.125, "-#.0#", ".12"},
+    {"OneDecimal", 0.25, "-#.0", ".2"},
+    {"ZeroLedOptional", 0.0, "-0.0##", "0.0"},
+    {"ZeroLedOptionalNegative", -1.25, "-0.0##", "-1.25"},
+    {"ZeroLedOptionalSmall", 0.0125, "0.0##", "0.013"},  // 0.01250000000000000069
+    // A '0' place after '#' places forces every decimal before it.
+    {"LastPlaceForcedWhole", 1.0, "#.##0", "1.000"},
+    {"LastPlaceForcedRounds", 6.283185307, "#.##0", "6.283"},
+    {"LastPlaceForcedBelowOne", 0.5, "#.##0", ".500"},
+    {"FourPlacesLastForced", 0.9999, "#.###0", ".9999"},
+    {"FourPlacesLastForcedWhole", 1.0, "#.###0", "1.0000"},
+    {"FourPlacesLastForcedRoot", 0.8660254037844386, "#.###0", ".8660"},
+    // Only optional decimals: the point goes when they all drop.
+    {"OptionalTenth", 0.1, "#.##", ".1"},
+    {"OptionalHundredths", 0.02, "#.##", ".02"},
+    {"OptionalWholeHasNoPoint", 1.0, "#.##", "1"},
+    {"OptionalZeroShowsZero", 0.0, "#.##", "0"},
+    {"OptionalRoundsToZero", 0.004, "#.##", "0"},
+    {"OptionalThree", 1.7320508, "#.###", "1.732"},
+    {"TwoPlacesOptional", 12.34, "##.#", "12.3"},
+    {"TwoPlacesOptionalHundred", 100.0, "##.#", "100"},
+    // '0' places always print.
+    {"ZeroLedThree", 0.0, "0.000", "0.000"},
+    {"ZeroLedThreeHalf", 0.5, "0.000", "0.500"},
+    {"ZeroLedThreeNegative", -0.25, "0.000", "-0.250"},
+    {"ZeroLedThreeRounds", 1234.5678, "0.000", "1234.568"},
+    {"ZeroLedTwoTinyNegative", -0.004, "0.00", "0.00"},
+    {"ZeroLedTwoBinaryAboveHalf", -0.005, "0.00", "-0.01"},  // -0.00500000000000000010
+    {"ZeroLedTwoBinaryBelowHalf", 1.005, "0.00", "1.00"},    // 1.00499999999999989
+    {"SignedZeroLed", -7.5, "-0.00", "-7.50"},
+    {"PaddedIntegerPlaces", 5.0, "00.0", "05.0"},
+    {"SixDecimals", 9.80665, "#.000000", "9.806650"},
+    {"SixDecimalsSmall", 0.0059, "#.000000", ".005900"},
+    {"ThreeDecimalsZero", 0.0, "#.000", ".000"},
+    {"ThreeDecimalsWhole", 5.0, "#.000", "5.000"},
+    // Whole numbers.
+    {"WholeRounds", 29804.3, "#", "29804"},
+    {"WholeZeroShowsZero", 0.0, "#", "0"},
+    {"WholeBelowHalf", 0.4, "#", "0"},
+    {"WholeHalfToEvenDown", 0.5, "#", "0"},
+    {"WholeHalfToEvenUp", 1.5, "#", "2"},
+    {"WholeNegative", -3.7, "#", "-4"},
+    {"WholeNegativeRoundsToZero", -0.4, "#", "0"},
+    {"WholeHuge", 1e20, "#", "100000000000000000000"},
+    {"ZeroPlace", 7.5, "0", "8"},
+    {"ZeroPlaceZero", 0.0, "0", "0"},
+    {"FourPlaces", 330.0000001, "####", "330"},
+    {"FourPlacesBeyond", 123456.0, "####", "123456"},
+    {"NoDigitPlaces", 3.6, "", "4"},
+    // Exponent form: mantissa with the mask's integer places, sign always written.
+    {"ExpThreeDecimals", 1234.56, "#.000e", "1.235e+3"},
+    {"ExpThreeDecimalsSmall", 0.045, "#.000e", "4.500e-2"},
+    {"ExpThreeDecimalsZero", 0.0, "#.000e", "0.000e+0"},
+    {"ExpThreeDecimalsMinusZero", -0.0, "#.000e", "0.000e+0"},
+    {"ExpThreeDecimalsOne", 1.0, "#.000e", "1.000e+0"},
+    {"ExpCarryIntoNextPower", 9.9996, "#.000e", "1.000e+1"},
+    {"ExpExactTieToEvenUp", 1.4335e12, "#.000e", "1.434e+12"},
+    {"ExpExactTieToEvenDown", 1.4345e12, "#.000e", "1.434e+12"},
+    {"ExpBinaryBelowTie", 4.8685e24, "#.000e", "4.868e+24"},
+    {"ExpPadded", 1.5e22, "#.000e", "1.500e+22"},
+    {"ExpNegative", -2.5e-7, "#.000e", "-2.500e-7"},
+    {"ExpSmallestSubnormal", 5e-324, "#.000e", "4.941e-324"},
+    {"ExpLargest", DBL_MAX, "#.000e", "1.798e+308"},
+    {"SignedExpTwoDecimals", 250000.0, "-#.00e", "2.50e+5"},
+    {"SignedExpTwoDecimalsSmall", 0.0005, "-#.00e", "5.00e-4"},
+    {"SignedExpTwoDecimalsNegative", -1e-10, "-#.00e", "-1.00e-10"},
+    {"TwoPlaceMantissa", 0.005, "-##.00e", "50.00e-4"},
+    {"TwoPlaceMantissaNegative", -0.0099, "-##.00e", "-99.00e-4"},
+    {"TwoPlaceMantissaCarry", 0.0099999, "-##.00e", "10.00e-3"},
+    {"TwoPlaceMantissaOne", 1.0, "-##.00e", "10.00e-1"},
+    {"TwoPlaceMantissaZero", 0.0, "-##.00e", "0.00e+0"},
+    {"ExplicitSignOptionalDecimals", 1.49598e11, "-#.###e+", "1.496e+11"},
+    {"ExplicitSignExactTie", 12345.0, "-#.###e+", "1.234e+4"},
+    {"ExplicitSignWhole", 2.0, "-#.###e+", "2e+0"},
+    {"ExplicitSignHalf", -1.5, "-#.###e+", "-1.5e+0"},
+    {"ExplicitSignZero", 0.0, "-#.###e+", "0e+0"},
+    {"FourOptionalDecimalsExp", 1.49598e11, "#.####e+", "1.496e+11"},
+    {"FourOptionalDecimalsExpZero", 0.0, "#.####e+", "0e+0"},
+    {"TwoPlaceOptionalExpLight", 299792458.0, "##.#e", "30e+7"},
+    {"TwoPlaceOptionalExpWave", 1.23e-7, "##.#e", "12.3e-8"},
+    {"TwoPlaceOptionalExpZero", 0.0, "##.#e", "0e+0"},
+    // Non-finite values.
+    {"NanSigned", nan, "-#.00", "NaN"},
+    {"NanExp", nan, "#.000e", "NaN"},
+    {"InfinitySigned", inf, "-#.00e", "INF"},
+    {"NegativeInfinityUnsigned", -inf, "#.00", "-INF"},
+    {"NegativeInfinityWhole", -inf, "#", "-INF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Masks, FormatMaskTable, ::testing::ValuesIn(maskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatMagnitude, ShowsTheValueWithoutItsSign) {
+    EXPECT_EQ(orrimax::formatMagnitude(-3.25, "#.00"), "3.25");
+    EXPECT_EQ(orrimax::formatMagnitude(-0.5, "-#.00"), ".50");
+    EXPECT_EQ(orrimax::formatMagnitude(-1234.56, "#.000e"), "1.235e+3");
+    EXPECT_EQ(orrimax::formatMagnitude(7.0, "-0.0##"), "7.0");
+    EXPECT_EQ(orrimax::formatMagnitude(-inf, "#.00"), "INF");
+    EXPECT_EQ(orrimax::formatMagnitude(nan, "#.00"), "NaN");
+}
+
+TEST(FormatMask, LongMasksRoundToEveryPlace) {
+    // 0.1 is 0.1000000000000000055511151231257827... in binary.
+    EXPECT_EQ(orrimax::formatMask(0.1, "0.00000000000000000000"), "0.10000000000000000555");
+    EXPECT_EQ(orrimax::formatMask(0.1, "0.0###################"), "0.10000000000000000555");
+    EXPECT_EQ(orrimax::formatMask(0.1, "0.0###############"), "0.1");
+}
+
+}  // namespace
