@@ -1,17 +1,155 @@
-// Momentum: the list entries of this topic's equations. Each entry becomes
-// solvable when its data and solver are filled in (see ../TOPICS_HOWTO.md).
+// Momentum: momentum, impulse and two collisions along a line, in SI units
+// (masses in kg, velocities in m/s, forces in N, times in s, momenta and
+// impulses in kg·m/s = N·s). Every quantity is a signed number. Single
+// precision, by the rule of core/formula/precision.h; the comment on each
+// formula names the steps that stay in single precision.
+//
+//   p = m·v     I = F·∆t     ∆p = m·(vf − vi)
+//   "elastic":   m₁·v₁ = m₂·v₂ (the two momenta are equal; no energy enters)
+//   inelastic:   m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/product_laws.h"
 
 namespace orrimax {
 namespace {
 
+// ∆p = m·(vf − vi); fields m, vi, vf, ∆p.
+double solveMomentumChange(int unknown, const FieldValues& v) {
+    const float m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
+    switch (unknown) {
+    case 1: return quot(dp, vf - vi);     // single: vf − vi
+    case 2: return quot(-dp, m) + vf;     // single: −∆p; the sum double
+    case 3: return vi + quot(dp, m);      // the sum double
+    case 4: return (vf - vi) * m;         // single, the difference first
+    }
+    return 0.0;
+}
+
+// m₁·v₁ = m₂·v₂; fields m₁, v₁, m₂, v₂.
+double solveEqualMomenta(int unknown, const FieldValues& v) {
+    const float m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3];
+    switch (unknown) {
+    case 1: return quot(m2 * v2, v1);  // single: m₂·v₂
+    case 2: return quot(m2 * v2, m1);  // single: m₂·v₂
+    case 3: return quot(m1 * v1, v2);  // single: m₁·v₁
+    case 4: return quot(m1 * v1, m2);  // single: m₁·v₁
+    }
+    return 0.0;
+}
+
+// m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v; fields m₁, v₁, m₂, v₂, v.
+double solveCommonVelocity(int unknown, const FieldValues& v) {
+    const float m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3], vel = v.f[4];
+    switch (unknown) {
+    case 1: return quot((vel - v2) * m2, v1 - vel);      // single: numerator, divisor
+    case 2: return quot((vel - v2) * m2, m1) + vel;      // single: numerator; the sum double
+    case 3: return quot((vel - v1) * m1, v2 - vel);      // single: numerator, divisor
+    case 4: return quot((vel - v1) * m1, m2) + vel;      // single: numerator; the sum double
+    case 5: return quot(m1 * v1 + m2 * v2, m1 + m2);     // single: both products, both sums
+    }
+    return 0.0;
+}
+
+constexpr FieldRow kUnusedD{"D = ", "U", "", ""};
+constexpr FieldRow kUnusedE{"E = ", "U", "", ""};
+
 constexpr std::array<Equation, 5> kEquations = {{
-    {.index = 0, .listText = "Momentum"},
-    {.index = 1, .listText = "Impulse"},
-    {.index = 2, .listText = "Change in Momentum"},
-    {.index = 3, .listText = "Elastic Coliision"},
-    {.index = 4, .listText = "Inelastic Collision"},
+    {
+        .index = 0,
+        .listText = "Momentum",
+        .title = "Momentum",
+        .picture = "momentum_momentum",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"m = ", "kg", "m", "mass in kilograms"},
+            {"v = ", "m/s", "v", "velocity in meters per second"},
+            {"p = ", "kg·m/s", "p", "momentum in kilogram-meters per second"},
+            kUnusedD,
+            kUnusedE,
+        }},
+        .description = "Momentum, a vector quanity, is defined by the mass by velocity.",
+        .solve = &solveProduct,
+    },
+    {
+        .index = 1,
+        .listText = "Impulse",
+        .title = "Impulse",
+        .picture = "momentum_impulse",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"F = ", "N", "F", "the amount of force in Newtons"},
+            {"∆t = ", "s", "∆t", "the time during a collision in seconds"},
+            {"I= ", "N·s", "I", "the impuse in Newton-Seconds which is the change in momentum"},
+            kUnusedD,
+            kUnusedE,
+        }},
+        .description =
+            "Impulse is defined by the amount of force over a given time interval. The impulse "
+            "given to an object equals its change in momentum.",
+        .solve = &solveProduct,
+    },
+    {
+        .index = 2,
+        .listText = "Change in Momentum",
+        .title = "Change in Momentum",
+        .picture = "momentum_changeMomentum",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .rows = {{
+            {"m = ", "kg", "m", "the mass in kilograms"},
+            {"vi = ", "m/s", "vi", "the initial velocity in meters per second"},
+            {"vf = ", "m/s", "vf", "the final velocity in meters per second"},
+            {"∆p = ", "kg·m/s", "∆p", "the change in momentum in kilogram-meters per second"},
+            kUnusedE,
+        }},
+        .description = "The object changes its momentum when it changes its velocity.",
+        .solve = &solveMomentumChange,
+    },
+    {
+        .index = 3,
+        .listText = "Elastic Coliision",
+        .title = "Elastic Collision",
+        .picture = "momentum_elasticCollision",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .rows = {{
+            {"m₁ = ", "kg", "m₁", "mass in kilograms"},
+            {"v₁ = ", "m/s", "v₁", "velocity in meters per second"},
+            {"m₂ = ", "kg", "m₂", "mass in kilograms"},
+            {"v₂ = ", "m/s", "v₂", "velocity in meters per second"},
+            {"y= ", "m", "y", ""},
+        }},
+        .description =
+            "Momentum is always conserved during a collision and there is no loss kinetic energy "
+            "in an elastic collision. Think of two billiard balls that collide, bounce apart and "
+            "then each roll away with a velocity of their own.",
+        .solve = &solveEqualMomenta,
+    },
+    {
+        .index = 4,
+        .listText = "Inelastic Collision",
+        .title = "Inelastic Collision",
+        .picture = "momentum_inelasticCollision",
+        .rowCount = 5,
+        .defaultUnknown = 5,
+        .rows = {{
+            {"m₁ = ", "kg", "m₁", "mass of object one in kilograms before the collison"},
+            {"v₁ = ", "m/s", "v₁",
+             "velocity of object one in meters per second before the collison"},
+            {"m₂ = ", "kg", "m₂", "mass of object two in kilograms before the collison"},
+            {"v₂ = ", "m/s", "v₂",
+             "velocity of object two in meter per second before the collison"},
+            {"v = ", "m/s", "v", "the combined velocity of mass one and two after the collison"},
+        }},
+        .description =
+            "An inelastic collision occurs when two objects collide and 'stick perfectly together "
+            "and have one final, unified velocity. Kinetic energy is lost in such a collision, "
+            "while momentum is still conserved.",
+        .solve = &solveCommonVelocity,
+    },
 }};
 
 }  // namespace
