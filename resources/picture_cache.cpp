@@ -37,11 +37,12 @@ QPixmap Picture::pixmap(const QSize& logical, qreal ratio) const {
 }
 
 QIcon Picture::icon() const {
-    QIcon icon;
-    const QSize base = size().isEmpty() ? QSize(32, 32) : size();
-    icon.addPixmap(pixmap(base, 1.0));
-    icon.addPixmap(pixmap(base, 2.0));
-    return icon;
+    if (icon_.isNull()) {
+        const QSize base = size().isEmpty() ? QSize(32, 32) : size();
+        icon_.addPixmap(pixmap(base, 1.0));
+        icon_.addPixmap(pixmap(base, 2.0));
+    }
+    return icon_;
 }
 
 QString pictureResource(const QString& name) {

@@ -32,11 +32,12 @@ public:
     void drawNatural(QPainter& painter, const QPointF& topLeft) const;
     // Rendered for a device pixel ratio; the pixmap reports `logical` as its size.
     QPixmap pixmap(const QSize& logical, qreal ratio) const;
-    // An icon rendered at 1x and 2x.
+    // An icon rendered at 1x and 2x, made once and shared.
     QIcon icon() const;
 
 private:
     std::unique_ptr<QSvgRenderer> renderer_;
+    mutable QIcon icon_;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;
