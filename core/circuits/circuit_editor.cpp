@@ -1,0 +1,164 @@
+#include "core/circuits/circuit_editor.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::circuits {
+
+namespace {
+constexpr std::string_view kUnsavedCaption = "Save unsaved Data";
+constexpr std::string_view kSavedCaption = "Data is saved";
+}  // namespace
+
+CircuitEditor::CircuitEditor() {
+    solve();
+}
+
+void CircuitEditor::open() {
+    grid_ = CircuitGrid::defaultCircuit();
+    solve();
+}
+
+void CircuitEditor::firstOpen() {
+    grid_.at(wide(0)).part = Component::Wire;
+    clickCell(tall(1));
+    typeText("6");
+}
+
+int CircuitEditor::meshCount() const {
+    return circuitTypeRow(type_).meshCount;
+}
+
+bool CircuitEditor::clickCell(CellRef cell) {
+    if (!cellVisible(cell)) return false;
+    selected_ = cell;
+    selectionShown_ = true;
+    const Cell& c = grid_.at(cell);
+    switch (c.part) {
+        case Component::Wire: entryText_ = "0"; break;
+        case Component::Resistor: entryText_ = toText(c.resistance); break;
+        case Component::SourceForwards:
+        case Component::SourceBackwards: entryText_ = toText(std::fabs(c.voltage)); break;
+    }
+    solve();
+    return c.part != Component::Wire;
+}
+
+void CircuitEditor::pointerEntered(CellRef cell) {
+    if (cellVisible(cell)) hovered_ = cell;
+}
+
+void CircuitEditor::pointerLeft(CellRef cell) {
+    if (hovered_ == cell) hovered_.reset();
+    if (cell == selected_) selectionShown_ = true;
+}
+
+bool CircuitEditor::chooseComponent(Component component) {
+    Cell& cell = grid_.at(selected_);
+    // Turning a source round keeps its magnitude; its sign follows the new direction.
+    if (isSource(cell.part) && isSource(component) && cell.part != component) reverseSource(cell);
+    cell.part = component;
+    if (component == Component::Wire) entryText_ = "0";
+    selectionShown_ = true;
+    grid_.clearMismatchedValues();
+    solve();
+    return component != Component::Wire;
+}
+
+void CircuitEditor::typeText(std::string text) {
+    entryText_ = std::move(text);
+    grid_.clearMismatchedValues();
+    Cell& cell = grid_.at(selected_);
+    enterValue(cell, cell.part, parseNumber(entryText_));
+    solve();
+    enterCaption_ = kUnsavedCaption;
+}
+
+void CircuitEditor::pressReturn() {
+    enterCaption_ = kSavedCaption;
+    Cell& cell = grid_.at(selected_);
+    enterValue(cell, cell.part, parseNumber(entryText_));
+    grid_.clearMismatchedValues();
+    solve();
+}
+
+void CircuitEditor::chooseCircuitType(CircuitType type) {
+    type_ = type;
+    selectionShown_ = false;
+    hovered_.reset();
+    solve();
+}
+
+void CircuitEditor::setShowCurrents(bool on) {
+    showCurrents_ = on;
+}
+
+bool CircuitEditor::entryVisible() const {
+    return selectedComponent() != Component::Wire;
+}
+
+std::string_view CircuitEditor::variableNameText() const {
+    return isSource(selectedComponent()) ? "V =" : "R =";
+}
+
+std::string_view CircuitEditor::unitText() const {
+    return isSource(selectedComponent()) ? "V" : "Ω";
+}
+
+bool CircuitEditor::currentTextVisible() const {
+    return !isSource(selectedComponent());
+}
+
+bool CircuitEditor::voltageTextVisible() const {
+    return selectedComponent() == Component::Resistor;
+}
+
+bool CircuitEditor::powerTextVisible() const {
+    return selectedComponent() == Component::Resistor;
+}
+
+std::string CircuitEditor::readOutCurrentText() const {
+    return solution_.readOut ? solution_.readOut->currentText : std::string();
+}
+
+std::string CircuitEditor::readOutVoltageText() const {
+    return solution_.readOut ? solution_.readOut->voltageText : std::string();
+}
+
+std::string CircuitEditor::readOutPowerText() const {
+    return solution_.readOut ? solution_.readOut->powerText : std::string();
+}
+
+bool CircuitEditor::cellVisible(CellRef cell) const {
+    return cellInCircuit(cell, meshCount());
+}
+
+bool CircuitEditor::meshVisible(int mesh) const {
+    return mesh >= 1 && mesh <= meshCount();
+}
+
+bool CircuitEditor::currentMarkerDrawn(int mesh) const {
+    return showCurrents_ && meshVisible(mesh);
+}
+
+std::string_view CircuitEditor::cellTile(CellRef cell) const {
+    if (!isCell(cell)) return {};
+    CellLook look = CellLook::Plain;
+    if (hovered_ == cell)
+        look = CellLook::Hover;
+    else if (selectionShown_ && cell == selected_)
+        look = CellLook::Clicked;
+    return tileName(grid_.at(cell).part, cell.orientation, look);
+}
+
+std::string_view CircuitEditor::displayTile() const {
+    return tileName(selectedComponent(), Orientation::Horizontal, CellLook::Plain);
+}
+
+void CircuitEditor::solve() {
+    solution_ = solveCircuit(type_, grid_, selected_);
+}
+
+}  // namespace orrimax::circuits

@@ -1,0 +1,69 @@
+#pragma once
+// Mesh-current solution of the grid for one circuit type, with every text the
+// simulator shows for it.
+//
+// The mesh equations (see mesh_table.h) are solved by Cramer's rule:
+//   D  = det(R),  Dj = det(R with column j replaced by E),  ij = Dj / D.
+// Sums, products and determinants are single precision, one rounding per
+// operation, grouped as written; each quotient is taken in double precision
+// from single-precision operands and stored back in single precision.
+//
+// For the selected cell (resistance R in ohms) the read-out gives
+//   I  the current through it (A): its mesh current, or i(k) - i(k+1) across
+//      a branch shared by meshes k and k+1 (single precision),
+//   V = R * I (V, single precision),
+//   P = V * I = I^2 * R (W, double precision), so a 0 ohm cell dissipates 0 W.
+//
+// A circuit whose determinant is 0 (or a series loop without resistance) has
+// no single solution: a red warning says so and every figure that depends on
+// the currents reads "—".
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/circuits/circuit_cells.h"
+#include "core/circuits/mesh_table.h"
+#include "core/circuits/rgb.h"
+
+namespace orrimax::circuits {
+
+struct WarningLine {
+    std::string text;
+    Rgb colour;
+};
+
+struct ReadOut {
+    float current = 0.0f;     // A
+    float resistance = 0.0f;  // ohms
+    float voltage = 0.0f;     // V
+    double power = 0.0;       // W
+    std::string currentText;  // "i₁ - i₂ =  2.00 A"
+    std::string voltageText;  // "V = 12.00 V"
+    std::string powerText;    // "P = 24.00 W"
+};
+
+using MeshMatrix = std::array<std::array<float, kMaxMeshes>, kMaxMeshes>;
+using MeshVector = std::array<float, kMaxMeshes>;
+
+struct CircuitSolution {
+    CircuitType type = CircuitType::ThreeBranch;
+    int meshCount = 3;
+    MeshMatrix coefficients{};  // Rkj, ohms (unused rows and columns 0)
+    MeshVector sources{};       // Ek, volts
+    float determinant = 0.0f;   // D
+    MeshVector numerators{};    // Dj
+    MeshVector meshCurrents{};  // ij, amperes, clockwise
+    bool solvable = false;      // D is not 0 and every mesh current is finite
+
+    WarningLine warning;
+    std::array<std::string, kMaxMeshes> equations;  // empty beyond meshCount
+    std::array<std::string, kMaxMeshes> currents;   // "i₁ = 9.00 A" (magnitudes)
+    // Nothing when the selected cell is not part of this circuit.
+    std::optional<ReadOut> readOut;
+};
+
+// Solves `grid` as a circuit of `type`. `selected` names the cell whose
+// current, voltage and power are read out (nothing: no read-out).
+CircuitSolution solveCircuit(CircuitType type, const CircuitGrid& grid, std::optional<CellRef> selected);
+
+}  // namespace orrimax::circuits

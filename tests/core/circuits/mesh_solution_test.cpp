@@ -1,0 +1,396 @@
+// Mesh solutions of the three circuit types: the documented cases, a table of
+// circuits solved by hand with Kirchhoff's laws, and circuits without a
+// single solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/circuits/circuit_solution.h"
+#include "core/circuits/circuit_text.h"
+#include "grid_builder.h"
+
+namespace orrimax::circuits {
+namespace {
+
+using testing::backwards;
+using testing::build;
+using testing::forwards;
+using testing::resistor;
+
+bool hasNonFiniteText(const std::string& s) {
+    return s.find("NaN") != std::string::npos || s.find("INF") != std::string::npos ||
+           s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
+}
+
+// ---- three branches ----
+
+TEST(ThreeBranch, DefaultCircuit) {
+    const auto s = solveCircuit(CircuitType::ThreeBranch, CircuitGrid::defaultCircuit(), tall(1));
+    EXPECT_EQ(s.coefficients[0][0], 6.0f);
+    EXPECT_EQ(s.coefficients[0][1], -6.0f);
+    EXPECT_EQ(s.coefficients[1][0], -6.0f);
+    EXPECT_EQ(s.coefficients[1][1], 10.0f);
+    EXPECT_EQ(s.coefficients[1][2], -4.0f);
+    EXPECT_EQ(s.coefficients[2][1], -4.0f);
+    EXPECT_EQ(s.coefficients[2][2], 7.0f);
+    EXPECT_EQ(s.sources[0], 12.0f);
+    EXPECT_EQ(s.determinant, 72.0f);
+    EXPECT_EQ(s.numerators[0], 648.0f);
+    EXPECT_EQ(s.numerators[1], 504.0f);
+    EXPECT_EQ(s.numerators[2], 288.0f);
+    EXPECT_EQ(s.meshCurrents[0], 9.0f);
+    EXPECT_EQ(s.meshCurrents[1], 7.0f);
+    EXPECT_EQ(s.meshCurrents[2], 4.0f);
+    EXPECT_TRUE(s.solvable);
+
+    EXPECT_EQ(s.warning.text, "Click a component below to change its type");
+    EXPECT_EQ(s.warning.colour, (Rgb{100, 100, 100}));
+    EXPECT_EQ(s.equations[0], "Mesh Loop One:  (6 Ω)i₁ + (-6 Ω)i₂ + (0 Ω)i₃ = 12 V");
+    EXPECT_EQ(s.equations[1], "Mesh Loop Two:  (-6 Ω)i₁ + (10 Ω)i₂ + (-4 Ω)i₃ = 0 V");
+    EXPECT_EQ(s.equations[2], "Mesh Loop Three:  (0 Ω)i₁ + (-4 Ω)i₂ + (7 Ω)i₃ = 0 V");
+    EXPECT_EQ(s.currents[0], "i₁ = 9.00 A");
+    EXPECT_EQ(s.currents[1], "i₂ = 7.00 A");
+    EXPECT_EQ(s.currents[2], "i₃ = 4.00 A");
+}
+
+struct ReadOutCase {
+    const char* name;
+    CircuitType type;
+    CellRef cell;
+    const char* current;
+    const char* voltage;
+    const char* power;
+};
+
+TEST(ReadOut, DefaultCircuitCells) {
+    const ReadOutCase cases[] = {
+        {"three: first branch", CircuitType::ThreeBranch, tall(1), "i₁ - i₂ =  2.00 A", "V = 12.00 V", "P = 24.00 W"},
+        {"three: second branch", CircuitType::ThreeBranch, tall(3), "i₂ - i₃ =  3.00 A", "V = 12.00 V", "P = 36.00 W"},
+        {"three: right side", CircuitType::ThreeBranch, tall(5), "i₃ =  4.00 A", "V = 12.00 V", "P = 48.00 W"},
+        {"two: shared branch", CircuitType::TwoBranch, tall(1), "i₁ - i₂ =  2.00 A", "V = 12.00 V", "P = 24.00 W"},
+        {"two: right side", CircuitType::TwoBranch, tall(3), "i₂ =  3.00 A", "V = 12.00 V", "P = 36.00 W"},
+        {"series: the resistor", CircuitType::Series, tall(1), "i₁ =  2.00 A", "V = 12.00 V", "P = 24.00 W"},
+    };
+    for (const auto& c : cases) {
+        const auto s = solveCircuit(c.type, CircuitGrid::defaultCircuit(), c.cell);
+        ASSERT_TRUE(s.readOut.has_value()) << c.name;
+        EXPECT_EQ(s.readOut->currentText, c.current) << c.name;
+        EXPECT_EQ(s.readOut->voltageText, c.voltage) << c.name;
+        EXPECT_EQ(s.readOut->powerText, c.power) << c.name;
+    }
+}
+
+TEST(ThreeBranch, ReversedSourceKeepsMagnitudesInCurrentLines) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(tall(0)) = backwards(12.0f);
+    const auto s = solveCircuit(CircuitType::ThreeBranch, grid, tall(1));
+    EXPECT_EQ(s.meshCurrents[0], -9.0f);
+    EXPECT_EQ(s.meshCurrents[1], -7.0f);
+    EXPECT_EQ(s.meshCurrents[2], -4.0f);
+    EXPECT_EQ(s.currents[0], "i₁ = 9.00 A");
+    EXPECT_EQ(s.readOut->currentText, "i₁ - i₂ =  -2.00 A");
+    EXPECT_EQ(s.readOut->voltageText, "V = -12.00 V");
+    EXPECT_EQ(s.readOut->powerText, "P = 24.00 W");
+}
+
+TEST(ThreeBranch, SourceOnTopOfThirdMesh) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(wide(4)) = forwards(6.0f);
+    const auto s = solveCircuit(CircuitType::ThreeBranch, grid, std::nullopt);
+    EXPECT_EQ(s.sources[2], 6.0f);
+    EXPECT_EQ(s.equations[2], "Mesh Loop Three:  (0 Ω)i₁ + (-4 Ω)i₂ + (7 Ω)i₃ = 6 V");
+    EXPECT_EQ(s.meshCurrents[0], 11.0f);
+    EXPECT_EQ(s.meshCurrents[1], 9.0f);
+    EXPECT_EQ(s.meshCurrents[2], 6.0f);
+}
+
+TEST(ThreeBranch, Warnings) {
+    struct Case {
+        const char* name;
+        CircuitGrid grid;
+        const char* text;
+        bool red;
+    };
+    const Case cases[] = {
+        {"first branch empty", build({{tall(0), forwards(12)}, {tall(3), resistor(4)}, {tall(5), resistor(3)}}),
+         "There must be a resistor with a defined value in a vertical branch", true},
+        {"second branch empty", build({{tall(0), forwards(12)}, {tall(2), resistor(4)}, {tall(6), resistor(3)}}),
+         "There must be a resistor with a defined value in a vertical branch", true},
+        {"both conditions: branch message first", build({{tall(0), forwards(12)}, {tall(1), resistor(4)}}),
+         "There must be a resistor with a defined value in a vertical branch", true},
+        {"third mesh has nothing of its own", build({{tall(0), forwards(12)}, {tall(1), resistor(6)}, {tall(4), resistor(4)}}),
+         "There must be a resistor with a defined value in the outmost loop", true},
+        {"a resistor on the bottom of mesh 3 is enough",
+         build({{tall(0), forwards(12)}, {tall(1), resistor(6)}, {tall(4), resistor(4)}, {wide(11), resistor(1)}}),
+         "Click a component below to change its type", false},
+    };
+    for (const auto& c : cases) {
+        const auto s = solveCircuit(CircuitType::ThreeBranch, c.grid, std::nullopt);
+        EXPECT_EQ(s.warning.text, c.text) << c.name;
+        EXPECT_EQ(s.warning.colour, c.red ? (Rgb{255, 0, 0}) : (Rgb{100, 100, 100})) << c.name;
+    }
+}
+
+TEST(ThreeBranch, EmptyFirstBranchStillSolvesWithZeroCoupling) {
+    const auto s = solveCircuit(CircuitType::ThreeBranch,
+                                build({{tall(0), forwards(12)}, {wide(0), resistor(2)}, {tall(3), resistor(4)},
+                                       {tall(5), resistor(4)}}),
+                                std::nullopt);
+    EXPECT_EQ(s.coefficients[0][1], 0.0f);
+    EXPECT_FALSE(std::signbit(s.coefficients[0][1]));  // shown as "0", not "-0"
+    EXPECT_EQ(s.equations[0], "Mesh Loop One:  (2 Ω)i₁ + (0 Ω)i₂ + (0 Ω)i₃ = 12 V");
+    EXPECT_EQ(s.meshCurrents[0], 6.0f);
+}
+
+// ---- two branches ----
+
+TEST(TwoBranch, DefaultCircuit) {
+    const auto s = solveCircuit(CircuitType::TwoBranch, CircuitGrid::defaultCircuit(), tall(1));
+    EXPECT_EQ(s.coefficients[0][0], 6.0f);
+    EXPECT_EQ(s.coefficients[0][1], -6.0f);
+    EXPECT_EQ(s.coefficients[1][1], 10.0f);
+    EXPECT_EQ(s.determinant, 24.0f);
+    EXPECT_EQ(s.numerators[0], 120.0f);
+    EXPECT_EQ(s.numerators[1], 72.0f);
+    EXPECT_EQ(s.meshCurrents[0], 5.0f);
+    EXPECT_EQ(s.meshCurrents[1], 3.0f);
+    EXPECT_EQ(s.equations[0], "Mesh Loop One:  (6 Ω)i₁ + (-6 Ω)i₂  = 12 V");
+    EXPECT_EQ(s.equations[1], "Mesh Loop Two:  (-6 Ω)i₁ + (10 Ω)i₂  = 0 V");
+    EXPECT_EQ(s.equations[2], "");
+    EXPECT_EQ(s.currents[0], "i₁ = 5.00 A");
+    EXPECT_EQ(s.currents[1], "i₂ = 3.00 A");
+    EXPECT_EQ(s.currents[2], "");
+    EXPECT_EQ(s.warning.text, "Click a component below to change its type");
+}
+
+TEST(TwoBranch, ThirdBranchValuesPlayNoPart) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(wide(4)) = forwards(50.0f);
+    grid.at(wide(10)) = resistor(7.0f);
+    grid.at(tall(6)) = forwards(9.0f);
+    const auto plain = solveCircuit(CircuitType::TwoBranch, CircuitGrid::defaultCircuit(), tall(3));
+    const auto loaded = solveCircuit(CircuitType::TwoBranch, grid, tall(3));
+    EXPECT_EQ(loaded.equations, plain.equations);
+    EXPECT_EQ(loaded.currents, plain.currents);
+    EXPECT_EQ(loaded.readOut->currentText, plain.readOut->currentText);
+}
+
+TEST(TwoBranch, MissingOuterResistanceWarnsAndShowsNoFigures) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(tall(3)) = {};
+    const auto s = solveCircuit(CircuitType::TwoBranch, grid, tall(1));
+    EXPECT_EQ(s.warning.text, "There must be a resistor with a defined value in the outmost loop");
+    EXPECT_EQ(s.warning.colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.determinant, 0.0f);
+    EXPECT_EQ(s.numerators[0], 72.0f);
+    EXPECT_FALSE(s.solvable);
+    EXPECT_EQ(s.currents[0], "i₁ = — A");
+    EXPECT_EQ(s.currents[1], "i₂ = — A");
+    EXPECT_EQ(s.readOut->currentText, "i₁ - i₂ =  — A");
+    EXPECT_EQ(s.readOut->voltageText, "V = — V");
+    EXPECT_EQ(s.readOut->powerText, "P = — W");
+}
+
+TEST(TwoBranch, ShortSharedBranchWarnsButSolves) {
+    const auto s = solveCircuit(CircuitType::TwoBranch,
+                                build({{tall(0), forwards(12)}, {wide(0), resistor(2)}, {tall(3), resistor(4)}}),
+                                std::nullopt);
+    EXPECT_EQ(s.warning.text, "There must be a resistor with a defined value in the first vertical branch");
+    EXPECT_EQ(s.warning.colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.determinant, 8.0f);
+    EXPECT_EQ(s.meshCurrents[0], 6.0f);
+    EXPECT_EQ(s.meshCurrents[1], 0.0f);
+    EXPECT_EQ(s.currents[0], "i₁ = 6.00 A");
+}
+
+TEST(TwoBranch, EmptyCircuitShowsTheBranchWarningAndNoFigures) {
+    const auto s = solveCircuit(CircuitType::TwoBranch, CircuitGrid(), wide(0));
+    EXPECT_EQ(s.warning.text, "There must be a resistor with a defined value in the first vertical branch");
+    EXPECT_EQ(s.currents[0], "i₁ = — A");
+    for (const auto& t : {s.readOut->currentText, s.readOut->voltageText, s.readOut->powerText})
+        EXPECT_FALSE(hasNonFiniteText(t)) << t;
+}
+
+// ---- series ----
+
+TEST(Series, DefaultCircuit) {
+    const auto s = solveCircuit(CircuitType::Series, CircuitGrid::defaultCircuit(), tall(1));
+    EXPECT_EQ(s.equations[0], "Closed Circuit Loop:  (6 Ω)i₁ = 12 V");
+    EXPECT_EQ(s.equations[1], "");
+    EXPECT_EQ(s.equations[2], "");
+    EXPECT_EQ(s.meshCurrents[0], 2.0f);
+    EXPECT_EQ(s.currents[0], "i₁ = 2.00 A");
+    EXPECT_EQ(s.currents[1], "");
+    EXPECT_EQ(s.warning.text, "Click a component below to change its type");
+}
+
+TEST(Series, ReversedSource) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(tall(0)) = backwards(12.0f);
+    const auto s = solveCircuit(CircuitType::Series, grid, tall(1));
+    EXPECT_EQ(s.sources[0], -12.0f);
+    EXPECT_EQ(s.currents[0], "i₁ = 2.00 A");
+    EXPECT_EQ(s.readOut->currentText, "i₁ =  -2.00 A");
+    EXPECT_EQ(s.readOut->voltageText, "V = -12.00 V");
+    EXPECT_EQ(s.readOut->powerText, "P = 24.00 W");
+}
+
+TEST(Series, SourceOnTheRightSideIsSubtracted) {
+    const auto s = solveCircuit(CircuitType::Series, build({{tall(1), forwards(12)}, {wide(0), resistor(4)}}), std::nullopt);
+    EXPECT_EQ(s.sources[0], -12.0f);
+    EXPECT_EQ(s.meshCurrents[0], -3.0f);
+}
+
+TEST(Series, CellsOutsideTheLoopPlayNoPart) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(wide(2)) = resistor(100.0f);
+    grid.at(wide(9)) = forwards(5.0f);
+    const auto s = solveCircuit(CircuitType::Series, grid, std::nullopt);
+    EXPECT_EQ(s.equations[0], "Closed Circuit Loop:  (6 Ω)i₁ = 12 V");
+    EXPECT_EQ(s.meshCurrents[0], 2.0f);
+}
+
+TEST(Series, LoopWithoutResistanceWarnsAndShowsNoFigures) {
+    const auto s = solveCircuit(CircuitType::Series, build({{tall(0), forwards(12)}}), wide(0));
+    EXPECT_FALSE(s.solvable);
+    EXPECT_EQ(s.warning.text, "There must be a resistor with a defined value in the loop");
+    EXPECT_EQ(s.warning.colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.currents[0], "i₁ = — A");
+    EXPECT_EQ(s.readOut->currentText, "i₁ =  — A");
+    EXPECT_EQ(s.readOut->voltageText, "V = — V");
+    EXPECT_EQ(s.readOut->powerText, "P = — W");
+}
+
+TEST(Series, AllWireLoopHasNoCurrent) {
+    const auto s = solveCircuit(CircuitType::Series, CircuitGrid(), tall(0));
+    EXPECT_FALSE(s.solvable);
+    EXPECT_EQ(s.currents[0], "i₁ = — A");
+}
+
+// ---- mends ----
+
+TEST(Singular, NegativeResistancesWithoutSingleSolutionWarn) {
+    // R11 = 4, R12 = -2, R22 = 2 - 1 = 1: D = 4 - 4 = 0 although every
+    // missing-resistance check passes.
+    const auto s = solveCircuit(
+        CircuitType::TwoBranch,
+        build({{tall(0), forwards(10)}, {wide(0), resistor(2)}, {tall(1), resistor(2)}, {tall(3), resistor(-1)}}),
+        tall(1));
+    EXPECT_EQ(s.determinant, 0.0f);
+    EXPECT_EQ(s.warning.text, "These values give the mesh equations no single solution");
+    EXPECT_EQ(s.warning.colour, (Rgb{255, 0, 0}));
+    EXPECT_EQ(s.readOut->currentText, "i₁ - i₂ =  — A");
+}
+
+TEST(Power, ZeroOhmCellDissipatesNothing) {
+    const auto s = solveCircuit(CircuitType::ThreeBranch, CircuitGrid::defaultCircuit(), wide(0));
+    ASSERT_TRUE(s.readOut.has_value());
+    EXPECT_EQ(s.readOut->current, 9.0f);
+    EXPECT_EQ(s.readOut->voltage, 0.0f);
+    EXPECT_EQ(s.readOut->power, 0.0);
+    EXPECT_EQ(s.readOut->currentText, "i₁ =  9.00 A");
+    EXPECT_FALSE(hasNonFiniteText(s.readOut->powerText));
+    EXPECT_EQ(s.readOut->voltageText, "V = " + figureText(0.0, "-#.00") + " V");
+}
+
+TEST(Power, NegativeCurrentThroughWireShowsUnsignedZero) {
+    CircuitGrid grid = CircuitGrid::defaultCircuit();
+    grid.at(tall(0)) = backwards(12.0f);
+    const auto s = solveCircuit(CircuitType::ThreeBranch, grid, wide(6));
+    EXPECT_EQ(s.readOut->voltageText, "V = " + figureText(0.0, "-#.00") + " V");
+    EXPECT_EQ(s.readOut->powerText, "P = " + figureText(0.0, "-#.00") + " W");
+}
+
+TEST(ReadOut, NothingForCellsOutsideTheCircuit) {
+    const auto grid = CircuitGrid::defaultCircuit();
+    EXPECT_FALSE(solveCircuit(CircuitType::TwoBranch, grid, wide(4)).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::TwoBranch, grid, tall(5)).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::Series, grid, tall(3)).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::Series, grid, wide(2)).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::ThreeBranch, grid, std::nullopt).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::ThreeBranch, grid, wide(12)).readOut.has_value());
+    EXPECT_FALSE(solveCircuit(CircuitType::ThreeBranch, grid, tall(7)).readOut.has_value());
+}
+
+TEST(ReadOut, LeftSideCarriesTheFirstMeshCurrent) {
+    const auto grid = build({{tall(0), resistor(2)}, {wide(1), forwards(12)}, {tall(1), resistor(4)},
+                             {tall(3), resistor(4)}, {tall(5), resistor(2)}});
+    for (auto type : {CircuitType::Series, CircuitType::TwoBranch, CircuitType::ThreeBranch}) {
+        const auto s = solveCircuit(type, grid, tall(0));
+        ASSERT_TRUE(s.solvable);
+        ASSERT_TRUE(s.readOut.has_value());
+        EXPECT_EQ(s.readOut->currentText.substr(0, 8), "i₁ =  ");
+        EXPECT_EQ(s.readOut->current, s.meshCurrents[0]);
+    }
+}
+
+// ---- circuits solved by hand (Kirchhoff's voltage law walked round each
+// mesh, checked against the node voltages) ----
+
+struct HandCase {
+    const char* name;
+    CircuitType type;
+    CircuitGrid grid;
+    std::vector<float> currents;  // clockwise mesh currents, A
+    CellRef probe;                // a cell whose read-out is checked
+    float probeCurrent, probeVolts;
+    double probeWatts;
+};
+
+TEST(HandSolved, MeshCurrentsMatchKirchhoff) {
+    const HandCase cases[] = {
+        // 10 V on the left; 2 ohm top of mesh 1, 4 ohm first branch, 1 ohm top
+        // of mesh 2 with a 4 V (+/-) source after it, 6 ohm second branch,
+        // 3 ohm top of mesh 3, 2 ohm and a 1 V (+/-) source on the right.
+        // Nodes (bottom wire 0 V): 10, 4, 2 -> 6, 3 -> 1 V; branch currents 1 A.
+        {"three branches, sources on three sides", CircuitType::ThreeBranch,
+         build({{tall(0), forwards(10)}, {wide(0), resistor(2)}, {tall(1), resistor(4)}, {wide(2), resistor(1)},
+                {wide(3), forwards(4)}, {tall(3), resistor(6)}, {wide(4), resistor(3)}, {tall(5), resistor(2)},
+                {tall(6), forwards(1)}}),
+         {3, 2, 1}, tall(3), 1, 6, 6},
+        // 12 V (+/-) on the right with 3 ohm; the left side is a plain wire that
+        // shorts the 6 and 4 ohm branches: 4 A flows up the right side
+        // (counter-clockwise), nothing through the shorted branches.
+        {"three branches, source on the right, left side shorted", CircuitType::ThreeBranch,
+         build({{tall(6), forwards(12)}, {tall(1), resistor(6)}, {tall(3), resistor(4)}, {tall(5), resistor(3)}}),
+         {-4, -4, -4}, tall(3), 0, 0, 0},
+        // 1 ohm on top of mesh 1, 2 ohm shared, 3 ohm on the bottom and 4 ohm on
+        // the right of mesh 2; a 4 V (-/+) source on the bottom of mesh 1 and a
+        // 5 V (-/+) source lower right. Walks: 2+2 = 4, 4+3 = 2+5.
+        {"two branches, sources on bottom and right", CircuitType::TwoBranch,
+         build({{wide(0), resistor(1)}, {tall(1), resistor(2)}, {wide(8), resistor(3)}, {tall(3), resistor(4)},
+                {wide(7), backwards(4)}, {tall(4), backwards(5)}}),
+         {2, 1}, tall(1), 1, 2, 2},
+        // 12 V up the left, a 3 V (-/+) source on top opposing it, a 3 V (+/-)
+        // source on the right side opposing it too: 6 V over 1 + 2 + 3 ohm.
+        {"series, opposing sources", CircuitType::Series,
+         build({{tall(0), forwards(12)}, {wide(0), backwards(3)}, {tall(1), forwards(3)}, {wide(1), resistor(1)},
+                {tall(2), resistor(2)}, {wide(6), resistor(3)}}),
+         {1}, wide(6), 1, 3, 3},
+        // 12 V through 2 ohm into a shared branch that is a plain wire; mesh 2's
+        // 4 ohm sees no voltage.
+        {"two branches, shorted shared branch", CircuitType::TwoBranch,
+         build({{tall(0), forwards(12)}, {wide(0), resistor(2)}, {tall(3), resistor(4)}}),
+         {6, 0}, wide(0), 6, 12, 72},
+        // 9 V with 1.5 ohm + 3 ohm in the loop: 2 A.
+        {"series, fractional resistance", CircuitType::Series,
+         build({{tall(0), forwards(9)}, {wide(7), resistor(1.5f)}, {tall(2), resistor(3)}}),
+         {2}, wide(7), 2, 3, 6},
+    };
+    for (const auto& c : cases) {
+        const auto s = solveCircuit(c.type, c.grid, c.probe);
+        ASSERT_EQ(static_cast<std::size_t>(s.meshCount), c.currents.size()) << c.name;
+        EXPECT_TRUE(s.solvable) << c.name;
+        for (std::size_t k = 0; k < c.currents.size(); ++k)
+            EXPECT_FLOAT_EQ(s.meshCurrents[k], c.currents[k]) << c.name << " i" << k + 1;
+        ASSERT_TRUE(s.readOut.has_value()) << c.name;
+        EXPECT_FLOAT_EQ(s.readOut->current, c.probeCurrent) << c.name;
+        EXPECT_FLOAT_EQ(s.readOut->voltage, c.probeVolts) << c.name;
+        EXPECT_DOUBLE_EQ(s.readOut->power, c.probeWatts) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orrimax::circuits
