@@ -1,20 +1,258 @@
-// Circuits: the list entries of this topic's equations. Each entry becomes
-// solvable when its data and solver are filled in (see ../TOPICS_HOWTO.md).
+// Circuits: current, Ohm's law, electrical power and resistor combinations,
+// in SI units (charge in C, time in s, current in A, voltage in V,
+// resistance in Ω, power in W).
+//
+//   I = ∆q/∆t    V = I·R    P = I·V    P = V²/R
+//   Rt = R₁ + R₂ + R₃ + R₄             1/Rt = 1/R₁ + 1/R₂ (+ 1/R₃ (+ 1/R₄))
+//
+// Single precision by the rule of core/formula/precision.h. The series sum
+// is a chain of single-precision additions, so its order decides which small
+// resistances a large one absorbs: the total adds from R₄ down to R₁. The
+// parallel combinations work on the reciprocals in double precision, again
+// combined from the highest-numbered resistor down, and only the final
+// reciprocal is narrowed.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/product_laws.h"
 
 namespace orrimax {
 namespace {
 
+// ∆q = I·∆t; fields ∆q, ∆t, I.
+double solveCurrent(int unknown, const FieldValues& v) {
+    const float dq = v.f[0], dt = v.f[1], i = v.f[2];
+    switch (unknown) {
+    case 1: return i * dt;         // single
+    case 2: return quot(dq, i);
+    case 3: return quot(dq, dt);
+    }
+    return 0.0;
+}
+
+// P = V²/R; fields V, R, P. The square V·V is single precision and can
+// overflow to infinity although the quotient would be in range.
+double solvePowerByResistance(int unknown, const FieldValues& v) {
+    const float volts = v.f[0], r = v.f[1], p = v.f[2];
+    switch (unknown) {
+    case 1: return root(p * r);              // single: P·R
+    case 2: return quot(volts * volts, p);   // single: V·V
+    case 3: return quot(volts * volts, r);   // single: V·V
+    }
+    return 0.0;
+}
+
+// Rt = R₁ + R₂ + R₃ + R₄; fields R₁, R₂, R₃, R₄, Rt. Every step single.
+double solveSeries(int unknown, const FieldValues& v) {
+    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
+    switch (unknown) {
+    case 1: return ((rt - r2) - r3) - r4;
+    case 2: return ((-r1 + rt) - r3) - r4;
+    case 3: return ((-r2 - r1) + rt) - r4;
+    case 4: return ((-r3 - r2) - r1) + rt;
+    case 5: return ((r4 + r3) + r2) + r1;
+    }
+    return 0.0;
+}
+
+// The reciprocal of a resistance, in double precision.
+double inverse(double r) { return quot(1.0, r); }
+
+// 1/Rt = 1/R₁ + 1/R₂; fields R₁, R₂, Rt.
+double solveParallelTwo(int unknown, const FieldValues& v) {
+    const float r1 = v.f[0], r2 = v.f[1], rt = v.f[2];
+    switch (unknown) {
+    case 1: return inverse(inverse(rt) - inverse(r2));
+    case 2: return inverse(-inverse(r1) + inverse(rt));
+    case 3: return inverse(inverse(r2) + inverse(r1));
+    }
+    return 0.0;
+}
+
+// 1/Rt = 1/R₁ + 1/R₂ + 1/R₃; fields R₁, R₂, R₃, Rt.
+double solveParallelThree(int unknown, const FieldValues& v) {
+    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], rt = v.f[3];
+    switch (unknown) {
+    case 1: return inverse((inverse(rt) - inverse(r2)) - inverse(r3));
+    case 2: return inverse((-inverse(r1) + inverse(rt)) - inverse(r3));
+    case 3: return inverse((-inverse(r2) - inverse(r1)) + inverse(rt));
+    case 4: return inverse((inverse(r3) + inverse(r2)) + inverse(r1));
+    }
+    return 0.0;
+}
+
+// 1/Rt = 1/R₁ + 1/R₂ + 1/R₃ + 1/R₄; fields R₁, R₂, R₃, R₄, Rt.
+double solveParallelFour(int unknown, const FieldValues& v) {
+    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
+    switch (unknown) {
+    case 1: return inverse(((inverse(rt) - inverse(r4)) - inverse(r3)) - inverse(r2));
+    case 2: return inverse(((-inverse(r1) + inverse(rt)) - inverse(r4)) - inverse(r3));
+    case 3: return inverse(((-inverse(r2) - inverse(r1)) + inverse(rt)) - inverse(r4));
+    case 4: return inverse(((-inverse(r3) - inverse(r2)) - inverse(r1)) + inverse(rt));
+    case 5: return inverse(((inverse(r4) + inverse(r3)) + inverse(r2)) + inverse(r1));
+    }
+    return 0.0;
+}
+
+constexpr FieldRow kEmpty{};
+constexpr FieldRow kR1{"R₁ = ", "Ω", "R₁", "resistor one in ohms"};
+constexpr FieldRow kR2{"R₂ = ", "Ω", "R₂", "resistor two in ohms"};
+constexpr FieldRow kR3{"R₃ = ", "Ω", "R₃", "resistor three in ohms"};
+constexpr FieldRow kR4{"R₄ = ", "Ω", "R₄", "resistor four in ohms"};
+constexpr FieldRow kOverall{"Rt = ", "Ω", "Rt", "overall resistance in ohms"};
+
+constexpr std::string_view kParallelDescription =
+    "The overall resistance decreases as resistors are added in parallel since the electrical "
+    "current has more paths to take";
+
 constexpr std::array<Equation, 8> kEquations = {{
-    {.index = 0, .listText = "Current"},
-    {.index = 1, .listText = "Ohm's Law"},
-    {.index = 2, .listText = "Power (1)"},
-    {.index = 3, .listText = "Power (2)"},
-    {.index = 4, .listText = "Resistors in Series"},
-    {.index = 5, .listText = "Two Resistors in Parallel"},
-    {.index = 6, .listText = "Three Resistors in Parallel"},
-    {.index = 7, .listText = "Four Resistors in Parallel"},
+    {
+        .index = 0,
+        .listText = "Current",
+        .title = "Current",
+        .picture = "circuits_current",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"∆q = ", "C", "∆q", "the amount of charge in coulombs"},
+            {"∆t = ", "s", "∆t", "the time in seconds"},
+            {"I = ", "C/s", "I", "the current in coulombs per second or simply amps"},
+            kEmpty,
+            kEmpty,
+        }},
+        .description =
+            "The amount of current is defined as the amount of charge in coulombs passing a "
+            "certain point in a givrn amount of time",
+        .solve = &solveCurrent,
+    },
+    {
+        .index = 1,
+        .listText = "Ohm's Law",
+        .title = "Ohm's Law",
+        .picture = "circuits_ohmslaw",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"I = ", "A", "I", "the amount of current in amps"},
+            {"R = ", "Ω", "R", "the amount of resistance in ohms"},
+            {"V= ", "V", "V", "the amount of voltage in, well, volts :)"},
+            kEmpty,
+            kEmpty,
+        }},
+        .description =
+            "Ohm's Law gives the relationship between voltage, current, and resistance. As "
+            "voltage increases so does the current, but an increase of resistance reduces the "
+            "amount of electrical current",
+        .solve = &solveProduct,  // V = I·R
+    },
+    {
+        .index = 2,
+        .listText = "Power (1)",
+        .title = "Power (1)",
+        .picture = "circuits_powerOne",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"I = ", "A", "I", "the amount of electrical current in amps"},
+            {"V = ", "V", "V", "the amount of voltage in volts"},
+            {"P = ", "W", "P", "the amount of power in watts"},
+            kEmpty,
+            kEmpty,
+        }},
+        .description =
+            "The amount of power in watts is defined as the product of the voltage and the "
+            "current",
+        .solve = &solveProduct,  // P = I·V
+    },
+    {
+        .index = 3,
+        .listText = "Power (2)",
+        .title = "Power (2)",
+        .picture = "circuits_powerTwo",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"V = ", "V", "V", "the voltage used in volts"},
+            {"R = ", "Ω", "R", "the resistance in ohms"},
+            {"P = ", "W", "P", "the power used in watts"},
+            kEmpty,
+            kEmpty,
+        }},
+        .description =
+            "The amount of power in watts can be computed by the voltage used and the amount of "
+            "resistance",
+        .solve = &solvePowerByResistance,
+    },
+    {
+        .index = 4,
+        .listText = "Resistors in Series",
+        .title = "Resistors in Series",
+        .picture = "circuits_resistorSeries",
+        .rowCount = 5,
+        .defaultUnknown = 5,
+        .rows = {{
+            kR1,
+            kR2,
+            kR3,
+            kR4,
+            {"Rt = ", "Ω", "Rt", "the total resistance in ohms"},
+        }},
+        .description =
+            "Resistors in connected one after another have a total resistance where all the "
+            "resistances simply add.",
+        .solve = &solveSeries,
+    },
+    {
+        .index = 5,
+        .listText = "Two Resistors in Parallel",
+        .title = "Two resistors in parallel",
+        .picture = "circuits_resistorParallelTwo",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            kR1,
+            kR2,
+            kOverall,
+            {"D = ", "Ω", "", ""},
+            {"E = ", "Ω", "", ""},
+        }},
+        .description = kParallelDescription,
+        .solve = &solveParallelTwo,
+    },
+    {
+        .index = 6,
+        .listText = "Three Resistors in Parallel",
+        .title = "Three resistors in parallel",
+        .picture = "circuits_resistorParallelThree",
+        .rowCount = 4,
+        .defaultUnknown = 4,
+        .rows = {{
+            kR1,
+            kR2,
+            kR3,
+            kOverall,
+            {"E = ", "Ω", "", ""},
+        }},
+        .description = kParallelDescription,
+        .solve = &solveParallelThree,
+    },
+    {
+        .index = 7,
+        .listText = "Four Resistors in Parallel",
+        .title = "Four resistors in parallel",
+        // The picture's name lacks an l of "Parallel"; it is looked up as written.
+        .picture = "circuits_resistorParalleFour",
+        .rowCount = 5,
+        .defaultUnknown = 5,
+        .rows = {{
+            kR1,
+            kR2,
+            kR3,
+            kR4,
+            kOverall,
+        }},
+        .description = kParallelDescription,
+        .solve = &solveParallelFour,
+    },
 }};
 
 }  // namespace

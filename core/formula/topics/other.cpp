@@ -1,13 +1,47 @@
-// Other: the list entries of this topic's equations. Each entry becomes
-// solvable when its data and solver are filled in (see ../TOPICS_HOWTO.md).
+// Other: the percent error of a measured quantity M against an accepted
+// quantity A, as a signed percentage (a measurement below the accepted
+// value gives a negative error). M and A share any unit; P is in %.
+//
+//   P = 100·(M/A − 1)
+//
+// Single precision by the rule of core/formula/precision.h: only A·P is a
+// single-precision product; every step with a constant and every quotient
+// is double.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
 namespace orrimax {
 namespace {
 
+// P = 100·(M/A − 1); fields M, A, P%.
+double solvePercentError(int unknown, const FieldValues& v) {
+    const float m = v.f[0], a = v.f[1], p = v.f[2];
+    switch (unknown) {
+    case 1: return quot(a * p, 100.0) + a;           // single: A·P
+    case 2: return quot(m, quot(p, 100.0) + 1.0);
+    case 3: return 100.0 * (quot(m, a) - 1.0);
+    }
+    return 0.0;
+}
+
 constexpr std::array<Equation, 1> kEquations = {{
-    {.index = 0, .listText = "Percent Error"},
+    {
+        .index = 0,
+        .listText = "Percent Error",
+        .title = "Percent Error",
+        .picture = "other_percentError",
+        .rowCount = 3,
+        .defaultUnknown = 3,
+        .rows = {{
+            {"M = ", "", "M", "the measured quantity"},
+            {"A = ", "", "A", "the accepted quantity"},
+            {"P% = ", "%", "P%", "the percent error"},
+            {"D = ", "U", "", ""},
+            {"E = ", "U", "", ""},
+        }},
+        .description = "The percent difference between a measured and an accepted quantity",
+        .solve = &solvePercentError,
+    },
 }};
 
 }  // namespace
