@@ -4,12 +4,15 @@
 
 namespace orrimax {
 
+void FieldValues::read(int row, std::string_view text) {
+    const auto i = static_cast<std::size_t>(row);
+    d[i] = parseNumber(text);
+    f[i] = static_cast<float>(d[i]);
+}
+
 FieldValues readFieldValues(std::span<const std::string, kFieldCount> texts) {
     FieldValues v;
-    for (int i = 0; i < kFieldCount; ++i) {
-        v.d[i] = parseNumber(texts[i]);
-        v.f[i] = static_cast<float>(v.d[i]);
-    }
+    for (int i = 0; i < kFieldCount; ++i) v.read(i, texts[static_cast<std::size_t>(i)]);
     return v;
 }
 

@@ -25,6 +25,9 @@ inline constexpr int kFieldCount = 5;
 struct FieldValues {
     std::array<float, kFieldCount> f{};   // narrowed to single precision
     std::array<double, kFieldCount> d{};  // as parsed, double precision
+
+    // Reads field `row`'s text (0 to 4).
+    void read(int row, std::string_view text);
 };
 
 // Reads five field texts (lenient parse: text that is no number reads as 0).

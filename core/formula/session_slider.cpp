@@ -1,0 +1,67 @@
+// The slider strip of the formula engine: binding it to a value field,
+// sweeping that field, and the step label.
+#include "core/formula/precision.h"
+#include "core/formula/session.h"
+#include "core/numbers/number_text.h"
+
+namespace orrimax {
+
+namespace {
+
+// (final − initial)/100: the difference in single precision, the division in double.
+double sliderStep(const SliderStrip& s) {
+    const float initial = parseNumberF(s.initialText);
+    const float final = parseNumberF(s.finalText);
+    return quot(final - initial, static_cast<double>(SliderStrip::kLastPosition));
+}
+
+}  // namespace
+
+void FormulaSession::fieldInputMethod() {
+    const Row& row = rowAt(fieldInputSelection_);
+    // Bound to the unknown, the strip is greyed and disabled.
+    const bool active = unknownOf(key()) != fieldInputSelection_ + 1;
+    slider_.varName = active ? row.label : "--";
+    slider_.unitName = active ? row.unit : "--";
+    slider_.greyText = !active;
+    slider_.stepEnabled = active;
+    slider_.controlsEnabled = active;
+}
+
+void FormulaSession::setSliderPosition(int position) {
+    if (position < 0) position = 0;
+    if (position > SliderStrip::kLastPosition) position = SliderStrip::kLastPosition;
+    if (position == slider_.position) return;
+    slider_.position = position;
+    sweep();
+}
+
+void FormulaSession::sweep() {
+    const float initial = parseNumberF(slider_.initialText);
+    const float value = static_cast<float>(slider_.position * sliderStep(slider_) + initial);
+    if (validRow(fieldInputSelection_)) setFieldText(fieldInputSelection_, formatMask(value, "-#.00"));
+}
+
+void FormulaSession::editInitialBound(std::string_view text) {
+    slider_.initialText = text;
+    updateStepText();
+}
+
+void FormulaSession::editFinalBound(std::string_view text) {
+    slider_.finalText = text;
+    updateStepText();
+}
+
+void FormulaSession::updateStepText() { slider_.stepText = "∆ = " + toText(sliderStep(slider_)); }
+
+// The menu's slider commands press the strip's buttons, which do nothing
+// while the strip is disabled.
+void FormulaSession::incrementSlider() {
+    if (slider_.controlsEnabled) setSliderPosition(slider_.position + 1);
+}
+
+void FormulaSession::decrementSlider() {
+    if (slider_.controlsEnabled) setSliderPosition(slider_.position - 1);
+}
+
+}  // namespace orrimax

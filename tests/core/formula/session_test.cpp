@@ -1,0 +1,324 @@
+// The formula engine driven as the window drives it: selections, typing,
+// clicks and menu commands, read back as field texts, colours and labels.
+#include <gtest/gtest.h>
+
+#include "core/formula/session.h"
+
+namespace orrimax {
+namespace {
+
+constexpr int kKinematics = 0;
+constexpr int kProjectiles = 1;
+
+class Session : public ::testing::Test {
+protected:
+    Session() { s.open(); }
+    void show(int topic, int equation) {
+        s.selectTopic(topic);
+        s.selectEquation(equation);
+    }
+    void type(std::initializer_list<std::pair<int, const char*>> entries) {
+        for (auto [row, text] : entries) s.editField(row, text);
+    }
+    FormulaSession s;
+};
+
+TEST_F(Session, AfterOpeningEveryFieldReadsZeroAndKeyZeroSolvesFieldFive) {
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.fieldText(i), "0") << i;
+    EXPECT_TRUE(s.launchComplete());
+    EXPECT_EQ(s.unknownOf(0), 5);
+    EXPECT_EQ(s.unknownOf(1), -1);
+    EXPECT_EQ(s.unknownOf(120), -1);
+    EXPECT_EQ(s.title(), "Horizontal Position");
+    EXPECT_EQ(s.marker(4), kMarkerUnknown);
+    EXPECT_EQ(s.background(4), kRowUnknown);
+    EXPECT_EQ(s.marker(0), kMarkerPlain);
+    EXPECT_EQ(s.slider().varName, "--");
+    EXPECT_FALSE(s.slider().controlsEnabled);
+}
+
+TEST_F(Session, HorizontalPositionAndBackForTime) {
+    type({{0, "0"}, {1, "2"}, {2, "1"}, {3, "3"}});
+    EXPECT_EQ(s.fieldText(4), "10.50");
+    EXPECT_FLOAT_EQ(s.storedValue(0, 4), 10.5f);
+    s.rowClicked(3);
+    EXPECT_EQ(s.unknownOf(0), 4);
+    EXPECT_EQ(s.fieldText(3), "3.00");
+    EXPECT_EQ(s.marker(3), kMarkerUnknown);
+    EXPECT_EQ(s.background(3), kRowUnknown);
+    EXPECT_EQ(s.background(4), kRowPlain);
+}
+
+TEST_F(Session, TimeWithoutAccelerationIsLinear) {
+    s.rowClicked(3);
+    type({{0, "0"}, {1, "2"}, {2, "0"}, {4, "10"}});
+    EXPECT_EQ(s.fieldText(3), "5.00");
+}
+
+TEST_F(Session, RangeWithPrefilledGravity) {
+    show(kProjectiles, 4);
+    EXPECT_EQ(s.title(), "Horizontal Range");
+    EXPECT_EQ(s.fieldText(2), "9.80");
+    type({{0, "20"}, {1, "30"}});
+    EXPECT_EQ(s.fieldText(3), "35.35");
+    s.rowClicked(1);
+    EXPECT_EQ(s.fieldText(1), "30.00");
+}
+
+TEST_F(Session, PrefillIsUsedByTheSolveThatFillsItInClassicCalculation) {
+    s.classicCalculation();
+    show(kProjectiles, 7);  // Vertical Velocity (time): viy, g, t, vfy
+    EXPECT_EQ(s.fieldText(1), "9.80");
+    s.editField(0, "10");
+    s.editField(2, "2");
+    s.selectField(3);
+    EXPECT_EQ(s.fieldText(3), "-9.60");
+    // Selecting the equation again restores the stored values (nothing typed
+    // in classic calculation is stored) and solves with the constant.
+    show(kProjectiles, 7);
+    EXPECT_EQ(s.fieldText(1), "9.80");
+    EXPECT_EQ(s.fieldText(3), "0");  // vfy = -(9.8 * 0) + 0
+}
+
+TEST_F(Session, NotANumberAndInfinityAreShown) {
+    show(kKinematics, 3);  // Centripetal: v, r, a
+    type({{0, "3"}, {1, "0"}});
+    EXPECT_EQ(s.fieldText(2), "INF");
+    type({{0, "0"}});
+    EXPECT_EQ(s.fieldText(2), "NaN");
+    type({{0, "3"}, {1, "-0"}});
+    EXPECT_EQ(s.fieldText(2), "-INF");
+    s.rowClicked(0);  // v = sqrt(a·r)
+    type({{1, "-2"}, {2, "1"}});
+    EXPECT_EQ(s.fieldText(0), "NaN");
+}
+
+TEST_F(Session, RestoredValuesReadBackExactly) {
+    type({{0, "123456"}, {1, "0.0005"}, {2, "250000.5"}});
+    show(kKinematics, 1);
+    show(kKinematics, 0);
+    EXPECT_EQ(s.fieldText(0), "123456");
+    EXPECT_EQ(s.fieldText(1), "5e-04");
+    EXPECT_EQ(s.fieldText(2), "250000.5");
+    EXPECT_EQ(s.storedValue(0, 0), 123456.0f);
+    EXPECT_EQ(s.storedValue(0, 1), 0.0005f);
+}
+
+TEST_F(Session, ClassicEditsGreyMarkersAndStoreNothing) {
+    s.classicCalculation();
+    show(kKinematics, 4);  // vi, a, t, vf
+    s.editField(0, "1");
+    s.editField(1, "2");
+    s.editField(2, "3");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.marker(i), kMarkerPlain);
+    EXPECT_EQ(s.fieldText(3), "0");
+    EXPECT_EQ(s.storedValue(4, 0), 0.0f);
+    s.fieldKeyReleased(2);
+    EXPECT_EQ(s.marker(2), kMarkerSlider);
+    EXPECT_EQ(s.marker(3), kMarkerPlain);
+    s.selectField(3);
+    EXPECT_EQ(s.fieldText(3), "7.00");
+    EXPECT_EQ(s.marker(3), kMarkerUnknown);
+    // Writing the result greyed the markers before the unknown turned green again.
+    EXPECT_EQ(s.marker(2), kMarkerPlain);
+}
+
+TEST_F(Session, LiveSelectFieldSolvesNothingUntilTheNextEdit) {
+    show(kKinematics, 4);
+    type({{0, "1"}, {1, "2"}, {2, "3"}});
+    EXPECT_EQ(s.fieldText(3), "7.00");
+    s.selectField(0);
+    EXPECT_EQ(s.fieldText(0), "1");
+    s.editField(3, "9");
+    EXPECT_EQ(s.fieldText(0), "3.00");
+}
+
+TEST_F(Session, FieldCommandBeyondTheShownRowsDoesNothing) {
+    show(kKinematics, 3);  // three rows
+    s.selectField(4);
+    EXPECT_EQ(s.unknownOf(3), 3);
+    s.selectField(7);
+    s.selectField(-1);
+    EXPECT_EQ(s.unknownOf(3), 3);
+}
+
+TEST_F(Session, UnknownSurvivesTopicChanges) {
+    s.rowClicked(0);
+    show(kProjectiles, 2);
+    show(kKinematics, 0);
+    EXPECT_EQ(s.unknownOf(0), 1);
+    EXPECT_EQ(s.marker(0), kMarkerUnknown);
+}
+
+TEST_F(Session, ClearCurrentFormula) {
+    type({{0, "1"}, {1, "2"}, {2, "3"}, {3, "4"}});
+    s.clearFormula();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.fieldText(i), "0") << i;
+    EXPECT_EQ(s.storedValue(0, 1), 0.0f);
+}
+
+TEST_F(Session, ClassicClearKeepsTheStoredValues) {
+    type({{1, "2"}});
+    s.classicCalculation();
+    s.clearFormula();
+    EXPECT_EQ(s.fieldText(1), "0");
+    show(kKinematics, 1);
+    show(kKinematics, 0);
+    EXPECT_EQ(s.fieldText(1), "2");
+}
+
+TEST_F(Session, TopicChangeSelectsTheFirstEquation) {
+    show(4, 4);
+    s.selectTopic(3);
+    s.selectTopic(4);
+    EXPECT_EQ(s.equationRow(), 0);
+    EXPECT_EQ(s.equationRows()[0].listText, "Gravitational Potential Energy");
+}
+
+TEST_F(Session, OtherTopicSelectsItsOnlyEquation) {
+    s.selectTopic(12);
+    EXPECT_EQ(s.equationRows().size(), 1u);
+    EXPECT_TRUE(s.equationListKey(NavKey::Down).handled);
+    EXPECT_TRUE(s.equationListKey(NavKey::Up).handled);
+    EXPECT_EQ(s.equationRow(), 0);
+}
+
+TEST_F(Session, ListKeys) {
+    EXPECT_TRUE(s.topicListKey(NavKey::Up).handled);
+    EXPECT_EQ(s.topicRow(), 0);
+    s.topicListKey(NavKey::Down);
+    EXPECT_EQ(s.topicRow(), 1);
+    EXPECT_EQ(s.equationRow(), 0);
+    EXPECT_EQ(s.equationRows()[0].listText, "Initial Horizontal Velocity");
+    s.equationListKey(NavKey::Down);
+    EXPECT_EQ(s.equationRow(), 1);
+    KeyOutcome right = s.topicListKey(NavKey::Right);
+    EXPECT_EQ(s.equationRow(), 0);
+    EXPECT_EQ(right.focus, FocusTarget::EquationList);
+    EXPECT_EQ(s.equationListKey(NavKey::Left).focus, FocusTarget::TopicList);
+    KeyOutcome toField = s.equationListKey(NavKey::Right);
+    EXPECT_EQ(toField.focus, FocusTarget::Field);
+    EXPECT_EQ(toField.focusRow, 0);
+    EXPECT_EQ(s.topicListKey(NavKey::Other).focus, FocusTarget::Stay);
+    EXPECT_TRUE(s.topicListKey(NavKey::Other).handled);
+    s.selectTopic(12);
+    s.topicListKey(NavKey::Down);
+    EXPECT_EQ(s.topicRow(), 12);
+}
+
+TEST_F(Session, FieldKeys) {
+    show(kKinematics, 3);  // three rows
+    KeyOutcome next = s.fieldKeyDown(1, NavKey::Return);
+    EXPECT_TRUE(next.handled);
+    EXPECT_EQ(next.focusRow, 2);
+    EXPECT_EQ(next.selectAllRow, 1);
+    EXPECT_FALSE(s.fieldKeyDown(2, NavKey::Return).handled);  // last shown row
+    EXPECT_FALSE(s.fieldKeyDown(0, NavKey::Up).handled);
+    EXPECT_EQ(s.fieldKeyDown(2, NavKey::Up).focusRow, 1);
+    EXPECT_EQ(s.fieldKeyDown(1, NavKey::Left).focus, FocusTarget::EquationList);
+    EXPECT_FALSE(s.fieldKeyDown(1, NavKey::Right).handled);
+    EXPECT_FALSE(s.fieldKeyDown(1, NavKey::Other).handled);
+}
+
+TEST_F(Session, SliderSweepsTheBoundField) {
+    s.fieldClicked(3);
+    EXPECT_TRUE(s.slider().controlsEnabled);
+    EXPECT_EQ(s.slider().varName, "t = ");
+    EXPECT_EQ(s.slider().unitName, "s");
+    EXPECT_EQ(s.marker(3), kMarkerSlider);
+    type({{1, "2"}, {2, "1"}});
+    s.setSliderPosition(3);
+    EXPECT_EQ(s.fieldText(3), "3.00");
+    EXPECT_EQ(s.fieldText(4), "10.50");
+    s.incrementSlider();
+    EXPECT_EQ(s.fieldText(3), "4.00");
+    s.decrementSlider();
+    s.decrementSlider();
+    s.decrementSlider();
+    s.decrementSlider();
+    EXPECT_EQ(s.slider().position, 0);
+    EXPECT_EQ(s.fieldText(3), ".00");
+}
+
+TEST_F(Session, SliderStepLabel) {
+    struct Case { const char* initial; const char* final; const char* label; };
+    const Case cases[] = {{"0", "100", "∆ = 1"}, {"5", "5", "∆ = 0"}, {"10", "", "∆ = -0.1"},
+                          {"100", "0", "∆ = -1"}};
+    for (const Case& c : cases) {
+        s.editInitialBound(c.initial);
+        s.editFinalBound(c.final);
+        EXPECT_EQ(s.slider().stepText, c.label) << c.initial << " " << c.final;
+    }
+}
+
+TEST_F(Session, DescendingSweep) {
+    s.fieldClicked(0);
+    s.editInitialBound("10");
+    s.editFinalBound("");
+    s.setSliderPosition(100);
+    EXPECT_EQ(s.fieldText(0), ".00");
+    s.setSliderPosition(50);
+    EXPECT_EQ(s.fieldText(0), "5.00");
+}
+
+TEST_F(Session, SliderBoundToTheUnknownIsInactive) {
+    s.fieldClicked(4);
+    EXPECT_FALSE(s.slider().controlsEnabled);
+    EXPECT_TRUE(s.slider().greyText);
+    EXPECT_EQ(s.slider().varName, "--");
+    s.incrementSlider();  // the disabled button does nothing
+    EXPECT_EQ(s.slider().position, 0);
+    s.fieldClicked(1);
+    EXPECT_TRUE(s.slider().controlsEnabled);
+    EXPECT_FALSE(s.slider().greyText);
+    EXPECT_EQ(s.slider().varName, "vi = ");
+}
+
+TEST_F(Session, EquationChangeDisablesTheStrip) {
+    s.fieldClicked(1);
+    show(kKinematics, 2);
+    EXPECT_FALSE(s.slider().controlsEnabled);
+    EXPECT_EQ(s.slider().varName, "--");
+    EXPECT_EQ(s.fieldInputSelection(), 1);
+}
+
+TEST_F(Session, MarkersAfterAClickInAField) {
+    // Live: unknown green, clicked field blue, others grey.
+    s.fieldClicked(1);
+    const Rgb expected[5] = {kMarkerPlain, kMarkerSlider, kMarkerPlain, kMarkerPlain, kMarkerUnknown};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.marker(i), expected[i]) << i;
+    s.fieldClicked(4);  // the unknown's own field stays green
+    EXPECT_EQ(s.marker(4), kMarkerUnknown);
+    EXPECT_EQ(s.marker(1), kMarkerPlain);
+}
+
+TEST_F(Session, RoundingSettings) {
+    struct Case { int rounding; const char* text; };
+    const Case cases[] = {{0, "10.5"}, {1, "10.5"}, {2, "10.5"}, {3, "10.5"}, {5, "10.50"}};
+    for (const Case& c : cases) {
+        s.setRoundingType(c.rounding);
+        s.clearFormula();
+        type({{1, "2"}, {2, "1"}, {3, "3"}});
+        EXPECT_EQ(s.fieldText(4), c.text) << c.rounding;
+    }
+    s.setRoundingType(4);  // the menu's separator: nothing is written
+    s.editField(3, "4");
+    EXPECT_EQ(s.fieldText(4), "10.50");
+}
+
+TEST_F(Session, TypingIntoTheUnknownIsOverwritten) {
+    type({{1, "2"}, {3, "1"}});
+    s.editField(4, "99");
+    EXPECT_EQ(s.fieldText(4), "2.00");
+}
+
+TEST_F(Session, SettingsApplyToTheSession) {
+    FormulaSession other;
+    other.applySettings({.roundingType = 0, .calcMode = 1, .checkUpdates = 1});
+    other.open();
+    EXPECT_EQ(other.roundingType(), 0);
+    EXPECT_FALSE(other.live());
+}
+
+}  // namespace
+}  // namespace orrimax

@@ -1,0 +1,73 @@
+#pragma once
+// A table of solved cases for one formula topic: the five field texts of an
+// equation, the row solved for, and the value expected.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "core/formula/catalogue.h"
+#include "core/numbers/number_text.h"
+
+namespace orrimax::topic_cases {
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// How a case's result is compared.
+enum class Match {
+    Near,   // within 4 units in the last place of the float (worked numbers)
+    Exact,  // bit for bit the float given (precision and order of operations)
+};
+
+struct Case {
+    const char* name;
+    int equation;
+    int unknown;
+    std::array<std::string, kFieldCount> fields;
+    double expected;  // NaN: the result must be NaN; ±kInf: that infinity
+    Match match = Match::Near;
+};
+
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+inline float solve(int topic, const Case& c) {
+    const Equation* eq = equationAt(topic, c.equation);
+    EXPECT_NE(eq, nullptr) << c.name;
+    if (!eq) return 0.0f;
+    EXPECT_TRUE(eq->solvable()) << c.name;
+    return eq->resultFor(c.unknown, readFieldValues(c.fields));
+}
+
+inline void expectResult(int topic, const Case& c) {
+    const float got = solve(topic, c);
+    const float want = static_cast<float>(c.expected);
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(got)) << got;
+    } else if (c.match == Match::Exact || std::isinf(want)) {
+        EXPECT_EQ(got, want);
+    } else {
+        EXPECT_FLOAT_EQ(got, want);
+    }
+}
+
+// The fields as they stand once the equation is shown: each pre-filled row
+// whose text reads as 0 holds the constant's text.
+inline std::array<std::string, kFieldCount> shown(const Equation& eq,
+                                                  std::array<std::string, kFieldCount> fields) {
+    for (const Prefill& p : eq.prefills) {
+        if (p.row < 0) continue;
+        std::string& text = fields[static_cast<std::size_t>(p.row)];
+        if (parseNumber(text) == 0.0) text = std::string(p.text);
+    }
+    return fields;
+}
+
+inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+}  // namespace orrimax::topic_cases
