@@ -17,6 +17,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import slides_basics  # noqa: E402
+import slides_examples  # noqa: E402
+import slides_reference  # noqa: E402
+import icon  # noqa: E402
 
 
 def slide_file(index):
@@ -27,7 +30,7 @@ def slide_file(index):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "projectile")
     os.makedirs(out, exist_ok=True)
-    makers = list(slides_basics.SLIDES)
+    makers = slides_basics.SLIDES + slides_examples.SLIDES + slides_reference.SLIDES
     faults = 0
     for index, make in enumerate(makers):
         pic = make()
@@ -36,7 +39,10 @@ def main():
         faults += len(pic.problems)
         with open(os.path.join(out, slide_file(index)), "w", encoding="utf-8") as f:
             f.write(pic.svg())
-    print(f"wrote {len(makers)} pictures to {os.path.normpath(out)}")
+    for name, pixels in icon.ICONS.items():
+        with open(os.path.join(out, name), "w", encoding="utf-8") as f:
+            f.write(icon.icon(pixels).svg())
+    print(f"wrote {len(makers) + len(icon.ICONS)} pictures to {os.path.normpath(out)}")
     if faults:
         sys.exit(f"{faults} layout problem(s): fix them before committing the pictures")
 

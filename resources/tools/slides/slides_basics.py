@@ -3,9 +3,9 @@
 import math
 
 import physics
-from frame import (CONTENT_TOP, INNER, MARGIN, WIDTH, Plot, ball, bullet_list, check_bottom, ground, hmeasure,
-                   launch_arrow, ledge, slide, tag, vmeasure)
-from svgkit import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_ORANGE, RULE, WHITE
+from frame import (CONTENT_TOP, INNER, MARGIN, Plot, ball, bullet_list, check_bottom, ground, launch_arrow, ledge,
+                   slide, tag, vmeasure)
+from svgkit import together, BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_ORANGE, RULE, WHITE
 
 KICKER = "PROJECTILE MOTION"
 
@@ -133,8 +133,8 @@ def horizontal_launch():
             ball(pic, dx, py, r=5, colour=GREEN)
         ball(pic, px, py, r=5.5)
     ox, oy = plot.pt(0, launch.yi)
-    launch_arrow(pic, ox, oy, 48, 0, head=10)
-    tag(pic, ox + 30, oy - 10, "V_{i}", size=12.5, colour=BLUE)
+    launch_arrow(pic, ox, oy, 38, 0, head=10)
+    pic.text(ox + 16, oy - 10, "V_{i}", size=12.5, colour=BLUE, anchor="middle")
     vmeasure(pic, plot.px(-10.5), plot.py(launch.yi), gy, "y_{i}", side="left")
     xm = plot.px(physics.ideal_point(launch, fig.T * 2 / steps)[0]) + 12
     tag(pic, xm + 4, plot.py(physics.ideal_point(launch, fig.T * 2 / steps)[1]) - 12, "thrown", size=11.5,
@@ -222,8 +222,8 @@ def velocity_components():
     pic.panel(MARGIN, y, INNER, 84, fill=PALE_ORANGE, stroke=None)
     pic.text(MARGIN + 14, y + 22, "Example", size=13, bold=True, colour=ORANGE)
     pic.paragraph(MARGIN + 14, y + 42, "The simulator opens with V_{i} = 10 m/s and θ = 30°, so "
-                  "V_{xi} = 10·cos\u00a030° = <b>8.66\u00a0m/s</b> and V_{yi} = 10·sin\u00a030° = "
-                  "<b>5.00\u00a0m/s</b>, as its Ideal tab shows.", INNER - 28, size=12.5, leading=18)
+                  + together("V_{xi} = 10·cos 30° = <b>8.66 m/s</b>") + " and "
+                  + together("V_{yi} = 10·sin 30° = <b>5.00 m/s</b>") + ", as its Ideal tab shows.", INNER - 28, size=12.5, leading=18)
     check_bottom(pic, y + 84)
     return pic
 

@@ -39,7 +39,7 @@ class LayoutError(Exception):
     pass
 
 
-def _num(v):
+def num(v):
     text = f"{v:.2f}".rstrip("0").rstrip(".")
     return "0" if text == "-0" else text
 
@@ -90,6 +90,11 @@ def _run_size(size, shift):
     return size * SUB_SCALE if shift != "none" else size
 
 
+def together(markup):
+    """Keeps a quantity such as "V_{i} = 20 m/s" on one line: its blanks become no-break spaces."""
+    return markup.replace(" ", "\u00a0")
+
+
 def rich_width(markup, size, colour=NAVY, bold=False):
     return sum(text_width(t, _run_size(size, s), b) for t, c, b, s in parse_runs(markup, colour, bold))
 
@@ -105,10 +110,13 @@ class Picture:
         self.problems = []   # layout faults found while drawing; the generator refuses to finish with any
 
     # --- shapes -------------------------------------------------------------
-    def rect(self, x, y, w, h, fill=WHITE, stroke=None, sw=1, rx=0):
-        attrs = f'x="{_num(x)}" y="{_num(y)}" width="{_num(w)}" height="{_num(h)}"'
+    def rect(self, x, y, w, h, fill=WHITE, stroke=None, sw=1, rx=0, rotate=None):
+        """A rectangle; rotate, when given, is (degrees, cx, cy), clockwise on screen."""
+        attrs = f'x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}"'
         if rx:
-            attrs += f' rx="{_num(rx)}" ry="{_num(rx)}"'
+            attrs += f' rx="{num(rx)}" ry="{num(rx)}"'
+        if rotate:
+            attrs += f' transform="rotate({num(rotate[0])} {num(rotate[1])} {num(rotate[2])})"'
         self.items.append(f"<rect {attrs}{self._paint(fill, stroke, sw)}/>")
 
     def panel(self, x, y, w, h, fill=LIGHT, stroke=RULE, rx=10):
@@ -117,21 +125,21 @@ class Picture:
 
     def line(self, x1, y1, x2, y2, stroke=NAVY, sw=1.5, dash=None, cap="round"):
         extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<line x1="{_num(x1)}" y1="{_num(y1)}" x2="{_num(x2)}" y2="{_num(y2)}" '
-                          f'stroke="{stroke}" stroke-width="{_num(sw)}" stroke-linecap="{cap}"{extra}/>')
+        self.items.append(f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" '
+                          f'stroke="{stroke}" stroke-width="{num(sw)}" stroke-linecap="{cap}"{extra}/>')
 
     def polyline(self, points, stroke=NAVY, sw=2, dash=None, fill="none"):
-        pts = " ".join(f"{_num(x)},{_num(y)}" for x, y in points)
+        pts = " ".join(f"{num(x)},{num(y)}" for x, y in points)
         extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<polyline points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{_num(sw)}" '
+        self.items.append(f'<polyline points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{num(sw)}" '
                           f'stroke-linejoin="round" stroke-linecap="round"{extra}/>')
 
     def polygon(self, points, fill=NAVY, stroke=None, sw=1):
-        pts = " ".join(f"{_num(x)},{_num(y)}" for x, y in points)
+        pts = " ".join(f"{num(x)},{num(y)}" for x, y in points)
         self.items.append(f'<polygon points="{pts}"{self._paint(fill, stroke, sw)}/>')
 
     def circle(self, cx, cy, r, fill=ORANGE, stroke=None, sw=1):
-        self.items.append(f'<circle cx="{_num(cx)}" cy="{_num(cy)}" r="{_num(r)}"{self._paint(fill, stroke, sw)}/>')
+        self.items.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{self._paint(fill, stroke, sw)}/>')
 
     def path(self, d, fill="none", stroke=NAVY, sw=1.5, dash=None):
         extra = f' stroke-dasharray="{dash}"' if dash else ""
@@ -156,14 +164,14 @@ class Picture:
         x1, y1 = cx + r * math.cos(a1), cy - r * math.sin(a1)
         large = 1 if abs(end_deg - start_deg) > 180 else 0
         sweep = 0 if end_deg > start_deg else 1
-        self.path(f"M {_num(x0)} {_num(y0)} A {_num(r)} {_num(r)} 0 {large} {sweep} {_num(x1)} {_num(y1)}",
+        self.path(f"M {num(x0)} {num(y0)} A {num(r)} {num(r)} 0 {large} {sweep} {num(x1)} {num(y1)}",
                   stroke=stroke, sw=sw)
 
     @staticmethod
     def _paint(fill, stroke, sw):
         attrs = f' fill="{fill or "none"}"'
         if stroke:
-            attrs += f' stroke="{stroke}" stroke-width="{_num(sw)}"'
+            attrs += f' stroke="{stroke}" stroke-width="{num(sw)}"'
         return attrs
 
     # --- text -----------------------------------------------------------------
@@ -183,17 +191,16 @@ class Picture:
             self.problems.append(f"{markup!r} runs off the picture ({left:.1f} to {left + total:.1f})")
         cursor = left
         for (t, c, b, s), w in zip(runs, widths):
-            if t.strip():
-                run_size = _run_size(size, s)
-                # The renderer drops blanks at the ends of a text element, so
-                # leading blanks become an offset instead.
-                lead = t[:len(t) - len(t.lstrip(" "))]
-                offset = text_width(lead, run_size, b)
-                t = t.strip(" ")
-                base = y + (size * SUB_DROP if s == "sub" else -size * SUP_RISE if s == "sup" else 0)
-                weight = ' font-weight="bold"' if b else ""
-                self.items.append(f'<text x="{_num(cursor + offset)}" y="{_num(base)}" font-family="{FAMILY}" '
-                                  f'font-size="{_num(run_size)}"{weight} fill="{c}">{_escape(t)}</text>')
+            run_size = _run_size(size, s)
+            base = y + (size * SUB_DROP if s == "sub" else -size * SUP_RISE if s == "sup" else 0)
+            weight = ' font-weight="bold"' if b else ""
+            # The renderer drops blanks (no-break spaces too) at the ends of a
+            # text element and folds runs of blanks into one, so every stretch
+            # between blanks is placed on its own at its measured offset.
+            for m in re.finditer("[^ \u00a0]+(?:[ \u00a0][^ \u00a0]+)*", t):
+                offset = text_width(t[:m.start()], run_size, b)
+                self.items.append(f'<text x="{num(cursor + offset)}" y="{num(base)}" font-family="{FAMILY}" '
+                                  f'font-size="{num(run_size)}"{weight} fill="{c}">{_escape(m.group())}</text>')
             cursor += w
         return total
 
@@ -213,7 +220,7 @@ class Picture:
     def svg(self):
         vw, vh = self.view
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-                f'width="{_num(self.width)}" height="{_num(self.height)}" viewBox="0 0 {_num(vw)} {_num(vh)}">')
+                f'width="{num(self.width)}" height="{num(self.height)}" viewBox="0 0 {num(vw)} {num(vh)}">')
         return "\n".join([head] + ["  " + item for item in self.items] + ["</svg>", ""])
 
 
