@@ -99,7 +99,7 @@ def max_height_1():
 def max_height_2():
     pic = slide(8, "EXAMPLE I", "Finding Max Height (2)")
     fig = physics.ideal(EX1)
-    y = known(pic, CONTENT_TOP - 2, f"From part 1:  V_{{yi}} = {f(EX1.vyi)} m/s,  Hmt = {f(fig.Hmt)} s,  "
+    y = known(pic, CONTENT_TOP - 2, f"Found so far:  V_{{yi}} = {f(EX1.vyi)} m/s,  Hmt = {f(fig.Hmt)} s,  "
                                     "y_{i} = 0 m")
     y += 12
     pic.panel(MARGIN, y, INNER, 132, fill=WHITE)
@@ -332,7 +332,7 @@ def angled_from_height_1():
 def angled_from_height_2():
     pic = slide(14, "EXAMPLE III", "Angled Launch from a Height (2)")
     fig = physics.ideal(EX3)
-    y = known(pic, CONTENT_TOP - 2, f"From part 1:  V_{{xi}} = {f(EX3.vxi)} m/s,  V_{{yi}} = {f(EX3.vyi)} m/s,  "
+    y = known(pic, CONTENT_TOP - 2, f"Found so far:  V_{{xi}} = {f(EX3.vxi)} m/s,  V_{{yi}} = {f(EX3.vyi)} m/s,  "
                                     "y_{i} = 15 m,  y = 0")
     y += 12
     root = math.sqrt(EX3.vyi ** 2 + 2 * G * (EX3.yi - EX3.y))
