@@ -1,5 +1,6 @@
 // Dynamics formulas: worked numbers, precision of each step, the degree
 // factor, the pendulum's pre-filled gravity and IEEE results of bad inputs.
+#include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
 namespace orrimax {
@@ -89,26 +90,28 @@ TEST_P(DynamicsCases, Result) { expectResult(kDynamics, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, DynamicsCases, ::testing::ValuesIn(kCases), caseName);
 
-// The pendulum's g row takes "9.80" when it reads as 0, and the period of
-// that same solve uses it.
-TEST(Dynamics, PendulumGravityIsPrefilledIntoItsRow) {
-    const Equation& pendulum = *equationAt(kDynamics, 6);
-    for (const char* empty : {"", "0", "0.0", "abc"}) {
-        const auto fields = shown(pendulum, {"1", empty, "", "", ""});
-        EXPECT_EQ(fields[1], "9.80") << empty;
-        EXPECT_EQ(pendulum.resultFor(3, readFieldValues(fields)), 2.007089853286743f);
-    }
-    for (const char* typed : {"9.8", "-9.8", "1.63"}) {
-        EXPECT_EQ(shown(pendulum, {"1", typed, "", "", ""})[1], typed);
-    }
+// Showing the pendulum writes "9.80" into its g row when that row reads 0,
+// and the period is solved with it; a typed g, even a negative one, stays.
+TEST(Dynamics, PendulumGravityIsPrefilled) {
+    FormulaSession s;
+    s.open();
+    s.selectTopic(kDynamics);
+    s.selectEquation(6);
+    EXPECT_EQ(s.fieldText(1), "9.80");
+    EXPECT_EQ(s.label(1), "g = ");
+    s.editField(0, "1");
+    EXPECT_FLOAT_EQ(s.storedValue(26, 2), 2.01f);
+    s.editField(1, "-9.8");
+    s.selectEquation(7);
+    s.selectEquation(6);
+    EXPECT_FLOAT_EQ(static_cast<float>(parseNumber(s.fieldText(1))), -9.8f);
 }
 
 TEST(Dynamics, OnlyThePendulumPrefills) {
     for (int e = 0; e < 8; ++e) {
-        if (e == 6) continue;
         const Equation& eq = *equationAt(kDynamics, e);
-        EXPECT_EQ(shown(eq, {"", "", "", "", ""}), (std::array<std::string, 5>{}))
-            << eq.listText;
+        EXPECT_EQ(eq.prefills[0].row, e == 6 ? 1 : -1) << eq.listText;
+        EXPECT_EQ(eq.prefills[1].row, -1) << eq.listText;
     }
 }
 

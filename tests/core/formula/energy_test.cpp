@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EnergyCases, ::testing::ValuesIn(kCases), caseNa
 TEST(Energy, NothingIsPrefilled) {
     for (int e = 0; e < 7; ++e) {
         const Equation& eq = *equationAt(kEnergy, e);
-        EXPECT_EQ(shown(eq, {"", "", "", "", ""}), (std::array<std::string, 5>{}))
-            << eq.listText;
+        for (const Prefill& p : eq.prefills) EXPECT_EQ(p.row, -1) << eq.listText;
     }
 }
 

@@ -54,18 +54,6 @@ inline void expectResult(int topic, const Case& c) {
     }
 }
 
-// The fields as they stand once the equation is shown: each pre-filled row
-// whose text reads as 0 holds the constant's text.
-inline std::array<std::string, kFieldCount> shown(const Equation& eq,
-                                                  std::array<std::string, kFieldCount> fields) {
-    for (const Prefill& p : eq.prefills) {
-        if (p.row < 0) continue;
-        std::string& text = fields[static_cast<std::size_t>(p.row)];
-        if (parseNumber(text) == 0.0) text = std::string(p.text);
-    }
-    return fields;
-}
-
 inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }

@@ -1,0 +1,118 @@
+// Thermodynamics formulas: worked numbers, the order of the single-precision
+// products, the change-of-length reading of linear expansion, the
+// pre-filled Boltzmann constant and IEEE results of bad inputs.
+#include "core/formula/session.h"
+#include "tests/core/formula/topic_cases.h"
+
+namespace orrimax {
+namespace {
+
+using namespace topic_cases;
+
+constexpr int kThermodynamics = 10;
+
+// Every equation of this topic solves back to its inputs (no root, no
+// dropped sign): no kNonInvertible entries.
+const Case kCases[] = {
+    // Q = (m·c)·∆T.
+    {"sensible_heat", 0, 4, {"2", "3", "4", "", ""}, 24.0},
+    {"sensible_mass", 0, 1, {"", "3", "4", "24", ""}, 2.0},
+    {"sensible_specific_heat", 0, 2, {"2", "", "4", "24", ""}, 3.0},
+    {"sensible_temperature", 0, 3, {"2", "3", "", "24", ""}, 4.0},
+    // m·c is rounded to single first: a double product gives 43069.23.
+    {"sensible_single_product", 0, 4, {"9.3", "359", "12.9", "", ""}, 43069.2265625,
+     Match::Exact},
+    {"sensible_no_temperature_change", 0, 1, {"", "3", "0", "24", ""}, kInf},
+    {"sensible_unknown_5", 0, 5, {"2", "3", "4", "24", ""}, 0.0},
+
+    // Q = m·L.
+    {"latent_heat", 1, 3, {"2", "334000", "", "", ""}, 668000.0},
+    {"latent_mass", 1, 1, {"", "334000", "668000", "", ""}, 2.0},
+    {"latent_specific", 1, 2, {"2", "", "668000", "", ""}, 334000.0},
+    {"latent_nothing", 1, 2, {"0", "", "0", "", ""}, kNaN},
+    {"latent_unknown_4", 1, 4, {"2", "334000", "668000", "", ""}, 0.0},
+    {"latent_unknown_5", 1, 5, {"2", "334000", "668000", "", ""}, 0.0},
+
+    // L = (Li·α)·∆T: the change of length, Li is not added.
+    {"expansion_change", 2, 4, {"2", "0.5", "3", "", ""}, 3.0},
+    {"expansion_initial", 2, 1, {"", "0.5", "3", "3", ""}, 2.0},
+    {"expansion_coefficient", 2, 2, {"2", "", "3", "3", ""}, 0.5},
+    {"expansion_temperature", 2, 3, {"2", "0.5", "", "3", ""}, 3.0},
+    {"expansion_unknown_5", 2, 5, {"2", "0.5", "3", "3", ""}, 0.0},
+
+    // P·V = n·r·t with no unit factor.
+    // r·t and its product with n are single: a double numerator gives 498.6.
+    {"gas_pressure", 3, 5, {"10", "2", "8.31", "300", ""}, 498.60003662109375, Match::Exact},
+    // P = 100 times the pre-filled r, rounded to single.
+    {"gas_pressure_boltzmann", 3, 5, {"1", "1", "1.38e-23", "100", ""}, 1.3799999965960995e-21,
+     Match::Exact},
+    // (r·t)·n in single precision, then the quotient in double.
+    {"gas_pressure_single_products", 3, 5, {"2.9", "2.3", "1.38e-23", "141.1", ""},
+     1.5443152045583711e-21, Match::Exact},
+    {"gas_volume", 3, 1, {"", "2.3", "1.38e-23", "141.1", "1.5443152045583711e-21"},
+     2.9000000953674316, Match::Exact},
+    {"gas_moles", 3, 2, {"2.9", "", "1.38e-23", "141.1", "1.5443152045583711e-21"},
+     2.299999952316284, Match::Exact},
+    {"gas_constant", 3, 3, {"2.9", "2.3", "", "141.1", "1.5443152045583711e-21"},
+     1.3799999776634377e-23, Match::Exact},
+    {"gas_temperature", 3, 4, {"2.9", "2.3", "1.38e-23", "", "1.5443152045583711e-21"},
+     141.10000610351562, Match::Exact},
+    {"gas_nothing", 3, 5, {"", "", "", "", ""}, kNaN},
+    {"gas_no_volume", 3, 5, {"0", "1", "1.38e-23", "100", ""}, kInf},
+    {"gas_unknown_6", 3, 6, {"1", "1", "1.38e-23", "100", "1"}, 0.0},
+};
+
+class ThermodynamicsCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ThermodynamicsCases, Result) { expectResult(kThermodynamics, GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Table, ThermodynamicsCases, ::testing::ValuesIn(kCases), caseName);
+
+// Showing the ideal gas law writes "1.38e-23" into the r row when it reads
+// 0, and the pressure is solved with it.
+TEST(Thermodynamics, BoltzmannConstantIsPrefilled) {
+    FormulaSession s;
+    s.open();
+    s.selectTopic(kThermodynamics);
+    s.selectEquation(3);
+    EXPECT_EQ(s.fieldText(2), "1.38e-23");
+    EXPECT_EQ(s.label(2), "r = ");
+    s.editField(0, "1");
+    s.editField(1, "1");
+    s.editField(3, "100");
+    EXPECT_FLOAT_EQ(s.storedValue(103, 4), 1.38e-21f);
+}
+
+TEST(Thermodynamics, TypedGasConstantIsKept) {
+    FormulaSession s;
+    s.open();
+    s.selectTopic(kThermodynamics);
+    s.selectEquation(3);
+    s.editField(2, "8.31");
+    s.selectEquation(0);
+    s.selectEquation(3);
+    EXPECT_FLOAT_EQ(static_cast<float>(parseNumber(s.fieldText(2))), 8.31f);
+}
+
+TEST(Thermodynamics, Texts) {
+    const Equation& sensible = *equationAt(kThermodynamics, 0);
+    EXPECT_EQ(sensible.rows[1].unit, "J/kg\u00BAC");
+    EXPECT_EQ(sensible.rows[2].label, "\u2206T= ");
+    const Equation& expansion = *equationAt(kThermodynamics, 2);
+    EXPECT_EQ(expansion.rows[1].label, "\u03B1 = ");
+    EXPECT_EQ(expansion.rows[1].unit, "/\u00BAC");
+    EXPECT_EQ(expansion.rows[2].unit, "C");
+    EXPECT_EQ(expansion.rows[4].label, "E = ");
+    EXPECT_TRUE(expansion.description.starts_with(
+        "As a metal heats up the kinetic energy of the atoms increases and causes the metal to "
+        "expand with a given  expansion"));
+    EXPECT_EQ(expansion.description.size(), 158u);
+    const Equation& gas = *equationAt(kThermodynamics, 3);
+    EXPECT_EQ(gas.rows[2].meaning, "the Boltzmann constant in joules per kelvin");
+    EXPECT_EQ(gas.rows[4].unit, "ATM");
+    EXPECT_EQ(equationAt(kThermodynamics, 1)->description,
+              "The amount of heat required to change the phase of a given amount of mass");
+}
+
+}  // namespace
+}  // namespace orrimax
