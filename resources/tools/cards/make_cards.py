@@ -14,7 +14,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from catalogue import CARDS          # noqa: E402
+from mathlayout import symbols       # noqa: E402
 from svgkit import card_svg          # noqa: E402
+
+CONSTANTS = {"\u03c0"}                # pi is the only constant the equations write out
 
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, "..", "..", "formulas"))
 
@@ -25,6 +28,14 @@ def main(argv):
     names = [card.name for card in CARDS]
     if len(set(names)) != len(names):
         raise SystemExit("duplicate picture names")
+    mismatched = []
+    for card in CARDS:
+        named = set(symbols(card.equation)) - CONSTANTS
+        if named != set(card.rows):
+            mismatched.append("%s: equation names %s, rows are %s"
+                              % (card.name, sorted(named), sorted(card.rows)))
+    if mismatched:
+        raise SystemExit("\n".join(mismatched))
     for card in CARDS:
         svg = card_svg(card.equation, card.scene, "%s: %s" % (card.topic, card.title), card.panel)
         with open(os.path.join(out_dir, card.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:

@@ -357,3 +357,52 @@ def typeset(src, size, color, family=SERIF_FAMILY):
     """Lay out an equation given in the notation above."""
     items = _Parser(src).sequence()
     return _layout_list(items, Style(size, color, family))
+
+
+# ---------------------------------------------------------------- checking
+
+_SUBSCRIPT_DIGITS = str.maketrans("0123456789", "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089")
+# The rows spell mu with the micro sign and the increment sign for Delta.
+_ROW_SPELLING = {"\u03bc": "\u00b5"}
+
+
+def _plain(items):
+    return "".join(_ROW_SPELLING.get(i[1], i[1]) if i[0] == "sym" else _plain(i[1]) if i[0] == "group" else ""
+                   for i in items)
+
+
+def symbols(src):
+    """The quantities an equation names, spelt as the value rows spell them.
+
+    A letter with its subscript is one symbol (v_{ix} -> "vix", m_1 -> "m\u2081");
+    a Delta or Sigma joins the letter after it; a prime or a percent sign joins
+    the letter before it. Exponents, numbers, operators and function names
+    are not quantities.
+    """
+    found = []
+
+    def walk(items):
+        pending = ""
+        for item in items:
+            tag = item[0]
+            if tag == "sym" and item[2] == "var":
+                found.append(pending + _ROW_SPELLING.get(item[1], item[1]))
+                pending = ""
+            elif tag == "sym" and item[1] in ("\u2206", "\u03a3"):
+                pending = item[1]
+            elif tag == "sym" and item[1] in ("\u2032", "%") and found:
+                found[-1] += "'" if item[1] == "\u2032" else "%"
+            elif tag == "script":
+                base, sub = item[1], item[2]
+                walk([base])
+                if sub is not None and base[0] == "sym":
+                    found[-1] += _plain(sub).translate(_SUBSCRIPT_DIGITS)
+                if item[3] is not None:
+                    walk([s for s in item[3] if s[0] != "sym" or s[2] == "var"])
+            elif tag in ("group", "upright", "sqrt"):
+                walk(item[1])
+            elif tag == "frac":
+                walk(item[1])
+                walk(item[2])
+    walk(_Parser(src).sequence())
+    return found

@@ -238,9 +238,12 @@ def coulombs_law(s):
     s.dimension(66, 170, 146, 170, "r", side=1, offset=-2)
 
 
-def _out_of_page(s, cx, cy, r=11, color=ORANGE):
+def _into_page(s, cx, cy, r=11, color=ORANGE):
+    """A vector pointing into the page: a circle with a cross."""
     s.circle(cx, cy, r, WHITE, color, 2.5)
-    s.circle(cx, cy, 3.5, color, None)
+    k = r * 0.55
+    s.line(cx - k, cy - k, cx + k, cy + k, color, 2.5)
+    s.line(cx - k, cy + k, cx + k, cy - k, color, 2.5)
 
 
 def magnetic_force(s):
@@ -257,7 +260,7 @@ def magnetic_force(s):
     s.label(r"\theta", qx + 58, qy - 16)
     s.charge(qx, qy, 13)
     s.label("q", qx - 26, qy + 16)
-    _out_of_page(s, 42, 76)
+    _into_page(s, 42, 76)      # q v x B for a positive q: into the page
     s.label("F", 66, 76, color=ORANGE)
 
 

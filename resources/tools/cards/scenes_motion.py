@@ -143,15 +143,15 @@ def circular_linear(s):
     cx, cy, r = 96, 118, 68
     s.circle(cx, cy, r, "none", NAVY, 2.5)
     s.circle(cx, cy, 4, NAVY, None)
-    s.line(cx, cy, cx + r, cy, NAVY, 2)
-    s.label("r", cx + r / 2, cy + 16)
-    s.arc_arrow(cx, cy, r + 16, 100, 250, ORANGE, 3, 11)
-    s.label("t", cx - r - 24, cy - 40, color=ORANGE)
+    s.line(cx, cy, cx - r, cy, NAVY, 2)
+    s.label("r", cx - r / 2, cy + 16)
+    s.arc_arrow(cx, cy, r + 16, 36, -60, ORANGE, 3, 11)       # one turn, clockwise like v
+    s.label("t", cx + r + 30, cy - 4, color=ORANGE)
     bx, by = cx, cy - r
     s.arrow(bx, by, bx + 62, by, BLUE)
     s.label("v", bx + 56, by - 18)
     s.ball(bx, by, 10)
-    s.label(r"2 \pi r", cx + 56, cy + r + 8, size=20)
+    s.label(r"2 \pi r", cx - 56, cy + r + 8, size=20)
 
 
 # ------------------------------------------------------------------ projectiles
@@ -559,15 +559,15 @@ def elastic_collision(s):
 
 def inelastic_collision(s):
     w = s.w
-    y1, y2 = 64, 166
-    s.ball(34, y1, 18, "m_1", size=18)
-    s.ball(w - 30, y1, 16, "m_2", size=16)
-    s.arrow(54, y1, 82, y1, BLUE, 3.5, 10)
-    s.label("v_1", 68, y1 - 22, size=22)
+    y1, y2 = 62, 164
+    s.ball(30, y1, 20, "m_1", size=20)
+    s.ball(w - 28, y1, 18, "m_2", size=20)
+    s.arrow(52, y1, 80, y1, BLUE, 3.5, 10)
+    s.label("v_1", 64, y1 - 26, size=22)
     s.arrow(w - 48, y1, w - 76, y1, BLUE, 3.5, 10)
-    s.label("v_2", w - 62, y1 - 22, size=22)
+    s.label("v_2", w - 62, y1 - 26, size=22)
     s.line(12, 112, w - 12, 112, NAVY, 1.5, dash="4 5")
-    s.ball(56, y2, 18, "m_1", size=18)
-    s.ball(90, y2, 16, "m_2", size=16)
-    s.arrow(108, y2, w - 12, y2, BLUE, 3.5, 10)
-    s.label("v", (108 + w - 12) / 2 + 4, y2 - 22, size=22)
+    s.ball(34, y2, 20, "m_1", size=20)
+    s.ball(72, y2, 18, "m_2", size=20)
+    s.arrow(92, y2, w - 14, y2, BLUE, 3.5, 10)
+    s.label("v", (92 + w - 14) / 2, y2 - 24, size=22)
