@@ -1,0 +1,169 @@
+// The circuit simulator opened offscreen: first opening, cell clicks, value
+// entry, the circuit-type switch, the Select menu and Close Window.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/window_table.h"
+#include "platform/window_registry.h"
+#include "tools/circuits/circuit_window.h"
+#include "tools/circuits/picture_canvas.h"
+
+using namespace orrimax;
+using namespace orrimax::circuits;
+
+namespace {
+
+PictureCanvas* cell(QWidget* w, const char* array, int index) {
+    for (auto* c : w->findChildren<PictureCanvas*>(QString::fromLatin1(array)))
+        if (c->property("index").toInt() == index) return c;
+    return nullptr;
+}
+
+QString text(QWidget* w, const char* name) {
+    auto* l = w->findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class CircuitWindowTest : public QObject {
+    Q_OBJECT
+    CircuitWindow* window = nullptr;
+
+    // Shows the simulator and waits for its first opening to select the 6 ohm resistor.
+    void open() {
+        window = qobject_cast<CircuitWindow*>(WindowRegistry::instance().show(QStringLiteral("zadavezOro")));
+        QVERIFY(window);
+        QTRY_COMPARE(window->editor().selectedCell(), tall(1));
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("EnterField"))->text(), QStringLiteral("6"));
+    }
+
+private slots:
+    void initTestCase() { registerWindows(); }
+
+    void init() { open(); }
+    void cleanup() { WindowRegistry::instance().closeAll(); }
+
+    void opensWithTheDefaultCircuitSolved() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("ZadavezOro"));
+        QCOMPARE(window->content()->size(), QSize(964, 494));
+        QCOMPARE(text(window, "current1"), QStringLiteral("i₁ = 9.00 A"));
+        QCOMPARE(text(window, "current2"), QStringLiteral("i₂ = 7.00 A"));
+        QCOMPARE(text(window, "current3"), QStringLiteral("i₃ = 4.00 A"));
+        QCOMPARE(text(window, "eq1"), QStringLiteral("Mesh Loop One:  (6 Ω)i₁ + (-6 Ω)i₂ + (0 Ω)i₃ = 12 V"));
+        QCOMPARE(text(window, "WarningLabel"), QStringLiteral("Click a component below to change its type"));
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₁ - i₂ =  2.00 A"));
+        QCOMPARE(text(window, "voltageText"), QStringLiteral("V = 12.00 V"));
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 24.00 W"));
+        auto* popup = window->findChild<QComboBox*>(QStringLiteral("itemSelectPopUp"));
+        QCOMPARE(popup->currentText(), QStringLiteral("Resistor"));
+        QCOMPARE(popup->accessibleName(), QStringLiteral("Select component type"));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QCOMPARE(field->accessibleName(), QStringLiteral("R ="));
+        QCOMPARE(cell(window, "canvasTall", 1)->pictureName(), QStringLiteral("resistor_tall_clicked"));
+        QCOMPARE(cell(window, "canvasTall", 0)->pictureName(), QStringLiteral("battery_tall_forwards"));
+    }
+
+    void clickingACellThenTypingResolves() {
+        PictureCanvas* r4 = cell(window, "canvasTall", 3);
+        QVERIFY(r4);
+        QTest::mouseClick(r4, Qt::LeftButton);
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QCOMPARE(field->text(), QStringLiteral("4"));
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₂ - i₃ =  3.00 A"));
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 36.00 W"));
+        QCOMPARE(r4->pictureName(), QStringLiteral("resistor_tall_clicked"));
+        QCOMPARE(cell(window, "canvasTall", 1)->pictureName(), QStringLiteral("resistor_tall"));
+
+        // 12 V across 12 ohm in the second branch: 1 A, 12 W.
+        field->selectAll();
+        QTest::keyClicks(field, "12");
+        QCOMPARE(window->editor().grid().resistance(tall(3)), 12.0f);
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₂ - i₃ =  1.00 A"));
+        QCOMPARE(text(window, "voltageText"), QStringLiteral("V = 12.00 V"));
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 12.00 W"));
+        QCOMPARE(text(window, "current3"), QStringLiteral("i₃ = 4.00 A"));
+    }
+
+    void clickingAWireHidesTheEntry() {
+        QTest::mouseClick(cell(window, "canvasWide", 0), Qt::LeftButton);
+        QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("EnterField"))->isHidden());
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("voltageText"))->isHidden());
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₁ =  9.00 A"));
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("itemSelectPopUp"))->currentText(), QStringLiteral("Wire"));
+    }
+
+    void selectMenuTurnsTheSelectedCellRound() {
+        QTest::mouseClick(cell(window, "canvasTall", 0), Qt::LeftButton);
+        auto* bar = window->menuBar();
+        QStringList titles;
+        for (QAction* a : bar->actions()) titles << a->text();
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "Select"}));
+        auto* item = bar->findChild<QAction*>(QStringLiteral("SelectVoltageSourceBackwards"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("Voltage Source (-/+)"));
+        item->trigger();
+        QCOMPARE(window->editor().grid().voltage(tall(0)), -12.0f);
+        QCOMPARE(cell(window, "canvasTall", 0)->pictureName(), QStringLiteral("battery_tall_backwards_clicked"));
+        QCOMPARE(text(window, "current1"), QStringLiteral("i₁ = 9.00 A"));
+        QCOMPARE(window->editor().solution().meshCurrents[0], -9.0f);
+    }
+
+    void seriesTypeHidesTheOuterMeshes() {
+        auto* type = window->findChild<QComboBox*>(QStringLiteral("circuitTypePopup"));
+        QCOMPARE(type->currentIndex(), 2);
+        type->setCurrentIndex(0);
+        emit type->activated(0);
+        QVERIFY(cell(window, "canvasTall", 3)->isHidden());
+        QVERIFY(cell(window, "canvasWide", 4)->isHidden());
+        QVERIFY(!cell(window, "canvasWide", 1)->isHidden());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("branch1Oval1"))->isHidden());
+        QCOMPARE(text(window, "eq1"), QStringLiteral("Closed Circuit Loop:  (6 Ω)i₁ = 12 V"));
+        QCOMPARE(text(window, "current1"), QStringLiteral("i₁ = 2.00 A"));
+        QCOMPARE(text(window, "current2"), QString());
+
+        auto* box = window->findChild<QCheckBox*>(QStringLiteral("currentBox"));
+        box->setChecked(true);
+        QCOMPARE(window->findChild<PictureCanvas*>(QStringLiteral("current_i1"))->pictureName(),
+                 QStringLiteral("circuit_current_i1"));
+        QVERIFY(window->findChild<PictureCanvas*>(QStringLiteral("current_i2"))->isHidden());
+    }
+
+    void closeWindowHidesAndKeepsTheCircuit() {
+        QTest::mouseClick(cell(window, "canvasTall", 5), Qt::LeftButton);
+        auto* close = window->menuBar()->findChild<QAction*>(QStringLiteral("FileCloseWindow"));
+        QVERIFY(close);
+        close->trigger();
+        QVERIFY(window->isHidden());
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("zadavezOro")), window);
+        WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
+        QCOMPARE(window->editor().selectedCell(), tall(5));
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₃ =  4.00 A"));
+    }
+
+    void closeBoxBuildsAFreshWindow() {
+        QTest::mouseClick(cell(window, "canvasTall", 5), Qt::LeftButton);
+        QPointer<CircuitWindow> old(window);
+        window->close();
+        QTRY_VERIFY(old.isNull());
+        open();
+        QCOMPARE(window->editor().grid().resistance(tall(1)), 6.0f);
+    }
+
+    void colourCodeButtonOpensOneCalculator() {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget* calc = WindowRegistry::instance().existing(QStringLiteral("resistorcalc"));
+        QVERIFY(calc && calc->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("resistorcalc")), calc);
+    }
+};
+
+QTEST_MAIN(CircuitWindowTest)
+#include "circuit_window_test.moc"
