@@ -91,7 +91,8 @@ TEST_P(DynamicsCases, Result) { expectResult(kDynamics, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Table, DynamicsCases, ::testing::ValuesIn(kCases), caseName);
 
 // Showing the pendulum writes "9.80" into its g row when that row reads 0,
-// and the period is solved with it; a typed g, even a negative one, stays.
+// and the solve of that same showing already uses it; a typed g, even a
+// negative one, stays.
 TEST(Dynamics, PendulumGravityIsPrefilled) {
     FormulaSession s;
     s.open();
@@ -100,6 +101,12 @@ TEST(Dynamics, PendulumGravityIsPrefilled) {
     EXPECT_EQ(s.fieldText(1), "9.80");
     EXPECT_EQ(s.label(1), "g = ");
     s.editField(0, "1");
+    EXPECT_FLOAT_EQ(s.storedValue(26, 2), 2.01f);
+    s.editField(1, "0");  // L / 0: the period is no longer 2.01
+    EXPECT_NE(s.storedValue(26, 2), 2.01f);
+    s.selectEquation(7);
+    s.selectEquation(6);
+    EXPECT_EQ(s.fieldText(1), "9.80");
     EXPECT_FLOAT_EQ(s.storedValue(26, 2), 2.01f);
     s.editField(1, "-9.8");
     s.selectEquation(7);
