@@ -3,10 +3,43 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace orrimax {
+namespace {
+
+// Renders an icon from its picture only at the sizes actually asked for, and
+// keeps each rendering.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(const Picture* picture) : picture_(picture) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        picture_->draw(*painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+        const quint64 key = (quint64(size.width()) << 40) | (quint64(size.height()) << 16) | quint64(scale * 100);
+        auto it = rendered_.constFind(key);
+        if (it != rendered_.constEnd()) return *it;
+        QPixmap pm = picture_->pixmap(size, scale);
+        rendered_.insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+    QString key() const override { return QStringLiteral("OrrimaxPicture"); }
+
+private:
+    const Picture* picture_;  // held by the picture cache until the application quits
+    QHash<quint64, QPixmap> rendered_;
+};
+
+}  // namespace
 
 Picture::Picture(std::unique_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
 Picture::~Picture() = default;
@@ -37,11 +70,7 @@ QPixmap Picture::pixmap(const QSize& logical, qreal ratio) const {
 }
 
 QIcon Picture::icon() const {
-    if (icon_.isNull()) {
-        const QSize base = size().isEmpty() ? QSize(32, 32) : size();
-        icon_.addPixmap(pixmap(base, 1.0));
-        icon_.addPixmap(pixmap(base, 2.0));
-    }
+    if (icon_.isNull()) icon_ = QIcon(new PictureIconEngine(this));
     return icon_;
 }
 

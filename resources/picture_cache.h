@@ -32,7 +32,8 @@ public:
     void drawNatural(QPainter& painter, const QPointF& topLeft) const;
     // Rendered for a device pixel ratio; the pixmap reports `logical` as its size.
     QPixmap pixmap(const QSize& logical, qreal ratio) const;
-    // An icon rendered at 1x and 2x, made once and shared.
+    // An icon rendered from the picture at each size and pixel ratio it is
+    // shown at (1x, 2x), made once and shared.
     QIcon icon() const;
 
 private:
