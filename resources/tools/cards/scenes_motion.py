@@ -445,12 +445,11 @@ def gravitational_potential(s):
 def elastic_potential(s):
     s.wall(20, 80, 170, -1)
     s.ground(20, s.w - 10, 170, hatch=False)
-    s.spring(20, 138, 100, 138, coils=9, amp=11)
-    s.block(100, 110, 48, 56, "m", size=22)
-    s.line(150, 70, 150, 178, NAVY, 1.5, dash="4 4")
-    s.dimension(100, 92, 150, 92, "x", side=-1)
-    s.label("k", 58, 110)
-    s.arrow(198, 138, 156, 138, ORANGE, 4)
+    _ghost_block(s, 150, 114, 46, 56)                 # where the block rests
+    s.spring(20, 142, 100, 142, coils=9, amp=11)
+    s.block(100, 114, 46, 56, "m", size=22)
+    s.dimension(100, 96, 150, 96, "x", side=-1)
+    s.label("k", 58, 114)
 
 
 def kinetic_energy(s):
