@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "core/app/toolbar_catalogue.h"
+#include "platform/layout.h"
 #include "resources/picture_cache.h"
 
 namespace orrimax {
@@ -14,7 +15,13 @@ FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(QSize(32, 32));
+    // Nineteen captioned buttons share the main window's width.
+    setIconSize(QSize(28, 28));
+    setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                 "QToolButton { padding: 0px; margin: 0px; border: none; font-family: 'DejaVu Sans Condensed';"
+                                 " font-size: 10px; }"
+                                 "QToolButton:hover { background: #E3EBF9; border-radius: 4px; }"
+                                 "QToolButton:pressed { background: #C9D8F2; border-radius: 4px; }"));
     for (const ToolbarButton& b : mainToolbarButtons()) {
         const QString name = QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size()));
         const QString caption = QString::fromUtf8(b.caption.data(), static_cast<int>(b.caption.size()));
@@ -22,6 +29,8 @@ FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
             auto* space = new QWidget(this);
             space->setObjectName(name);
             space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            space->setMinimumWidth(0);
+            space->resize(0, 0);
             addWidget(space);
             continue;
         }

@@ -9,7 +9,7 @@ FormulaWindowPlaceholder::FormulaWindowPlaceholder(QWidget* parent)
     : ToolWindow(QStringLiteral("formulaWindow"), parent), toolbar_(new FormulaToolbar(this)) {
     setWindowTitle(QStringLiteral("Orrimax"));
     addToolBar(Qt::TopToolBarArea, toolbar_);
-    setContentSize(800, 480, false);
+    setContentSize(1040, 594, false);
 }
 
 void FormulaWindowPlaceholder::showEvent(QShowEvent* event) {
