@@ -5,7 +5,6 @@
 #include <QToolButton>
 
 #include "core/app/toolbar_catalogue.h"
-#include "platform/layout.h"
 #include "resources/picture_cache.h"
 
 namespace orrimax {
