@@ -1,0 +1,44 @@
+#include "core/projectile/ideal_flight.h"
+
+#include <cmath>
+
+#include "core/projectile/launch_inputs.h"
+
+namespace orrimax {
+
+double idealFlightTime(double vy0, double yi, double g, double yL) {
+    const double d = vy0 * vy0 - (4 * (0.5 * g)) * (-1 * (yi - yL));
+    return (vy0 + std::sqrt(d)) / (2 * (0.5 * g));
+}
+
+IdealFlight computeIdealFlight(double v0, double theta, double yi, double g, double yL, double m) {
+    IdealFlight f;
+    f.thetaR = kDegFlight * theta;
+    f.vy0 = std::sin(f.thetaR) * v0;
+    f.vx0 = v0 * std::cos(f.thetaR);
+    f.T = idealFlightTime(f.vy0, yi, g, yL);
+    f.X = v0 * std::cos(f.thetaR) * f.T;
+    // Through sin(2 theta) on purpose: a launch speed of 0 gives 0/0 here.
+    f.tApex = ((v0 * v0 / g) * std::sin((theta * 2) * kDegFlight) / f.vx0) / 2;
+    f.Hm = (0.5 * g) * f.tApex * f.tApex + yi;
+    f.Hmt = f.vy0 / g;
+    const double vyLanding = f.vy0 - f.T * g;
+    const double vxMean = f.X / f.T;
+    f.Vf = std::sqrt(vyLanding * vyLanding + vxMean * vxMean);
+    f.Fke = f.Vf * m * f.Vf * 0.5;
+    return f;
+}
+
+bool graphExtent(double X, double Hm, double* extent) {
+    if (X > Hm) {
+        *extent = X;
+        return true;
+    }
+    if (Hm > X) {
+        *extent = Hm;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace orrimax

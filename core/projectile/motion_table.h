@@ -1,0 +1,61 @@
+#pragma once
+// Motion tables: a flight listed row by row at a fixed time step, and the
+// one-row state of a flight at a typed time. Six columns, each value under the
+// mask "-0.0##":
+//   T (s)     time since launch
+//   θ (º)     direction of the velocity, atan(vy / vx) 57.29577951, degrees
+//   V (m/s)   speed sqrt(vx^2 + vy^2)
+//   Vy (m/s)  vertical velocity, positive upwards
+//   X (m)     horizontal distance from the launch point
+//   Y (m)     height
+// Angles convert with 0.017453292. Gravity is taken as its magnitude and the
+// step as its magnitude.
+//
+// Ideal table: vx = v0 cos, vy = vy0 - g t, x = vx t, y = vy0 t - (g/2) t^2 + y0,
+// the running time accumulated in single precision (t = float(t + dt)); rows
+// at dt, 2dt, ... up to the first at or past the flight time, between an empty
+// row before and after. Drag table: the closed form of drag_flight.h, time
+// accumulated in double precision, rows up to the first at or past the drag
+// landing time, after one empty row.
+//
+// Bounds: at most kMaxTableRows data rows; a step that is not a positive number
+// gives no data rows, and the rows end where the step no longer advances the
+// running time; a flight time that is not a number gives no data rows.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/projectile/launch_inputs.h"
+
+namespace orrimax {
+
+inline constexpr std::array<std::string_view, 6> kTableHeadings = {"T (s)",    "θ (º)", "V (m/s)",
+                                                                   "Vy (m/s)", "X (m)", "Y (m)"};
+inline constexpr std::size_t kMaxTableRows = 1000;
+inline constexpr const char* kTableMask = "-0.0##";
+inline constexpr const char* kMaxRowsMessage = "The maximum number of rows cannot exceed 1000";
+
+struct MotionRow {
+    bool empty = true;  // a spacer row with empty cells
+    double t = 0, angle = 0, speed = 0, vy = 0, x = 0, y = 0;
+};
+
+struct MotionTable {
+    std::vector<MotionRow> rows;
+    bool capped = false;  // the flight needed more than kMaxTableRows rows
+};
+
+using TableCells = std::array<std::string, 6>;
+TableCells rowCells(const MotionRow& row);
+
+// `in.g` is used as its magnitude; `flightTime` is the ideal flight time.
+MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double step);
+MotionRow idealRowAt(const LaunchInputs& in, double t);
+
+// `dragTime` is the drag landing time (not a number when there is none).
+MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step);
+MotionRow dragRowAt(const LaunchInputs& in, double t);
+
+}  // namespace orrimax

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/projectile/ideal_flight.h"
+#include "core/projectile/landing_time.h"
+#include "core/projectile/motion_table.h"
+
+namespace orrimax {
+namespace {
+
+LaunchInputs defaults(double g = 9.8) {
+    LaunchInputs in;
+    in.v0 = 10;
+    in.theta = 30;
+    in.yi = 15;
+    in.g = g;
+    in.yL = 0;
+    in.m = 1;
+    in.k = 0.05;
+    return in;
+}
+
+const double kIdealT = computeIdealFlight(10, 30, 15, 9.8, 0, 1).T;
+const double kDragT = findLandingTime({10, 30, 9.8, 15, 0, 0.05}, 10).time;
+
+TableCells cells(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
+    return {a, b, c, d, e, f};
+}
+
+TEST(MotionTable, IdealTableOfTheDefaultLaunch) {
+    const MotionTable t = idealMotionTable(defaults(), kIdealT, 0.05);
+    ASSERT_EQ(t.rows.size(), 49u);  // an empty row, 47 data rows, an empty row
+    EXPECT_TRUE(t.rows.front().empty);
+    EXPECT_TRUE(t.rows.back().empty);
+    EXPECT_EQ(rowCells(t.rows[1]), cells("0.05", "27.509", "9.764", "4.51", "0.433", "15.238"));
+    EXPECT_EQ(rowCells(t.rows[47]), cells("2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"));
+    EXPECT_FALSE(t.capped);
+    // Negative step and negative gravity read as their magnitudes.
+    const MotionTable neg = idealMotionTable(defaults(-9.8), kIdealT, -0.05);
+    ASSERT_EQ(neg.rows.size(), t.rows.size());
+    EXPECT_EQ(rowCells(neg.rows[47]), rowCells(t.rows[47]));
+}
+
+TEST(MotionTable, DragTableOfTheDefaultLaunch) {
+    const MotionTable t = dragMotionTable(defaults(), kDragT, 0.05);
+    ASSERT_EQ(t.rows.size(), 49u);  // an empty row and 48 data rows
+    EXPECT_TRUE(t.rows.front().empty);
+    EXPECT_EQ(rowCells(t.rows[1]), cells("0.05", "27.506", "9.74", "4.498", "0.432", "15.237"));
+    EXPECT_EQ(rowCells(t.rows[48]), cells("2.4", "-66.576", "19.321", "-17.729", "19.586", "-0.82"));
+}
+
+TEST(MotionTable, ValueAtTimeRows) {
+    struct Case {
+        double t;
+        TableCells ideal, drag;
+    };
+    const Case cases[] = {
+        {0, cells("0.0", "30.0", "10.0", "5.0", "0.0", "15.0"), cells("0.0", "30.0", "10.0", "5.0", "0.0", "15.0")},
+        {1, cells("1.0", "-28.998", "9.902", "-4.8", "8.66", "15.1"),
+         cells("1.0", "-30.243", "9.536", "-4.803", "8.447", "15.058")},
+        {3, cells("3.0", "-70.459", "25.891", "-24.4", "25.981", "-14.1"),
+         cells("3.0", "-72.042", "24.176", "-22.998", "24.126", "-13.046")},
+        {-1, cells("-1.0", "59.666", "17.148", "14.8", "-8.66", "5.1"),
+         cells("-1.0", "59.254", "17.809", "15.305", "-8.88", "4.89")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(rowCells(idealRowAt(defaults(), c.t)), c.ideal) << c.t;
+        EXPECT_EQ(rowCells(dragRowAt(defaults(), c.t)), c.drag) << c.t;
+        // Gravity counts by its magnitude here too, as in the tables and the graph.
+        EXPECT_EQ(rowCells(idealRowAt(defaults(-9.8), c.t)), c.ideal) << c.t;
+        EXPECT_EQ(rowCells(dragRowAt(defaults(-9.8), c.t)), c.drag) << c.t;
+    }
+}
+
+TEST(MotionTable, BoundedForAnyStepAndFlightTime) {
+    struct Case {
+        const char* name;
+        double T, step;
+        std::size_t idealRows, dragRows;  // data rows
+        bool capped;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::size_t cap = kMaxTableRows;
+    const Case cases[] = {
+        {"step 0", kIdealT, 0, 0, 0, false},
+        {"step not a number", kIdealT, std::nan(""), 0, 0, false},
+        {"flight time not a number", std::nan(""), 0.05, 0, 0, false},
+        {"flight time 0", 0, 0.05, 0, 0, false},
+        {"endless flight", inf, 0.05, cap, cap, true},
+        {"fine step", kIdealT, 1e-6, cap, cap, true},
+        {"step longer than the flight", kIdealT, 1500, 1, 1, false},
+        {"exactly 1000 rows", 500.0, 0.5, 1000, 1000, false},
+    };
+    for (const Case& c : cases) {
+        const MotionTable ideal = idealMotionTable(defaults(), c.T, c.step);
+        EXPECT_EQ(ideal.rows.size(), c.idealRows + 2) << c.name;
+        EXPECT_EQ(ideal.capped, c.capped) << c.name;
+        const MotionTable drag = dragMotionTable(defaults(), c.T, c.step);
+        EXPECT_EQ(drag.rows.size(), c.dragRows + 1) << c.name;
+        EXPECT_EQ(drag.capped, c.capped) << c.name;
+    }
+    // A step too small to move the single-precision time ends the ideal table
+    // at once; the double-precision drag table still ends at its row cap.
+    EXPECT_EQ(idealMotionTable(defaults(), kIdealT, 1e-50).rows.size(), 2u);
+    EXPECT_EQ(dragMotionTable(defaults(), kIdealT, 1e-50).rows.size(), cap + 1);
+}
+
+}  // namespace
+}  // namespace orrimax

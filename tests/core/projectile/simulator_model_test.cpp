@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/projectile/flight_picture.h"
+#include "core/projectile/grid_scale.h"
+#include "core/projectile/simulator_model.h"
+
+namespace orrimax {
+namespace {
+
+using L = PanelLabel;
+using F = LaunchField;
+
+struct Opened : ::testing::Test {
+    Opened() { model.open(); }
+    std::string at(L l) const { return model.labels().text(l).value_or("(layout)"); }
+    void expectLabels(const std::vector<std::pair<L, std::string>>& expected) const {
+        for (const auto& [label, text] : expected) EXPECT_EQ(at(label), text) << labelName(label);
+    }
+    std::size_t markerLines() const {
+        std::size_t n = 0;
+        for (const DrawPrimitive& d : model.graphPicture()->items())
+            n += d.op == DrawOp::Line && d.color == kTrackingMarker;
+        return n;
+    }
+    SimulatorModel model;
+};
+
+TEST_F(Opened, DefaultLaunchPanels) {
+    expectLabels({{L::initialvelocityd, "Vi = 10.00 m/s\r"},
+                  {L::vhorizontalcomponentd, "Vxi = 8.66 m/s\r"},
+                  {L::vverticalcomponentd, "Vyi = 5.00 m/s\r"},
+                  {L::finalvelocityd, "Vf = 19.85 m/s\r"},
+                  {L::gravityd, "g = 9.80 m/s²\r"},
+                  {L::thetad, "θ = 30.00 º\r"},
+                  {L::timed, "T = 2.333 s\r"},
+                  {L::distanced, "X = 20.20 m\r"},
+                  {L::heightmaximumdistanced, "Hm = 16.28 m\r"},
+                  {L::heighttimed, "Hmt = 0.51 s\r"},
+                  {L::StaticText22, "Fke = 197.00 J"},
+                  {L::basictime, "T: 2.333 s\r"},
+                  {L::dragtime, "T: "},
+                  {L::minustime, ""},
+                  {L::basicdistance, "D: 20.202 m\r"},
+                  {L::dragdistance, "D: "},
+                  {L::compareheightmaxtime, "Hmt: 0.510 s"},
+                  {L::cheightmax, "Hm: 16.276 m"},
+                  {L::cfinalvelocity, "Vf: 19.849 m/s"},
+                  {L::vfdifference, ""},
+                  {L::StaticText11, "Gridsize = 10 m"},
+                  {L::StaticText18, "Gridsize = 10 m"},
+                  {L::timedrag, "(layout)"}});
+    EXPECT_EQ(model.runCount(), 1);
+    EXPECT_EQ(model.canvasTag(), 1);
+    EXPECT_EQ(model.dragTimeText(), "0.01");  // no search while drag is off
+    ASSERT_NE(model.graphPicture(), nullptr);
+    EXPECT_EQ(markerLines(), 0u);  // the first drawing comes before the marker is switched on
+    EXPECT_TRUE(model.takeMessages().empty());
+}
+
+TEST_F(Opened, DragPanelsAndComparison) {
+    model.setDrag(true);
+    expectLabels({{L::draginitialvelocity, "Vi = 10.00 m/s\r"},
+                  {L::dragvxvelocity, "Vxi = 8.66 m/s\r"},
+                  {L::dragvyvelocity, "Vyi = 5.00 m/s\r"},
+                  {L::dgravity, "g = 9.80 m/s²\r"},
+                  {L::dangle, "θ = 30.00 º\r"},
+                  {L::timedrag, "T = 2.353 s\r"},
+                  {L::draggingdistance, "X = 19.23 m\r"},
+                  {L::dragfinalvelocity, "Vf = 18.95 m/s\r"},
+                  {L::dragheighttime, "Hmt = 0.504 s"},
+                  {L::dragfke, "Fke = 179.48 J\r"},
+                  {L::dragheightmax, "Hm = 16.254 m"},
+                  {L::dragtime, "T: 2.353 s\r"},
+                  {L::dragdistance, "D: 19.23 m\r"},
+                  {L::minusdistance, "0.976 m\r"},
+                  {L::compareheightmaxtimedrag, "Hmt: 0.504 s"},
+                  {L::heighttimedifference, "0.006 s"},
+                  {L::cdheightmax, "Hm: 16.254 m"},
+                  {L::cheightdifference, "0.021 m"},
+                  {L::cdfinalvelocity, "Vf: 18.946 m/s"},
+                  {L::vfdifference, "0.903 m/s"}});
+    EXPECT_EQ(model.dragLandingStatus(), LandingStatus::Landed);
+    // Switching drag off keeps the drag page and empties the differences.
+    model.setDrag(false);
+    expectLabels({{L::timedrag, "T = 2.353 s\r"}, {L::dragtime, "T: "}, {L::minustime, ""}, {L::vfdifference, ""}});
+}
+
+TEST_F(Opened, RunCounterAndHistory) {
+    std::vector<std::int64_t> counts;
+    for (const char* v : {"11", "12", "13", "14"}) {
+        model.editLaunchField(F::InitialVelocity, v);
+        counts.push_back(model.runCount());
+    }
+    EXPECT_EQ(counts, (std::vector<std::int64_t>{2, 3, 4, 1}));
+    // Slots b, c, d took the first three runs; slot a none.
+    EXPECT_EQ(model.history().slot(1)->v0, 11);
+    EXPECT_EQ(model.history().slot(2)->v0, 12);
+    EXPECT_EQ(model.history().slot(3)->v0, 13);
+    EXPECT_EQ(model.history().slot(0)->v0, 0);
+    EXPECT_EQ(model.runCountText(), "1");
+
+    model.moveSlider(1, 57);  // the field's change and the slider's own run
+    EXPECT_EQ(model.fieldText(F::InitialVelocity), "57");
+    EXPECT_EQ(model.runCount(), 3);
+    model.moveSlider(3, 20);
+    EXPECT_EQ(model.runCount(), 4);
+    model.editLaunchField(F::Theta, "");  // empty: nothing runs
+    EXPECT_EQ(model.runCount(), 4);
+    model.editLaunchField(F::Mass, "");  // the mass runs even empty
+    EXPECT_EQ(model.runCount(), 1);
+    model.moveSlider(2, 500);  // the angle slider ends at 90
+    EXPECT_EQ(model.fieldText(F::Theta), "90");
+}
+
+TEST_F(Opened, ImpossibleLaunchIsReportedOnceAndResetsTheLanding) {
+    model.editLaunchField(F::Landing, "100");
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kImpossibleMessage}));
+    EXPECT_EQ(model.fieldText(F::Landing), "0");
+    EXPECT_EQ(model.labels().text(L::timed), "T = 2.333 s\r");  // recomputed with landing 0
+
+    // Impossible even at landing height 0: one message, no endless resets.
+    model.editLaunchField(F::Theta, "0");
+    model.editLaunchField(F::VerticalDistance, "-5");
+    EXPECT_EQ(model.takeMessages().size(), 1u);
+    EXPECT_EQ(model.fieldText(F::Landing), "0");
+    const auto revision = model.graphRevision();
+
+    // Pointer moves, leaving the graph: silent, and the old picture stays.
+    model.pointerMoved(100, 100);
+    model.pointerLeft();
+    EXPECT_TRUE(model.takeMessages().empty());
+    EXPECT_EQ(model.graphRevision(), revision);
+
+    // A slider step runs two recalculations but reports once.
+    model.moveSlider(1, 5);
+    EXPECT_EQ(model.takeMessages().size(), 1u);
+}
+
+// "0", "0.0" and an empty field all mean no drag.
+TEST_F(Opened, DragConstantThatReadsZeroMeansNoDrag) {
+    model.setDrag(true);
+    std::vector<std::string> seen;
+    for (const char* k : {"0", "0.0", ""}) {
+        model.editLaunchField(F::KConstant, ".05");
+        model.editLaunchField(F::KConstant, k);
+        model.pressGravity();
+        EXPECT_EQ(model.dragLandingStatus(), LandingStatus::NoSearch) << k;
+        EXPECT_EQ(model.dragLandingTime(), 0) << k;
+        seen.push_back(*model.labels().text(L::timedrag) + *model.labels().text(L::draggingdistance) +
+                       *model.labels().text(L::dragtime) + *model.labels().text(L::minustime));
+        model.generateDragTable();
+        EXPECT_EQ(model.listRows(MotionList::Drag).size(), 1u) << k;
+    }
+    EXPECT_EQ(seen[0], "T = N/A\rX = N/A\rT: N/A\r");
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+    EXPECT_TRUE(model.kconstantMasked());
+}
+
+TEST_F(Opened, FlightThatNeverLandsShowsDragFiguresUnavailable) {
+    model.setDrag(true);
+    model.choosePlanet(0);
+    model.editLaunchField(F::Gravity, "0");
+    EXPECT_EQ(model.dragLandingStatus(), LandingStatus::NotReached);
+    expectLabels({{L::timedrag, "T = N/A\r"},
+                  {L::dragheightmax, "Hm = N/A"},
+                  {L::dragvxvelocity, "Vxi = 8.66 m/s\r"},
+                  {L::dragtime, "T: N/A\r"},
+                  {L::minustime, ""}});
+    model.generateDragTable();
+    EXPECT_EQ(model.listRows(MotionList::Drag).size(), 1u);
+    EXPECT_TRUE(model.takeMessages().empty());
+}
+
+TEST_F(Opened, MotionTablesAndRows) {
+    model.chooseSegment(1);
+    const auto& ideal = model.listRows(MotionList::Ideal);
+    ASSERT_EQ(ideal.size(), 49u);  // 47 data rows between two empty ones
+    EXPECT_EQ(ideal[1][0], "0.05");
+    EXPECT_EQ(ideal[47][5], "-0.31");
+    model.editTableField(TableField::IdealTime, "1");
+    ASSERT_EQ(model.listRows(MotionList::IdealAtTime).size(), 1u);
+    EXPECT_EQ(model.listRows(MotionList::IdealAtTime)[0][1], "-28.998");
+
+    // The drag table switches drag on, with a word to the user.
+    model.generateDragTable();
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
+    EXPECT_TRUE(model.dragOn());
+    EXPECT_EQ(model.listRows(MotionList::Drag).size(), 49u);
+    EXPECT_EQ(model.listRows(MotionList::Drag)[48][0], "2.4");
+
+    // A step that would need more than 1000 rows: the rows stop at 1000 and
+    // the user is told; the step stays as typed.
+    model.editTableField(TableField::DragStep, "0.0001");
+    model.generateDragTable();
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kMaxRowsMessage}));
+    EXPECT_EQ(model.listRows(MotionList::Drag).size(), kMaxTableRows + 1);
+    EXPECT_EQ(model.tableFieldText(TableField::DragStep), "0.0001");
+
+    model.clearDragTable();
+    EXPECT_TRUE(model.listRows(MotionList::Drag).empty());
+    EXPECT_EQ(model.listRows(MotionList::Ideal).size(), 49u);
+}
+
+TEST_F(Opened, PlanetsAndGravityKeys) {
+    model.choosePlanet(9);
+    EXPECT_EQ(model.fieldText(F::Gravity), "274");
+    EXPECT_EQ(model.labels().text(L::gravityd), "g = 274.00 m/s²\r");
+    model.choosePlanet(1);
+    model.choosePlanet(6);
+    EXPECT_EQ(model.fieldText(F::Gravity), "8.87");
+    model.keyInGravity();
+    EXPECT_EQ(model.planetRow(), 11);
+    EXPECT_EQ(model.fieldText(F::Gravity), "8.87");  // "Custom" writes nothing
+}
+
+TEST_F(Opened, PointerTrackingRedrawsTheMarker) {
+    model.pointerEntered();
+    model.pointerMoved(250, 10);
+    EXPECT_EQ(model.labels().text(L::StaticText13), "x = 10.10 m");
+    EXPECT_EQ(model.pointerXText(), "250");
+    EXPECT_EQ(model.pointerYText(), "490");
+    EXPECT_EQ(markerLines(), 2u);
+    model.pointerLeft();
+    EXPECT_EQ(model.labels().text(L::theta_text), "---");
+    EXPECT_EQ(markerLines(), 0u);
+    EXPECT_EQ(model.canvasTag(), 0);
+}
+
+TEST_F(Opened, SegmentsAndHelpSlides) {
+    model.chooseSegment(2);  // drag off: the page shows, nothing is recomputed
+    EXPECT_EQ(model.page(), Page::DragTable);
+    EXPECT_TRUE(model.listRows(MotionList::Drag).empty());
+    EXPECT_TRUE(model.takeMessages().empty());
+    model.chooseSegment(3);
+    EXPECT_EQ(model.page(), Page::Help);
+    for (int i = 0; i < 20; ++i) model.nextHelpSlide();
+    EXPECT_EQ(model.helpSlides().index(), 16);
+    EXPECT_FALSE(model.helpSlides().canGoForward());
+    EXPECT_EQ(model.helpSlides().current()->resource, "rhelppage161");
+    model.selectHelpSlide(1);
+    model.previousHelpSlide();
+    EXPECT_FALSE(model.helpSlides().canGoBack());
+    EXPECT_EQ(model.helpSlides().current()->title, "Welcome");
+}
+
+TEST_F(Opened, DisclosureAndTrackingButton) {
+    model.clickDisclosure();
+    EXPECT_TRUE(model.dragOptionsShown());
+    model.clickDisclosure();
+    EXPECT_FALSE(model.dragOptionsShown());
+    model.clickTrackButton();
+    EXPECT_EQ(model.trackButtonCaption(), "Track Ideal");
+    EXPECT_EQ(model.tracking(), 1);
+}
+
+// Whatever is typed, every step ends and the tables stay within their cap.
+TEST_F(Opened, HostileInputsStayBounded) {
+    struct Case {
+        F field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {F::Gravity, "0"},         {F::KConstant, "-5"},        {F::InitialVelocity, "1e300"},
+        {F::VerticalDistance, "1e12"}, {F::KConstant, "1e-300"}, {F::Theta, "-89.9"},
+        {F::InitialVelocity, "0"}, {F::Gravity, "-1e308"},      {F::Landing, "nan"},
+        {F::Mass, "inf"},          {F::KConstant, "0.0"},        {F::InitialVelocity, "999999"},
+    };
+    model.setDrag(true);
+    model.editTableField(TableField::IdealStep, "0");
+    model.editTableField(TableField::DragStep, "1e-300");
+    for (Page page : {Page::IdealTable, Page::DragTable, Page::Graph}) {
+        model.chooseSegment(static_cast<int>(page));
+        for (const Case& c : cases) {
+            model.editLaunchField(c.field, c.text);
+            model.pointerMoved(321, 40);
+            model.generateIdealTable();
+            model.generateDragTable();
+            for (MotionList l : {MotionList::Ideal, MotionList::Drag})
+                EXPECT_LE(model.listRows(l).size(), kMaxTableRows + 2) << c.text;
+            EXPECT_LE(model.graphPicture()->items().size(), 10000u) << c.text;
+        }
+    }
+    model.takeMessages();
+}
+
+TEST_F(Opened, ColonForm) {
+    model.setDrag(true);
+    model.composeColonForm();
+    expectLabels({{L::initialvelocityd, "Vi: 10.00 m/s\r"},
+                  {L::thetad, "A: 30.00 º\r"},
+                  {L::timed, "T: 2.333 s\r"},
+                  {L::dangle, "A: 30.00 º\r"},
+                  {L::timedrag, "T: 2.353 s\r"},
+                  {L::basictime, "T: 2.333 s\r"}});
+    model.editLaunchField(F::Theta, "-10");
+    model.composeColonForm();
+    EXPECT_EQ(model.labels().text(L::vverticalcomponentd), "Vyi: -1.74 m/s\r");  // sign shown
+    EXPECT_EQ(model.labels().text(L::heightmaximumdistanced).value().back(), '\r');
+    model.takeMessages();
+    model.choosePlanet(11);
+    model.editLaunchField(F::Gravity, "-9.8");
+    model.editLaunchField(F::Theta, "30");
+    model.takeMessages();
+    const auto before = model.labels().text(L::timed);
+    model.composeColonForm();
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kColonImpossibleMessage}));
+    EXPECT_EQ(model.labels().text(L::timed), before);
+}
+
+}  // namespace
+}  // namespace orrimax
