@@ -1,0 +1,310 @@
+// The formula window's controls, at the positions of its layout (content
+// coordinates of a 1040 × 594 window), created back to front.
+#include "formula/formula_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "app/formula_toolbar.h"
+#include "formula/field_edit.h"
+#include "formula/list_painting.h"
+#include "formula/picture_canvas.h"
+#include "formula/shape_widget.h"
+#include "platform/layout.h"
+
+namespace orrimax {
+
+namespace {
+
+constexpr int kWidth = 1040;
+constexpr int kHeight = 594;
+const QColor kBorderGrey(179, 179, 179);
+const QColor kPanelBorder(102, 102, 102);
+const QColor kNearWhite(255, 254, 254);
+
+// One value row: background, marker, symbol label, field and unit label.
+struct RowLayout {
+    QRect frame;
+    QRect marker;
+    QRect label;
+    QRect field;
+    QRect unit;
+    const char* labelText;
+    const char* unitText;
+};
+
+const RowLayout kRows[kFieldCount] = {
+    {{379, 39, 245, 30}, {390, 48, 12, 12}, {404, 43, 40, 20}, {451, 39, 95, 30}, {554, 43, 65, 20}, "a = ", "m/s"},
+    {{379, 74, 245, 30}, {389, 83, 12, 12}, {404, 78, 40, 20}, {451, 74, 95, 30}, {554, 78, 65, 20}, "a = ", "s"},
+    {{379, 109, 245, 30}, {390, 118, 12, 12}, {403, 113, 40, 20}, {451, 109, 95, 30}, {554, 113, 65, 20}, "a = ",
+     "m/s²"},
+    {{379, 144, 245, 30}, {389, 152, 12, 12}, {403, 148, 40, 20}, {451, 144, 95, 30}, {554, 148, 65, 20}, "a = ", "m"},
+    {{379, 178, 245, 30}, {389, 187, 12, 12}, {403, 180, 40, 24}, {451, 178, 95, 30}, {554, 182, 65, 20}, "x = ", "m"},
+};
+
+QColor toQColor(RowColour c) { return QColor(c.r, c.g, c.b); }
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+ShapeWidget* shape(QWidget* parent, ShapeWidget::Kind kind, const QString& name, const QRect& geometry,
+                   const QColor& fill, const QColor& border = QColor(), qreal radius = 8) {
+    auto* s = new ShapeWidget(kind, parent);
+    s->setObjectName(name);
+    s->setGeometry(geometry);
+    s->setFill(fill);
+    s->setBorder(border);
+    s->setCornerRadius(radius);
+    return s;
+}
+
+// A bold label over a black copy one point lower right.
+QLabel* shadowedTitle(QWidget* parent, const QString& shadowName, const QString& name, const QString& text,
+                      const QRect& shadowGeometry, const QRect& geometry, double points, const QColor& colour,
+                      QLabel** shadowOut = nullptr) {
+    QLabel* shadow = layout::label(parent, shadowName, text, shadowGeometry, points, true);
+    setTextColour(shadow, Qt::black);
+    QLabel* title = layout::label(parent, name, text, geometry, points, true);
+    setTextColour(title, colour);
+    if (shadowOut) *shadowOut = shadow;
+    return title;
+}
+
+QLineEdit* boundField(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+    auto* f = layout::make<QLineEdit>(parent, name, geometry);
+    f->setText(text);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Base, kNearWhite);
+    f->setPalette(p);
+    return f;
+}
+
+}  // namespace
+
+FormulaWindow::FormulaWindow(QWidget* parent) : ToolWindow(QStringLiteral("formulaWindow"), parent) {
+    setWindowTitle(QStringLiteral("Orrimax"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    toolbar_ = new FormulaToolbar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    connect(toolbar_, &FormulaToolbar::buttonClicked, this, &FormulaWindow::toolbarClicked);
+
+    setContentSize(kWidth, kHeight, false);
+    QWidget* c = content();
+    c->setMinimumSize(kWidth, kHeight);
+    c->setMaximumSize(32000, 32000);
+    c->setAutoFillBackground(true);
+    QPalette bg = c->palette();
+    bg.setColor(QPalette::Window, QColor(230, 230, 230));
+    c->setPalette(bg);
+    c->installEventFilter(this);
+
+    buildSliderStrip(c);
+    buildTitleAndPicture(c);
+    buildRow(c, 2);
+    buildDescription(c);
+    for (int row : {1, 0, 3, 4}) buildRow(c, row);
+    buildLists(c);
+    buildBars(c);
+    bindMenus();
+    open();
+}
+
+FormulaWindow::~FormulaWindow() = default;
+
+void FormulaWindow::buildSliderStrip(QWidget* c) {
+    sliderRoundRec_ = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("sliderRoundRec"), {379, 220, 642, 30},
+                            kNearWhite, QColor(153, 153, 153));
+    varSlider_ = layout::make<QSlider>(c, QStringLiteral("varSlider"), {785, 226, 200, 23});
+    varSlider_->setOrientation(Qt::Horizontal);
+    varSlider_->setRange(0, SliderStrip::kLastPosition);
+    varSlider_->setSingleStep(1);
+    varSlider_->setPageStep(20);
+    varSlider_->setTracking(true);
+    layout::setAccessibleLabel(varSlider_, QStringLiteral("Sweep position"));
+    forwardOne_ = layout::make<QPushButton>(c, QStringLiteral("forwardOneButton"), {990, 224, 23, 20});
+    forwardOne_->setText(QStringLiteral(">"));
+    layout::setAccessibleLabel(forwardOne_, QStringLiteral("One step up"));
+    backOne_ = layout::make<QPushButton>(c, QStringLiteral("backOneButton"), {756, 224, 23, 20});
+    backOne_->setText(QStringLiteral("<"));
+    layout::setAccessibleLabel(backOne_, QStringLiteral("One step down"));
+    slideVarName_ = layout::label(c, QStringLiteral("slideVarName"), QStringLiteral(" a = "), {391, 223, 50, 22}, 14,
+                                  false, Qt::AlignRight | Qt::AlignVCenter);
+    initialBound_ = boundField(c, QStringLiteral("initalSliderVal"), QStringLiteral("0"), {452, 224, 70, 22});
+    layout::setAccessibleLabel(initialBound_, QStringLiteral("Sweep from"));
+    toText_ = layout::label(c, QStringLiteral("toText"), QStringLiteral("to"), {526, 223, 19, 22}, 14);
+    slideUnitName_ = layout::label(c, QStringLiteral("slideUnitName"), QStringLiteral("m"), {620, 221, 54, 26}, 14);
+    finalBound_ = boundField(c, QStringLiteral("finalSliderVal"), QStringLiteral("100"), {545, 223, 70, 22});
+    layout::setAccessibleLabel(finalBound_, QStringLiteral("Sweep to"));
+    incText_ = layout::label(c, QStringLiteral("incText"), QStringLiteral("∆ = 1"), {681, 221, 72, 26}, 14);
+
+    connect(varSlider_, &QSlider::valueChanged, this, [this](int position) {
+        if (syncing_) return;
+        session_.setSliderPosition(position);
+        sync();
+    });
+    connect(forwardOne_, &QPushButton::clicked, this, [this] {
+        session_.incrementSlider();
+        sync();
+    });
+    connect(backOne_, &QPushButton::clicked, this, [this] {
+        session_.decrementSlider();
+        sync();
+    });
+    connect(initialBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_.editInitialBound(text.toStdString());
+        sync();
+    });
+    connect(finalBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_.editFinalBound(text.toStdString());
+        sync();
+    });
+}
+
+void FormulaWindow::buildTitleAndPicture(QWidget* c) {
+    blueRectangle_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle"), {363, 0, 677, 28},
+                           QColor(0, 64, 141));
+    formulaName_ = shadowedTitle(c, QStringLiteral("formulaNameDropShadow"), QStringLiteral("formulaName"),
+                                 QStringLiteral("Horizontal Position"), {381, -1, 339, 30}, {380, -2, 452, 30}, 18,
+                                 Qt::white, &formulaNameDropShadow_);
+    formulaRect_ = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("formularect"), {641, 39, 380, 169},
+                         QColor(243, 243, 243), kPanelBorder);
+    canvas_ = layout::make<PictureCanvas>(c, QStringLiteral("formulaCanvas"), {661, 59, 333, 125});
+    canvas_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FormulaWindow::buildRow(QWidget* c, int row) {
+    const RowLayout& l = kRows[row];
+    RowControls& r = rows_[static_cast<std::size_t>(row)];
+    const QString n = QString::number(row);
+    r.frame = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("eqRectangle") + n, l.frame,
+                    toQColor(kRowAtCreation[row]), kBorderGrey);
+    r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, l.marker,
+                     toQColor(kMarkerAtCreation[row]), row == 4 ? QColor(0, 128, 64) : QColor());
+    r.label = layout::label(c, QStringLiteral("varText") + n, QString::fromUtf8(l.labelText), l.label, 16, false,
+                            Qt::AlignRight | Qt::AlignVCenter);
+    r.field = new FieldEdit(row, c);
+    r.field->setObjectName(QStringLiteral("eqField") + n);
+    r.field->setGeometry(l.field);
+    r.field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout::setFont(r.field, 16);
+    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), l.unit, 16);
+
+    connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
+        session_.rowClicked(row);
+        sync();
+    });
+    connect(r.field, &QLineEdit::textEdited, this, [this, row](const QString& text) {
+        session_.editField(row, text.toStdString());
+        sync();
+    });
+    r.field->onKeyDown = [this](int fieldRow, NavKey key) {
+        const KeyOutcome outcome = session_.fieldKeyDown(fieldRow, key);
+        focusAfter(outcome);
+        return outcome.handled;
+    };
+    r.field->onKeyUp = [this](int fieldRow) {
+        session_.fieldKeyReleased(fieldRow);
+        sync();
+    };
+    r.field->onPress = [this](int fieldRow) {
+        session_.fieldClicked(fieldRow);
+        sync();
+    };
+}
+
+void FormulaWindow::buildDescription(QWidget* c) {
+    roundRectangle1_ = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("RoundRectangle1"), {379, 283, 644, 291},
+                             Qt::white, kPanelBorder);
+    descriptionRectangleSquare_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("descriptionRectangleSquare"),
+                                        {379, 295, 644, 6}, kPanelBorder);
+    descriptionText_ = layout::label(c, QStringLiteral("descriptionText"), QStringLiteral("Verbal Description"),
+                                     {399, 313, 604, 139}, 15, false, Qt::AlignLeft | Qt::AlignTop);
+    descriptionText_->setWordWrap(true);
+
+    abbreviationList_ = layout::make<QTableWidget>(c, QStringLiteral("abbreviationListbox"), {399, 446, 604, 108});
+    abbreviationList_->setColumnCount(2);
+    abbreviationList_->setRowCount(kFieldCount);
+    abbreviationList_->setHorizontalHeaderLabels({QStringLiteral("Abbreviation"), QStringLiteral("Meaning")});
+    abbreviationList_->horizontalHeader()->hide();
+    abbreviationList_->verticalHeader()->hide();
+    // Five rows fit the list's 108 points.
+    abbreviationList_->verticalHeader()->setMinimumSectionSize(16);
+    abbreviationList_->verticalHeader()->setDefaultSectionSize(21);
+    abbreviationList_->horizontalHeader()->setStretchLastSection(true);
+    abbreviationList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    abbreviationList_->setColumnWidth(0, 35);
+    abbreviationList_->setShowGrid(false);
+    abbreviationList_->setFrameShape(QFrame::NoFrame);
+    abbreviationList_->setSelectionMode(QAbstractItemView::NoSelection);  // for reading only
+    abbreviationList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    abbreviationList_->setFocusPolicy(Qt::NoFocus);
+    abbreviationList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    abbreviationList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    abbreviationList_->setItemDelegate(new AbbreviationDelegate(abbreviationList_));
+    layout::setFont(abbreviationList_, 15);
+    for (int r = 0; r < kFieldCount; ++r) {
+        auto* abbreviation = new QTableWidgetItem();
+        abbreviation->setTextAlignment(Qt::AlignCenter);
+        abbreviationList_->setItem(r, 0, abbreviation);
+        abbreviationList_->setItem(r, 1, new QTableWidgetItem());
+    }
+}
+
+void FormulaWindow::buildLists(QWidget* c) {
+    auto makeList = [&](const QString& name, const QRect& geometry) {
+        auto* list = layout::make<QListWidget>(c, name, geometry);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        list->setItemDelegate(new TopicListDelegate(list));
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        layout::setFont(list, 14);
+        list->installEventFilter(this);
+        return list;
+    };
+    sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, 160, 561});
+    layout::setAccessibleLabel(sectionList_, QStringLiteral("Section"));
+    equationList_ = makeList(QStringLiteral("equationList"), {159, 27, 208, 561});
+    layout::setAccessibleLabel(equationList_, QStringLiteral("Equation"));
+    for (int t = 0; t < kTopicCount; ++t) {
+        const std::string_view name = topicAt(t)->name;
+        sectionList_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    }
+    connect(sectionList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncing_) return;
+        session_.selectTopic(row);
+        sync();
+    });
+    connect(equationList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncing_) return;
+        session_.selectEquation(row);
+        sync();
+    });
+
+    descriptionRectangle_ = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("descriptionRectangle"),
+                                  {379, 269, 644, 32}, kPanelBorder);
+    shadowedTitle(c, QStringLiteral("formulaName2"), QStringLiteral("formulaName1"),
+                  QStringLiteral("Equation Information"), {395, 270, 339, 32}, {394, 269, 339, 32}, 16, Qt::white);
+    setTabOrder(sectionList_, equationList_);
+}
+
+void FormulaWindow::buildBars(QWidget* c) {
+    blueRectangle1_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle1"), {0, 0, 160, 28},
+                            QColor(56, 149, 233));
+    shadowedTitle(c, QStringLiteral("formulaName3"), QStringLiteral("formulaName6"), QStringLiteral("Section"),
+                  {6, -1, 93, 30}, {5, -2, 93, 30}, 18, kNearWhite);
+    blueRectangle2_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle2"), {159, 0, 207, 28},
+                            QColor(30, 103, 234));
+    shadowedTitle(c, QStringLiteral("formulaName4"), QStringLiteral("formulaName5"), QStringLiteral("Equation"),
+                  {168, -1, 93, 30}, {167, -2, 93, 30}, 18, kNearWhite);
+}
+
+}  // namespace orrimax

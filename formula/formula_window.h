@@ -1,0 +1,145 @@
+#pragma once
+// The formula window: the main window of the application. Topic and
+// equation lists on the left, five value rows, the slider strip, the
+// equation's picture, its description and abbreviations, and the main
+// toolbar. The window only forwards what the user does to the formula
+// engine (core/formula/session.h) and shows the state that results.
+#include <QString>
+#include <array>
+
+#include "core/formula/session.h"
+#include "platform/tool_window.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+
+namespace orrimax {
+
+class FieldEdit;
+class FormulaToolbar;
+class PictureCanvas;
+class ShapeWidget;
+
+class FormulaWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit FormulaWindow(QWidget* parent = nullptr);
+    ~FormulaWindow() override;
+
+    const FormulaSession& session() const { return session_; }
+
+    // Settings as the preferences window reads and writes them; a change is
+    // kept in the application object too, so that a window built again in
+    // this run starts with it.
+    int roundingType() const { return session_.roundingType(); }
+    int calcMode() const { return session_.calcMode(); }
+    int checkUpdates() const { return session_.checkUpdates(); }
+    void setRoundingType(int roundingType);
+    void setCalcMode(int calcMode);
+
+    // Controls, for tests and for the windows that read them.
+    QListWidget* topicList() const { return sectionList_; }
+    QListWidget* equationList() const { return equationList_; }
+    FieldEdit* field(int row) const { return rows_[static_cast<std::size_t>(row)].field; }
+    ShapeWidget* rowFrame(int row) const { return rows_[static_cast<std::size_t>(row)].frame; }
+    ShapeWidget* marker(int row) const { return rows_[static_cast<std::size_t>(row)].marker; }
+    QLabel* varText(int row) const { return rows_[static_cast<std::size_t>(row)].label; }
+    QLabel* unitText(int row) const { return rows_[static_cast<std::size_t>(row)].unit; }
+    QLabel* title() const { return formulaName_; }
+    QLabel* description() const { return descriptionText_; }
+    QTableWidget* abbreviations() const { return abbreviationList_; }
+    PictureCanvas* canvas() const { return canvas_; }
+    QSlider* slider() const { return varSlider_; }
+    QPushButton* backButton() const { return backOne_; }
+    QPushButton* forwardButton() const { return forwardOne_; }
+    QLineEdit* initialBound() const { return initialBound_; }
+    QLineEdit* finalBound() const { return finalBound_; }
+    QLabel* sliderName() const { return slideVarName_; }
+    QLabel* sliderUnit() const { return slideUnitName_; }
+    QLabel* stepLabel() const { return incText_; }
+    FormulaToolbar* toolbar() const { return toolbar_; }
+    ShapeWidget* titleBar() const { return blueRectangle_; }
+    ShapeWidget* topicBar() const { return blueRectangle1_; }
+    ShapeWidget* equationBar() const { return blueRectangle2_; }
+    ShapeWidget* pictureFrame() const { return formulaRect_; }
+    ShapeWidget* descriptionPanel() const { return roundRectangle1_; }
+    ShapeWidget* sliderStrip() const { return sliderRoundRec_; }
+
+    // The main toolbar's click, by caption.
+    void toolbarClicked(const QString& caption);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct RowControls {
+        ShapeWidget* frame = nullptr;
+        ShapeWidget* marker = nullptr;
+        QLabel* label = nullptr;
+        FieldEdit* field = nullptr;
+        QLabel* unit = nullptr;
+    };
+
+    void buildSliderStrip(QWidget* c);
+    void buildTitleAndPicture(QWidget* c);
+    void buildRow(QWidget* c, int row);
+    void buildDescription(QWidget* c);
+    void buildLists(QWidget* c);
+    void buildBars(QWidget* c);
+    void bindMenus();
+
+    void open();
+    void applyModeMenus();
+    void keepSettings();
+    void relayout();
+    void setHeaderColours(bool active);
+    void focusAfter(const KeyOutcome& outcome);
+
+    // Shows the engine's state in the controls.
+    void sync();
+    void syncLists();
+    void syncRows();
+    void syncSlider();
+
+    FormulaSession session_;
+    bool syncing_ = false;
+    bool resizedOnce_ = false;
+
+    FormulaToolbar* toolbar_ = nullptr;
+    QListWidget* sectionList_ = nullptr;
+    QListWidget* equationList_ = nullptr;
+    std::array<RowControls, kFieldCount> rows_{};
+
+    ShapeWidget* sliderRoundRec_ = nullptr;
+    QSlider* varSlider_ = nullptr;
+    QPushButton* forwardOne_ = nullptr;
+    QPushButton* backOne_ = nullptr;
+    QLabel* slideVarName_ = nullptr;
+    QLineEdit* initialBound_ = nullptr;
+    QLabel* toText_ = nullptr;
+    QLabel* slideUnitName_ = nullptr;
+    QLineEdit* finalBound_ = nullptr;
+    QLabel* incText_ = nullptr;
+
+    ShapeWidget* blueRectangle_ = nullptr;
+    QLabel* formulaNameDropShadow_ = nullptr;
+    QLabel* formulaName_ = nullptr;
+    ShapeWidget* formulaRect_ = nullptr;
+    PictureCanvas* canvas_ = nullptr;
+
+    ShapeWidget* roundRectangle1_ = nullptr;
+    ShapeWidget* descriptionRectangleSquare_ = nullptr;
+    ShapeWidget* descriptionRectangle_ = nullptr;
+    QLabel* descriptionText_ = nullptr;
+    QTableWidget* abbreviationList_ = nullptr;
+
+    ShapeWidget* blueRectangle1_ = nullptr;
+    ShapeWidget* blueRectangle2_ = nullptr;
+};
+
+}  // namespace orrimax

@@ -1,0 +1,298 @@
+// What the formula window does with the user's actions: each one goes to
+// the formula engine, and the engine's state is then shown in the controls.
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTableWidget>
+
+#include "app/app.h"
+#include "core/formula/mode_menu.h"
+#include "core/formula/toolbar_dispatch.h"
+#include "core/formula/window_resize.h"
+#include "formula/field_edit.h"
+#include "formula/formula_window.h"
+#include "formula/launch_work.h"
+#include "formula/picture_canvas.h"
+#include "formula/shape_widget.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "prefs/update_check.h"
+
+namespace orrimax {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QColor toQColor(RowColour c) { return QColor(c.r, c.g, c.b); }
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    if (p.color(QPalette::WindowText) == colour) return;
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+void setTextIfChanged(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+}  // namespace
+
+// --- Opening and settings ----------------------------------------------------------
+
+void FormulaWindow::open() {
+    App* app = App::instance();
+    bool modeMenus = true;
+    if (!app || app->launchDone == 0) {
+        const LaunchResult launch = runLaunchWork(prefsFolder());
+        if (app) {
+            app->settings = launch.settings;
+            app->startupSteps << QStringLiteral("formulaWindow.open");
+        }
+        session_.applySettings(launch.settings);
+        if (launch.firstLaunch) {
+            // The first launch leaves the menus as built and offers the tour.
+            modeMenus = false;
+            if (WindowRegistry::instance().knows(QStringLiteral("firstRunWindow")))
+                WindowRegistry::instance().show(QStringLiteral("firstRunWindow"));
+        } else if (launch.settings.checkUpdates == 1) {
+            UpdateCheck::start(UpdateCheckKind::Launch, this);
+        }
+    } else {
+        // A window built again in the same run takes this run's settings.
+        session_.applySettings(app->settings);
+    }
+    if (modeMenus) applyModeMenus();
+    session_.open();
+    if (app) app->launchDone = 1;
+
+    setTabOrder(equationList_, rows_[0].field);
+    for (int r = 0; r + 1 < kFieldCount; ++r)
+        setTabOrder(rows_[static_cast<std::size_t>(r)].field, rows_[static_cast<std::size_t>(r + 1)].field);
+    setTabOrder(rows_[kFieldCount - 1].field, initialBound_);
+    setTabOrder(initialBound_, finalBound_);
+    setTabOrder(finalBound_, varSlider_);
+    sync();
+}
+
+void FormulaWindow::keepSettings() {
+    if (App* app = App::instance()) {
+        app->settings.roundingType = session_.roundingType();
+        app->settings.calcMode = session_.calcMode();
+        app->settings.checkUpdates = session_.checkUpdates();
+    }
+}
+
+void FormulaWindow::setRoundingType(int roundingType) {
+    session_.setRoundingType(roundingType);
+    keepSettings();
+}
+
+void FormulaWindow::setCalcMode(int calcMode) {
+    if (calcMode == 0) session_.liveCalculation();
+    else session_.classicCalculation();
+    keepSettings();
+    applyModeMenus();
+    sync();
+}
+
+void FormulaWindow::applyModeMenus() {
+    MenuRouter& menus = MenuRouter::instance();
+    const ModeMenuState state = modeMenuState(session_.calcMode());
+    menus.setChecked(QStringLiteral("ModeLiveCalculation"), state.liveChecked);
+    menus.setChecked(QStringLiteral("ModeClassicCalculation"), state.classicChecked);
+    menus.setCaption(QStringLiteral("selectmenu"), qs(state.selectTitle));
+    for (int i = 0; i < kFieldCount; ++i)
+        menus.setCaption(QStringLiteral("SelectEquationField"), QString::fromStdString(state.fieldItems[static_cast<std::size_t>(i)]), i);
+}
+
+// --- Menu commands ---------------------------------------------------------------------
+
+void FormulaWindow::bindMenus() {
+    bindMenu(QStringLiteral("SelectEquationField"), [this](int index) {
+        session_.selectField(index);
+        sync();
+        return false;  // passes on; the application binds nothing of this name
+    });
+    bindMenu(QStringLiteral("DeleteFields"), [this](int) {
+        session_.clearFormula();
+        sync();
+        return true;
+    });
+    bindMenu(QStringLiteral("SelectIncrementSlider"), [this](int) {
+        forwardOne_->click();  // a disabled button does nothing
+        return true;
+    });
+    bindMenu(QStringLiteral("SelectDecrementSlider"), [this](int) {
+        backOne_->click();
+        return true;
+    });
+    bindMenu(QStringLiteral("ModeLiveCalculation"), [this](int) {
+        setCalcMode(0);
+        return true;
+    });
+    bindMenu(QStringLiteral("ModeClassicCalculation"), [this](int) {
+        setCalcMode(1);
+        return true;
+    });
+    bindMenu(QStringLiteral("ModeWhatsthedifference"), [](int) {
+        // The help browser, at its topic on solving for a variable.
+        if (QWidget* help = WindowRegistry::instance().show(QStringLiteral("newhelpwindow")))
+            QMetaObject::invokeMethod(help, "showTopic", Qt::DirectConnection, Q_ARG(int, 1));
+        return true;
+    });
+}
+
+void FormulaWindow::toolbarClicked(const QString& caption) {
+    const ToolbarTarget* target = toolbarTarget(caption.toStdString());
+    if (!target) return;
+    const QString window = qs(target->window);
+    auto& registry = WindowRegistry::instance();
+    if (!registry.knows(window)) return;  // a tool this build does not have yet
+    if (target->show) registry.show(window);
+    else registry.setVisible(window);
+}
+
+// --- Keys, focus, activation, resizing ------------------------------------------------------
+
+void FormulaWindow::focusAfter(const KeyOutcome& outcome) {
+    switch (outcome.focus) {
+    case FocusTarget::Stay: break;
+    case FocusTarget::TopicList: sectionList_->setFocus(); break;
+    case FocusTarget::EquationList: equationList_->setFocus(); break;
+    case FocusTarget::Field:
+        if (outcome.focusRow >= 0 && outcome.focusRow < kFieldCount)
+            rows_[static_cast<std::size_t>(outcome.focusRow)].field->setFocus();
+        break;
+    }
+    if (outcome.selectAllRow >= 0 && outcome.selectAllRow < kFieldCount)
+        rows_[static_cast<std::size_t>(outcome.selectAllRow)].field->selectAll();
+}
+
+bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == sectionList_ || watched == equationList_)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Tab keeps moving the focus between controls; every other key is the list's.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        const NavKey nav = FieldEdit::navKey(key->key());
+        const KeyOutcome outcome =
+            watched == sectionList_ ? session_.topicListKey(nav) : session_.equationListKey(nav);
+        sync();
+        focusAfter(outcome);
+        return true;
+    }
+    if (event->type() == QEvent::Resize && watched == content()) {
+        // The layout holds until the window's size first changes.
+        if (resizedOnce_) relayout();
+        resizedOnce_ = true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void FormulaWindow::relayout() {
+    const ResizedGeometry g = resizedGeometry(content()->width(), content()->height());
+    auto setWidth = [](QWidget* w, int width) { w->resize(width, w->height()); };
+    sectionList_->resize(sectionList_->width(), g.listHeight);
+    equationList_->resize(equationList_->width(), g.listHeight);
+    setWidth(blueRectangle_, g.titleBarWidth);
+    setWidth(descriptionRectangle_, g.descriptionHeaderWidth);
+    setWidth(descriptionRectangleSquare_, g.descriptionHeaderWidth);
+    roundRectangle1_->resize(g.descriptionPanelWidth, g.descriptionPanelHeight);
+    setWidth(descriptionText_, g.descriptionTextWidth);
+    abbreviationList_->setGeometry(abbreviationList_->x(), g.abbreviationTop, g.abbreviationWidth,
+                                   abbreviationList_->height());
+    setWidth(sliderRoundRec_, g.sliderStripWidth);
+    setWidth(varSlider_, g.sliderWidth);
+    forwardOne_->move(g.forwardButtonLeft, forwardOne_->y());
+    setWidth(formulaRect_, g.pictureFrameWidth);
+    canvas_->move(g.pictureLeft, canvas_->y());
+}
+
+void FormulaWindow::setHeaderColours(bool active) {
+    blueRectangle_->setFill(active ? QColor(0, 64, 141) : QColor(55, 55, 55));
+    blueRectangle2_->setFill(active ? QColor(30, 103, 234) : QColor(97, 97, 97));
+    blueRectangle1_->setFill(active ? QColor(56, 149, 233) : QColor(135, 135, 135));
+}
+
+void FormulaWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) setHeaderColours(isActiveWindow());
+    ToolWindow::changeEvent(event);
+}
+
+// --- Showing the engine's state ------------------------------------------------------------
+
+void FormulaWindow::sync() {
+    syncing_ = true;
+    syncLists();
+    syncRows();
+    syncSlider();
+    syncing_ = false;
+}
+
+void FormulaWindow::syncLists() {
+    const QSignalBlocker topicBlock(sectionList_);
+    const QSignalBlocker equationBlock(equationList_);
+    if (sectionList_->currentRow() != session_.topicRow()) sectionList_->setCurrentRow(session_.topicRow());
+    const auto rows = session_.equationRows();
+    bool same = equationList_->count() == static_cast<int>(rows.size());
+    for (int i = 0; same && i < equationList_->count(); ++i)
+        same = equationList_->item(i)->text() == qs(rows[static_cast<std::size_t>(i)].listText);
+    if (!same) {
+        equationList_->clear();
+        for (const Equation& eq : rows) equationList_->addItem(qs(eq.listText));
+    }
+    if (equationList_->currentRow() != session_.equationRow()) equationList_->setCurrentRow(session_.equationRow());
+}
+
+void FormulaWindow::syncRows() {
+    for (int r = 0; r < kFieldCount; ++r) {
+        RowControls& c = rows_[static_cast<std::size_t>(r)];
+        const bool shown = session_.rowShown(r);
+        for (QWidget* w : {static_cast<QWidget*>(c.frame), static_cast<QWidget*>(c.marker),
+                           static_cast<QWidget*>(c.label), static_cast<QWidget*>(c.field),
+                           static_cast<QWidget*>(c.unit)})
+            w->setVisible(shown);
+        const QString text = QString::fromStdString(session_.fieldText(r));
+        if (c.field->text() != text) c.field->setText(text);
+        c.frame->setFill(toQColor(session_.background(r)));
+        c.marker->setFill(toQColor(session_.marker(r)));
+        setTextIfChanged(c.label, QString::fromStdString(session_.label(r)));
+        setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
+        abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));
+        abbreviationList_->item(r, 1)->setText(QString::fromStdString(session_.meaning(r)));
+        if (QAction* item = MenuRouter::instance().action(QStringLiteral("SelectEquationField"), r))
+            item->setVisible(shown);
+    }
+    const QString title = QString::fromStdString(session_.title());
+    setTextIfChanged(formulaName_, title);
+    setTextIfChanged(formulaNameDropShadow_, title);
+    setTextIfChanged(descriptionText_, QString::fromStdString(session_.description()));
+    canvas_->setPictureName(QString::fromStdString(session_.picture()));
+}
+
+void FormulaWindow::syncSlider() {
+    const SliderStrip& s = session_.slider();
+    setTextIfChanged(slideVarName_, QString::fromStdString(s.varName));
+    setTextIfChanged(slideUnitName_, QString::fromStdString(s.unitName));
+    setTextIfChanged(incText_, QString::fromStdString(s.stepText));
+    const QColor text = s.greyText ? QColor(130, 130, 130) : QColor(Qt::black);
+    for (QLabel* l : {slideVarName_, toText_, slideUnitName_, incText_}) setTextColour(l, text);
+    incText_->setEnabled(s.stepEnabled);
+    for (QWidget* w : {static_cast<QWidget*>(initialBound_), static_cast<QWidget*>(finalBound_),
+                       static_cast<QWidget*>(varSlider_), static_cast<QWidget*>(backOne_),
+                       static_cast<QWidget*>(forwardOne_)})
+        w->setEnabled(s.controlsEnabled);
+    const QSignalBlocker block(varSlider_);
+    if (varSlider_->value() != s.position) varSlider_->setValue(s.position);
+    if (initialBound_->text() != QString::fromStdString(s.initialText))
+        initialBound_->setText(QString::fromStdString(s.initialText));
+    if (finalBound_->text() != QString::fromStdString(s.finalText))
+        finalBound_->setText(QString::fromStdString(s.finalText));
+}
+
+}  // namespace orrimax

@@ -1,0 +1,30 @@
+#pragma once
+// The launch work of the first formula window of a run: the product's folder
+// in the user's application-data folder and the preferences file in it.
+// A missing file is a first launch: the defaults are written and the first
+// launch runs with the launch check off. A file that exists is read.
+#include <QString>
+
+#include "core/app/settings.h"
+
+namespace orrimax {
+
+struct LaunchResult {
+    FormulaSettings settings;  // this launch's settings
+    bool firstLaunch = false;  // the file did not exist
+    QString problem;           // why the folder or file could not be used; empty when fine
+};
+
+// The product's folder: the application-data folder of this user.
+QString prefsFolder();
+QString prefsFilePath(const QString& folder);
+
+// Creates the folder when missing, then reads the file or, when it is
+// missing, writes the defaults.
+LaunchResult runLaunchWork(const QString& folder);
+
+// Replaces the file with `settings`, all at once; creates the folder when
+// missing. Returns false (with `problem` set) when it could not be written.
+bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem = nullptr);
+
+}  // namespace orrimax

@@ -1,0 +1,83 @@
+#include "prefs/update_check.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/app.h"
+#include "core/app/links.h"
+#include "platform/window_registry.h"
+
+namespace orrimax {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QPointer<UpdateCheck>& slot(UpdateCheckKind kind) {
+    static QPointer<UpdateCheck> launch;
+    static QPointer<UpdateCheck> manual;
+    return kind == UpdateCheckKind::Launch ? launch : manual;
+}
+
+}  // namespace
+
+UpdateEndpoints UpdateEndpoints::defaults() {
+    UpdateEndpoints e;
+    e.version = QUrl(qs(links::kUpdateVersion));
+    e.releaseNotes = QUrl(qs(links::kReleaseNotes));
+    e.versionHttp.inactivityMs = 30000;
+    e.versionHttp.overallMs = 60000;
+    e.versionHttp.maxBytes = 1024;  // a version number is a few bytes
+    e.notesHttp.inactivityMs = 30000;
+    e.notesHttp.overallMs = 60000;
+    e.notesHttp.maxBytes = 512 * 1024;
+    return e;
+}
+
+UpdateEndpoints& UpdateEndpoints::current() {
+    static UpdateEndpoints endpoints = defaults();
+    return endpoints;
+}
+
+UpdateCheck* UpdateCheck::running(UpdateCheckKind kind) { return slot(kind); }
+
+UpdateCheck* UpdateCheck::start(UpdateCheckKind kind, QWidget* parent) {
+    if (UpdateCheck* busy = slot(kind)) return busy;
+    auto* check = new UpdateCheck(kind, parent);
+    slot(kind) = check;
+    const UpdateEndpoints& e = UpdateEndpoints::current();
+    Services::get().httpGet(e.version, e.versionHttp, check,
+                            [check](const HttpResult& result) { check->conclude(result); });
+    return check;
+}
+
+UpdateCheck::UpdateCheck(UpdateCheckKind kind, QWidget* parent)
+    : QObject(QCoreApplication::instance()), kind_(kind), parent_(parent) {}
+
+void UpdateCheck::conclude(const HttpResult& result) {
+    const UpdateVerdict verdict =
+        judgeUpdateReply(result.ok, std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
+    slot(kind_) = nullptr;
+    switch (verdict) {
+    case UpdateVerdict::Newer: WindowRegistry::instance().show(QStringLiteral("updatewindow")); break;
+    case UpdateVerdict::NotNewer:
+        if (kind_ == UpdateCheckKind::Manual) Services::get().message(parent_, qs(kNoUpdatesMessage));
+        break;
+    case UpdateVerdict::Failed:
+        if (kind_ == UpdateCheckKind::Manual) {
+            QString detail = result.error;
+            if (detail.isEmpty() && result.ok) detail = QStringLiteral("The server's answer was not a version number.");
+            Services::get().message(parent_, QString::fromStdString(updateFailureMessage(detail.toStdString())));
+        }
+        break;
+    }
+    emit finished(verdict);
+    deleteLater();
+}
+
+void installManualUpdateCheck() {
+    if (App* a = App::instance())
+        a->setUpdateMethod([] { UpdateCheck::start(UpdateCheckKind::Manual, QApplication::activeWindow()); });
+}
+
+}  // namespace orrimax

@@ -1,0 +1,304 @@
+// The formula window driven as a user drives it: typing, clicking rows,
+// the lists' keys, the slider strip, the menu commands, resizing, and a
+// window closed and built again.
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/app.h"
+#include "core/formula/row_colours.h"
+#include "formula/field_edit.h"
+#include "formula/formula_window.h"
+#include "formula/launch_work.h"
+#include "formula/picture_canvas.h"
+#include "formula/shape_widget.h"
+#include "platform/menu_router.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+
+using namespace orrimax;
+
+namespace {
+
+class FakeServices : public Services {
+public:
+    QStringList messages, urls, requests;
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void openUrl(const QString& url) override { urls << url; }
+    void httpGet(const QUrl& url, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
+        requests << url.toString();
+        done(HttpResult{false, 0, {}, "offline"});
+    }
+};
+
+QColor colour(RowColour c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+class FormulaWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    App* application = nullptr;
+    FormulaWindow* w = nullptr;
+
+    FormulaWindow* openWindow() {
+        return qobject_cast<FormulaWindow*>(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
+    }
+    void type(int row, const QString& text) {
+        FieldEdit* f = w->field(row);
+        f->setFocus();
+        f->selectAll();
+        if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Backspace);
+        else QTest::keyClicks(f, text);
+    }
+    // A press on the free left edge of a row's background.
+    void clickRow(int row) { QTest::mouseClick(w->rowFrame(row), Qt::LeftButton, {}, QPoint(5, 15)); }
+    void choose(int topic, int equation) {
+        w->topicList()->setCurrentRow(topic);
+        w->equationList()->setCurrentRow(equation);
+    }
+    bool command(const char* name, int index = -1) {
+        return MenuRouter::instance().dispatch(QString::fromLatin1(name), index, w);
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
+        QDir(prefsFolder()).removeRecursively();
+        Services::install(&services);
+        application = new App();
+        WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
+        w = openWindow();
+        QVERIFY(w);
+    }
+
+    void cleanupTestCase() {
+        WindowRegistry::instance().closeAll();
+        Services::install(nullptr);
+        delete application;
+    }
+
+    void opensWithTheFirstEquation() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Orrimax"));
+        QCOMPARE(w->topicList()->count(), 13);
+        QCOMPARE(w->topicList()->currentRow(), 0);
+        QCOMPARE(w->equationList()->count(), 9);
+        QCOMPARE(w->equationList()->currentItem()->text(), QStringLiteral("Horizontal Position"));
+        QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Position"));
+        for (int r = 0; r < 5; ++r) QCOMPARE(w->field(r)->text(), QStringLiteral("0"));
+        QCOMPARE(w->varText(2)->text(), QStringLiteral("a = "));
+        QCOMPARE(w->unitText(2)->text(), QStringLiteral("m/s²"));
+        QCOMPARE(w->abbreviations()->item(2, 0)->text(), QStringLiteral("t"));
+        QCOMPARE(w->canvas()->pictureName(), QStringLiteral("Kinematics_HorizontalPosition"));
+        QCOMPARE(w->marker(4)->fill(), colour(kMarkerUnknown));
+        QVERIFY(!w->slider()->isEnabled());
+        QCOMPARE(w->sliderName()->text(), QStringLiteral("--"));
+        QCOMPARE(application->launchDone, 1);
+    }
+
+    void typingSolvesAndARowClickSolvesBack() {
+        type(0, "0");
+        type(1, "2");
+        type(2, "1");
+        type(3, "3");
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+        clickRow(3);
+        QCOMPARE(w->field(3)->text(), QStringLiteral("3.00"));
+        QCOMPARE(w->marker(3)->fill(), colour(kMarkerUnknown));
+        QCOMPARE(w->rowFrame(3)->fill(), colour(kRowUnknown));
+        QCOMPARE(w->rowFrame(4)->fill(), colour(kRowPlain));
+        clickRow(4);
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+    }
+
+    void labelClicksDoNothing() {
+        const QString before = w->field(1)->text();
+        QTest::mouseClick(w->varText(1), Qt::LeftButton);
+        QTest::mouseClick(w->unitText(1), Qt::LeftButton);
+        QCOMPARE(w->session().unknownOf(0), 5);
+        QCOMPARE(w->field(1)->text(), before);
+    }
+
+    void rangeWithPrefilledGravity() {
+        choose(1, 4);
+        QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Range"));
+        QCOMPARE(w->field(2)->text(), QStringLiteral("9.80"));
+        QVERIFY(!w->field(4)->isVisible());
+        type(0, "20");
+        type(1, "30");
+        QCOMPARE(w->field(3)->text(), QStringLiteral("35.35"));
+        QCOMPARE(w->unitText(1)->text(), QStringLiteral("º"));
+        QCOMPARE(w->abbreviations()->item(3, 1)->text(),
+                 QStringLiteral("the change in horizontal position measured in meters"));
+    }
+
+    void notANumberIsShown() {
+        choose(1, 5);  // Overall Velocity
+        clickRow(0);
+        type(1, "4");
+        type(2, "3");
+        QCOMPARE(w->field(0)->text(), QStringLiteral("NaN"));
+    }
+
+    void listKeys() {
+        choose(0, 0);
+        w->topicList()->setFocus();
+        QTest::keyClick(w->topicList(), Qt::Key_Down);
+        QCOMPARE(w->topicList()->currentRow(), 1);
+        QCOMPARE(w->equationList()->currentItem()->text(), QStringLiteral("Initial Horizontal Velocity"));
+        QTest::keyClick(w->topicList(), Qt::Key_A);  // letters select nothing
+        QCOMPARE(w->topicList()->currentRow(), 1);
+        QTest::keyClick(w->topicList(), Qt::Key_Up);
+        QTest::keyClick(w->topicList(), Qt::Key_Up);
+        QCOMPARE(w->topicList()->currentRow(), 0);
+        QTest::keyClick(w->equationList(), Qt::Key_Down);
+        QTest::keyClick(w->equationList(), Qt::Key_Down);
+        QCOMPARE(w->equationList()->currentRow(), 2);
+        QCOMPARE(w->title()->text(), QStringLiteral("Linear Acceleration"));
+    }
+
+    void fieldKeysMoveTheFocus() {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 3);  // three rows
+        w->field(1)->setFocus();
+        QTest::keyClick(w->field(1), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(2)));
+        QTest::keyClick(w->field(2), Qt::Key_Return);  // last shown row keeps the focus
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(2)));
+        QTest::keyClick(w->field(2), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->equationList()));
+        QTest::keyClick(w->equationList(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(0)));
+        QCOMPARE(w->equationList()->currentRow(), 3);
+    }
+
+    void sliderSweepsTheClickedField() {
+        choose(0, 0);
+        command("DeleteFields");
+        type(1, "2");
+        type(2, "1");
+        QTest::mouseClick(w->field(3), Qt::LeftButton);
+        QVERIFY(w->slider()->isEnabled());
+        QCOMPARE(w->sliderName()->text(), QStringLiteral("t = "));
+        QCOMPARE(w->marker(3)->fill(), colour(kMarkerSlider));
+        w->slider()->setValue(3);
+        QCOMPARE(w->field(3)->text(), QStringLiteral("3.00"));
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+        QVERIFY(command("SelectIncrementSlider", 1));
+        QCOMPARE(w->slider()->value(), 4);
+        QCOMPARE(w->field(3)->text(), QStringLiteral("4.00"));
+        w->finalBound()->setFocus();
+        w->finalBound()->selectAll();
+        QTest::keyClicks(w->finalBound(), "50");
+        QCOMPARE(w->stepLabel()->text(), QStringLiteral("∆ = 0.5"));
+        QCOMPARE(w->field(3)->text(), QStringLiteral("4.00"));  // only the next move sweeps
+        QTest::mouseClick(w->field(4), Qt::LeftButton);   // the unknown: the strip is off
+        QVERIFY(!w->slider()->isEnabled());
+        QCOMPARE(w->sliderName()->text(), QStringLiteral("--"));
+    }
+
+    void classicCalculationByMenu() {
+        choose(0, 4);  // vi, a, t, vf
+        QVERIFY(command("ModeClassicCalculation"));
+        auto& menus = MenuRouter::instance();
+        QVERIFY(menus.action("ModeClassicCalculation")->isChecked());
+        QVERIFY(!menus.action("ModeLiveCalculation")->isChecked());
+        QCOMPARE(menus.caption("selectmenu"), QStringLiteral("Solve"));
+        QCOMPARE(menus.caption("SelectEquationField", 2), QStringLiteral("Solve for Field 3"));
+        QCOMPARE(application->settings.calcMode, 1);
+        type(0, "1");
+        type(1, "2");
+        type(2, "3");
+        QCOMPARE(w->field(3)->text(), QStringLiteral("0"));
+        QCOMPARE(w->marker(3)->fill(), colour(kMarkerPlain));
+        QVERIFY(!command("SelectEquationField", 3));  // not handled: passes on
+        QCOMPARE(w->field(3)->text(), QStringLiteral("7.00"));
+        QCOMPARE(w->marker(3)->fill(), colour(kMarkerUnknown));
+        QVERIFY(!menus.action("SelectEquationField", 4)->isVisible());
+        command("SelectEquationField", 4);  // a hidden field's shortcut does nothing
+        QCOMPARE(w->session().unknownOf(w->session().key()), 4);
+        QVERIFY(command("ModeLiveCalculation"));
+        QCOMPARE(menus.caption("SelectEquationField", 0), QStringLiteral("Select Field 1"));
+        QCOMPARE(application->settings.calcMode, 0);
+    }
+
+    void clearCurrentFormula() {
+        choose(0, 4);
+        type(0, "5");
+        QVERIFY(command("DeleteFields"));
+        for (int r = 0; r < 5; ++r) QCOMPARE(w->field(r)->text(), QStringLiteral("0"));
+        QCOMPARE(w->session().storedValue(4, 0), 0.0f);  // Instantaneous Velocity, key 4
+    }
+
+    void screenshot() {
+        if (qEnvironmentVariableIsSet("FORMULA_SCREENSHOT")) {
+            choose(1, 4);
+            type(0, "20");
+            type(1, "30");
+            w->grab().save(qEnvironmentVariable("FORMULA_SCREENSHOT"));
+        }
+    }
+
+    void resizingStretchesThePanels() {
+        QWidget* c = w->descriptionPanel()->parentWidget();
+        const QSize chrome = w->size() - c->size();
+        w->resize(QSize(1240, 694) + chrome);
+        QTRY_COMPARE(c->size(), QSize(1240, 694));
+        QCOMPARE(w->pictureFrame()->width(), 574);
+        QCOMPARE(w->canvas()->x(), 761);
+        QCOMPARE(w->descriptionPanel()->size(), QSize(839, 389));
+        QCOMPARE(w->abbreviations()->geometry(), QRect(399, 556, 796, 108));
+        QCOMPARE(w->topicList()->height(), 694);
+        QCOMPARE(w->forwardButton()->x(), 1185);
+    }
+
+    void toolbarOpensByCaption() {
+        int built = 0;
+        WindowRegistry::instance().add(QStringLiteral("GraphWindow"), [&built] {
+            ++built;
+            auto* tool = new QWidget();
+            tool->setAttribute(Qt::WA_DeleteOnClose);
+            return tool;
+        });
+        w->toolbarClicked(QStringLiteral("Oscillations"));
+        w->toolbarClicked(QStringLiteral("Oscillations"));
+        QCOMPARE(built, 1);
+        QVERIFY(WindowRegistry::instance().existing(QStringLiteral("GraphWindow"))->isVisible());
+        w->toolbarClicked(QStringLiteral("Untitled"));
+        w->toolbarClicked(QStringLiteral("Motion"));  // not built in this test: nothing happens
+    }
+
+    void settingsSurviveAReopenedWindow() {
+        w->setRoundingType(2);
+        command("ModeClassicCalculation");
+        QVERIFY(command("FileCloseWindow"));
+        QTRY_VERIFY(WindowRegistry::instance().existing(QStringLiteral("formulaWindow")) == nullptr);
+        w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->roundingType(), 2);
+        QCOMPARE(w->calcMode(), 1);
+        QVERIFY(MenuRouter::instance().action("ModeClassicCalculation")->isChecked());
+        QCOMPARE(MenuRouter::instance().caption("selectmenu"), QStringLiteral("Solve"));
+        // A new window: an empty store, key 0 solving field 5.
+        QCOMPARE(w->session().unknownOf(0), 5);
+        QCOMPARE(w->session().storedValue(0, 1), 0.0f);
+        type(1, "2");
+        type(2, "1");
+        type(3, "3");
+        command("SelectEquationField", 4);
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.5"));  // tenths
+        command("ModeLiveCalculation");
+        w->setRoundingType(5);
+    }
+};
+
+QTEST_MAIN(FormulaWindowTest)
+#include "formula_window_test.moc"
