@@ -1,19 +1,25 @@
 #include "app/window_table.h"
 
 #include "app/about_window.h"
-#include "app/formula_window_placeholder.h"
+#include "formula/formula_window.h"
 #include "platform/window_registry.h"
+#include "prefs/update_check.h"
+#include "prefs/update_notice.h"
 #include "tools/circuits/circuit_window.h"
 #include "tools/circuits/resistor_window.h"
+#include "tools/projectile/projectile_window.h"
 
 namespace orrimax {
 
 void registerWindows() {
     auto& r = WindowRegistry::instance();
-    r.add(QStringLiteral("formulaWindow"), [] { return new FormulaWindowPlaceholder(); });
+    r.add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
+    r.add(QStringLiteral("updatewindow"), [] { return new UpdateNotice(); });
     r.add(QStringLiteral("aboutwindow"), [] { return new AboutWindow(); });
     r.add(QStringLiteral("zadavezOro"), [] { return new circuits::CircuitWindow(); });
     r.add(QStringLiteral("resistorcalc"), [] { return new circuits::ResistorWindow(); });
+    r.add(QStringLiteral("trajectory"), [] { return new projectile::ProjectileWindow(); });
+    installManualUpdateCheck();
 }
 
 }  // namespace orrimax

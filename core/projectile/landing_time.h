@@ -19,7 +19,7 @@
 // so close to 0 that rounding may decide its sign (a launch from the landing
 // height, a flight that grazes it, a drag constant so small that g/k^2 swamps
 // the flight), it steps one by one as the march does, up to a budget of some
-// hundred thousand steps; only beyond that budget can the two part.
+// hundred thousand steps; only beyond that budget can the two differ.
 //
 // Bounds: the march stops after kMaxLandingSteps steps. A march that reaches
 // the bound, or whose height becomes not a number before it comes down (the

@@ -31,13 +31,13 @@ constexpr FieldHandling kFieldHandling[] = {
 
 // The three sliders: the field each writes, and whether it then runs the
 // recalculation once more itself (without the table refill).
-struct SliderSpec {
+struct SliderBinding {
     int slider;
     LaunchField field;
     int maximum;
     bool recalculatesAfter;
 };
-constexpr SliderSpec kSliders[] = {
+constexpr SliderBinding kSliders[] = {
     {1, LaunchField::InitialVelocity, 250, true},
     {2, LaunchField::Theta, 90, true},
     {3, LaunchField::VerticalDistance, 250, false},
@@ -143,7 +143,7 @@ void SimulatorModel::refillTableOnShow() {
 
 void SimulatorModel::moveSlider(int slider, int value) {
     beginUserEvent();
-    for (const SliderSpec& s : kSliders) {
+    for (const SliderBinding& s : kSliders) {
         if (s.slider != slider) continue;
         writeField(s.field, std::to_string(std::clamp(value, 0, s.maximum)));
         if (s.recalculatesAfter) recalculate(false, false);

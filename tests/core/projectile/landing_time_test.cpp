@@ -18,7 +18,7 @@ LandingTerms terms(const Launch& l) {
     return {std::fabs(l.v0), l.theta, std::fabs(l.g), l.yi, l.yL, l.k};
 }
 
-TEST(LandingTime, DefaultLaunchMarchesTheSpecifiedSteps) {
+TEST(LandingTime, DefaultLaunchMarchesItsKnownStepCount) {
     const Launch def{"default", 10, 30, 9.8, 15, 0, 0.05};
     const LandingResult r = marchLandingTime(terms(def), 10);
     EXPECT_EQ(r.status, LandingStatus::Landed);

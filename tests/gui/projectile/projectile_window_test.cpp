@@ -1,0 +1,217 @@
+// The projectile simulator opened offscreen: the default launch, a typed
+// launch, drag, the pointer read-out, tables, help slides, the about box and
+// the window's menu commands.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/app_commands.h"
+#include "app/window_table.h"
+#include "platform/menu_router.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "tools/projectile/flight_canvas.h"
+#include "tools/projectile/motion_list.h"
+#include "tools/projectile/panel_widgets.h"
+#include "tools/projectile/projectile_about.h"
+#include "tools/projectile/projectile_window.h"
+
+using namespace orrimax;
+using namespace orrimax::projectile;
+
+namespace {
+
+class FakeServices : public Services {
+public:
+    QStringList messages;
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void openUrl(const QString&) override {}
+    void httpGet(const QUrl&, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
+        done(HttpResult{false, 0, {}, "offline"});
+    }
+};
+
+const QString kCr = QStringLiteral("\r");
+
+}  // namespace
+
+class ProjectileWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    ProjectileWindow* window = nullptr;
+
+    QString text(const char* name) const {
+        auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+    }
+    template <class W>
+    W* find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    void type(const char* field, const QString& value) {
+        auto* e = find<QLineEdit>(field);
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, value);
+    }
+    void chooseSegment(int index) {
+        auto* b = find<SegmentedControl>("SegmentedControl1")->findChild<QPushButton*>(QStringLiteral("segment%1").arg(index));
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        Services::install(&services);
+        registerWindows();
+        bindApplicationCommands();
+    }
+
+    void init() {
+        services.messages.clear();
+        window = qobject_cast<ProjectileWindow*>(WindowRegistry::instance().show(QStringLiteral("trajectory")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() {
+        if (auto* box = ProjectileAbout::existing()) delete box;
+        WindowRegistry::instance().closeAll();
+    }
+
+    void opensWithTheDefaultLaunch() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Projectiles"));
+        QCOMPARE(window->content()->size(), QSize(1061, 576));
+        QCOMPARE(text("timed"), "T = 2.333 s" + kCr);
+        QCOMPARE(text("distanced"), "X = 20.20 m" + kCr);
+        QCOMPARE(text("heightmaximumdistanced"), "Hm = 16.28 m" + kCr);
+        QCOMPARE(text("StaticText11"), QStringLiteral("Gridsize = 10 m"));
+        QCOMPARE(text("timedrag"), QStringLiteral("T ="));  // drag is off
+        QCOMPARE(find<QComboBox>("PopupMenu1")->currentText(), QStringLiteral("Earth"));
+        QCOMPARE(find<QSlider>("Slider1")->value(), 0);
+        QVERIFY(!find<QWidget>("Placard1")->isVisible());
+        QCOMPARE(find<QWidget>("Canvas1")->geometry(), QRect(0, 0, 500, 500));
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    void everyInputIsNamedByItsLabel() {
+        const std::pair<const char*, const char*> named[] = {
+            {"initialvelocity", "vᵢ ="}, {"theta", "θ ="}, {"verticaldistance", "yᵢ ="}, {"gravity", "g ="},
+            {"landing", "y ="},          {"mass", "m ="},  {"kconstant", "k ="},        {"Slider1", "vᵢ ="},
+            {"listboxtime", "Find the values at t ="},     {"incrementsize2", "data every"},
+            {"DisclosureTriangle1", "Advanced Drag Options"}};
+        for (const auto& [name, label] : named)
+            QCOMPARE(find<QWidget>(name)->accessibleName(), QString::fromUtf8(label));
+    }
+
+    void typedLaunchRecomputes() {
+        type("initialvelocity", QStringLiteral("20"));
+        QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
+        QCOMPARE(text("distanced"), "X = 52.76 m" + kCr);
+        QCOMPARE(find<QLineEdit>("nfield")->text(), QStringLiteral("3"));  // one run for "2", one for "20"
+        // A landing height out of reach: told once, and the landing height goes back to 0.
+        type("landing", QStringLiteral("90"));
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
+        QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
+        QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
+    }
+
+    void dragOptionsAndDragPanel() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        QVERIFY(find<QWidget>("Placard1")->isVisible());
+        QVERIFY(find<QCheckBox>("Dragcheckbox")->isVisible());
+        find<QCheckBox>("Dragcheckbox")->click();
+        QCOMPARE(text("timedrag"), "T = 2.353 s" + kCr);
+        QCOMPARE(text("draggingdistance"), "X = 19.23 m" + kCr);
+        QCOMPARE(text("minustime"), "-0.020 s" + kCr);  // negative differences keep their sign
+        QCOMPARE(find<QLineEdit>("xfield")->text().left(5), QStringLiteral("2.353"));
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        QVERIFY(!find<QWidget>("Placard1")->isVisible());
+        QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
+    }
+
+    void pointerReadsOutTheFlight() {
+        auto* canvas = find<FlightCanvas>("Canvas1");
+        QTest::mouseMove(canvas, QPoint(250, 100));
+        QTRY_COMPARE(text("StaticText13"), QStringLiteral("x = 10.10 m"));
+        QCOMPARE(text("vy_text"), QStringLiteral("vy = -6.43 m/s"));
+        QCOMPARE(text("theta_text"), QStringLiteral("θ = -36.59º"));
+        QCOMPARE(find<QLineEdit>("static1")->text(), QStringLiteral("250"));
+        QImage shot = canvas->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(250, 10)), QColor(255, 128, 0));  // the marker's vertical line
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    void motionTables() {
+        chooseSegment(1);
+        auto* ideal = find<MotionListView>("ListBox1");
+        QTRY_VERIFY(ideal->isVisible());
+        QCOMPARE(ideal->rows()->rowCount(), 49);
+        QCOMPARE(ideal->rowTexts(1), (QStringList{"0.05", "27.509", "9.764", "4.51", "0.433", "15.238"}));
+        type("listboxtime", QStringLiteral("1"));
+        QCOMPARE(find<MotionListView>("ListBox2")->rowTexts(0),
+                 (QStringList{"1.0", "-28.998", "9.902", "-4.8", "8.66", "15.1"}));
+        chooseSegment(2);
+        QTest::mouseClick(find<QPushButton>("PushButton3"), Qt::LeftButton);
+        QCOMPARE(services.messages,
+                 QStringList{QStringLiteral("Projectile drag has been enabled for this feature to work correctly.")});
+        QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
+        QCOMPARE(find<MotionListView>("ListBox3")->rows()->rowCount(), 49);
+    }
+
+    void helpSlidesPageThrough() {
+        chooseSegment(3);
+        auto* menu = find<QComboBox>("PopupMenuHelp");
+        auto* next = find<QPushButton>("rightbutton");
+        auto* back = find<QPushButton>("leftbutton");
+        QCOMPARE(menu->count(), 17);
+        QVERIFY(!back->isEnabled());
+        for (int i = 0; i < 16; ++i) QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(menu->currentIndex(), 16);
+        QCOMPARE(menu->currentText(), QStringLiteral("Variable Abbreviations"));
+        QVERIFY(!next->isEnabled());
+        QVERIFY(back->isEnabled());
+        auto* slide = find<SlideCanvas>("helpcanvas");
+        QCOMPARE(slide->pictureName(), QStringLiteral("rhelppage16"));
+        // The slide fills the canvas: some pixel differs from the background.
+        const QImage shot = slide->grab().toImage();
+        bool drawn = false;
+        for (int y = 0; y < shot.height() && !drawn; y += 7)
+            for (int x = 0; x < shot.width() && !drawn; x += 7) drawn = shot.pixel(x, y) != shot.pixel(0, 0);
+        QVERIFY(drawn);
+    }
+
+    void aboutBoxAndMenuCommands() {
+        // The window shows its own box and passes the command on to the application's.
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileAbout"), -1, window));
+        QVERIFY(!window->menuHandlers().run(QStringLiteral("HelpHelp"), -1));
+        ProjectileAbout* box = ProjectileAbout::existing();
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box->content()->size(), QSize(237, 236));
+        QCOMPARE(box->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Ballistrix"));
+        QVERIFY(WindowRegistry::instance().existing(QStringLiteral("aboutwindow")));  // the application's too
+        MenuRouter::instance().dispatch(QStringLiteral("FileAbout"), -1, window);
+        QCOMPARE(ProjectileAbout::existing(), box);  // still one box
+
+        // Close Window closes the simulator; painting the box then opens no new one.
+        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("trajectory")));
+        box->grab();
+        QVERIFY(!WindowRegistry::instance().existing(QStringLiteral("trajectory")));
+        // The box ignores Close Window; its icon is drawn.
+        QVERIFY(!box->menuHandlers().binds(QStringLiteral("FileCloseWindow")));
+        const QImage icon = box->findChild<QWidget*>(QStringLiteral("Canvas1"))->grab().toImage();
+        QVERIFY(icon.pixel(30, 30) != icon.pixel(127, 127) || icon.pixel(10, 60) != icon.pixel(127, 127));
+    }
+};
+
+QTEST_MAIN(ProjectileWindowTest)
+#include "projectile_window_test.moc"

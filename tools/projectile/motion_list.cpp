@@ -1,0 +1,83 @@
+#include "tools/projectile/motion_list.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+namespace orrimax::projectile {
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+const QColor kDragText(220, 0, 0);
+const QColor kCellRule(230, 230, 230);
+}  // namespace
+
+MotionListModel::MotionListModel(bool red, QObject* parent) : QAbstractTableModel(parent), red_(red) {}
+
+void MotionListModel::setRows(const std::vector<TableCells>& rows) {
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+}
+
+int MotionListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int MotionListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(kTableHeadings.size());
+}
+
+QVariant MotionListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+    if (role == Qt::DisplayRole) return qs(rows_[std::size_t(index.row())][std::size_t(index.column())]);
+    if (role == Qt::ForegroundRole && red_) return kDragText;
+    return {};
+}
+
+QVariant MotionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(kTableHeadings.size()))
+        return qs(kTableHeadings[std::size_t(section)]);
+    return {};
+}
+
+void MotionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!(option.state & QStyle::State_Selected)) painter->fillRect(option.rect, rowColour(index.row() + 1));
+    painter->save();
+    painter->setPen(kCellRule);
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
+MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
+    : QTableView(parent), model_(new MotionListModel(red, this)) {
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setGridStyle(Qt::DotLine);
+    setShowGrid(shaded);
+    if (shaded) {
+        setItemDelegate(new MotionRowDelegate(this));
+        setAlternatingRowColors(false);
+    }
+}
+
+void MotionListView::setRows(const std::vector<TableCells>& rows) { model_->setRows(rows); }
+
+void MotionListView::shareWidth() {
+    const int n = model_->columnCount();
+    for (int c = 0; c < n; ++c) setColumnWidth(c, (width() - 2 * frameWidth()) / n);
+}
+
+QStringList MotionListView::rowTexts(int row) const {
+    QStringList out;
+    for (int c = 0; c < model_->columnCount(); ++c) out << model_->data(model_->index(row, c), Qt::DisplayRole).toString();
+    return out;
+}
+
+}  // namespace orrimax::projectile

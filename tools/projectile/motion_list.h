@@ -1,0 +1,57 @@
+#pragma once
+// A list of the projectile tables: six columns under the common headings,
+// rows of number texts. The two motion tables shade their even rows (the
+// empty first row included) and rule each cell's right edge in
+// RGB(230, 230, 230); the drag lists write in RGB(220, 0, 0).
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+#include "core/projectile/motion_table.h"
+#include "platform/striped_delegate.h"
+
+namespace orrimax::projectile {
+
+class MotionListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    MotionListModel(bool red, QObject* parent = nullptr);
+    void setRows(const std::vector<TableCells>& rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<TableCells> rows_;
+    bool red_;
+};
+
+// The motion tables' row look: the application's stripes, one row on, so the
+// first row is shaded, and a light rule at each cell's right edge.
+class MotionRowDelegate : public StripedDelegate {
+    Q_OBJECT
+public:
+    using StripedDelegate::StripedDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class MotionListView : public QTableView {
+    Q_OBJECT
+public:
+    // `shaded`: the motion tables' row look; `red`: the drag lists' text.
+    MotionListView(bool shaded, bool red, QWidget* parent = nullptr);
+    void setRows(const std::vector<TableCells>& rows);
+    // No widths of its own: the six columns share the list's width (the user
+    // may drag their borders afterwards).
+    void shareWidth();
+    MotionListModel* rows() const { return model_; }
+    // Each row's six texts, for reading the list back.
+    QStringList rowTexts(int row) const;
+
+private:
+    MotionListModel* model_;
+};
+
+}  // namespace orrimax::projectile

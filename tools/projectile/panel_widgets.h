@@ -1,0 +1,63 @@
+#pragma once
+// Small containers of the projectile window: filled rectangles, the page
+// selector's segments and the tab panel of the results. Each keeps the
+// original layout's window coordinates for the controls it holds.
+#include <QColor>
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+class QStackedWidget;
+class QTabBar;
+
+namespace orrimax::projectile {
+
+// A filled rectangle with a one-pixel border whose top and left edges take one
+// colour and bottom and right edges another.
+class FilledRect : public QWidget {
+    Q_OBJECT
+public:
+    FilledRect(QColor fill, QColor topLeft, QColor bottomRight, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor fill_, topLeft_, bottomRight_;
+};
+
+// Titled segments of equal width in a row, one selected at a time.
+class SegmentedControl : public QWidget {
+    Q_OBJECT
+public:
+    SegmentedControl(const QStringList& titles, int segmentWidth, QWidget* parent = nullptr);
+    void setSelected(int index);  // selects without raising `chosen`
+    int selected() const;
+    QSize sizeHint() const override;
+
+signals:
+    void chosen(int index);
+
+private:
+    QButtonGroup* group_;
+    int segmentWidth_;
+    int count_;
+};
+
+// Tabs over pages; every page covers the whole panel, so controls on it keep
+// the panel's coordinates.
+class TabPanel : public QWidget {
+    Q_OBJECT
+public:
+    TabPanel(const QStringList& titles, QWidget* parent = nullptr);
+    QWidget* page(int index) const;
+    QTabBar* tabBar() const { return bar_; }
+    void arrange(int width, int height);
+
+private:
+    QTabBar* bar_;
+    QStackedWidget* pages_;
+    QWidget* frame_;
+};
+
+}  // namespace orrimax::projectile

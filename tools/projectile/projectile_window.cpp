@@ -1,0 +1,457 @@
+#include "tools/projectile/projectile_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "core/projectile/help_slides.h"
+#include "core/projectile/planet_presets.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "tools/projectile/flight_canvas.h"
+#include "tools/projectile/motion_list.h"
+#include "tools/projectile/panel_widgets.h"
+#include "tools/projectile/projectile_about.h"
+
+namespace orrimax::projectile {
+
+namespace {
+
+constexpr int kWidth = 1061;
+constexpr int kHeight = 576;
+constexpr double kDefaultPoints = 13;  // the system font's size where a row gives none
+const QColor kDragRed(220, 0, 0);
+const QColor kHeaderText(255, 254, 254);
+const QColor kNavyFill(7, 63, 128);
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The separator lines the window draws under its controls.
+struct Separator {
+    QColor colour;
+    QLine line;  // y2 of -1: to the window's bottom
+};
+const Separator kSeparators[] = {
+    {QColor(100, 100, 100), QLine(214, 0, 214, -1)},
+    {QColor(100, 100, 100), QLine(713, 0, 713, -1)},
+    {QColor(153, 153, 153), QLine(214, 30, 712, 30)},
+};
+
+// The sliders and the launch field each one writes.
+struct SliderBinding {
+    const char* name;
+    int slider;
+};
+constexpr SliderBinding kSliderBindings[] = {{"Slider1", 1}, {"Slider2", 2}, {"Slider3", 3}};
+
+// The fields of the table pages.
+struct TableFieldBinding {
+    const char* name;
+    TableField field;
+};
+constexpr TableFieldBinding kTableFields[] = {
+    {"iincrementsizetime", TableField::IdealStep},
+    {"listboxtime", TableField::IdealTime},
+    {"incrementsize2", TableField::DragStep},
+    {"dragtimeenter", TableField::DragTime},
+};
+
+// The four lists and what each shows.
+struct ListBinding {
+    const char* name;
+    orrimax::MotionList list;
+};
+constexpr ListBinding kLists[] = {
+    {"ListBox1", orrimax::MotionList::Ideal},
+    {"ListBox2", orrimax::MotionList::IdealAtTime},
+    {"ListBox3", orrimax::MotionList::Drag},
+    {"ListBox4", orrimax::MotionList::DragAtTime},
+};
+
+// Controls shown and hidden together with the drag options.
+constexpr const char* kDragOptions[] = {"StaticText15", "mass", "StaticText16", "StaticText151",
+                                        "kconstant",    "Placard1", "Dragcheckbox"};
+
+// The three read-out labels whose colour follows the tracked flight.
+constexpr const char* kTrackedLabels[] = {"StaticText12", "StaticText13", "StaticText14"};
+
+QStringList titlesOf(const char* text) { return QString::fromUtf8(text).split(QLatin1Char('\r')); }
+
+void setLineText(QWidget* w, const std::string& text) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    const QString t = qs(text);
+    if (e && e->text() != t) {
+        const QSignalBlocker block(e);
+        e->setText(t);
+    }
+}
+
+}  // namespace
+
+ProjectileWindow::ProjectileWindow(QWidget* parent) : ToolWindow(QStringLiteral("trajectory"), parent) {
+    setWindowTitle(QStringLiteral("Projectiles"));
+    setContentSize(kWidth, kHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    build();
+    nameInputs();
+    connectControls();
+    bindMenus();
+    content()->installEventFilter(this);
+    model_.open();
+    sync();
+}
+
+QWidget* ProjectileWindow::homeWidget(Home home) const {
+    const HomeOrigin& o = projectile::homeOrigin(home);
+    if (!o.container) return content();
+    QWidget* c = controls_.value(QString::fromLatin1(o.container));
+    if (o.page < 0) return c;
+    if (auto* stack = qobject_cast<QStackedWidget*>(c)) return stack->widget(o.page);
+    if (auto* tabs = qobject_cast<TabPanel*>(c)) return tabs->page(o.page);
+    return c;
+}
+
+QPoint ProjectileWindow::homeOrigin(Home home) const {
+    const HomeOrigin& o = projectile::homeOrigin(home);
+    return o.container ? origins_.value(QString::fromLatin1(o.container)) : QPoint();
+}
+
+void ProjectileWindow::build() {
+    for (const ControlRow& row : controlRows()) {
+        QWidget* parent = homeWidget(row.home);
+        QWidget* w = create(row, parent);
+        const QString name = QString::fromUtf8(row.name);
+        w->setObjectName(name);
+        w->setGeometry(QRect(QPoint(row.x, row.y) - homeOrigin(row.home), QSize(row.w, row.h)));
+        if (row.tooltip) w->setToolTip(QString::fromUtf8(row.tooltip));
+        if (row.style & kHidden) w->setVisible(false);
+        if (row.style & kDisabled) w->setEnabled(false);
+        if (row.y >= kHeight) w->setFocusPolicy(Qt::NoFocus);  // below the window: never reached
+        controls_.insert(name, w);
+        origins_.insert(name, QPoint(row.x, row.y));
+        if (auto* tabs = qobject_cast<TabPanel*>(w)) tabs->arrange(row.w, row.h);
+        if (auto* list = qobject_cast<MotionListView*>(w)) list->shareWidth();
+    }
+}
+
+QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
+    const double points = row.points > 0 ? row.points : kDefaultPoints;
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+        case Kind::Label: {
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+            if (row.style & kRight) align = Qt::AlignRight | Qt::AlignVCenter;
+            if (row.style & kCentre) align = Qt::AlignHCenter | Qt::AlignVCenter;
+            QLabel* l = layout::label(parent, QString(), text, QRect(), points, row.style & kBold, align);
+            QFont f = l->font();
+            f.setItalic(row.style & kItalic);
+            l->setFont(f);
+            l->setWordWrap(row.style & kWrap);
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, (row.style & kRed)       ? kDragRed
+                                               : (row.style & kOnWhite) ? kHeaderText
+                                                                        : QColor(Qt::black));
+            l->setPalette(pal);
+            return l;
+        }
+        case Kind::TextField: {
+            auto* e = new QLineEdit(text, parent);
+            layout::setFont(e, points);
+            return e;
+        }
+        case Kind::Slider: {
+            auto* s = new QSlider(Qt::Horizontal, parent);
+            s->setRange(0, row.maximum);
+            s->setSingleStep(1);
+            s->setPageStep(20);
+            s->setTracking(true);
+            s->setValue(0);
+            return s;
+        }
+        case Kind::PushButton: {
+            auto* b = new QPushButton(text, parent);
+            b->setAutoDefault(false);
+            layout::setFont(b, points, row.style & kBold);
+            return b;
+        }
+        case Kind::CheckBox: {
+            auto* c = new QCheckBox(text, parent);
+            layout::setFont(c, points);
+            c->setChecked(row.style & kTicked);
+            return c;
+        }
+        case Kind::PopupMenu: {
+            auto* c = new QComboBox(parent);
+            layout::setFont(c, points);
+            return c;
+        }
+        case Kind::List: {
+            auto* l = new MotionListView(row.style & kShaded, row.style & kRed, parent);
+            layout::setFont(l, points);
+            return l;
+        }
+        case Kind::GraphCanvas:
+            return new FlightCanvas([this] { return model_.graphPicture(); }, parent);
+        case Kind::SlideCanvas:
+            return new SlideCanvas(parent);
+        case Kind::Backdrop:
+            return new QWidget(parent);
+        case Kind::Rectangle:
+            return (row.style & kNavy) ? new FilledRect(kNavyFill, kNavyFill, Qt::black, parent)
+                                       : new FilledRect(Qt::white, Qt::white, Qt::white, parent);
+        case Kind::Placard: {
+            auto* f = new QFrame(parent);
+            f->setFrameShape(QFrame::StyledPanel);
+            f->setFrameShadow(QFrame::Raised);
+            return f;
+        }
+        case Kind::Disclosure: {
+            auto* t = new QToolButton(parent);
+            t->setArrowType(Qt::RightArrow);
+            t->setCheckable(true);
+            t->setAutoRaise(true);
+            return t;
+        }
+        case Kind::Segmented: {
+            auto* s = new SegmentedControl(titlesOf(row.text), 104, parent);
+            layout::setFont(s, points);
+            return s;
+        }
+        case Kind::TabPanel: {
+            auto* t = new TabPanel(titlesOf(row.text), parent);
+            layout::setFont(t->tabBar(), points);
+            return t;
+        }
+        case Kind::PagePanel: {
+            auto* stack = new QStackedWidget(parent);
+            for (int i = 0; i < 6; ++i) stack->addWidget(new QWidget());
+            return stack;
+        }
+    }
+    return new QWidget(parent);
+}
+
+// Every input control is named after its visible label; symbol labels narrower
+// than their text grow to the left, keeping their right edge.
+void ProjectileWindow::nameInputs() {
+    for (const ControlRow& row : controlRows()) {
+        if (auto* l = qobject_cast<QLabel*>(control(QString::fromUtf8(row.name))); l && (row.style & kRight)) {
+            const int need = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+            if (need > l->width()) l->setGeometry(l->x() + l->width() - need, l->y(), need, l->height());
+        }
+        if (!row.namedBy) continue;
+        QWidget* w = control(QString::fromUtf8(row.name));
+        auto* label = qobject_cast<QLabel*>(control(QString::fromUtf8(row.namedBy)));
+        if (!w || !label) continue;
+        if (!label->buddy()) layout::pair(label, w);
+        else layout::setAccessibleLabel(w, label->text());
+    }
+    // The five launch fields come first in the keyboard order, top to bottom.
+    const char* order[] = {"initialvelocity", "theta", "verticaldistance", "gravity", "landing"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
+    auto* planets = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1")));
+    for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
+    auto* slides = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
+    for (const HelpSlide& s : kHelpSlides) slides->addItem(qs(s.title));
+    for (const ListBinding& b : kLists) {
+        auto* list = qobject_cast<QTableView*>(control(QString::fromLatin1(b.name)));
+        list->setAccessibleName(QString::fromLatin1(b.name));
+    }
+}
+
+template <class Action>
+void ProjectileWindow::act(Action&& action) {
+    action();
+    sync();
+    for (const std::string& m : model_.takeMessages()) Services::get().message(this, qs(m));
+}
+
+// Buttons and the model action each one runs.
+struct ButtonBinding {
+    const char* name;
+    void (SimulatorModel::*action)();
+};
+constexpr ButtonBinding kButtons[] = {
+    {"PushButton12", &SimulatorModel::generateIdealTable}, {"PushButton17", &SimulatorModel::clearIdealTable},
+    {"PushButton3", &SimulatorModel::generateDragTable},   {"PushButton18", &SimulatorModel::clearDragTable},
+    {"rightbutton", &SimulatorModel::nextHelpSlide},       {"leftbutton", &SimulatorModel::previousHelpSlide},
+    {"PushButton1", &SimulatorModel::clickTrackButton},    {"PushButton9", &SimulatorModel::recallHistory},
+};
+
+void ProjectileWindow::connectControls() {
+    for (const LaunchFieldInfo& f : kLaunchFields) {
+        auto* e = qobject_cast<QLineEdit*>(control(qs(f.name)));
+        connect(e, &QLineEdit::textEdited, this, [this, field = f.field](const QString& t) {
+            act([&] { model_.editLaunchField(field, t.toStdString()); });
+        });
+    }
+    control(QStringLiteral("gravity"))->installEventFilter(this);
+    for (const SliderBinding& b : kSliderBindings) {
+        auto* s = qobject_cast<QSlider*>(control(QString::fromLatin1(b.name)));
+        connect(s, &QSlider::valueChanged, this,
+                [this, slider = b.slider](int v) { act([&] { model_.moveSlider(slider, v); }); });
+    }
+    for (const TableFieldBinding& b : kTableFields) {
+        auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(b.name)));
+        connect(e, &QLineEdit::textEdited, this, [this, field = b.field](const QString& t) {
+            act([&] { model_.editTableField(field, t.toStdString()); });
+        });
+    }
+    for (const ButtonBinding& b : kButtons) {
+        auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(b.name)));
+        connect(button, &QPushButton::clicked, this, [this, a = b.action] { act([&] { (model_.*a)(); }); });
+    }
+    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1"))), &QComboBox::activated, this,
+            [this](int row) { act([&] { model_.choosePlanet(row); }); });
+    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp"))), &QComboBox::activated, this,
+            [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
+    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("Dragcheckbox"))), &QCheckBox::clicked, this,
+            [this](bool on) { act([&] { model_.setDrag(on); }); });
+    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("dragless"))), &QCheckBox::clicked, this,
+            [this](bool on) { act([&] { model_.setIdeal(on); }); });
+    auto* triangle = qobject_cast<QToolButton*>(control(QStringLiteral("DisclosureTriangle1")));
+    connect(triangle, &QToolButton::clicked, this, [this, triangle](bool open) {
+        triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);  // its own state flips on each click
+        act([&] { model_.clickDisclosure(); });
+    });
+    connect(qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1"))), &SegmentedControl::chosen,
+            this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
+    auto* graph = qobject_cast<FlightCanvas*>(control(QStringLiteral("Canvas1")));
+    connect(graph, &FlightCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
+    connect(graph, &FlightCanvas::pointerMoved, this, [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
+    connect(graph, &FlightCanvas::pointerLeft, this, [this] { act([&] { model_.pointerLeft(); }); });
+}
+
+// The window's menu commands. About, Help and Close Window pass the command
+// on to the application afterwards; the View items appear in no menu bar.
+void ProjectileWindow::bindMenus() {
+    bindMenu(QStringLiteral("FileAbout"), [](int) {
+        ProjectileAbout::showBox();
+        return false;
+    });
+    bindMenu(QStringLiteral("HelpHelp"), [](int) { return false; });
+    bindMenu(QStringLiteral("FileCloseWindow"), [this](int) {
+        close();
+        return false;
+    });
+    struct ViewItem {
+        const char* item;
+        int segment;
+        int slideStep;  // +1 next slide, -1 previous, 0 none
+    };
+    constexpr ViewItem kViewItems[] = {{"ViewGraph", 0, 0},          {"ViewIdealTable", 1, 0},
+                                       {"ViewDragTable", 2, 0},      {"ViewHelp", 3, 0},
+                                       {"ViewNextHelpSlide", 3, 1}, {"ViewPreviousHelpSlide", 3, -1}};
+    for (const ViewItem& v : kViewItems)
+        bindMenu(QString::fromLatin1(v.item), [this, v](int) {
+            act([&] {
+                model_.chooseSegment(v.segment);
+                if (v.slideStep > 0) model_.nextHelpSlide();
+                if (v.slideStep < 0) model_.previousHelpSlide();
+            });
+            return true;
+        });
+}
+
+bool ProjectileWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content() && event->type() == QEvent::Paint) {
+        QPainter p(content());
+        for (const Separator& s : kSeparators) {
+            p.setPen(s.colour);
+            p.drawLine(s.line.x1(), s.line.y1(), s.line.x2(), s.line.y2() < 0 ? content()->height() : s.line.y2());
+        }
+        return false;
+    }
+    if (watched == control(QStringLiteral("gravity"))) {
+        // Every key first turns the planet menu to "Custom"; every click recalculates.
+        if (event->type() == QEvent::KeyPress) act([&] { model_.keyInGravity(); });
+        if (event->type() == QEvent::MouseButtonPress) act([&] { model_.pressGravity(); });
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void ProjectileWindow::sync() {
+    for (const LaunchFieldInfo& f : kLaunchFields) setLineText(control(qs(f.name)), model_.fieldText(f.field));
+    for (const TableFieldBinding& b : kTableFields)
+        setLineText(control(QString::fromLatin1(b.name)), model_.tableFieldText(b.field));
+    auto* k = qobject_cast<QLineEdit*>(control(QStringLiteral("kconstant")));
+    if (model_.kconstantMasked() && !k->validator()) {
+        // One digit, the point and at most two more: the drag constant's mask "0.##".
+        k->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?(\\.\\d{0,2})?")), k));
+    }
+    const std::pair<const char*, bool> ticks[] = {{"Dragcheckbox", model_.dragOn()}, {"dragless", model_.idealOn()}};
+    for (const auto& [name, on] : ticks) {
+        auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(name)));
+        const QSignalBlocker block(c);
+        c->setChecked(on);
+    }
+    for (const char* name : kDragOptions) control(QString::fromLatin1(name))->setVisible(model_.dragOptionsShown());
+    qobject_cast<QStackedWidget*>(control(QStringLiteral("PagePanel1")))->setCurrentIndex(int(model_.page()));
+    qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1")))->setSelected(model_.segment());
+    if (auto* planets = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1")))) {
+        const QSignalBlocker block(planets);
+        planets->setCurrentIndex(model_.planetRow());
+    }
+    for (std::size_t i = 0; i < kPanelLabelCount; ++i) {
+        const auto& text = model_.labels().text(PanelLabel(i));
+        auto* l = qobject_cast<QLabel*>(control(qs(kPanelLabelNames[i])));
+        if (text && l && l->text() != qs(*text)) l->setText(qs(*text));
+    }
+    if (const auto colour = model_.readoutColour())
+        for (const char* name : kTrackedLabels) {
+            QWidget* l = control(QString::fromLatin1(name));
+            QPalette pal = l->palette();
+            pal.setColor(QPalette::WindowText, QColor(colour->r, colour->g, colour->b));
+            l->setPalette(pal);
+        }
+    if (model_.graphRevision() != shownGraph_) {
+        shownGraph_ = model_.graphRevision();
+        control(QStringLiteral("Canvas1"))->update();
+    }
+    const std::pair<const char*, std::string> hidden[] = {
+        {"xfield", model_.dragTimeText()},  {"EditField2", model_.extentText()},
+        {"cellsize", model_.cellCountText()}, {"nfield", model_.runCountText()},
+        {"static1", model_.pointerXText()},   {"static2", model_.pointerYText()},
+    };
+    for (const auto& [name, text] : hidden) setLineText(control(QString::fromLatin1(name)), text);
+    qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1")))->setText(qs(model_.trackButtonCaption()));
+    syncLists();
+    syncHelp();
+}
+
+void ProjectileWindow::syncLists() {
+    for (const ListBinding& b : kLists) {
+        const std::size_t i = std::size_t(b.list);
+        if (model_.listRevision(b.list) == shownLists_[i]) continue;
+        shownLists_[i] = model_.listRevision(b.list);
+        qobject_cast<MotionListView*>(control(QString::fromLatin1(b.name)))->setRows(model_.listRows(b.list));
+    }
+}
+
+void ProjectileWindow::syncHelp() {
+    const HelpSlideSelection& help = model_.helpSlides();
+    auto* menu = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
+    {
+        const QSignalBlocker block(menu);
+        menu->setCurrentIndex(help.index());
+    }
+    control(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
+    control(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());
+    const HelpSlide* slide = help.current();
+    qobject_cast<SlideCanvas*>(control(QStringLiteral("helpcanvas")))->setPicture(slide ? qs(slide->picture) : QString());
+}
+
+}  // namespace orrimax::projectile
