@@ -7,6 +7,7 @@
 // "There are no updates available" when the server named this version or
 // an older one, and says that the check failed when there was no usable
 // answer; the launch check stays silent in both cases.
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -58,3 +59,5 @@ private:
 void installManualUpdateCheck();
 
 }  // namespace orrimax
+
+Q_DECLARE_METATYPE(orrimax::UpdateVerdict)

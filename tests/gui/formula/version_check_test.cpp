@@ -1,0 +1,215 @@
+// The version check and the update notice against an HTTP server on
+// 127.0.0.1: newer, same and older versions, garbage, an error status and a
+// server that never answers, with short time limits.
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include "app/app.h"
+#include "core/formula/version_check.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "prefs/update_check.h"
+#include "prefs/update_notice.h"
+
+using namespace orrimax;
+
+namespace {
+
+// Real HTTP; dialogs and the browser only recorded.
+class RecordingServices : public Services {
+public:
+    QStringList messages, urls;
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void openUrl(const QString& url) override { urls << url; }
+};
+
+// Answers each request by its path; a path with no answer is left waiting.
+class LocalServer : public QObject {
+public:
+    QHash<QByteArray, QByteArray> replies;  // path -> raw reply
+    QList<QByteArray> paths;
+
+    LocalServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* s = server_.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                const QByteArray request = s->readAll();
+                const QByteArray path = request.split(' ').value(1);
+                paths << path;
+                if (!replies.contains(path)) return;  // never answers
+                s->write(replies.value(path));
+                s->disconnectFromHost();
+            });
+        });
+    }
+    QUrl url(const char* path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path)));
+    }
+    static QByteArray http(int status, const QByteArray& body, const QByteArray& type = "text/plain") {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + type + "\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
+private:
+    QTcpServer server_;
+};
+
+}  // namespace
+
+class VersionCheckTest : public QObject {
+    Q_OBJECT
+    RecordingServices services;
+    App* application = nullptr;
+    LocalServer* server = nullptr;
+
+    void publish(int status, const QByteArray& body) {
+        server->replies.insert("/version", LocalServer::http(status, body));
+    }
+    UpdateVerdict check(UpdateCheckKind kind) {
+        UpdateCheck* c = UpdateCheck::start(kind);
+        QSignalSpy spy(c, &UpdateCheck::finished);
+        [&] { QVERIFY(spy.wait(5000)); }();
+        return spy.isEmpty() ? UpdateVerdict::Failed : spy.first().first().value<UpdateVerdict>();
+    }
+    QWidget* notice() const { return WindowRegistry::instance().existing(QStringLiteral("updatewindow")); }
+
+private slots:
+    void initTestCase() {
+        qRegisterMetaType<orrimax::UpdateVerdict>();
+        Services::install(&services);
+        application = new App();
+        installManualUpdateCheck();
+        server = new LocalServer();
+        server->replies.insert("/notes", LocalServer::http(200,
+            "<h1>What's new</h1><p>Faster <a href=\"https://orrimax.example.com/news\">news</a>"
+            "<img src=\"/tracker.png\"><script>document.write('ran')</script></p>", "text/html"));
+        UpdateEndpoints& e = UpdateEndpoints::current();
+        e.version = server->url("/version");
+        e.releaseNotes = server->url("/notes");
+        e.versionHttp.inactivityMs = 300;
+        e.versionHttp.overallMs = 1500;
+        e.notesHttp = e.versionHttp;
+        WindowRegistry::instance().add(QStringLiteral("updatewindow"), [] { return new UpdateNotice(); });
+    }
+
+    void init() {
+        services.messages.clear();
+        services.urls.clear();
+        WindowRegistry::instance().closeAll();
+        QTRY_VERIFY(!notice());
+    }
+
+    void cleanupTestCase() {
+        WindowRegistry::instance().closeAll();
+        Services::install(nullptr);
+        delete server;
+        delete application;
+    }
+
+    void newerOpensTheNotice() {
+        publish(200, "9.3\n");
+        QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::Newer);
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(notice() && notice()->isVisible());
+        auto* n = qobject_cast<UpdateNotice*>(notice());
+        QTRY_COMPARE(n->heading()->text(), QStringLiteral("Orrimax v9.3\n is now available"));
+        QCOMPARE(n->heading()->textFormat(), Qt::PlainText);
+        QCOMPARE(n->runningVersion()->text(), QStringLiteral("You are currently using Orrimax v9.2"));
+        QTRY_VERIFY(n->notes()->toPlainText().contains(QStringLiteral("What's new")));
+        QVERIFY(!n->notes()->toPlainText().contains(QStringLiteral("ran")));
+        QTest::qWait(50);
+        QVERIFY(!server->paths.contains("/tracker.png"));  // nothing further is fetched
+        emit n->notes()->anchorClicked(QUrl(QStringLiteral("https://orrimax.example.com/news")));
+        QCOMPARE(services.urls, QStringList{QStringLiteral("https://orrimax.example.com/news")});
+        emit n->notes()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+        QCOMPARE(services.urls.size(), 1);
+        QTest::keyClick(n, Qt::Key_Escape);
+        QVERIFY(!n->isVisible());
+        QVERIFY(notice());  // hidden, kept
+    }
+
+    void launchCheckOpensTheNoticeToo() {
+        publish(200, "10");
+        QCOMPARE(check(UpdateCheckKind::Launch), UpdateVerdict::Newer);
+        QVERIFY(notice() && notice()->isVisible());
+    }
+
+    void sameAndOlderSayNoUpdates_data() {
+        QTest::addColumn<QByteArray>("published");
+        QTest::newRow("same") << QByteArray("9.2");
+        QTest::newRow("same with a zero") << QByteArray("9.20");
+        QTest::newRow("decimal not dotted") << QByteArray("9.10");
+        QTest::newRow("older") << QByteArray("8.7");
+    }
+    void sameAndOlderSayNoUpdates() {
+        QFETCH(QByteArray, published);
+        publish(200, published);
+        QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::NotNewer);
+        QCOMPARE(services.messages, QStringList{QStringLiteral("There are no updates available")});
+        QVERIFY(!notice());
+    }
+
+    void failuresAreReportedAsFailures_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("garbage") << 200 << QByteArray("<html>moved</html>");
+        QTest::newRow("error status") << 500 << QByteArray("9.3");
+        QTest::newRow("not found") << 404 << QByteArray("Not Found");
+        QTest::newRow("empty") << 200 << QByteArray();
+        QTest::newRow("too long") << 200 << QByteArray(5000, '9');
+    }
+    void failuresAreReportedAsFailures() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        publish(status, body);
+        QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::Failed);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first() != QStringLiteral("There are no updates available"));
+        QVERIFY(!notice());
+    }
+
+    void silentServerTimesOut() {
+        server->replies.remove("/version");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::Failed);
+        QVERIFY(clock.elapsed() < 3000);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first() != QStringLiteral("There are no updates available"));
+    }
+
+    void launchCheckStaysSilent() {
+        publish(200, "9.2");
+        QCOMPARE(check(UpdateCheckKind::Launch), UpdateVerdict::NotNewer);
+        publish(500, "oops");
+        QCOMPARE(check(UpdateCheckKind::Launch), UpdateVerdict::Failed);
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(!notice());
+    }
+
+    void oneManualCheckAtATime() {
+        server->replies.remove("/version");
+        UpdateCheck* first = UpdateCheck::start(UpdateCheckKind::Manual);
+        QCOMPARE(UpdateCheck::start(UpdateCheckKind::Manual), first);
+        QSignalSpy spy(first, &UpdateCheck::finished);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(services.messages.size(), 1);
+    }
+
+    void menuCommandRunsTheManualCheck() {
+        publish(200, "9.2");
+        application->updateMethod();
+        UpdateCheck* running = UpdateCheck::running(UpdateCheckKind::Manual);
+        QVERIFY(running);
+        QSignalSpy spy(running, &UpdateCheck::finished);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(services.messages, QStringList{QStringLiteral("There are no updates available")});
+    }
+};
+
+QTEST_MAIN(VersionCheckTest)
+#include "version_check_test.moc"
