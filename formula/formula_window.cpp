@@ -268,6 +268,10 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         layout::setFont(list, 14);
         list->installEventFilter(this);
+        // The user cannot clear the selection (a click below the last row).
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+            if (!syncing_ && list->selectedItems().isEmpty()) syncLists();
+        });
         return list;
     };
     sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, 160, 561});

@@ -235,6 +235,8 @@ void FormulaWindow::sync() {
 }
 
 void FormulaWindow::syncLists() {
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
     const QSignalBlocker topicBlock(sectionList_);
     const QSignalBlocker equationBlock(equationList_);
     if (sectionList_->currentRow() != session_.topicRow()) sectionList_->setCurrentRow(session_.topicRow());
@@ -247,6 +249,9 @@ void FormulaWindow::syncLists() {
         for (const Equation& eq : rows) equationList_->addItem(qs(eq.listText));
     }
     if (equationList_->currentRow() != session_.equationRow()) equationList_->setCurrentRow(session_.equationRow());
+    for (QListWidget* list : {sectionList_, equationList_})
+        if (QListWidgetItem* item = list->currentItem(); item && !item->isSelected()) item->setSelected(true);
+    syncing_ = wasSyncing;
 }
 
 void FormulaWindow::syncRows() {

@@ -164,6 +164,16 @@ private slots:
         QCOMPARE(w->title()->text(), QStringLiteral("Linear Acceleration"));
     }
 
+    void aClickBelowTheRowsKeepsTheSelection() {
+        choose(4, 2);
+        QTest::mouseClick(w->topicList()->viewport(), Qt::LeftButton, {}, QPoint(40, 500));
+        QTest::mouseClick(w->equationList()->viewport(), Qt::LeftButton, {}, QPoint(40, 500));
+        QCOMPARE(w->topicList()->currentRow(), 4);
+        QCOMPARE(w->topicList()->selectedItems().size(), 1);
+        QCOMPARE(w->equationList()->currentRow(), 2);
+        QCOMPARE(w->equationList()->selectedItems().size(), 1);
+    }
+
     void fieldKeysMoveTheFocus() {
         w->activateWindow();
         QApplication::setActiveWindow(w);
@@ -274,6 +284,19 @@ private slots:
         QVERIFY(WindowRegistry::instance().existing(QStringLiteral("GraphWindow"))->isVisible());
         w->toolbarClicked(QStringLiteral("Untitled"));
         w->toolbarClicked(QStringLiteral("Motion"));  // not built in this test: nothing happens
+    }
+
+    void headerBarsFollowActivation() {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_COMPARE(w->titleBar()->fill(), QColor(55, 55, 55));
+        QCOMPARE(w->equationBar()->fill(), QColor(97, 97, 97));
+        QCOMPARE(w->topicBar()->fill(), QColor(135, 135, 135));
+        QApplication::setActiveWindow(w);
+        QTRY_COMPARE(w->titleBar()->fill(), QColor(0, 64, 141));
+        QCOMPARE(w->equationBar()->fill(), QColor(30, 103, 234));
+        QCOMPARE(w->topicBar()->fill(), QColor(56, 149, 233));
     }
 
     void settingsSurviveAReopenedWindow() {
