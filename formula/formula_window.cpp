@@ -12,6 +12,7 @@
 #include "app/formula_toolbar.h"
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
+#include "platform/striped_delegate.h"
 #include "formula/picture_canvas.h"
 #include "formula/shape_widget.h"
 #include "platform/layout.h"
@@ -264,7 +265,7 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        list->setItemDelegate(new TopicListDelegate(list));
+        list->setItemDelegate(new StripedDelegate(list));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         layout::setFont(list, 14);
         list->installEventFilter(this);

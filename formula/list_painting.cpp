@@ -4,15 +4,6 @@
 
 namespace orrimax {
 
-void TopicListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    painter->fillRect(option.rect, rowColour(index.row()));
-    painter->save();
-    painter->setPen(QColor(230, 230, 230));
-    painter->drawLine(option.rect.right(), option.rect.top(), option.rect.right(), option.rect.bottom());
-    painter->restore();
-    QStyledItemDelegate::paint(painter, option, index);
-}
-
 void AbbreviationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     painter->fillRect(option.rect, cellColour(index.row(), index.column()));

@@ -6,7 +6,11 @@
 namespace orrimax {
 
 void StripedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (!(option.state & QStyle::State_Selected)) painter->fillRect(option.rect, rowColour(index.row()));
+    painter->fillRect(option.rect, rowColour(index.row()));
+    painter->save();
+    painter->setPen(rule());
+    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    painter->restore();
     QStyledItemDelegate::paint(painter, option, index);
 }
 

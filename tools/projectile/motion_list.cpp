@@ -8,7 +8,6 @@ namespace orrimax::projectile {
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 const QColor kDragText(220, 0, 0);
-const QColor kCellRule(230, 230, 230);
 }  // namespace
 
 MotionListModel::MotionListModel(bool red, QObject* parent) : QAbstractTableModel(parent), red_(red) {}
@@ -38,15 +37,6 @@ QVariant MotionListModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
-void MotionRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (!(option.state & QStyle::State_Selected)) painter->fillRect(option.rect, rowColour(index.row() + 1));
-    painter->save();
-    painter->setPen(kCellRule);
-    painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
-    painter->restore();
-    QStyledItemDelegate::paint(painter, option, index);
-}
-
 MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     : QTableView(parent), model_(new MotionListModel(red, this)) {
     setModel(model_);
@@ -62,7 +52,7 @@ MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     setGridStyle(Qt::DotLine);
     setShowGrid(shaded);
     if (shaded) {
-        setItemDelegate(new MotionRowDelegate(this));
+        setItemDelegate(new StripedDelegate(this));
         setAlternatingRowColors(false);
     }
 }

@@ -28,15 +28,6 @@ private:
     bool red_;
 };
 
-// The motion tables' row look: the application's stripes, one row on, so the
-// first row is shaded, and a light rule at each cell's right edge.
-class MotionRowDelegate : public StripedDelegate {
-    Q_OBJECT
-public:
-    using StripedDelegate::StripedDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
-
 class MotionListView : public QTableView {
     Q_OBJECT
 public:
