@@ -16,7 +16,10 @@ constexpr qint64 kMaxPrefsBytes = 4096;
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 }  // namespace
 
-QString prefsFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+// The product's folder directly inside the user's application-data folder.
+QString prefsFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Orrimax"));
+}
 
 QString prefsFilePath(const QString& folder) { return QDir(folder).filePath(qs(kPrefsFileName)); }
 
