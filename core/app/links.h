@@ -26,10 +26,12 @@ inline constexpr std::string_view kSheetGravitation = "https://www.example.com/o
 inline constexpr std::string_view kSheetMathematics = "https://www.example.com/orrimax/pdfs/Mathematics.pdf";
 inline constexpr std::string_view kManual = "https://www.example.com/orrimax/pdfs/Manual.pdf";
 
-// The published version number (plain text) and the page announcing it.
+// The published version number (plain text), the release notes of the
+// newest version, and the product's disk image; the paths are fixed.
 inline constexpr std::string_view kUpdateVersion =
     "https://updates.example.com/download/autoupdate/orrimax/Mac_orrimax_version.text";
-inline constexpr std::string_view kReleaseNotes = "https://updates.example.com/orrimax/releasenotes.html";
-inline constexpr std::string_view kDownloadPage = "https://orrimax.example.com/download/";
+inline constexpr std::string_view kReleaseNotes =
+    "https://updates.example.com/download/autoupdate/orrimax/Mac_orrimax_description_v9.html";
+inline constexpr std::string_view kDownloadPage = "https://downloads.example.com/download/orrimax/Orrimax.dmg";
 
 }  // namespace orrimax::links
