@@ -1,5 +1,7 @@
 #include "app/about_window.h"
 
+#include "platform/text.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
@@ -27,7 +29,6 @@ protected:
     }
 };
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 

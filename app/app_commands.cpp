@@ -1,5 +1,7 @@
 #include "app/app_commands.h"
 
+#include "platform/text.h"
+
 #include <array>
 
 #include "app/app.h"
@@ -56,7 +58,6 @@ constexpr std::array kCommands = {
     AppCommand{"InternetGotoClassroomSite", K::Link, links::kClassroomSite},
 };
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 }  // namespace
 

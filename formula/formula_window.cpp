@@ -15,7 +15,10 @@
 #include "platform/striped_delegate.h"
 #include "formula/picture_canvas.h"
 #include "formula/shape_widget.h"
+#include "core/formula/toolbar_dispatch.h"
 #include "platform/layout.h"
+#include "platform/text.h"
+#include "platform/window_registry.h"
 
 namespace orrimax {
 
@@ -96,6 +99,11 @@ FormulaWindow::FormulaWindow(QWidget* parent) : ToolWindow(QStringLiteral("formu
     toolbar_ = new FormulaToolbar(this);
     addToolBar(Qt::TopToolBarArea, toolbar_);
     connect(toolbar_, &FormulaToolbar::buttonClicked, this, &FormulaWindow::toolbarClicked);
+    // A button whose tool this build does not have is greyed rather than dead.
+    for (QAction* action : toolbar_->actions()) {
+        const ToolbarTarget* target = toolbarTarget(action->text().toStdString());
+        if (target && !WindowRegistry::instance().knows(qs(target->window))) action->setEnabled(false);
+    }
 
     setContentSize(kWidth, kHeight, false);
     QWidget* c = content();

@@ -1,6 +1,8 @@
 // What the formula window does with the user's actions: each one goes to
 // the formula engine, and the engine's state is then shown in the controls.
 #include <QEvent>
+
+#include "platform/text.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -27,7 +29,6 @@ namespace orrimax {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 QColor toQColor(RowColour c) { return QColor(c.r, c.g, c.b); }
 
 void setTextColour(QWidget* w, const QColor& colour) {
@@ -140,12 +141,14 @@ void FormulaWindow::bindMenus() {
         setCalcMode(1);
         return true;
     });
-    bindMenu(QStringLiteral("ModeWhatsthedifference"), [](int) {
-        // The help browser, at its topic on solving for a variable.
-        if (QWidget* help = WindowRegistry::instance().show(QStringLiteral("newhelpwindow")))
-            QMetaObject::invokeMethod(help, "showTopic", Qt::DirectConnection, Q_ARG(int, 1));
-        return true;
-    });
+    // The help browser, at its topic on solving for a variable; without a help
+    // browser in this build the entry stays disabled.
+    if (WindowRegistry::instance().knows(QStringLiteral("newhelpwindow")))
+        bindMenu(QStringLiteral("ModeWhatsthedifference"), [](int) {
+            if (QWidget* help = WindowRegistry::instance().show(QStringLiteral("newhelpwindow")))
+                QMetaObject::invokeMethod(help, "showTopic", Qt::DirectConnection, Q_ARG(int, 1));
+            return true;
+        });
 }
 
 void FormulaWindow::toolbarClicked(const QString& caption) {

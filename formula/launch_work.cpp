@@ -1,5 +1,7 @@
 #include "formula/launch_work.h"
 
+#include "platform/text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -13,7 +15,6 @@ namespace {
 // The file holds four short lines; anything longer is read only this far.
 constexpr qint64 kMaxPrefsBytes = 4096;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 }  // namespace
 
 // The product's folder directly inside the user's application-data folder.

@@ -1,5 +1,7 @@
 #include "platform/menu_router.h"
 
+#include "platform/text.h"
+
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -13,7 +15,6 @@
 namespace orrimax {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // Applies an edit command to the focused text control, as the standard
 // editing entries do.

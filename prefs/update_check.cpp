@@ -1,5 +1,7 @@
 #include "prefs/update_check.h"
 
+#include "platform/text.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -11,7 +13,6 @@ namespace orrimax {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 QPointer<UpdateCheck>& slot(UpdateCheckKind kind) {
     static QPointer<UpdateCheck> launch;

@@ -1,5 +1,7 @@
 #include "prefs/update_notice.h"
 
+#include "platform/text.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +15,6 @@
 namespace orrimax {
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 constexpr int kWidth = 588;
 constexpr int kHeight = 481;
 }  // namespace

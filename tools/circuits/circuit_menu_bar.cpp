@@ -1,5 +1,7 @@
 #include "tools/circuits/circuit_menu_bar.h"
 
+#include "platform/text.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -16,7 +18,6 @@ namespace {
 
 using K = MenuKind;
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // File, Edit, Select in building order. The Select captions are the rows of
 // the component pop-up.

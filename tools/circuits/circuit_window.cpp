@@ -1,5 +1,7 @@
 #include "tools/circuits/circuit_window.h"
 
+#include "platform/text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +20,6 @@
 namespace orrimax::circuits {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 QColor qc(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 const QColor kBlack(0, 0, 0);

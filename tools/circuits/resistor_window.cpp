@@ -1,5 +1,7 @@
 #include "tools/circuits/resistor_window.h"
 
+#include "platform/text.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +14,6 @@
 namespace orrimax::circuits {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 constexpr int kContentWidth = 360, kContentHeight = 346;
 constexpr int kMinSide = 300, kMaxSide = 1000;

@@ -1,12 +1,13 @@
 #include "tools/projectile/motion_list.h"
 
+#include "platform/text.h"
+
 #include <QHeaderView>
 #include <QPainter>
 
 namespace orrimax::projectile {
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 const QColor kDragText(220, 0, 0);
 }  // namespace
 

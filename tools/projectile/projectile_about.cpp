@@ -1,5 +1,7 @@
 #include "tools/projectile/projectile_about.h"
 
+#include "platform/text.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -23,7 +25,6 @@ struct AboutLabel {
     double points;
 };
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/projectile/projectile_window.h"
 
+#include "platform/text.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,7 +37,6 @@ const QColor kDragRed(220, 0, 0);
 const QColor kHeaderText(255, 254, 254);
 const QColor kNavyFill(7, 63, 128);
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The separator lines the window draws under its controls.
 struct Separator {

@@ -71,6 +71,19 @@ private slots:
         QCOMPARE(captions.last(), QStringLiteral("Preferences"));
         for (QAction* a : toolbar->actions())
             if (!a->text().isEmpty()) QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+
+        // Buttons of tools this build has open them; the others are greyed.
+        auto button = [&](const QString& caption) {
+            for (QAction* a : toolbar->actions())
+                if (a->text() == caption) return a;
+            return static_cast<QAction*>(nullptr);
+        };
+        QVERIFY(button("Projectiles")->isEnabled());
+        QVERIFY(button("Circuits")->isEnabled());
+        QCOMPARE(button("Quadratic")->isEnabled(), WindowRegistry::instance().knows("Quadratic"));
+        button("Projectiles")->trigger();
+        QVERIFY(WindowRegistry::instance().existing("trajectory"));
+        WindowRegistry::instance().existing("trajectory")->close();
     }
 
     void commandsOfMissingWindowsAreDisabledNotStubs() {
