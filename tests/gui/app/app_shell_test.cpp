@@ -102,6 +102,18 @@ private slots:
             QCOMPARE(r.action(row.item)->isEnabled(), WindowRegistry::instance().knows(row.window));
     }
 
+    void shortcutsReachTheirCommands() {
+        QWidget* main = WindowRegistry::instance().existing("formulaWindow");
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        MenuRouter::instance().refreshEnabled(main);
+        QTest::keyClick(main, Qt::Key_S, Qt::ControlModifier);  // Circuit Simulator, not Save
+        QWidget* circuits = WindowRegistry::instance().existing("zadavezOro");
+        QVERIFY(circuits && circuits->isVisible());
+        circuits->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void linksOpenOverHttps() {
         services.urls.clear();
         QVERIFY(MenuRouter::instance().dispatch("PrintableReferenceSheetsLinksEnergy"));
