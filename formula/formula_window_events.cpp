@@ -2,6 +2,7 @@
 // the formula engine, and the engine's state is then shown in the controls.
 #include <QEvent>
 
+#include "platform/layout.h"
 #include "platform/text.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -271,6 +272,7 @@ void FormulaWindow::syncRows() {
         c.marker->setFill(toQColor(session_.marker(r)));
         setTextIfChanged(c.label, QString::fromStdString(session_.label(r)));
         setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
+        layout::setAccessibleLabel(c.field, c.label->text());  // the field is read out by its row's label
         abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));
         abbreviationList_->item(r, 1)->setText(QString::fromStdString(session_.meaning(r)));
         if (QAction* item = MenuRouter::instance().action(QStringLiteral("SelectEquationField"), r))

@@ -267,6 +267,7 @@ void ProjectileWindow::nameInputs() {
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
     auto* slides = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
     for (const HelpSlide& s : kHelpSlides) slides->addItem(qs(s.title));
+    layout::setAccessibleLabel(slides, QStringLiteral("Help slide"));  // the strip has no label of its own
     for (const ListBinding& b : kLists) {
         auto* list = qobject_cast<QTableView*>(control(QString::fromLatin1(b.name)));
         list->setAccessibleName(QString::fromLatin1(b.name));
