@@ -98,19 +98,19 @@ void CircuitGrid::clearMismatchedValues() {
     for (auto& c : tall_) clean(c);
 }
 
-void enterValue(Cell& cell, Component row, double x) {
+void enterValue(Cell& cell, Component row, float x) {
     switch (row) {
         case Component::Wire: return;
         case Component::Resistor:
-            cell.resistance = static_cast<float>(x);
+            cell.resistance = x;
             cell.voltage = 0.0f;
             return;
         case Component::SourceForwards:
-            cell.voltage = static_cast<float>(x);
+            cell.voltage = x;
             cell.resistance = 0.0f;
             return;
         case Component::SourceBackwards:
-            cell.voltage = static_cast<float>(-1.0 * x);
+            cell.voltage = static_cast<float>(-1.0 * static_cast<double>(x));
             cell.resistance = 0.0f;
             return;
     }

@@ -92,11 +92,12 @@ private:
     std::array<Cell, kVerticalCells> tall_{};
 };
 
-// Value entry: stores the typed number x into `cell` under the component
-// `row`: a resistor takes x as its resistance (voltage 0), a (+/-) source x as
-// its voltage, a (-/+) source -1.0 * x (both resistance 0), each rounded to
-// single precision. A wire stores nothing. Neither sign nor range is checked.
-void enterValue(Cell& cell, Component row, double x);
+// Value entry: stores the typed number x (read in single precision) into
+// `cell` under the component `row`: a resistor takes x as its resistance
+// (voltage 0), a (+/-) source x as its voltage, a (-/+) source -1.0 * x (both
+// resistance 0; the negation is exact). A wire stores nothing. Neither sign
+// nor range is checked.
+void enterValue(Cell& cell, Component row, float x);
 
 // Turns a source round: the stored voltage is negated (exactly), so its
 // magnitude stays and its sign follows the new direction.

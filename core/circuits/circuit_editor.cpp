@@ -34,7 +34,7 @@ int CircuitEditor::meshCount() const {
 bool CircuitEditor::clickCell(CellRef cell) {
     if (!cellVisible(cell)) return false;
     selected_ = cell;
-    selectionShown_ = true;
+    showSelection();
     const Cell& c = grid_.at(cell);
     switch (c.part) {
         case Component::Wire: entryText_ = "0"; break;
@@ -61,7 +61,7 @@ bool CircuitEditor::chooseComponent(Component component) {
     if (isSource(cell.part) && isSource(component) && cell.part != component) reverseSource(cell);
     cell.part = component;
     if (component == Component::Wire) entryText_ = "0";
-    selectionShown_ = true;
+    showSelection();
     grid_.clearMismatchedValues();
     solve();
     return component != Component::Wire;
@@ -71,7 +71,7 @@ void CircuitEditor::typeText(std::string text) {
     entryText_ = std::move(text);
     grid_.clearMismatchedValues();
     Cell& cell = grid_.at(selected_);
-    enterValue(cell, cell.part, parseNumber(entryText_));
+    enterValue(cell, cell.part, parseNumberF(entryText_));
     solve();
     enterCaption_ = kUnsavedCaption;
 }
@@ -79,7 +79,7 @@ void CircuitEditor::typeText(std::string text) {
 void CircuitEditor::pressReturn() {
     enterCaption_ = kSavedCaption;
     Cell& cell = grid_.at(selected_);
-    enterValue(cell, cell.part, parseNumber(entryText_));
+    enterValue(cell, cell.part, parseNumberF(entryText_));
     grid_.clearMismatchedValues();
     solve();
 }
@@ -155,6 +155,14 @@ std::string_view CircuitEditor::cellTile(CellRef cell) const {
 
 std::string_view CircuitEditor::displayTile() const {
     return tileName(selectedComponent(), Orientation::Horizontal, CellLook::Plain);
+}
+
+void CircuitEditor::showSelection() {
+    selectionShown_ = true;
+    // A click or a component choice paints the selected cell in its clicked
+    // look even with the pointer still over it; the hover look returns only
+    // when the pointer enters the cell again.
+    if (hovered_ == selected_) hovered_.reset();
 }
 
 void CircuitEditor::solve() {

@@ -14,6 +14,8 @@
 //     value is typed or Return is pressed);
 //   - typing stores the field's leading number at every change; Return stores
 //     it again (after a component change the field is not re-read otherwise).
+//     The number is read in single precision: a magnitude beyond the float
+//     range reads as the largest float, so no infinity is ever stored.
 // Hidden cells keep their components and values.
 #include <optional>
 #include <string>
@@ -92,6 +94,7 @@ public:
     const CircuitSolution& solution() const { return solution_; }
 
 private:
+    void showSelection();
     void solve();
 
     CircuitGrid grid_;

@@ -2,6 +2,8 @@
 // circuit-type switch and the looks of the cells.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/circuits/circuit_editor.h"
 #include "core/numbers/number_text.h"
 
@@ -273,6 +275,73 @@ TEST(Editor, HoverLooks) {
     EXPECT_EQ(e.cellTile(tall(1)), "resistor_tall_selected");
     e.pointerLeft(tall(1));
     EXPECT_EQ(e.cellTile(tall(1)), "resistor_tall_clicked");
+}
+
+TEST(Editor, ClickedLookWhileThePointerIsStillOverTheCell) {
+    // The pointer is over a cell when it clicks it: the click paints the
+    // clicked look at once; the hover look comes back on the next entry.
+    struct Case {
+        CellRef cell;
+        const char* hover;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {tall(3), "resistor_tall_selected", "resistor_tall_clicked"},
+        {tall(0), "battery_tall_forwards_selected", "battery_tall_forwards_clicked"},
+        {wide(8), "wire_wide_selected", "wire_wide_clicked"},
+        {tall(1), "resistor_tall_selected", "resistor_tall_clicked"},  // already selected
+    };
+    CircuitEditor e = opened();
+    for (const auto& c : cases) {
+        e.pointerEntered(c.cell);
+        EXPECT_EQ(e.cellTile(c.cell), c.hover);
+        e.clickCell(c.cell);
+        EXPECT_EQ(e.cellTile(c.cell), c.clicked);
+        e.pointerLeft(c.cell);
+        EXPECT_EQ(e.cellTile(c.cell), c.clicked);
+        e.pointerEntered(c.cell);
+        EXPECT_EQ(e.cellTile(c.cell), c.hover);
+        e.pointerLeft(c.cell);
+    }
+}
+
+TEST(Editor, ComponentChoicePaintsTheClickedLookUnderThePointer) {
+    // Cmd+3 with the pointer resting on the selected cell.
+    CircuitEditor e = opened();
+    e.clickCell(wide(2));
+    e.pointerEntered(wide(2));
+    e.chooseComponent(Component::SourceForwards);
+    EXPECT_EQ(e.cellTile(wide(2)), "battery_wide_forwards_clicked");
+    e.pointerLeft(wide(2));
+    e.pointerEntered(wide(2));
+    EXPECT_EQ(e.cellTile(wide(2)), "battery_wide_forwards_selected");
+}
+
+TEST(Editor, TypedMagnitudesBeyondSinglePrecisionStayFinite) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    struct Case {
+        CellRef cell;
+        Component part;
+        const char* text;
+        float resistance;
+        float voltage;
+    };
+    const Case cases[] = {
+        {tall(1), Component::Resistor, "1e39", kMax, 0.0f},
+        {tall(1), Component::Resistor, "-1e300", -kMax, 0.0f},
+        {wide(0), Component::SourceForwards, "1e39", 0.0f, kMax},
+        {wide(0), Component::SourceBackwards, "1e39", 0.0f, -kMax},
+        {wide(0), Component::SourceBackwards, "-5e38", 0.0f, kMax},
+    };
+    for (const auto& c : cases) {
+        CircuitEditor e = opened();
+        place(e, c.cell, c.part, c.text);
+        EXPECT_EQ(e.grid().resistance(c.cell), c.resistance) << c.text;
+        EXPECT_EQ(e.grid().voltage(c.cell), c.voltage) << c.text;
+        e.pressReturn();
+        EXPECT_EQ(e.grid().resistance(c.cell), c.resistance) << c.text;
+        EXPECT_EQ(e.grid().voltage(c.cell), c.voltage) << c.text;
+    }
 }
 
 TEST(Editor, HiddenAndMissingCellsIgnoreThePointer) {

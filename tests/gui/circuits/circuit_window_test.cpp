@@ -1,6 +1,8 @@
 // The circuit simulator opened offscreen: first opening, cell clicks, value
 // entry, the circuit-type switch, the Select menu and Close Window.
+#include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +90,18 @@ private slots:
         QCOMPARE(text(window, "voltageText"), QStringLiteral("V = 12.00 V"));
         QCOMPARE(text(window, "powerText"), QStringLiteral("P = 12.00 W"));
         QCOMPARE(text(window, "current3"), QStringLiteral("i₃ = 4.00 A"));
+    }
+
+    void clickedCellUnderThePointerShowsItsClickedLook() {
+        PictureCanvas* r4 = cell(window, "canvasTall", 3);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(r4, &enter);
+        QCOMPARE(r4->pictureName(), QStringLiteral("resistor_tall_selected"));
+        QTest::mouseClick(r4, Qt::LeftButton);
+        QCOMPARE(r4->pictureName(), QStringLiteral("resistor_tall_clicked"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(r4, &leave);
+        QCOMPARE(r4->pictureName(), QStringLiteral("resistor_tall_clicked"));
     }
 
     void clickingAWireHidesTheEntry() {
