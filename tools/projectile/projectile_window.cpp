@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +98,25 @@ void setLineText(QWidget* w, const std::string& text) {
         const QSignalBlocker block(e);
         e->setText(t);
     }
+}
+
+// A one-line, left-aligned label whose text is wider than its layout width
+// (this system font runs wider than the layout's) grows to the right, up to
+// the next control on its row or its container's edge, so no caption or figure
+// loses its end ("Hm = 16.254 m" keeps its unit).
+void fitToText(QLabel* l) {
+    if (!l || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget()) return;
+    int need = 0;
+    for (const QString& line : l->text().split(QLatin1Char('\r')))
+        need = std::max(need, l->fontMetrics().horizontalAdvance(line) + 2);
+    if (need <= l->width()) return;
+    int limit = l->parentWidget()->width();
+    for (QObject* o : l->parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == l || w->x() <= l->x()) continue;
+        if (w->y() < l->y() + l->height() && l->y() < w->y() + w->height()) limit = std::min(limit, w->x());
+    }
+    l->resize(std::max(l->width(), std::min(need, limit - l->x())), l->height());
 }
 
 }  // namespace
@@ -252,6 +273,7 @@ void ProjectileWindow::nameInputs() {
             const int need = l->fontMetrics().horizontalAdvance(l->text()) + 2;
             if (need > l->width()) l->setGeometry(l->x() + l->width() - need, l->y(), need, l->height());
         }
+        fitToText(qobject_cast<QLabel*>(control(QString::fromUtf8(row.name))));
         if (!row.namedBy) continue;
         QWidget* w = control(QString::fromUtf8(row.name));
         auto* label = qobject_cast<QLabel*>(control(QString::fromUtf8(row.namedBy)));
@@ -410,7 +432,10 @@ void ProjectileWindow::sync() {
     for (std::size_t i = 0; i < kPanelLabelCount; ++i) {
         const auto& text = model_.labels().text(PanelLabel(i));
         auto* l = qobject_cast<QLabel*>(control(qs(kPanelLabelNames[i])));
-        if (text && l && l->text() != qs(*text)) l->setText(qs(*text));
+        if (text && l && l->text() != qs(*text)) {
+            l->setText(qs(*text));
+            fitToText(l);
+        }
     }
     if (const auto colour = model_.readoutColour())
         for (const char* name : kTrackedLabels) {

@@ -137,6 +137,31 @@ private slots:
         QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
     }
 
+    // Captions and figures show whole in this window's font: the label grows
+    // to the right where its layout width is too narrow for its text.
+    void textsAreNotCut() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        find<QCheckBox>("Dragcheckbox")->click();
+        struct Shown {
+            const char* label;
+            const char* text;
+        };
+        const Shown shown[] = {
+            {"Label7", "data every"},          // ideal table page
+            {"Label5", "data every"},          // drag table page
+            {"dragheightmax", "Hm = 16.254 m"},  // drag page
+            {"heightmaximumdistanced", "Hm = 16.28 m\r"},
+            {"cdheightmax", "Hm: 16.254 m"},
+        };
+        for (const Shown& s : shown) {
+            auto* l = find<QLabel>(s.label);
+            QVERIFY2(l, s.label);
+            QCOMPARE(l->text(), QString::fromUtf8(s.text));
+            const int need = l->fontMetrics().horizontalAdvance(l->text().remove(kCr));
+            QVERIFY2(l->width() >= need, s.label);
+        }
+    }
+
     void pointerReadsOutTheFlight() {
         auto* canvas = find<FlightCanvas>("Canvas1");
         QTest::mouseMove(canvas, QPoint(250, 100));
