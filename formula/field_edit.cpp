@@ -4,6 +4,26 @@
 
 namespace orrimax {
 
+namespace {
+
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 FieldEdit::FieldEdit(int row, QWidget* parent) : QLineEdit(parent), row_(row) {}
 
 NavKey FieldEdit::navKey(int qtKey) {
@@ -18,6 +38,14 @@ NavKey FieldEdit::navKey(int qtKey) {
     }
 }
 
+bool FieldEdit::event(QEvent* event) {
+    // Every key is first offered to the field as a possible shortcut; when a
+    // menu item takes it, its press never follows.
+    if (event->type() == QEvent::ShortcutOverride) shortcutKey_ = static_cast<QKeyEvent*>(event)->key();
+    else if (event->type() == QEvent::KeyPress) shortcutKey_ = 0;
+    return QLineEdit::event(event);
+}
+
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
     if (onKeyDown && onKeyDown(row_, navKey(event->key()))) {
         event->accept();
@@ -28,7 +56,13 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
 
 void FieldEdit::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat() && onKeyUp) onKeyUp(row_);
+    const int key = event->key();
+    if (key == shortcutKey_) {
+        shortcutKey_ = 0;
+        return;
+    }
+    if (event->isAutoRepeat() || isModifierKey(key)) return;
+    if (onKeyUp) onKeyUp(row_);
 }
 
 void FieldEdit::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,12 @@
 // A value field of the formula window. It reports a key going down (before
 // the field sees it, so that a navigation key can be taken away from it), a
 // key coming up and a mouse press, each with the field's row.
+//
+// A key coming up is a keystroke in the field, except for a key whose press
+// was taken as a menu shortcut (the field never saw it go down) and a
+// modifier key on its own. A key that moved the focus into the field
+// (Return or Tab in the field above, the right arrow in the equation list)
+// comes up in it as a keystroke.
 #include <QLineEdit>
 #include <functional>
 
@@ -23,12 +29,14 @@ public:
     static NavKey navKey(int qtKey);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int row_;
+    int shortcutKey_ = 0;  // a key offered as a shortcut whose press has not arrived
 };
 
 }  // namespace orrimax

@@ -240,6 +240,62 @@ private slots:
         QCOMPARE(application->settings.calcMode, 0);
     }
 
+    // A field command chosen by its shortcut while a value field has the
+    // focus: the shortcut's key coming up is no keystroke in the field, so it
+    // neither rebinds the slider strip nor recolours the markers; a key typed
+    // into a field still does both.
+    void shortcutsInAFieldAreNoKeystrokes_data() {
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<int>("clickedRow");
+        QTest::addColumn<int>("keyRow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<QList<int>>("markers");  // 0 plain, 1 slider, 2 unknown; rows 0 to 3
+        QTest::addColumn<bool>("stripEnabled");
+        QTest::addColumn<QString>("vf");
+        // vi 1, a 2, t 3 typed; vf solved as 7.
+        QTest::newRow("Solve for Field 4, classic") << true << 0 << 0 << int(Qt::Key_4) << int(Qt::ControlModifier)
+                                                    << 4 << QList<int>{0, 0, 0, 2} << true << QStringLiteral("7.00");
+        QTest::newRow("Select Field 2 on the swept field, live")
+            << false << 1 << 1 << int(Qt::Key_2) << int(Qt::ControlModifier) << 2 << QList<int>{0, 2, 0, 0} << true
+            << QStringLiteral("7.00");
+        QTest::newRow("a typed digit binds its field, live")
+            << false << 0 << 2 << int(Qt::Key_3) << 0 << 4 << QList<int>{0, 0, 1, 2} << true << QStringLiteral("7.00");
+    }
+    void shortcutsInAFieldAreNoKeystrokes() {
+        QFETCH(bool, classic);
+        QFETCH(int, clickedRow);
+        QFETCH(int, keyRow);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, unknown);
+        QFETCH(QList<int>, markers);
+        QFETCH(bool, stripEnabled);
+        QFETCH(QString, vf);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        command("ModeLiveCalculation");
+        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        command("SelectEquationField", 3);
+        command("DeleteFields");
+        type(0, "1");
+        type(1, "2");
+        if (classic) command("ModeClassicCalculation");
+        type(2, key == Qt::Key_3 ? "" : "3");  // the typed case types the 3 itself
+        QTest::mouseClick(w->field(clickedRow), Qt::LeftButton);
+        w->field(keyRow)->setFocus();
+        w->field(keyRow)->end(false);
+        QTest::keyClick(w->field(keyRow), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(w->field(keyRow), Qt::Key_Control);  // the modifier comes up last
+        QCOMPARE(w->session().unknownOf(4), unknown);
+        const RowColour kinds[] = {kMarkerPlain, kMarkerSlider, kMarkerUnknown};
+        for (int r = 0; r < 4; ++r) QCOMPARE(w->marker(r)->fill(), colour(kinds[markers[r]]));
+        QCOMPARE(w->slider()->isEnabled(), stripEnabled);
+        QCOMPARE(w->field(3)->text(), vf);
+        command("ModeLiveCalculation");
+    }
+
     void clearCurrentFormula() {
         choose(0, 4);
         type(0, "5");
