@@ -81,7 +81,9 @@ ShownDigits fixedDigits(double magnitude, const MaskLayout& m, std::string& buf)
 }
 
 ShownDigits exponentDigits(double magnitude, const MaskLayout& m, std::string& buf) {
-    const int mantissaInt = m.intPlaces > 0 ? m.intPlaces : 1;
+    // Scientific notation: '#' integer places are optional, so the mantissa has
+    // one integer digit unless the mask forces more with '0' places.
+    const int mantissaInt = m.intForced > 1 ? m.intForced : 1;
     // One significant digit per mantissa place; to_chars rounds and carries
     // (9.9996 -> "1.000e+01"), so the split below never sees 10.000.
     const std::string_view text =

@@ -45,11 +45,11 @@ float parseNumberF(std::string_view text);
 //   2 as "2.0", 1.23456 as "1.235"; "#.##0" always shows three decimals.
 //   When every decimal is dropped the point goes too: 2 under "#.##" is "2".
 //   A text with no digit at all shows "0": 0 under "#" or "#.##" is "0".
-// Exponent form: the mantissa has as many integer digits as the mask has
-// integer places (at least one) and the mask's decimals with the rules above,
-// then 'e' and the power of ten with its sign always written and no padding:
-// 1234.56 under "#.000e" is "1.235e+3", 0.045 is "4.500e-2"; 0.005 under
-// "-##.00e" is "50.00e-4". A '+' after the 'e' changes nothing, the sign is
+// Exponent form: scientific notation, a mantissa with one integer digit (more
+// only where the mask forces them with '0' places) and the mask's decimals
+// with the rules above, then 'e' and the power of ten with its sign always
+// written and no padding: 1234.56 under "#.000e" is "1.235e+3", 0.045 is
+// "4.500e-2"; 0.005 under "-##.00e" is "5.00e-3". A '+' after the 'e' changes nothing, the sign is
 // always there. Zero is "0" with the forced decimals: "0.000e+0", "0e+0".
 // Rounding is that of the exact binary value to the shown digits, halves to
 // even (as printf does in the C locale): 0.125 under "#.00" is ".12".

@@ -104,6 +104,8 @@ const RoundCase kRoundCases[] = {
     {"smart_large", 250000.0f, 5, "mask:-#.00e"},
     {"smart_negative_middle", -2.25f, 5, "-2.25"},
     {"smart_negative_large", -250000.0f, 5, "mask:-#.00e"},
+    {"smart_tiny_reads_as_scientific", 0.004f, 5, "4.00e-3"},
+    {"smart_large_reads_as_scientific", 250000.0f, 5, "2.50e+5"},
     {"thousandths", 10.5f, 0, "10.5"},
     {"thousandths_digits", 2.0f / 3.0f, 0, ".667"},
     {"hundredths", 2.0f / 3.0f, 1, ".67"},
