@@ -197,7 +197,7 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
                     toQColor(kRowAtCreation[row]), kBorderGrey);
     r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, l.marker,
                      toQColor(kMarkerAtCreation[row]), row == 4 ? QColor(0, 128, 64) : QColor());
-    r.label = layout::label(c, QStringLiteral("varText") + n, QString::fromUtf8(l.labelText), l.label, 16, false,
+    r.label = layout::label(c, QStringLiteral("varText") + n, QString::fromUtf8(l.labelText), l.label, kRowLabelPoints, false,
                             Qt::AlignRight | Qt::AlignVCenter);
     r.field = new FieldEdit(row, c);
     r.field->setObjectName(QStringLiteral("eqField") + n);

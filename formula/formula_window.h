@@ -19,6 +19,9 @@ class QTableWidget;
 
 namespace orrimax {
 
+// Font size of the value rows' variable labels ("xi = ").
+inline constexpr double kRowLabelPoints = 16;
+
 class FieldEdit;
 class FormulaToolbar;
 class PictureCanvas;

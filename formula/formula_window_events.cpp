@@ -270,7 +270,9 @@ void FormulaWindow::syncRows() {
         if (c.field->text() != text) c.field->setText(text);
         c.frame->setFill(toQColor(session_.background(r)));
         c.marker->setFill(toQColor(session_.marker(r)));
-        setTextIfChanged(c.label, QString::fromStdString(session_.label(r)));
+        // Row labels keep their size where they fit and shrink where this
+        // system's font is wider than the layout's ("P% = ").
+        layout::setFittedText(c.label, QString::fromStdString(session_.label(r)), kRowLabelPoints);
         setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
         layout::setAccessibleLabel(c.field, c.label->text());  // the field is read out by its row's label
         abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));

@@ -1,6 +1,7 @@
 #include "platform/layout.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 namespace orrimax::layout {
 
@@ -24,6 +25,14 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
     l->setAlignment(align);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     return l;
+}
+
+void setFittedText(QLabel* label, const QString& text, double points, double minPoints) {
+    QFont f = font(points, label->font().bold());
+    const int room = label->contentsRect().width();
+    while (f.pixelSize() > minPoints && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(f.pixelSize() - 1);
+    if (label->font() != f) label->setFont(f);
+    if (label->text() != text) label->setText(text);
 }
 
 void setAccessibleLabel(QWidget* control, const QString& label) {

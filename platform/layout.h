@@ -30,6 +30,10 @@ W* make(QWidget* parent, const QString& objectName, const QRect& geometry) {
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
               double points = 13, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Sets `label`'s text at `points`, smaller where this system's font would
+// not fit the text into the label's width (never below `minPoints`).
+void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);
+
 // Gives an input control the accessible name of its visible label.
 void setAccessibleLabel(QWidget* control, const QString& label);
 // Makes `label` the buddy of `control` and names the control after it.

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "core/formula/row_colours.h"
 #include "formula/field_edit.h"
+#include "core/formula/catalogue.h"
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
 #include "formula/picture_canvas.h"
@@ -145,6 +146,22 @@ private slots:
         type(1, "4");
         type(2, "3");
         QCOMPARE(w->field(0)->text(), QStringLiteral("NaN"));
+    }
+
+    void rowLabelsAreNeverCut() {
+        // Every label of every equation fits its 40-point label with this
+        // system's font ("P% = " of Percent Error is the widest).
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                for (int r = 0; r < eq.rowCount; ++r) {
+                    QLabel* label = w->findChild<QLabel*>(QStringLiteral("varText%1").arg(r));
+                    QVERIFY(label);
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                             qPrintable(label->text()));
+                }
+            }
+        choose(0, 0);
     }
 
     void listKeys() {
