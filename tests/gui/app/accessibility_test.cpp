@@ -9,25 +9,15 @@
 
 #include "app/app.h"
 #include "app/startup.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
-
-namespace {
-class QuietServices : public Services {
-public:
-    void message(QWidget*, const QString&) override {}
-    void openUrl(const QString&) override {}
-    void httpGet(const QUrl&, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        done(HttpResult{false, 0, {}, "offline"});
-    }
-};
-}  // namespace
+using orrimax::testing::FakeServices;
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
-    QuietServices services;
+    FakeServices services;
 
 private slots:
     void initTestCase() {

@@ -11,23 +11,11 @@
 #include "app/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
-
-namespace {
-// Records what would have been shown or opened.
-class FakeServices : public Services {
-public:
-    QStringList messages, urls;
-    void message(QWidget*, const QString& text) override { messages << text; }
-    void openUrl(const QString& url) override { urls << url; }
-    void httpGet(const QUrl&, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        done(HttpResult{false, 0, {}, "offline"});
-    }
-};
-}  // namespace
+using orrimax::testing::FakeServices;
 
 class AppShellTest : public QObject {
     Q_OBJECT

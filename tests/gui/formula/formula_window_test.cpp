@@ -19,23 +19,13 @@
 #include "formula/picture_canvas.h"
 #include "formula/shape_widget.h"
 #include "platform/menu_router.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using orrimax::testing::FakeServices;
 
 namespace {
-
-class FakeServices : public Services {
-public:
-    QStringList messages, urls, requests;
-    void message(QWidget*, const QString& text) override { messages << text; }
-    void openUrl(const QString& url) override { urls << url; }
-    void httpGet(const QUrl& url, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        requests << url.toString();
-        done(HttpResult{false, 0, {}, "offline"});
-    }
-};
 
 QColor colour(RowColour c) { return QColor(c.r, c.g, c.b); }
 

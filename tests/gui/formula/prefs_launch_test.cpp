@@ -9,23 +9,13 @@
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
 #include "platform/menu_router.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using orrimax::testing::FakeServices;
 
 namespace {
-
-class FakeServices : public Services {
-public:
-    QStringList messages, requests;
-    void message(QWidget*, const QString& text) override { messages << text; }
-    void openUrl(const QString&) override {}
-    void httpGet(const QUrl& url, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        requests << url.toString();
-        done(HttpResult{true, 200, "9.2", {}});
-    }
-};
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -62,6 +52,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
         QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
+        services.reply = HttpResult{true, 200, "9.2", {}};
         Services::install(&services);
         WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
         folder = prefsFolder();

@@ -9,23 +9,17 @@
 
 #include "app/app.h"
 #include "core/formula/version_check.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
 #include "prefs/update_notice.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using orrimax::testing::FakeServices;
 
 namespace {
 
 // Real HTTP; dialogs and the browser only recorded.
-class RecordingServices : public Services {
-public:
-    QStringList messages, urls;
-    void message(QWidget*, const QString& text) override { messages << text; }
-    void openUrl(const QString& url) override { urls << url; }
-};
-
 // Answers each request by its path; a path with no answer is left waiting.
 class LocalServer : public QObject {
 public:
@@ -62,7 +56,7 @@ private:
 
 class VersionCheckTest : public QObject {
     Q_OBJECT
-    RecordingServices services;
+    FakeServices services;
     App* application = nullptr;
     LocalServer* server = nullptr;
 
@@ -80,6 +74,7 @@ class VersionCheckTest : public QObject {
 private slots:
     void initTestCase() {
         qRegisterMetaType<orrimax::UpdateVerdict>();
+        services.realHttp = true;
         Services::install(&services);
         application = new App();
         installManualUpdateCheck();

@@ -13,28 +13,19 @@
 #include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/menu_router.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
 #include "tools/projectile/flight_canvas.h"
 #include "tools/projectile/motion_list.h"
 #include "tools/projectile/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
+#include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using orrimax::testing::FakeServices;
 using namespace orrimax::projectile;
 
 namespace {
-
-class FakeServices : public Services {
-public:
-    QStringList messages;
-    void message(QWidget*, const QString& text) override { messages << text; }
-    void openUrl(const QString&) override {}
-    void httpGet(const QUrl&, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        done(HttpResult{false, 0, {}, "offline"});
-    }
-};
 
 const QString kCr = QStringLiteral("\r");
 
