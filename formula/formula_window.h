@@ -21,6 +21,8 @@ namespace orrimax {
 
 // Font size of the value rows' variable labels ("xi = ").
 inline constexpr double kRowLabelPoints = 16;
+// How long after opening the launch version check starts.
+inline constexpr int kLaunchCheckDelayMs = 200;
 
 class FieldEdit;
 class FormulaToolbar;

@@ -1,9 +1,6 @@
 // What the formula window does with the user's actions: each one goes to
 // the formula engine, and the engine's state is then shown in the controls.
 #include <QEvent>
-
-#include "platform/layout.h"
-#include "platform/text.h"
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "app/app.h"
 #include "core/formula/mode_menu.h"
@@ -22,7 +20,9 @@
 #include "formula/launch_work.h"
 #include "formula/picture_canvas.h"
 #include "formula/shape_widget.h"
+#include "platform/layout.h"
 #include "platform/menu_router.h"
+#include "platform/text.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
 
@@ -63,7 +63,9 @@ void FormulaWindow::open() {
             if (WindowRegistry::instance().knows(QStringLiteral("firstRunWindow")))
                 WindowRegistry::instance().show(QStringLiteral("firstRunWindow"));
         } else if (launch.settings.checkUpdates == 1) {
-            UpdateCheck::start(UpdateCheckKind::Launch, this);
+            // Asked once the window has painted: the network stack's start-up
+            // would otherwise delay the first sight of the window.
+            QTimer::singleShot(kLaunchCheckDelayMs, this, [this] { UpdateCheck::start(UpdateCheckKind::Launch, this); });
         }
     } else {
         // A window built again in the same run takes this run's settings.

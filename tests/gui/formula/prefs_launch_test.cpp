@@ -74,6 +74,7 @@ private slots:
         QCOMPARE(w->roundingType(), 5);
         QCOMPARE(w->checkUpdates(), 0);
         QCOMPARE(w->calcMode(), 0);
+        QTest::qWait(kLaunchCheckDelayMs + 50);
         QVERIFY(services.requests.isEmpty());
         auto& menus = MenuRouter::instance();
         QVERIFY(!menus.action("ModeLiveCalculation")->isChecked());
@@ -86,7 +87,9 @@ private slots:
         FormulaWindow* w = launch();  // the file of the first launch
         QCOMPARE(w->calcMode(), 0);
         QCOMPARE(w->checkUpdates(), 1);
-        QCOMPARE(services.requests.size(), 1);  // the launch check asked once
+        QTRY_COMPARE(services.requests.size(), 1);  // the launch check asked once, after the window opened
+        QTest::qWait(kLaunchCheckDelayMs);
+        QCOMPARE(services.requests.size(), 1);
         QVERIFY(services.messages.isEmpty());   // and says nothing when not newer
         QVERIFY(MenuRouter::instance().action("ModeLiveCalculation")->isChecked());
         QCOMPARE(MenuRouter::instance().caption("selectmenu"), QStringLiteral("Select"));
@@ -99,6 +102,7 @@ private slots:
         QCOMPARE(w->roundingType(), 2);
         QCOMPARE(w->calcMode(), 1);
         QCOMPARE(w->checkUpdates(), 0);
+        QTest::qWait(kLaunchCheckDelayMs + 50);
         QVERIFY(services.requests.isEmpty());
         QVERIFY(MenuRouter::instance().action("ModeClassicCalculation")->isChecked());
         QCOMPARE(MenuRouter::instance().caption("SelectEquationField", 0), QStringLiteral("Solve for Field 1"));
@@ -111,6 +115,7 @@ private slots:
         QCOMPARE(w->roundingType(), 5);
         QCOMPARE(w->calcMode(), 0);
         QCOMPARE(w->checkUpdates(), 2147483647);  // huge reads as the largest number: not "on"
+        QTest::qWait(kLaunchCheckDelayMs + 50);
         QVERIFY(services.requests.isEmpty());
     }
 
