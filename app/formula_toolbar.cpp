@@ -20,7 +20,8 @@ FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
                                  "QToolButton { padding: 0px; margin: 0px; border: none; font-family: 'DejaVu Sans Condensed';"
                                  " font-size: 10px; }"
                                  "QToolButton:hover { background: #E3EBF9; border-radius: 4px; }"
-                                 "QToolButton:pressed { background: #C9D8F2; border-radius: 4px; }"));
+                                 "QToolButton:pressed { background: #C9D8F2; border-radius: 4px; }"
+                                 "QToolButton:disabled { color: #A0A7B0; }"));
     for (const ToolbarButton& b : mainToolbarButtons()) {
         const QString name = QString::fromUtf8(b.name.data(), static_cast<int>(b.name.size()));
         const QString caption = QString::fromUtf8(b.caption.data(), static_cast<int>(b.caption.size()));

@@ -204,7 +204,7 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     r.field->setGeometry(l.field);
     r.field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout::setFont(r.field, 16);
-    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), l.unit, 16);
+    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), l.unit, kRowLabelPoints);
 
     connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
         session_.rowClicked(row);

@@ -19,7 +19,7 @@ class QTableWidget;
 
 namespace orrimax {
 
-// Font size of the value rows' variable labels ("xi = ").
+// Font size of the value rows' variable labels ("xi = ") and units.
 inline constexpr double kRowLabelPoints = 16;
 // How long after opening the launch version check starts.
 inline constexpr int kLaunchCheckDelayMs = 200;

@@ -10,23 +10,41 @@
 namespace orrimax {
 namespace {
 
+constexpr qreal kDisabledOpacity = 0.35;
+
 // Renders an icon from its picture only at the sizes actually asked for, and
 // keeps each rendering.
 class PictureIconEngine : public QIconEngine {
 public:
     explicit PictureIconEngine(const Picture* picture) : picture_(picture) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        if (mode == QIcon::Disabled) painter->setOpacity(kDisabledOpacity);
         picture_->draw(*painter, rect);
+        painter->restore();
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-        const quint64 key = (quint64(size.width()) << 40) | (quint64(size.height()) << 16) | quint64(scale * 100);
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const bool faded = mode == QIcon::Disabled;
+        const quint64 key = (quint64(size.width()) << 40) | (quint64(size.height()) << 16) |
+                            (quint64(scale * 100) << 1) | quint64(faded);
         auto it = rendered_.constFind(key);
         if (it != rendered_.constEnd()) return *it;
         QPixmap pm = picture_->pixmap(size, scale);
+        if (faded) {
+            // A greyed button shows its icon faded.
+            QPixmap ghost(pm.size());
+            ghost.fill(Qt::transparent);
+            QPainter p(&ghost);
+            p.setOpacity(kDisabledOpacity);
+            p.drawPixmap(0, 0, pm);
+            p.end();
+            ghost.setDevicePixelRatio(pm.devicePixelRatio());
+            pm = ghost;
+        }
         rendered_.insert(key, pm);
         return pm;
     }

@@ -139,17 +139,19 @@ private slots:
     }
 
     void rowLabelsAreNeverCut() {
-        // Every label of every equation fits its 40-point label with this
-        // system's font ("P% = " of Percent Error is the widest).
+        // Every variable label and unit of every equation fits its label with
+        // this system's font ("P% = ", "N·m²/kg²" are the widest).
         for (int t = 0; t < kTopicCount; ++t)
             for (const Equation& eq : topicAt(t)->equations) {
                 choose(t, eq.index);
-                for (int r = 0; r < eq.rowCount; ++r) {
-                    QLabel* label = w->findChild<QLabel*>(QStringLiteral("varText%1").arg(r));
-                    QVERIFY(label);
-                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                             qPrintable(label->text()));
-                }
+                for (int r = 0; r < eq.rowCount; ++r)
+                    for (const QString& name : {QStringLiteral("varText%1"), QStringLiteral("unitText%1")}) {
+                        QLabel* label = w->findChild<QLabel*>(name.arg(r));
+                        QVERIFY(label);
+                        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                                     label->contentsRect().width(),
+                                 qPrintable(label->text()));
+                    }
             }
         choose(0, 0);
     }
