@@ -18,8 +18,8 @@
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
-#include "formula/picture_canvas.h"
-#include "formula/shape_widget.h"
+#include "resources/picture_canvas.h"
+#include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
 #include "platform/text.h"
@@ -286,7 +286,7 @@ void FormulaWindow::syncRows() {
     setTextIfChanged(formulaName_, title);
     setTextIfChanged(formulaNameDropShadow_, title);
     setTextIfChanged(descriptionText_, QString::fromStdString(session_.description()));
-    canvas_->setPictureName(QString::fromStdString(session_.picture()));
+    canvas_->setPicture(QString::fromStdString(session_.picture()));
 }
 
 void FormulaWindow::syncSlider() {

@@ -14,8 +14,8 @@
 #include "platform/layout.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_menu_bar.h"
-#include "tools/circuits/picture_canvas.h"
-#include "tools/circuits/shape_widget.h"
+#include "resources/picture_canvas.h"
+#include "platform/shape_widget.h"
 
 namespace orrimax::circuits {
 namespace {
@@ -125,9 +125,10 @@ QLabel* makeLabel(QWidget* parent, const LabelRow& row) {
     return l;
 }
 
-ShapeWidget* makeShape(QWidget* parent, ShapeWidget::Shape shape, const char* name, const QRect& geometry,
+ShapeWidget* makeShape(QWidget* parent, ShapeWidget::Kind shape, const char* name, const QRect& geometry,
                        const QColor& fill) {
     auto* s = new ShapeWidget(shape, parent);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);  // the pointer belongs to the cells beneath
     s->setObjectName(QString::fromLatin1(name));
     s->setGeometry(geometry);
     s->setFill(fill);
@@ -176,7 +177,7 @@ CircuitWindow::CircuitWindow(QWidget* parent) : ToolWindow(QStringLiteral("zadav
 
 void CircuitWindow::buildLeftPanel() {
     QWidget* c = content();
-    auto* placard = makeShape(c, ShapeWidget::Shape::Rectangle, "Placard1", {0, 34, 255, 460}, QColor(237, 237, 237));
+    auto* placard = makeShape(c, ShapeWidget::Kind::Rect, "Placard1", {0, 34, 255, 460}, QColor(237, 237, 237));
     placard->setBorder(QColor(190, 190, 190));
 
     colourCodeButton_ = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), {20, 455, 215, 20});
@@ -185,7 +186,7 @@ void CircuitWindow::buildLeftPanel() {
     layout::setFont(enterField_, 13);
 
     for (const LabelRow& row : kReadOutLabels) makeLabel(c, row);
-    makeShape(c, ShapeWidget::Shape::Rectangle, "Rectangle9", {0, 304, 255, 25}, QColor(102, 102, 102));
+    makeShape(c, ShapeWidget::Kind::Rect, "Rectangle9", {0, 304, 255, 25}, QColor(102, 102, 102));
     for (const LabelRow& row : kCalculationLabels) makeLabel(c, row);
 
     auto find = [c](const char* name) { return c->findChild<QLabel*>(QString::fromLatin1(name)); };
@@ -200,7 +201,7 @@ void CircuitWindow::buildLeftPanel() {
 void CircuitWindow::buildDiagram() {
     QWidget* c = content();
     for (const WireRow& row : kWires) {
-        auto* wire = makeShape(c, ShapeWidget::Shape::Rectangle, row.name, row.geometry, kBlack);
+        auto* wire = makeShape(c, ShapeWidget::Kind::Rect, row.name, row.geometry, kBlack);
         if (row.mesh > 1) meshWidgets_.push_back({row.mesh, wire});
     }
     for (const CellPlace& place : kCellPlaces) {
@@ -238,11 +239,11 @@ void CircuitWindow::buildHeader() {
     displayCanvas_->setObjectName(QStringLiteral("displayCanvas"));
     displayCanvas_->setGeometry(91, 42, kWideCellWidth, kWideCellHeight);
 
-    makeShape(c, ShapeWidget::Shape::Rectangle, "Rectangle7", {0, 0, 255, 35}, QColor(7, 63, 128));
+    makeShape(c, ShapeWidget::Kind::Rect, "Rectangle7", {0, 0, 255, 35}, QColor(7, 63, 128));
     makeLabel(c, kPanelHeading);
     QLabel* label5 = makeLabel(c, kComponentHeading);
 
-    auto* bar = makeShape(c, ShapeWidget::Shape::Rectangle, "Rectangle8", {255, 0, 708, 35}, QColor(230, 230, 230));
+    auto* bar = makeShape(c, ShapeWidget::Kind::Rect, "Rectangle8", {255, 0, 708, 35}, QColor(230, 230, 230));
     bar->setBevel(QColor(230, 230, 230), QColor(179, 179, 179));
     circuitTypePopup_ = layout::make<QComboBox>(c, QStringLiteral("circuitTypePopup"), {683, 7, 260, 20});
     for (const CircuitTypeRow& row : kCircuitTypes) circuitTypePopup_->addItem(qs(row.text));
@@ -252,7 +253,7 @@ void CircuitWindow::buildHeader() {
     currentBox_->setText(QStringLiteral("Show currents"));
 
     for (const WireRow& row : kJunctions)
-        meshWidgets_.push_back({row.mesh, makeShape(c, ShapeWidget::Shape::Oval, row.name, row.geometry, kBlack)});
+        meshWidgets_.push_back({row.mesh, makeShape(c, ShapeWidget::Kind::Oval, row.name, row.geometry, kBlack)});
     for (const WireRow& row : kArrows) {
         auto* arrow = new PictureCanvas(c);
         arrow->setObjectName(QString::fromLatin1(row.name));

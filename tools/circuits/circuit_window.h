@@ -17,10 +17,13 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-namespace orrimax::circuits {
-
+namespace orrimax {
 class PictureCanvas;
 class ShapeWidget;
+}  // namespace orrimax
+
+namespace orrimax::circuits {
+
 
 class CircuitWindow : public ToolWindow {
     Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "core/circuits/colour_bands.h"
 #include "platform/layout.h"
-#include "tools/circuits/shape_widget.h"
+#include "platform/shape_widget.h"
 
 namespace orrimax::circuits {
 namespace {
@@ -50,26 +50,26 @@ ResistorWindow::ResistorWindow(QWidget* parent) : ToolWindow(QStringLiteral("res
         labels[i] = layout::label(c, QString::fromLatin1(kBands[i].labelName), QString::fromLatin1(kBands[i].labelText),
                                   kBands[i].labelGeometry, 12, false, Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* leftLead = new ShapeWidget(ShapeWidget::Shape::Rectangle, c);
+    auto* leftLead = new ShapeWidget(ShapeWidget::Kind::Rect, c);
     leftLead->setObjectName(QStringLiteral("Rectangle2"));
     leftLead->setGeometry(29, 48, 58, 7);  // one point lower than the right lead
     leftLead->setFill(QColor(76, 76, 76));
 
-    auto* body = new ShapeWidget(ShapeWidget::Shape::RoundRectangle, c);
+    auto* body = new ShapeWidget(ShapeWidget::Kind::RoundRect, c);
     body->setObjectName(QStringLiteral("RoundRectangle1"));
     body->setGeometry(kBody);
     body->setFill(QColor(234, 208, 173));
     body->setBorder(QColor(102, 102, 102), 2.0);
     body->setCornerRadius(8.0);
     for (std::size_t i = 0; i < kBands.size(); ++i) {
-        bands_[i] = new ShapeWidget(ShapeWidget::Shape::Rectangle, body);
+        bands_[i] = new ShapeWidget(ShapeWidget::Kind::Rect, body);
         bands_[i]->setObjectName(QStringLiteral("band"));
         bands_[i]->setProperty("index", static_cast<int>(i));
         bands_[i]->setGeometry(kBands[i].stripeGeometry.translated(-kBody.topLeft()));
         bands_[i]->setFill(Qt::white);
     }
 
-    auto* rightLead = new ShapeWidget(ShapeWidget::Shape::Rectangle, c);
+    auto* rightLead = new ShapeWidget(ShapeWidget::Kind::Rect, c);
     rightLead->setObjectName(QStringLiteral("Rectangle4"));
     rightLead->setGeometry(267, 47, 58, 7);
     rightLead->setFill(QColor(76, 76, 76));

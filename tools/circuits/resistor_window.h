@@ -9,9 +9,12 @@
 class QComboBox;
 class QLabel;
 
+namespace orrimax {
+class ShapeWidget;
+}  // namespace orrimax
+
 namespace orrimax::circuits {
 
-class ShapeWidget;
 
 class ResistorWindow : public ToolWindow {
     Q_OBJECT

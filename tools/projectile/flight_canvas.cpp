@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/projectile/flight_picture.h"
-#include "resources/picture_cache.h"
 
 namespace orrimax::projectile {
 
@@ -64,21 +63,5 @@ void FlightCanvas::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void FlightCanvas::leaveEvent(QEvent*) { emit pointerLeft(); }
-
-SlideCanvas::SlideCanvas(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
-
-void SlideCanvas::setPicture(const QString& name) {
-    if (name == name_) return;
-    name_ = name;
-    update();
-}
-
-void SlideCanvas::paintEvent(QPaintEvent*) {
-    if (name_.isEmpty()) return;
-    if (PictureRef pic = picture(name_)) {
-        QPainter p(this);
-        pic->draw(p, QRectF(rect()));
-    }
-}
 
 }  // namespace orrimax::projectile

@@ -34,18 +34,4 @@ private:
 
 // Paints one picture of the picture cache stretched over the whole canvas;
 // nothing when the name is empty or the picture cannot be opened.
-class SlideCanvas : public QWidget {
-    Q_OBJECT
-public:
-    explicit SlideCanvas(QWidget* parent = nullptr);
-    void setPicture(const QString& name);
-    const QString& pictureName() const { return name_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString name_;
-};
-
 }  // namespace orrimax::projectile

@@ -2,27 +2,11 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 
 namespace orrimax::projectile {
-
-FilledRect::FilledRect(QColor fill, QColor topLeft, QColor bottomRight, QWidget* parent)
-    : QWidget(parent), fill_(fill), topLeft_(topLeft), bottomRight_(bottomRight) {}
-
-void FilledRect::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    p.fillRect(r, fill_);
-    p.setPen(topLeft_);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(bottomRight_);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-}
 
 SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)), segmentWidth_(segmentWidth), count_(int(titles.size())) {

@@ -1,6 +1,5 @@
 #pragma once
-// Small containers of the projectile window: filled rectangles, the page
-// selector's segments and the tab panel of the results. Each keeps the
+// Small containers of the projectile window: the page selector's segments and the tab panel of the results. Each keeps the
 // original layout's window coordinates for the controls it holds.
 #include <QColor>
 #include <QStringList>
@@ -11,20 +10,6 @@ class QStackedWidget;
 class QTabBar;
 
 namespace orrimax::projectile {
-
-// A filled rectangle with a one-pixel border whose top and left edges take one
-// colour and bottom and right edges another.
-class FilledRect : public QWidget {
-    Q_OBJECT
-public:
-    FilledRect(QColor fill, QColor topLeft, QColor bottomRight, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QColor fill_, topLeft_, bottomRight_;
-};
 
 // Titled segments of equal width in a row, one selected at a time.
 class SegmentedControl : public QWidget {

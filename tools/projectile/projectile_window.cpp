@@ -23,6 +23,8 @@
 #include "core/projectile/planet_presets.h"
 #include "platform/layout.h"
 #include "platform/services.h"
+#include "platform/shape_widget.h"
+#include "resources/picture_canvas.h"
 #include "tools/projectile/flight_canvas.h"
 #include "tools/projectile/motion_list.h"
 #include "tools/projectile/panel_widgets.h"
@@ -117,6 +119,15 @@ void fitToText(QLabel* l) {
         if (w->y() < l->y() + l->height() && l->y() < w->y() + w->height()) limit = std::min(limit, w->x());
     }
     l->resize(std::max(l->width(), std::min(need, limit - l->x())), l->height());
+}
+
+// A filled rectangle whose top and left edges take the fill and whose bottom
+// and right edges take `bottomRight`.
+ShapeWidget* bevelledRect(const QColor& fill, const QColor& bottomRight, QWidget* parent) {
+    auto* r = new ShapeWidget(ShapeWidget::Kind::Rect, parent);
+    r->setFill(fill);
+    r->setBevel(fill, bottomRight);
+    return r;
 }
 
 }  // namespace
@@ -226,13 +237,16 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
         }
         case Kind::GraphCanvas:
             return new FlightCanvas([this] { return model_.graphPicture(); }, parent);
-        case Kind::SlideCanvas:
-            return new SlideCanvas(parent);
+        case Kind::SlideCanvas: {
+            auto* slide = new PictureCanvas(parent);
+            slide->setAutoFillBackground(true);
+            return slide;
+        }
         case Kind::Backdrop:
             return new QWidget(parent);
         case Kind::Rectangle:
-            return (row.style & kNavy) ? new FilledRect(kNavyFill, kNavyFill, Qt::black, parent)
-                                       : new FilledRect(Qt::white, Qt::white, Qt::white, parent);
+            return bevelledRect((row.style & kNavy) ? kNavyFill : QColor(Qt::white),
+                                (row.style & kNavy) ? QColor(Qt::black) : QColor(Qt::white), parent);
         case Kind::Placard: {
             auto* f = new QFrame(parent);
             f->setFrameShape(QFrame::StyledPanel);
@@ -478,7 +492,7 @@ void ProjectileWindow::syncHelp() {
     control(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
     control(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());
     const HelpSlide* slide = help.current();
-    qobject_cast<SlideCanvas*>(control(QStringLiteral("helpcanvas")))->setPicture(slide ? qs(slide->picture) : QString());
+    qobject_cast<PictureCanvas*>(control(QStringLiteral("helpcanvas")))->setPicture(slide ? qs(slide->picture) : QString());
 }
 
 }  // namespace orrimax::projectile

@@ -13,7 +13,7 @@
 #include "app/window_table.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_window.h"
-#include "tools/circuits/picture_canvas.h"
+#include "resources/picture_canvas.h"
 
 using namespace orrimax;
 using namespace orrimax::circuits;

@@ -6,7 +6,7 @@
 #include "app/window_table.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/resistor_window.h"
-#include "tools/circuits/shape_widget.h"
+#include "platform/shape_widget.h"
 
 using namespace orrimax;
 using namespace orrimax::circuits;

@@ -19,6 +19,7 @@
 #include "tools/projectile/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
+#include "resources/picture_canvas.h"
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(menu->currentText(), QStringLiteral("Variable Abbreviations"));
         QVERIFY(!next->isEnabled());
         QVERIFY(back->isEnabled());
-        auto* slide = find<SlideCanvas>("helpcanvas");
+        auto* slide = find<PictureCanvas>("helpcanvas");
         QCOMPARE(slide->pictureName(), QStringLiteral("rhelppage16"));
         // The slide fills the canvas: some pixel differs from the background.
         const QImage shot = slide->grab().toImage();

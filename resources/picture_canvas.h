@@ -1,17 +1,17 @@
 #pragma once
-// A canvas that draws one named picture stretched over its whole area (or
-// nothing while it names none). Grid cells also report the pointer.
+// A canvas that draws one named picture stretched over its whole area on
+// each axis (or nothing while it names none), and reports the pointer.
 #include <QString>
 #include <QWidget>
 
-namespace orrimax::circuits {
+namespace orrimax {
 
 class PictureCanvas : public QWidget {
     Q_OBJECT
 public:
     explicit PictureCanvas(QWidget* parent = nullptr);
 
-    // The picture to draw by name; empty draws nothing.
+    // The picture to draw, by name; empty draws nothing.
     void setPicture(const QString& name);
     QString pictureName() const { return name_; }
 
@@ -30,4 +30,4 @@ private:
     QString name_;
 };
 
-}  // namespace orrimax::circuits
+}  // namespace orrimax

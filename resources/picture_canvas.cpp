@@ -1,11 +1,11 @@
-#include "tools/circuits/picture_canvas.h"
+#include "resources/picture_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "resources/picture_cache.h"
 
-namespace orrimax::circuits {
+namespace orrimax {
 
 PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);  // a click never moves the keyboard focus
@@ -19,10 +19,10 @@ void PictureCanvas::setPicture(const QString& name) {
 
 void PictureCanvas::paintEvent(QPaintEvent*) {
     if (name_.isEmpty()) return;
-    if (auto pic = picture(name_)) {
+    if (PictureRef pic = picture(name_)) {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        pic->draw(p, rect());
+        pic->draw(p, QRectF(rect()));
     }
 }
 
@@ -34,4 +34,4 @@ void PictureCanvas::enterEvent(QEnterEvent*) { emit entered(); }
 
 void PictureCanvas::leaveEvent(QEvent*) { emit left(); }
 
-}  // namespace orrimax::circuits
+}  // namespace orrimax
