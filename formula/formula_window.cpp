@@ -12,6 +12,7 @@
 #include "app/formula_toolbar.h"
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
+#include "platform/colour.h"
 #include "platform/striped_delegate.h"
 #include "resources/picture_canvas.h"
 #include "platform/shape_widget.h"
@@ -50,7 +51,6 @@ const RowLayout kRows[kFieldCount] = {
     {{379, 178, 245, 30}, {389, 187, 12, 12}, {403, 180, 40, 24}, {451, 178, 95, 30}, {554, 182, 65, 20}, "x = ", "m"},
 };
 
-QColor toQColor(RowColour c) { return QColor(c.r, c.g, c.b); }
 
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();

@@ -19,6 +19,7 @@
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
 #include "resources/picture_canvas.h"
+#include "platform/colour.h"
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
@@ -30,7 +31,6 @@ namespace orrimax {
 
 namespace {
 
-QColor toQColor(RowColour c) { return QColor(c.r, c.g, c.b); }
 
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();

@@ -23,7 +23,7 @@
 
 #include "core/circuits/circuit_cells.h"
 #include "core/circuits/mesh_table.h"
-#include "core/circuits/rgb.h"
+#include "core/colour/rgb.h"
 
 namespace orrimax::circuits {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuits/rgb.h"
+#include "core/colour/rgb.h"
 
 namespace orrimax::circuits {
 

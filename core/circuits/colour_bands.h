@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/circuits/rgb.h"
+#include "core/colour/rgb.h"
 
 namespace orrimax::circuits {
 

@@ -222,11 +222,11 @@ void FormulaSession::clearFormula() {
 
 // --- Colours ---------------------------------------------------------------------
 
-void FormulaSession::colourMarker(int row, RowColour colour) {
+void FormulaSession::colourMarker(int row, Rgb colour) {
     if (validRow(row)) fields_[static_cast<std::size_t>(row)].marker = colour;
 }
 
-void FormulaSession::colourRow(int row, RowColour background, RowColour marker) {
+void FormulaSession::colourRow(int row, Rgb background, Rgb marker) {
     if (!validRow(row)) return;
     fields_[static_cast<std::size_t>(row)].background = background;
     fields_[static_cast<std::size_t>(row)].marker = marker;

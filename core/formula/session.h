@@ -60,8 +60,8 @@ public:
     const std::string& fieldText(int row) const { return rowAt(row).text; }
     bool rowShown(int row) const { return rowAt(row).shown; }
     int rowsShown() const { return rowsShown_; }
-    RowColour marker(int row) const { return rowAt(row).marker; }
-    RowColour background(int row) const { return rowAt(row).background; }
+    Rgb marker(int row) const { return rowAt(row).marker; }
+    Rgb background(int row) const { return rowAt(row).background; }
     const std::string& label(int row) const { return rowAt(row).label; }
     const std::string& unit(int row) const { return rowAt(row).unit; }
     const std::string& abbreviation(int row) const { return rowAt(row).abbreviation; }
@@ -102,8 +102,8 @@ private:
     struct Row {
         std::string text;
         bool shown = true;
-        RowColour marker;
-        RowColour background;
+        Rgb marker;
+        Rgb background;
         std::string label;
         std::string unit;
         std::string abbreviation;  // row of the abbreviation list, column 0
@@ -121,8 +121,8 @@ private:
     void fieldNum(int rows);
     void roundingMethod(float result);
     void fieldInputMethod();
-    void colourMarker(int row, RowColour colour);
-    void colourRow(int row, RowColour background, RowColour marker);
+    void colourMarker(int row, Rgb colour);
+    void colourRow(int row, Rgb background, Rgb marker);
     void greyAllMarkers();
     void sweep();
     void updateStepText();

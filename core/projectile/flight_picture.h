@@ -15,12 +15,9 @@
 
 #include "core/projectile/drag_flight.h"
 
-namespace orrimax {
+#include "core/colour/rgb.h"
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+namespace orrimax {
 
 enum class DrawOp { FillRect, StrokeRect, Line, FillOval, StrokeOval };
 

@@ -1,5 +1,6 @@
 #include "tools/circuits/circuit_window.h"
 
+#include "platform/colour.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 namespace orrimax::circuits {
 namespace {
 
-QColor qc(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 const QColor kBlack(0, 0, 0);
 const QColor kNearWhite(255, 254, 254);
@@ -372,7 +372,7 @@ void CircuitWindow::refresh() {
         equationLabels_[k]->setText(QString::fromStdString(s.equations[k]));
         currentLabels_[k]->setText(QString::fromStdString(s.currents[k]));
     }
-    setTextColour(warningLabel_, qc(s.warning.colour));
+    setTextColour(warningLabel_, toQColor(s.warning.colour));
     warningLabel_->setText(QString::fromStdString(s.warning.text));
     enterButton_->setText(qs(editor_.enterCaption()));
 }

@@ -1,5 +1,6 @@
 #include "tools/circuits/resistor_window.h"
 
+#include "platform/colour.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ ResistorWindow::ResistorWindow(QWidget* parent) : ToolWindow(QStringLiteral("res
 
 void ResistorWindow::bandChanged(int band) {
     if (const BandColour* colour = bandColour(bandPopups_[static_cast<std::size_t>(band)]->currentIndex())) {
-        bands_[static_cast<std::size_t>(band)]->setFill(QColor(colour->colour.red, colour->colour.green, colour->colour.blue));
+        bands_[static_cast<std::size_t>(band)]->setFill(toQColor(colour->colour));
     }
     const auto r = bandResistance(bandPopups_[0]->currentIndex(), bandPopups_[1]->currentIndex(),
                                   bandPopups_[2]->currentIndex());

@@ -5,15 +5,15 @@
 #include <cmath>
 
 #include "core/projectile/flight_picture.h"
+#include "platform/colour.h"
 
 namespace orrimax::projectile {
 
 namespace {
 
-QColor qc(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 void drawPrimitive(QPainter& p, const DrawPrimitive& d) {
-    const QColor colour = qc(d.color);
+    const QColor colour = toQColor(d.color);
     switch (d.op) {
         case DrawOp::FillRect:
             p.fillRect(QRectF(d.x1, d.y1, d.x2, d.y2), colour);

@@ -285,7 +285,7 @@ TEST_F(Session, EquationChangeDisablesTheStrip) {
 TEST_F(Session, MarkersAfterAClickInAField) {
     // Live: unknown green, clicked field blue, others grey.
     s.fieldClicked(1);
-    const RowColour expected[5] = {kMarkerPlain, kMarkerSlider, kMarkerPlain, kMarkerPlain, kMarkerUnknown};
+    const Rgb expected[5] = {kMarkerPlain, kMarkerSlider, kMarkerPlain, kMarkerPlain, kMarkerUnknown};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(s.marker(i), expected[i]) << i;
     s.fieldClicked(4);  // the unknown's own field stays green
     EXPECT_EQ(s.marker(4), kMarkerUnknown);

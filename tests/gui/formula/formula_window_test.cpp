@@ -17,6 +17,7 @@
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
 #include "resources/picture_canvas.h"
+#include "platform/colour.h"
 #include "platform/shape_widget.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -27,7 +28,6 @@ using orrimax::testing::FakeServices;
 
 namespace {
 
-QColor colour(RowColour c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(w->unitText(2)->text(), QStringLiteral("m/s²"));
         QCOMPARE(w->abbreviations()->item(2, 0)->text(), QStringLiteral("t"));
         QCOMPARE(w->canvas()->pictureName(), QStringLiteral("Kinematics_HorizontalPosition"));
-        QCOMPARE(w->marker(4)->fill(), colour(kMarkerUnknown));
+        QCOMPARE(w->marker(4)->fill(), toQColor(kMarkerUnknown));
         QVERIFY(!w->slider()->isEnabled());
         QCOMPARE(w->sliderName()->text(), QStringLiteral("--"));
         QCOMPARE(application->launchDone, 1);
@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
         clickRow(3);
         QCOMPARE(w->field(3)->text(), QStringLiteral("3.00"));
-        QCOMPARE(w->marker(3)->fill(), colour(kMarkerUnknown));
-        QCOMPARE(w->rowFrame(3)->fill(), colour(kRowUnknown));
-        QCOMPARE(w->rowFrame(4)->fill(), colour(kRowPlain));
+        QCOMPARE(w->marker(3)->fill(), toQColor(kMarkerUnknown));
+        QCOMPARE(w->rowFrame(3)->fill(), toQColor(kRowUnknown));
+        QCOMPARE(w->rowFrame(4)->fill(), toQColor(kRowPlain));
         clickRow(4);
         QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
     }
@@ -207,7 +207,7 @@ private slots:
         QTest::mouseClick(w->field(3), Qt::LeftButton);
         QVERIFY(w->slider()->isEnabled());
         QCOMPARE(w->sliderName()->text(), QStringLiteral("t = "));
-        QCOMPARE(w->marker(3)->fill(), colour(kMarkerSlider));
+        QCOMPARE(w->marker(3)->fill(), toQColor(kMarkerSlider));
         w->slider()->setValue(3);
         QCOMPARE(w->field(3)->text(), QStringLiteral("3.00"));
         QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
@@ -237,10 +237,10 @@ private slots:
         type(1, "2");
         type(2, "3");
         QCOMPARE(w->field(3)->text(), QStringLiteral("0"));
-        QCOMPARE(w->marker(3)->fill(), colour(kMarkerPlain));
+        QCOMPARE(w->marker(3)->fill(), toQColor(kMarkerPlain));
         QVERIFY(!command("SelectEquationField", 3));  // not handled: passes on
         QCOMPARE(w->field(3)->text(), QStringLiteral("7.00"));
-        QCOMPARE(w->marker(3)->fill(), colour(kMarkerUnknown));
+        QCOMPARE(w->marker(3)->fill(), toQColor(kMarkerUnknown));
         QVERIFY(!menus.action("SelectEquationField", 4)->isVisible());
         command("SelectEquationField", 4);  // a hidden field's shortcut does nothing
         QCOMPARE(w->session().unknownOf(w->session().key()), 4);
@@ -298,8 +298,8 @@ private slots:
         QTest::keyClick(w->field(keyRow), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(w->field(keyRow), Qt::Key_Control);  // the modifier comes up last
         QCOMPARE(w->session().unknownOf(4), unknown);
-        const RowColour kinds[] = {kMarkerPlain, kMarkerSlider, kMarkerUnknown};
-        for (int r = 0; r < 4; ++r) QCOMPARE(w->marker(r)->fill(), colour(kinds[markers[r]]));
+        const Rgb kinds[] = {kMarkerPlain, kMarkerSlider, kMarkerUnknown};
+        for (int r = 0; r < 4; ++r) QCOMPARE(w->marker(r)->fill(), toQColor(kinds[markers[r]]));
         QCOMPARE(w->slider()->isEnabled(), stripEnabled);
         QCOMPARE(w->field(3)->text(), vf);
         command("ModeLiveCalculation");
