@@ -52,13 +52,6 @@ const RowLayout kRows[kFieldCount] = {
 };
 
 
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colour);
-    p.setColor(QPalette::Text, colour);
-    w->setPalette(p);
-}
-
 ShapeWidget* shape(QWidget* parent, ShapeWidget::Kind kind, const QString& name, const QRect& geometry,
                    const QColor& fill, const QColor& border = QColor(), qreal radius = 8) {
     auto* s = new ShapeWidget(kind, parent);
@@ -75,9 +68,9 @@ QLabel* shadowedTitle(QWidget* parent, const QString& shadowName, const QString&
                       const QRect& shadowGeometry, const QRect& geometry, double points, const QColor& colour,
                       QLabel** shadowOut = nullptr) {
     QLabel* shadow = layout::label(parent, shadowName, text, shadowGeometry, points, true);
-    setTextColour(shadow, Qt::black);
+    layout::setTextColour(shadow, Qt::black);
     QLabel* title = layout::label(parent, name, text, geometry, points, true);
-    setTextColour(title, colour);
+    layout::setTextColour(title, colour);
     if (shadowOut) *shadowOut = shadow;
     return title;
 }

@@ -32,13 +32,6 @@ namespace orrimax {
 namespace {
 
 
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    if (p.color(QPalette::WindowText) == colour) return;
-    p.setColor(QPalette::WindowText, colour);
-    w->setPalette(p);
-}
-
 void setTextIfChanged(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
@@ -295,7 +288,7 @@ void FormulaWindow::syncSlider() {
     setTextIfChanged(slideUnitName_, QString::fromStdString(s.unitName));
     setTextIfChanged(incText_, QString::fromStdString(s.stepText));
     const QColor text = s.greyText ? QColor(130, 130, 130) : QColor(Qt::black);
-    for (QLabel* l : {slideVarName_, toText_, slideUnitName_, incText_}) setTextColour(l, text);
+    for (QLabel* l : {slideVarName_, toText_, slideUnitName_, incText_}) layout::setTextColour(l, text);
     incText_->setEnabled(s.stepEnabled);
     for (QWidget* w : {static_cast<QWidget*>(initialBound_), static_cast<QWidget*>(finalBound_),
                        static_cast<QWidget*>(varSlider_), static_cast<QWidget*>(backOne_),

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPalette>
 
 namespace orrimax::layout {
 
@@ -33,6 +34,14 @@ void setFittedText(QLabel* label, const QString& text, double points, double min
     while (f.pixelSize() > minPoints && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(f.pixelSize() - 1);
     if (label->font() != f) label->setFont(f);
     if (label->text() != text) label->setText(text);
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    if (p.color(QPalette::WindowText) == colour && p.color(QPalette::Text) == colour) return;
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
 }
 
 void setAccessibleLabel(QWidget* control, const QString& label) {

@@ -34,6 +34,9 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
 // not fit the text into the label's width (never below `minPoints`).
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);
 
+// The colour of a control's text (labels and text fields alike).
+void setTextColour(QWidget* w, const QColor& colour);
+
 // Gives an input control the accessible name of its visible label.
 void setAccessibleLabel(QWidget* control, const QString& label);
 // Makes `label` the buddy of `control` and names the control after it.

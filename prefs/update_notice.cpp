@@ -50,9 +50,7 @@ UpdateNotice::UpdateNotice(QWidget* parent) : ToolWindow(QStringLiteral("updatew
     layout::setFont(site_, 12);
     running_ = layout::label(c, QStringLiteral("Label1"), QStringLiteral("The following update is available"),
                              QRect(20, 35, 548, 29), 13, false, Qt::AlignCenter);
-    QPalette pal = running_->palette();
-    pal.setColor(QPalette::WindowText, QColor(51, 51, 51));
-    running_->setPalette(pal);
+    layout::setTextColour(running_, QColor(51, 51, 51));
     notes_ = layout::make<NotesBrowser>(c, QStringLiteral("updateViewer"), QRect(0, 76, kWidth, 341));
 
     setTabOrder(close_, download_);

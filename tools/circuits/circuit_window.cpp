@@ -112,16 +112,10 @@ const std::array<SelectItem, 4> kSelectItems{{
     {"SelectVoltageSourceBackwards", Component::SourceBackwards},
 }};
 
-void setTextColour(QWidget* w, const QColor& colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    w->setPalette(pal);
-}
-
 QLabel* makeLabel(QWidget* parent, const LabelRow& row) {
     QLabel* l = layout::label(parent, QString::fromLatin1(row.name), QString::fromUtf8(row.text), row.geometry,
                               row.points, row.bold, row.align);
-    setTextColour(l, row.colour);
+    layout::setTextColour(l, row.colour);
     return l;
 }
 
@@ -227,7 +221,7 @@ void CircuitWindow::buildDiagram() {
     }
     for (const EquationRow& row : kEquations) {
         QLabel* l = layout::label(c, QString::fromLatin1(row.name), QStringLiteral("Selected"), {316, row.top, 500, 20}, 16);
-        setTextColour(l, kGreyText);
+        layout::setTextColour(l, kGreyText);
         makeOpaque(l);
         equationLabels_.push_back(l);
     }
@@ -263,7 +257,7 @@ void CircuitWindow::buildHeader() {
     }
 
     warningLabel_ = layout::label(c, QStringLiteral("WarningLabel"), qs(kHintText), {276, 44, 531, 23}, 15);
-    setTextColour(warningLabel_, kOpeningHintColour);
+    layout::setTextColour(warningLabel_, kOpeningHintColour);
     makeOpaque(warningLabel_);
 
     // Never seen: Return in the entry field stores the value, as this button would.
@@ -372,7 +366,7 @@ void CircuitWindow::refresh() {
         equationLabels_[k]->setText(QString::fromStdString(s.equations[k]));
         currentLabels_[k]->setText(QString::fromStdString(s.currents[k]));
     }
-    setTextColour(warningLabel_, toQColor(s.warning.colour));
+    layout::setTextColour(warningLabel_, toQColor(s.warning.colour));
     warningLabel_->setText(QString::fromStdString(s.warning.text));
     enterButton_->setText(qs(editor_.enterCaption()));
 }

@@ -21,6 +21,7 @@
 
 #include "core/projectile/help_slides.h"
 #include "core/projectile/planet_presets.h"
+#include "platform/colour.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -192,11 +193,9 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
             f.setItalic(row.style & kItalic);
             l->setFont(f);
             l->setWordWrap(row.style & kWrap);
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, (row.style & kRed)       ? kDragRed
-                                               : (row.style & kOnWhite) ? kHeaderText
-                                                                        : QColor(Qt::black));
-            l->setPalette(pal);
+            layout::setTextColour(l, (row.style & kRed)       ? kDragRed
+                                     : (row.style & kOnWhite) ? kHeaderText
+                                                              : QColor(Qt::black));
             return l;
         }
         case Kind::TextField: {
@@ -453,10 +452,7 @@ void ProjectileWindow::sync() {
     }
     if (const auto colour = model_.readoutColour())
         for (const char* name : kTrackedLabels) {
-            QWidget* l = control(QString::fromLatin1(name));
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, QColor(colour->r, colour->g, colour->b));
-            l->setPalette(pal);
+            layout::setTextColour(control(QString::fromLatin1(name)), toQColor(*colour));
         }
     if (model_.graphRevision() != shownGraph_) {
         shownGraph_ = model_.graphRevision();
