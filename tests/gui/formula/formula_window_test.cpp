@@ -26,11 +26,6 @@
 using namespace orrimax;
 using orrimax::testing::FakeServices;
 
-namespace {
-
-
-}  // namespace
-
 class FormulaWindowTest : public QObject {
     Q_OBJECT
     FakeServices services;
