@@ -15,8 +15,6 @@ QFont font(double points, bool bold) {
 
 void setFont(QWidget* w, double points, bool bold) { w->setFont(font(points, bold)); }
 
-void place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); }
-
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
               double points, bool bold, Qt::Alignment align) {
     auto* l = make<QLabel>(parent, objectName, geometry);

@@ -14,9 +14,6 @@ namespace orrimax::layout {
 QFont font(double points, bool bold = false);
 void setFont(QWidget* w, double points, bool bold = false);
 
-// Places `w` at (x, y) with the given size in its parent's coordinates.
-void place(QWidget* w, int x, int y, int width, int height);
-
 // Creates a child control of type W with its object name and geometry.
 template <class W>
 W* make(QWidget* parent, const QString& objectName, const QRect& geometry) {

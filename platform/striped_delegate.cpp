@@ -1,6 +1,5 @@
 #include "platform/striped_delegate.h"
 
-#include <QAbstractItemView>
 #include <QPainter>
 
 namespace orrimax {
@@ -12,11 +11,6 @@ void StripedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
     QStyledItemDelegate::paint(painter, option, index);
-}
-
-void StripedDelegate::apply(QAbstractItemView* view) {
-    view->setItemDelegate(new StripedDelegate(view));
-    view->setAlternatingRowColors(false);
 }
 
 }  // namespace orrimax

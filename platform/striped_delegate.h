@@ -6,8 +6,6 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
-class QAbstractItemView;
-
 namespace orrimax {
 
 class StripedDelegate : public QStyledItemDelegate {
@@ -18,9 +16,6 @@ public:
     static QColor rule() { return QColor(230, 230, 230); }
     static QColor rowColour(int row) { return row % 2 == 0 ? stripe() : QColor(Qt::white); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-    // Installs the delegate on a list or table.
-    static void apply(QAbstractItemView* view);
 };
 
 }  // namespace orrimax

@@ -29,7 +29,6 @@ public:
 
     // Close Window hides this window instead of closing it (the close box still closes).
     void setCloseWindowHides(bool hides) { closeHides_ = hides; }
-    bool closeWindowHides() const { return closeHides_; }
     // Binds Close Window to close or hide this window (bound by default).
     void bindCloseWindow();
 
