@@ -144,17 +144,22 @@ PanelFigures panelFigures(const LaunchInputs& in, const IdealFlight& ideal, cons
     f.vyi = std::sin(kDegComponents * in.theta) * in.v0;
     f.g = in.g;
     f.theta = in.theta;
+    // A launch whose vertical speed is not above 0 never climbs, with or
+    // without drag: its highest point is the launch itself, at 0 s. The apex
+    // forms would give a time before the launch (or none) and a height the
+    // body never reaches.
+    const bool climbs = ideal.vy0 > 0;
     f.T = ideal.T;
     f.X = ideal.X;
-    f.Hm = ideal.Hm;
-    f.Hmt = ideal.Hmt;
+    f.Hm = climbs ? ideal.Hm : in.yi;
+    f.Hmt = climbs ? ideal.Hmt : 0.0;
     f.Vf = ideal.Vf;
     f.Fke = ideal.Fke;
-    f.HmIdealPage = in.theta < 0 ? in.yi : ideal.Hm;
+    f.HmIdealPage = in.theta < 0 ? in.yi : f.Hm;
     f.Td = dragTime;
     f.Xd = drag.X;
-    f.Hmd = drag.Hm;
-    f.Hmtd = drag.Hmt;
+    f.Hmd = climbs ? drag.Hm : in.yi;
+    f.Hmtd = climbs ? drag.Hmt : 0.0;
     f.Vfd = drag.Vf;
     f.Fked = drag.Fke;
     f.dT = f.T - f.Td;

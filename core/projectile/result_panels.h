@@ -6,6 +6,9 @@
 // 0.01745329252222222: Vxi = cos(0.01745329252222222 theta) v0, Vyi likewise
 // with sin. Differences on the Comparison page are ideal minus drag.
 //
+// A launch whose vertical speed is not above 0 shows the launch height as the
+// maximum height and 0 s as its time, for both flights and on every page.
+//
 // The main calculation writes the standard form; the colon-form composer
 // writes the Ideal and Drag pages with "Vi: ", "A: " and so on. A flight under
 // drag that has no landing time (no drag, or it never comes down) shows its

@@ -197,8 +197,8 @@ constexpr std::array<Equation, 7> kEquations = {{
             kEmpty,
         }},
         .description =
-            "The magnetic flux is the change of the magnetic field through a given area in a "
-            "given amount of time.",
+            "The magnetic flux is defined as the amount of a magnetic field passing through a "
+            "given area.",
         .solve = &solveFlux,
     },
     {
@@ -254,7 +254,7 @@ constexpr std::array<Equation, 7> kEquations = {{
             kChargeTwo,
             {"k = ", "N·m²/C²", "k", "the coulombs law constant"},
             kChargeDistance,
-            {"U = ", "N", "U",
+            {"U = ", "J", "U",
              "the amount of potential energy between two charges seperated a distance r"},
         }},
         .description =

@@ -104,6 +104,8 @@ constexpr FieldRow kOrbitRadiusRow{"r = ", "m", "r",
                                    "meters"};
 constexpr FieldRow kOrbitVelocityRow{"v = ", "m/s", "v",
                                      "the orbital velocity in meters per second"};
+constexpr FieldRow kEscapeVelocityRow{"v = ", "m/s", "v",
+                                      "the escape velocity in meters per second"};
 
 constexpr std::array<Equation, 6> kEquations = {{
     {
@@ -159,7 +161,7 @@ constexpr std::array<Equation, 6> kEquations = {{
             {"M = ", "kg", "M", "mass of the planentary body being escaped from in kilograms"},
             kGRow,
             kOrbitRadiusRow,
-            kOrbitVelocityRow,
+            kEscapeVelocityRow,
             kUnitOnly,
         }},
         .description =

@@ -5,6 +5,7 @@
 // stay in single precision.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/time_root.h"
 
 namespace orrimax {
 namespace {
@@ -18,11 +19,15 @@ double solvePosition(int unknown, const FieldValues& v) {
     case 1: return (x - vi * t) - 0.5 * a * t * t;        // single: x - vi·t
     case 2: return quot((x - xi) - 0.5 * a * t * t, t);   // single: x - xi
     case 3: return quot(x - vi * t - xi, 0.5 * t * t);    // single: x - vi·t - xi
-    case 4:
+    case 4: {
         // Without acceleration the quadratic degenerates: the time is the
         // linear one, not 0/0.
         if (a == 0.0f) return quot(x - xi, vi);           // single: x - xi
-        return quot(root(vi * vi - 2.0 * (xi - x) * a) - vi, a);  // single: vi·vi, xi - x
+        const double s = root(vi * vi - 2.0 * (xi - x) * a);  // single: vi·vi, xi - x
+        // (s - vi)/a is the later root only for a > 0; the time shown is
+        // the first one ahead (core/formula/topics/time_root.h).
+        return timeAhead(quot(s - vi, a), quot((-s) - vi, a), x == xi);
+    }
     case 5: return (xi + vi * t) + 0.5 * a * t * t;       // single: xi + vi·t
     }
     return 0.0;

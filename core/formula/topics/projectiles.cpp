@@ -6,6 +6,7 @@
 // they are.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/time_root.h"
 
 namespace orrimax {
 namespace {
@@ -49,15 +50,17 @@ double solveHorizontalPosition(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// y = viy·t + yi - ½·g·t²; fields yi, viy, t, g, y. The time is the later
-// of the two at which height y is reached (for g > 0).
+// y = viy·t + yi - ½·g·t²; fields yi, viy, t, g, y. The time is the first
+// one ahead at which height y is reached (core/formula/topics/time_root.h).
 double solveVerticalPosition(int unknown, const FieldValues& v) {
     const float yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
     switch (unknown) {
     case 1: return (y - (t * viy)) + quot((t * g) * t, 2.0);       // single: y - t·viy, t·g·t
     case 2: return quot((quot((g * t) * t, 2.0) + y) - yi, t);     // single: g·t·t
-    case 3:                                                        // single: -viy, viy², yi - y, -g
-        return quot((-viy) - root((viy * viy) + ((2.0 * (yi - y)) * g)), -g);
+    case 3: {                                                      // single: -viy, viy², yi - y, -g
+        const double s = root((viy * viy) + ((2.0 * (yi - y)) * g));
+        return timeAhead(quot((-viy) - s, -g), quot((-viy) + s, -g), y == yi);
+    }
     case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);  // single: the sum, t·t
     case 5: return ((viy * t) + yi) - (((0.5 * g) * t) * t);       // single: viy·t + yi
     }

@@ -2,12 +2,13 @@
 // gas law. Every row enters its formula as typed: no formula converts units
 // (masses in kg, specific heat in J/kgºC, temperature changes in ºC, heats
 // in J, latent heats in J/kg, lengths in m, expansion per ºC; the gas law
-// in L, mol, J/K, K and ATM with no conversion factor). Single precision, by
-// the rule of core/formula/precision.h: products in single precision left to
-// right, every quotient in double.
+// in L, mol, L·atm/(mol·K), K and ATM with no conversion factor). Single
+// precision, by the rule of core/formula/precision.h: products in single
+// precision left to right, every quotient in double.
 //
-//   Q = m·c·∆T    Q = m·L    L = Li·α·∆T (the change of length)
-//   P·V = n·r·t   with r the Boltzmann constant, pre-filled as "1.38e-23"
+//   Q = m·c·∆T    Q = m·L    ∆L = Li·α·∆T (the change of length)
+//   P·V = n·r·t   with r the gas constant in the rows' own units, pre-filled
+//                 as "0.0821" L·atm/(mol·K)
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
@@ -82,12 +83,13 @@ constexpr std::array<Equation, 4> kEquations = {{
             {"Li = ", "m", "Li", "the initial length of the metal in meters"},
             {"α = ", "/ºC", "α", "the expansion value of the metal per degree celsius"},
             {"∆T = ", "C", "∆T", "the change in temperature in celsius"},
-            {"L = ", "m", "L", "the new length of metal in meters"},
+            {"∆L = ", "m", "∆L", "the change in length of the metal in meters"},
             {"E = ", "U", "", ""},
         }},
         .description =
             "As a metal heats up the kinetic energy of the atoms increases and causes the metal "
-            "to expand with a given  expansion value and change in temperature in kelvin",
+            "to expand with a given  expansion value and change in temperature in kelvin. "
+            "∆L is the change in length: the new length is Li + ∆L.",
         .solve = &solveTripleProduct,
     },
     {
@@ -97,11 +99,12 @@ constexpr std::array<Equation, 4> kEquations = {{
         .picture = "thermo_idealGasLaw",
         .rowCount = 5,
         .defaultUnknown = 5,
-        .prefills = {{{2, "1.38e-23"}}},
+        .prefills = {{{2, "0.0821"}}},
         .rows = {{
             {"V = ", "L", "V", "the volume in liters"},
             {"n = ", "mol", "n", "the number of moles"},
-            {"r = ", "J/K", "r", "the Boltzmann constant in joules per kelvin"},
+            {"r = ", "L·atm/mol·K", "r",
+             "the gas constant in liter-atmospheres per mole-kelvin"},
             {"t = ", "K", "t", "the temperature in kelvin"},
             {"P = ", "ATM", "P", "the presure in atmospheres"},
         }},

@@ -174,7 +174,12 @@ TEST(Electromagnetism, Texts) {
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].label, "\u03C6 = ");
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].abbreviation, "\u0278");
     EXPECT_EQ(equationAt(kElectromagnetism, 4)->rows[3].unit, "N/c");
-    EXPECT_EQ(equationAt(kElectromagnetism, 6)->rows[4].unit, "N");
+    // U is an energy, in joules.
+    EXPECT_EQ(equationAt(kElectromagnetism, 6)->rows[4].unit, "J");
+    // φ = B·A·cos θ: a flux through an area, no change over time.
+    EXPECT_EQ(equationAt(kElectromagnetism, 3)->description,
+              "The magnetic flux is defined as the amount of a magnetic field passing through a "
+              "given area.");
 }
 
 }  // namespace

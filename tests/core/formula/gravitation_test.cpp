@@ -139,6 +139,9 @@ TEST(Gravitation, Texts) {
     EXPECT_EQ(equationAt(kGravitation, 3)->rows[4].unit, "");
     EXPECT_EQ(equationAt(kGravitation, 1)->rows[1].meaning,
               "the universal gravitational constant in N\u00B7m\u00B2/kg\u00B2");
+    // v = √(2·G·M/r) is the escape velocity, √(G·M/r) the orbital one.
+    EXPECT_EQ(equationAt(kGravitation, 1)->rows[3].meaning, "the orbital velocity in meters per second");
+    EXPECT_EQ(equationAt(kGravitation, 2)->rows[3].meaning, "the escape velocity in meters per second");
 }
 
 }  // namespace

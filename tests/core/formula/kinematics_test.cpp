@@ -37,6 +37,25 @@ const Case kCases[] = {
     {"position_t_no_acceleration_backward", 0, 4, {"1", "-2", "0", "", "11.5"}, -5.25f},
     {"vertical_t_no_acceleration", 1, 4, {"4", "2", "0", "", "10"}, 3.0f},
     {"vertical_y_falling", 1, 5, {"20", "0", "-9.8", "2", ""}, 20.0f - 19.6f},
+    // The time shown is the first one at or after the start: a ball dropped
+    // from 100 m lands after √(200/9.8) s, not that long before the drop.
+    {"vertical_t_dropped_ball", 1, 4, {"100", "0", "-9.8", "", "0"}, 4.5175395f},
+    {"position_t_dropped_ball", 0, 4, {"100", "0", "-9.8", "", "0"}, 4.5175395f},
+    // Thrown up at 10 m/s against 8 m/s²: 4 m is passed at 0.5 s and 2 s; the first.
+    {"vertical_t_rising_first", 1, 4, {"0", "10", "-8", "", "4"}, 0.5f},
+    // Back at the starting height: the return, not the start.
+    {"vertical_t_back_at_start", 1, 4, {"0", "10", "-9.8", "", "0"}, static_cast<float>(20.0 / 9.8)},
+    // Thrown down from the start: it is never there again, so the start.
+    {"vertical_t_down_from_start", 1, 4, {"0", "-10", "-9.8", "", "0"}, 0.0f},
+    // x = -10·t + t² reaches -16 at 2 s and again at 8 s: the first.
+    {"position_t_first_of_two_ahead", 0, 4, {"0", "-10", "2", "", "-16"}, 2.0f},
+    // Thrown down at 5 m/s below the target: the later root lies ahead.
+    {"vertical_t_one_root_ahead", 1, 4, {"10", "-5", "-9.8", "", "0"},
+     static_cast<float>((5.0 - std::sqrt(25.0 + 196.0)) / -9.8)},
+    // x = 10·t + t² never reaches -5 after the start (roots -0.53 and
+    // -9.47): the root of the formula as written stands.
+    {"position_t_both_before_start", 0, 4, {"0", "10", "2", "", "-5"},
+     static_cast<float>((std::sqrt(80.0) - 10.0) / 2.0)},
     {"acceleration_a", 2, 4, {"2", "12", "5", ""}, 2.0f},
     {"acceleration_dt", 2, 3, {"2", "12", "", "2"}, 5.0f},
     {"acceleration_vi", 2, 1, {"", "12", "5", "2"}, 2.0f},

@@ -40,6 +40,18 @@ const Case kCases[] = {
     {"horizontal_xi", 2, 1, {"", "3", "2", "7"}, 1.0, 0},
     {"vertical_y", 3, 5, {"0", "10", "2", "9.8", ""}, 20.0 - 19.6, 1e-5},
     {"vertical_landing_time", 3, 3, {"0", "10", "", "9.8", "0"}, 20.0 / 9.8, 1e-6},
+    // The time shown is the first one at or after the launch.
+    // 4 m is passed at 0.5 s on the way up and at 2 s on the way down.
+    {"vertical_time_rising_first", 3, 3, {"0", "10", "", "8", "4"}, 0.5, 0},
+    // A negative g pulls upward: from rest, 100 m up is reached after
+    // √(200/9.8) s, not that long before the start.
+    {"vertical_time_gravity_typed_negative", 3, 3, {"0", "0", "", "-9.8", "100"}, 4.5175395, 1e-6},
+    {"vertical_time_dropped", 3, 3, {"100", "0", "", "9.8", "0"}, 4.5175395, 1e-6},
+    // Thrown down from the launch height: it is there only at the launch.
+    {"vertical_time_down_from_launch_height", 3, 3, {"0", "-10", "", "9.8", "0"}, 0.0, 0},
+    // 5 m above a downward throw is never reached after the launch (roots
+    // -0.69 s and -1.81 s): the root of the formula as written stands.
+    {"vertical_time_never_ahead", 3, 3, {"0", "-10", "", "8", "5"}, (10.0 - std::sqrt(20.0)) / -8.0, 1e-6},
     {"vertical_g", 3, 4, {"0", "10", "2", "", "0.4"}, 9.8, 1e-5},
     {"vertical_viy", 3, 2, {"0", "", "2", "9.8", "0.4"}, 10.0, 1e-5},
     {"vertical_yi", 3, 1, {"", "10", "2", "9.8", "0.4"}, 0.0, 1e-5},

@@ -2,6 +2,12 @@
 // clicks and menu commands, read back as field texts, colours and labels.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/formula/rounding.h"
 #include "core/formula/session.h"
 
 namespace orrimax {
@@ -311,6 +317,59 @@ TEST_F(Session, TypingIntoTheUnknownIsOverwritten) {
     s.editField(4, "99");
     EXPECT_EQ(s.fieldText(4), "2.00");
 }
+
+// Worked cases as the window shows them: the equation selected, the row
+// solved for clicked, the known rows typed, the unknown's text read back.
+struct Worked {
+    const char* name;
+    int topic, equation;
+    int rounding;
+    int unknownRow;  // clicked before typing; -1 keeps the equation's default
+    std::vector<std::pair<int, const char*>> typed;
+    int resultRow;
+    const char* shown;
+};
+
+void PrintTo(const Worked& w, std::ostream* os) { *os << w.name; }
+
+constexpr int kThermodynamics = 10;
+
+const Worked kWorked[] = {
+    // yi 100, vi 0, a -9.8, y 0: the ball lands 4.5175395 s after the drop.
+    {"dropped_ball_vertical_time", kKinematics, 1, kRoundNone, 3,
+     {{0, "100"}, {1, "0"}, {2, "-9.8"}, {4, "0"}}, 3, "4.5175395"},
+    {"dropped_ball_horizontal_time", kKinematics, 0, kRoundSmart, 3,
+     {{0, "100"}, {1, "0"}, {2, "-9.8"}, {4, "0"}}, 3, "4.52"},
+    // Thrown up at 10 m/s: back at the start after 20/9.8 s.
+    {"thrown_ball_back_at_start", kKinematics, 1, kRoundSmart, 3,
+     {{0, "0"}, {1, "10"}, {2, "-9.8"}, {4, "0"}}, 3, "2.04"},
+    // The projectile form: 4 m is first reached at 0.5 s, on the way up
+    // (smart rounding writes no leading zero).
+    {"projectile_height_first_reached", kProjectiles, 3, kRoundSmart, 2,
+     {{0, "0"}, {1, "10"}, {3, "8"}, {4, "4"}}, 2, ".50"},
+    {"projectile_landing_time", kProjectiles, 3, kRoundSmart, 2,
+     {{0, "0"}, {1, "10"}, {4, "0"}}, 2, "2.04"},
+    // A 10 m rod, α 1.2e-5 /ºC, warmed by 50 º: ∆L = 6 mm.
+    {"rod_change_in_length", kThermodynamics, 2, kRoundSmart, -1,
+     {{0, "10"}, {1, "1.2e-5"}, {2, "50"}}, 3, "6.00e-3"},
+    // 1 mol at 273.15 K in 22.414 L with the pre-filled gas constant.
+    {"one_mole_at_zero_celsius", kThermodynamics, 3, kRoundSmart, -1,
+     {{0, "22.414"}, {1, "1"}, {3, "273.15"}}, 4, "1.00"},
+};
+
+class WorkedCases : public Session, public ::testing::WithParamInterface<Worked> {};
+
+TEST_P(WorkedCases, Shown) {
+    const Worked& w = GetParam();
+    s.setRoundingType(w.rounding);
+    show(w.topic, w.equation);
+    if (w.unknownRow >= 0) s.rowClicked(w.unknownRow);
+    for (const auto& [row, text] : w.typed) s.editField(row, text);
+    EXPECT_EQ(s.fieldText(w.resultRow), w.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkedCases, ::testing::ValuesIn(kWorked),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Session, SettingsApplyToTheSession) {
     FormulaSession other;

@@ -1,6 +1,6 @@
 // Thermodynamics formulas: worked numbers, the order of the single-precision
 // products, the change-of-length reading of linear expansion, the
-// pre-filled Boltzmann constant and IEEE results of bad inputs.
+// pre-filled gas constant and IEEE results of bad inputs.
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
@@ -39,10 +39,17 @@ const Case kCases[] = {
     {"expansion_coefficient", 2, 2, {"2", "", "3", "3", ""}, 0.5},
     {"expansion_temperature", 2, 3, {"2", "0.5", "", "3", ""}, 3.0},
     {"expansion_unknown_5", 2, 5, {"2", "0.5", "3", "3", ""}, 0.0},
+    // A 10 m rod of α 1.2e-5 /ºC warmed by 50 º grows by 6 mm.
+    {"expansion_steel_rod", 2, 4, {"10", "1.2e-5", "50", "", ""}, 6.0e-3},
 
     // P·V = n·r·t with no unit factor.
     // r·t and its product with n are single: a double numerator gives 498.6.
     {"gas_pressure", 3, 5, {"10", "2", "8.31", "300", ""}, 498.60003662109375, Match::Exact},
+    // One mole at 273.15 K in 22.414 L, with the pre-filled 0.0821 L·atm/(mol·K):
+    // one atmosphere (1.000518 from the three-digit constant).
+    {"gas_one_mole_at_zero_celsius", 3, 5, {"22.414", "1", "0.0821", "273.15", ""},
+     1.0005182027816772, Match::Exact},
+    {"gas_one_mole_temperature", 3, 4, {"22.414", "1", "0.0821", "", "1"}, 273.008544921875},
     // P = 100 times the pre-filled r, rounded to single.
     {"gas_pressure_boltzmann", 3, 5, {"1", "1", "1.38e-23", "100", ""}, 1.3799999965960995e-21,
      Match::Exact},
@@ -68,19 +75,23 @@ TEST_P(ThermodynamicsCases, Result) { expectResult(kThermodynamics, GetParam());
 
 INSTANTIATE_TEST_SUITE_P(Table, ThermodynamicsCases, ::testing::ValuesIn(kCases), caseName);
 
-// Showing the ideal gas law writes "1.38e-23" into the r row when it reads
-// 0, and the pressure is solved with it.
-TEST(Thermodynamics, BoltzmannConstantIsPrefilled) {
+// Showing the ideal gas law writes the gas constant in litres, atmospheres,
+// moles and kelvin into the r row when it reads 0, and the pressure is
+// solved with it.
+TEST(Thermodynamics, GasConstantIsPrefilled) {
     FormulaSession s;
     s.open();
     s.selectTopic(kThermodynamics);
     s.selectEquation(3);
-    EXPECT_EQ(s.fieldText(2), "1.38e-23");
+    EXPECT_EQ(s.fieldText(2), "0.0821");
     EXPECT_EQ(s.label(2), "r = ");
+    EXPECT_EQ(s.unit(2), "L\u00B7atm/mol\u00B7K");
+    EXPECT_EQ(s.abbreviation(2), "r");
+    EXPECT_EQ(s.meaning(2), "the gas constant in liter-atmospheres per mole-kelvin");
     s.editField(0, "1");
     s.editField(1, "1");
     s.editField(3, "100");
-    EXPECT_FLOAT_EQ(s.storedValue(103, 4), 1.38e-21f);
+    EXPECT_FLOAT_EQ(s.storedValue(103, 4), 8.21f);
 }
 
 TEST(Thermodynamics, TypedGasConstantIsKept) {
@@ -106,9 +117,15 @@ TEST(Thermodynamics, Texts) {
     EXPECT_TRUE(expansion.description.starts_with(
         "As a metal heats up the kinetic energy of the atoms increases and causes the metal to "
         "expand with a given  expansion"));
-    EXPECT_EQ(expansion.description.size(), 158u);
+    // The result row is the change in length, and every text says so.
+    EXPECT_EQ(expansion.rows[3].label, "\u2206L = ");
+    EXPECT_EQ(expansion.rows[3].abbreviation, "\u2206L");
+    EXPECT_EQ(expansion.rows[3].meaning, "the change in length of the metal in meters");
+    EXPECT_NE(expansion.description.find("\u2206L is the change in length"), std::string_view::npos);
+    EXPECT_EQ(expansion.description.find("new length of"), std::string_view::npos);
     const Equation& gas = *equationAt(kThermodynamics, 3);
-    EXPECT_EQ(gas.rows[2].meaning, "the Boltzmann constant in joules per kelvin");
+    EXPECT_EQ(gas.rows[2].meaning, "the gas constant in liter-atmospheres per mole-kelvin");
+    EXPECT_EQ(gas.prefills[0].text, "0.0821");
     EXPECT_EQ(gas.rows[4].unit, "ATM");
     EXPECT_EQ(equationAt(kThermodynamics, 1)->description,
               "The amount of heat required to change the phase of a given amount of mass");

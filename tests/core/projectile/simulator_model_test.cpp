@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/projectile/flight_picture.h"
@@ -87,6 +89,84 @@ TEST_F(Opened, DragPanelsAndComparison) {
     model.setDrag(false);
     expectLabels({{L::timedrag, "T = 2.353 s\r"}, {L::dragtime, "T: "}, {L::minustime, ""}, {L::vfdifference, ""}});
 }
+
+// A launch aimed level or downward, or with no speed, is highest at the launch
+// itself: every page shows the launch height at 0 s, for both flights.
+struct ApexCase {
+    const char* name;
+    std::vector<std::pair<F, const char*>> inputs;  // typed in this order
+    bool drag;
+    std::vector<std::pair<L, std::string>> expected;
+};
+
+void PrintTo(const ApexCase& c, std::ostream* os) { *os << c.name; }
+
+const ApexCase kApexCases[] = {
+    // The apex forms give Hm 1190.972 m at -15.589 s here.
+    {"steep_downward_launch",
+     {{F::VerticalDistance, "0.26"}, {F::InitialVelocity, "224"}, {F::Theta, "-43"}},
+     false,
+     {{L::heightmaximumdistanced, "Hm = 0.26 m"},
+      {L::heighttimed, "Hmt = 0.00 s\r"},
+      {L::compareheightmaxtime, "Hmt: 0.000 s"},
+      {L::cheightmax, "Hm: 0.26 m"}}},
+    // Under drag the apex forms give Hm -7508.5 m at 24.866 s here.
+    {"downward_launch_under_drag",
+     {{F::VerticalDistance, "34.7"}, {F::KConstant, "0.01"}, {F::InitialVelocity, "295"}, {F::Theta, "-47"}},
+     true,
+     {{L::dragheighttime, "Hmt = 0.0 s"},
+      {L::dragheightmax, "Hm = 34.7 m"},
+      {L::heightmaximumdistanced, "Hm = 34.70 m"},
+      {L::heighttimed, "Hmt = 0.00 s\r"},
+      {L::compareheightmaxtime, "Hmt: 0.000 s"},
+      {L::compareheightmaxtimedrag, "Hmt: 0.000 s"},
+      {L::heighttimedifference, "0.0 s"},
+      {L::cheightmax, "Hm: 34.7 m"},
+      {L::cdheightmax, "Hm: 34.7 m"},
+      {L::cheightdifference, "0.0 m"}}},
+    // k·|vy0| above g: the drag apex forms have no number at all.
+    {"downward_launch_against_strong_drag",
+     {{F::KConstant, "0.5"}, {F::InitialVelocity, "100"}, {F::Theta, "-30"}},
+     true,
+     {{L::dragheighttime, "Hmt = 0.0 s"}, {L::dragheightmax, "Hm = 15.0 m"}, {L::cdheightmax, "Hm: 15.0 m"}}},
+    {"level_launch",
+     {{F::Theta, "0"}},
+     true,
+     {{L::heightmaximumdistanced, "Hm = 15.00 m\r"},
+      {L::heighttimed, "Hmt = 0.00 s\r"},
+      {L::dragheighttime, "Hmt = 0.0 s"},
+      {L::dragheightmax, "Hm = 15.0 m"},
+      {L::cheightmax, "Hm: 15.0 m"},
+      {L::cdheightmax, "Hm: 15.0 m"}}},
+    // No launch speed: the apex forms are 0/0.
+    {"dropped_from_the_launch_height",
+     {{F::InitialVelocity, "0"}},
+     false,
+     {{L::heightmaximumdistanced, "Hm = 15.00 m\r"},
+      {L::heighttimed, "Hmt = 0.00 s\r"},
+      {L::cheightmax, "Hm: 15.0 m"}}},
+    // A launch that climbs keeps its apex (defaults: 16.276 m at 0.510 s).
+    {"upward_launch",
+     {{F::Theta, "30"}},
+     true,
+     {{L::heightmaximumdistanced, "Hm = 16.28 m\r"},
+      {L::compareheightmaxtime, "Hmt: 0.510 s"},
+      {L::dragheightmax, "Hm = 16.254 m"},
+      {L::compareheightmaxtimedrag, "Hmt: 0.504 s"}}},
+};
+
+class ApexPanels : public Opened, public ::testing::WithParamInterface<ApexCase> {};
+
+TEST_P(ApexPanels, LaunchHeightAtZeroSeconds) {
+    const ApexCase& c = GetParam();
+    model.setDrag(c.drag);
+    for (const auto& [field, text] : c.inputs) model.editLaunchField(field, text);
+    EXPECT_TRUE(model.takeMessages().empty());
+    expectLabels(c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ApexPanels, ::testing::ValuesIn(kApexCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Opened, RunCounterAndHistory) {
     std::vector<std::int64_t> counts;
