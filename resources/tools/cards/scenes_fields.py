@@ -467,7 +467,7 @@ def linear_expansion(s):
     s.rect(x0 + length, 122, grow, 20, ORANGE_TINT, NAVY, 2.5)
     s.line(x0 + length, 50, x0 + length, 172, NAVY, 1.5, dash="4 4")
     s.dimension(x0 + length, 162, x0 + length + grow, 162, None)
-    s.label("L", x0 + length + grow / 2, 184)
+    s.label(r"\Delta L", x0 + length + grow / 2, 184)
     s.flame(70, 206, 30, 20)
     s.label(r"\Delta T", 110, 196)
 
