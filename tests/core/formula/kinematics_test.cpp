@@ -49,7 +49,8 @@ const Case kCases[] = {
     {"vertical_t_down_from_start", 1, 4, {"0", "-10", "-9.8", "", "0"}, 0.0f},
     // x = -10·t + t² reaches -16 at 2 s and again at 8 s: the first.
     {"position_t_first_of_two_ahead", 0, 4, {"0", "-10", "2", "", "-16"}, 2.0f},
-    // Thrown down at 5 m/s below the target: the later root lies ahead.
+    // Thrown down at 5 m/s from 10 m: of the roots -2.03 s and 1.01 s only
+    // the later lies ahead.
     {"vertical_t_one_root_ahead", 1, 4, {"10", "-5", "-9.8", "", "0"},
      static_cast<float>((5.0 - std::sqrt(25.0 + 196.0)) / -9.8)},
     // x = 10·t + t² never reaches -5 after the start (roots -0.53 and

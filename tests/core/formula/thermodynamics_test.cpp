@@ -50,7 +50,8 @@ const Case kCases[] = {
     {"gas_one_mole_at_zero_celsius", 3, 5, {"22.414", "1", "0.0821", "273.15", ""},
      1.0005182027816772, Match::Exact},
     {"gas_one_mole_temperature", 3, 4, {"22.414", "1", "0.0821", "", "1"}, 273.008544921875},
-    // P = 100 times the pre-filled r, rounded to single.
+    // A typed r is used as it stands: P = 100 times Boltzmann's 1.38e-23,
+    // rounded to single.
     {"gas_pressure_boltzmann", 3, 5, {"1", "1", "1.38e-23", "100", ""}, 1.3799999965960995e-21,
      Match::Exact},
     // (r·t)·n in single precision, then the quotient in double.
