@@ -1,0 +1,185 @@
+// Element records: masses against the reference, list rows, texts kept as
+// the table gives them, and the corrected values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/numbers/number_text.h"
+#include "core/periodic/element_cells.h"
+#include "core/periodic/element_records.h"
+#include "tests/core/periodic/atomic_mass_reference.h"
+
+using namespace orrimax;
+using namespace orrimax::periodic;
+using orrimax::periodic::testing::kReferenceMasses;
+
+namespace {
+
+// One unit in the last decimal place a mass text gives ("83.8" -> 0.1, "268" -> 1).
+double lastPlace(std::string_view text) {
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) return 1.0;
+    return std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+}
+
+// Masses the tables give as IUPAC's standard atomic weights stood before
+// 2001 (zinc 65.39(2), germanium 72.61(2)); kept as they are.
+const std::map<int, std::string> kOlderWeights = {{30, "65.39"}, {32, "72.61"}};
+
+// Every mass text within the reference's uncertainty or one unit of its own
+// last place, whichever is wider, unless it is one of the older weights.
+void expectMassesMatchReference(const char* which, auto massOf) {
+    for (const auto& ref : kReferenceMasses) {
+        const std::string text(massOf(ref.number));
+        const double tolerance = std::max(ref.uncertainty, lastPlace(text)) * (1 + 1e-9);
+        const bool within = std::abs(parseNumber(text) - ref.mass) <= tolerance;
+        const auto older = kOlderWeights.find(ref.number);
+        if (older != kOlderWeights.end()) {
+            EXPECT_FALSE(within) << which << " " << ref.symbol << ": listed as older but matches";
+            EXPECT_EQ(text, older->second) << which << " " << ref.symbol;
+        } else {
+            EXPECT_TRUE(within) << which << " " << ref.symbol << " reads " << text << ", reference " << ref.mass;
+        }
+    }
+}
+
+TEST(ElementRecords, RecordMassesMatchTheReference) {
+    expectMassesMatchReference("record", [](int n) { return elementRecord(n)->atomicMass; });
+}
+
+TEST(ElementRecords, HoverMassesMatchTheReference) {
+    expectMassesMatchReference("hover", [](int n) { return elementCell(n)->hoverMass; });
+}
+
+TEST(ElementRecords, OneRecordPerElementInOrder) {
+    std::set<std::string_view> operations;
+    for (int n = kFirstElement; n <= kLastElement; ++n) {
+        ASSERT_NE(elementRecord(n), nullptr) << n;
+        EXPECT_EQ(elementRecord(n)->number, n);
+        EXPECT_TRUE(operations.insert(elementRecord(n)->operation).second) << elementRecord(n)->operation;
+    }
+}
+
+TEST(ElementRecords, NumbersOutsideTheTableHaveNoRecord) {
+    for (int n : {-1, 0, 111, 112, 1000}) EXPECT_EQ(elementRecord(n), nullptr) << n;
+}
+
+TEST(ElementRecords, MassValueIsTheMassTextReadAsANumber) {
+    struct Case {
+        const char* name;
+        int number;
+        double mass;
+    };
+    const Case cases[] = {
+        {"hydrogen", 1, 1.00794},   {"helium six decimals", 2, 4.002602}, {"lead one decimal", 82, 207.2},
+        {"krypton", 36, 83.8},      {"dysprosium", 66, 162.5},            {"meitnerium whole", 109, 268},
+        {"darmstadtium whole", 110, 271}, {"francium with n/a texts", 87, 223.0197},
+    };
+    for (const Case& c : cases) EXPECT_EQ(massValue(*elementRecord(c.number)), c.mass) << c.name;
+}
+
+TEST(ElementRecords, ListRowDropsTheSymbolOnly) {
+    struct Case {
+        const char* name;
+        int number;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"symbol dropped", 19, "Potassium  - 39.0983"},
+        {"long name", 55, "Cesium  - 132.90545"},
+        {"no symbol in the name", 1, "Hydrogen  - 1.00794"},
+        {"no symbol, group 13", 5, "Boron  - 10.811"},
+        {"iridium carries none", 77, "Iridium  - 192.217"},
+        {"tin", 50, "Tin  - 118.71"},
+        {"misspelt name kept", 9, "Flourine  - 18.9984"},
+        {"neptunium as the table spells it", 93, "Neptunian  - 237.0482"},
+        {"whole-number mass", 109, "Meitnerium  - 268"},
+        {"one-decimal mass", 66, "Dysprosium  - 162.5"},
+        {"argon", 18, "Argon  - 39.948"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(listRow(*elementRecord(c.number)), c.row) << c.name;
+}
+
+TEST(ElementRecords, TextsAreKeptAsTheTableGivesThem) {
+    struct Case {
+        const char* name;
+        int number;
+        std::string_view ElementRecord::*field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"name with symbol", 19, &ElementRecord::name, "Potassium (K)"},
+        {"strontium's name", 38, &ElementRecord::name, "Strontium (Sr)"},
+        {"lutetium misspelt", 71, &ElementRecord::name, "Lutenium (Lu)"},
+        {"series singular", 6, &ElementRecord::series, "Non-Metal"},
+        {"series plural", 5, &ElementRecord::series, "Metalloids"},
+        {"series hyphenated", 19, &ElementRecord::series, "Alkali-metals"},
+        {"series typo kept", 71, &ElementRecord::series, "Anthanides"},
+        {"radius without leading zero", 1, &ElementRecord::atomicRadius, ".79 Angstroms"},
+        {"radius n/a", 87, &ElementRecord::atomicRadius, "n/a Angstroms"},
+        {"volume n/a", 2, &ElementRecord::atomicVolume, "n/a cm³/mol"},
+        {"melting with ordinal sign", 1, &ElementRecord::meltingPoint, "-258.975º C"},
+        {"melting without the sign", 77, &ElementRecord::meltingPoint, "2443 C"},
+        {"protactinium's melting", 91, &ElementRecord::meltingPoint, "1600 C"},
+        {"lawrencium's boiling", 103, &ElementRecord::boilingPoint, "n/a C"},
+        {"heat of fusion with a blank", 1, &ElementRecord::heatOfFusion, " .05868 kJ/mol"},
+        {"carbon's n/a with a blank", 6, &ElementRecord::heatOfFusion, " n/a kJ/mol"},
+        {"heat of fusion without a blank", 24, &ElementRecord::heatOfFusion, "16.9 kJ/mol"},
+        {"charge in parentheses", 26, &ElementRecord::ionicCharge, "+2,(+3)"},
+        {"charges joined by nothing", 27, &ElementRecord::ionicCharge, "(+2)+3"},
+        {"charges with a blank", 79, &ElementRecord::ionicCharge, "+1, (+3)"},
+        {"noble gas charge", 54, &ElementRecord::ionicCharge, "0"},
+        {"no charge", 104, &ElementRecord::ionicCharge, "n/a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(elementRecord(c.number)->*c.field, c.text) << c.name;
+}
+
+// Values a reference showed to be swapped or mistyped in the source table.
+TEST(ElementRecords, CorrectedValues) {
+    struct Case {
+        const char* name;
+        int number;
+        std::string_view ElementRecord::*field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"beryllium's mass", 4, &ElementRecord::atomicMass, "9.012182"},
+        {"thorium's mass", 90, &ElementRecord::atomicMass, "232.0381"},
+        {"osmium melts", 76, &ElementRecord::meltingPoint, "3027º C"},
+        {"osmium boils", 76, &ElementRecord::boilingPoint, "5012º C"},
+        {"manganese's volume", 25, &ElementRecord::atomicVolume, "7.39 cm³/mol"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(elementRecord(c.number)->*c.field, c.text) << c.name;
+}
+
+TEST(ElementRecords, ArgonIsComplete) {
+    const ElementRecord& argon = *elementRecord(18);
+    EXPECT_EQ(argon.atomicRadius, "0.88 Angstroms");
+    EXPECT_EQ(argon.atomicVolume, "24.2 cm³/mol");
+    EXPECT_EQ(argon.meltingPoint, "-189.35º C");
+    EXPECT_EQ(argon.boilingPoint, "-185.85º C");
+    EXPECT_EQ(argon.heatOfFusion, "1.188 kJ/mol");
+}
+
+// Every element with both temperatures melts below its boiling point.
+TEST(ElementRecords, NothingMeltsAboveItsBoilingPoint) {
+    for (const ElementRecord& r : elementRecords()) {
+        if (r.meltingPoint.starts_with("n/a") || r.boilingPoint.starts_with("n/a")) continue;
+        EXPECT_LT(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)) << r.name;
+    }
+}
+
+// A record's name carries its element's symbol where it carries one at all.
+TEST(ElementRecords, NamesCarryTheCellsSymbol) {
+    const std::set<int> bare = {1, 3, 11, 77, 5, 13, 31, 49, 81, 6, 14, 32};
+    for (const ElementRecord& r : elementRecords()) {
+        const std::string suffix = " (" + std::string(elementCell(r.number)->symbol) + ")";
+        if (bare.contains(r.number)) EXPECT_EQ(r.name.find('('), std::string_view::npos) << r.name;
+        else EXPECT_TRUE(r.name.ends_with(suffix)) << r.name << " vs " << suffix;
+    }
+}
+
+}  // namespace
