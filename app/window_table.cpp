@@ -7,6 +7,7 @@
 #include "prefs/update_notice.h"
 #include "tools/circuits/circuit_window.h"
 #include "tools/circuits/resistor_window.h"
+#include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 
 namespace orrimax {
@@ -19,6 +20,7 @@ void registerWindows() {
     r.add(QStringLiteral("zadavezOro"), [] { return new circuits::CircuitWindow(); });
     r.add(QStringLiteral("resistorcalc"), [] { return new circuits::ResistorWindow(); });
     r.add(QStringLiteral("trajectory"), [] { return new projectile::ProjectileWindow(); });
+    r.add(QStringLiteral("daveduvov"), [] { return new periodic::PeriodicWindow(); });
     installManualUpdateCheck();
 }
 

@@ -6,16 +6,16 @@
 namespace orrimax::periodic {
 
 const std::array<FamilyStyle, kFamilyCount> kFamilyStyles{{
-    {Family::AlkaliMetal, "Alkali metals", {246, 193, 160}},
-    {Family::AlkalineEarthMetal, "Alkaline-earth metals", {249, 222, 159}},
+    {Family::AlkaliMetal, "Alkali metals", {250, 182, 152}},
+    {Family::AlkalineEarthMetal, "Alkaline-earth metals", {255, 232, 140}},
     {Family::TransitionMetal, "Transition metals", {191, 214, 242}},
     {Family::OtherMetal, "Other metals", {201, 220, 203}},
     {Family::Metalloid, "Metalloids", {170, 219, 210}},
     {Family::NonMetal, "Non-metals", {214, 239, 179}},
-    {Family::Halogen, "Halogens", {245, 198, 223}},
-    {Family::NobleGas, "Noble gases", {217, 203, 242}},
-    {Family::Lanthanide, "Lanthanides", {250, 230, 196}},
-    {Family::Actinide, "Actinides", {236, 206, 196}},
+    {Family::Halogen, "Halogens", {250, 198, 226}},
+    {Family::NobleGas, "Noble gases", {208, 200, 245}},
+    {Family::Lanthanide, "Lanthanides", {240, 218, 190}},
+    {Family::Actinide, "Actinides", {226, 202, 218}},
 }};
 
 const FamilyStyle& familyStyle(Family family) {
@@ -74,7 +74,7 @@ TableArt buildArt() {
     const int keyLeft = groupTwo.x + groupTwo.w + 10;
     const int keyWidth = groupThirteen.x - 8 - keyLeft;
     const int keyTop = first.box.y + 3;
-    constexpr int kKeyRow = 15, kSwatch = 10;
+    constexpr int kKeyRow = 14, kSwatch = 10;
     for (std::size_t i = 0; i < kFamilyStyles.size(); ++i) {
         const int column = static_cast<int>(i) / 5, row = static_cast<int>(i) % 5;
         const int x = keyLeft + column * (keyWidth / 2), y = keyTop + row * kKeyRow;

@@ -1,0 +1,268 @@
+// The periodic table window opened offscreen: cells over the art, hover
+// strip, presses into the molar mass, typed conversions, Clear, and the
+// window's life under Close Window and the close box.
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "core/periodic/element_cells.h"
+#include "core/periodic/table_art.h"
+#include "platform/colour.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/periodic/periodic_table_backdrop.h"
+#include "tools/periodic/periodic_window.h"
+
+using namespace orrimax;
+using namespace orrimax::periodic;
+using orrimax::testing::FakeServices;
+
+class PeriodicWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    PeriodicWindow* window = nullptr;
+
+    QWidget* control(const char* name) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) {
+        QWidget* w = control(name);
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return qobject_cast<QLineEdit*>(w)->text();
+    }
+    QStringList rows() {
+        QStringList out;
+        auto* list = qobject_cast<QListWidget*>(control("ListBox1"));
+        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+        return out;
+    }
+    void press(int number) {
+        QTest::mouseClick(control(std::string(elementCell(number)->cellName).c_str()), Qt::LeftButton, {},
+                          QPoint(3, 3));
+    }
+    // The pointer moving over a cell with no button down.
+    // Sent to the window as the windowing system would, so the cell under
+    // the pointer is found by the window itself.
+    // The first move into the window only enters it; the pointer goes on moving.
+    void hover(const char* cell, QPoint at = QPoint(4, 4)) {
+        moveTo(control(cell)->mapTo(window, at - QPoint(1, 1)));
+        moveTo(control(cell)->mapTo(window, at));
+    }
+    void moveTo(QPoint inWindow) { QTest::mouseMove(window->windowHandle(), inWindow); }
+    void type(const char* field, const QString& typed) {
+        auto* e = qobject_cast<QLineEdit*>(control(field));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+    }
+    void open() {
+        window = qobject_cast<PeriodicWindow*>(WindowRegistry::instance().show(QStringLiteral("daveduvov")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("daveduvov"))) delete w;
+    }
+
+    void opensWithItsInitialTexts() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("DaveduvoV"));
+        QCOMPARE(window->content()->size(), QSize(622, 538));
+        QCOMPARE(text("acctotal"), QString());
+        QCOMPARE(text("molefield"), QStringLiteral("1"));
+        QCOMPARE(text("moleresult"), QString());
+        QCOMPARE(text("gramfield2"), QStringLiteral("100"));
+        QCOMPARE(text("molefield2"), QStringLiteral("1"));
+        QCOMPARE(text("series"), QStringLiteral("Series:"));
+        for (const char* l : {"an", "en", "amm", "ic"}) QCOMPARE(text(l), QStringLiteral("--"));
+        QVERIFY(rows().isEmpty());
+        QCOMPARE(text("Label1"),
+                 QStringLiteral("Instructions \u2014 Hover your mouse over an elment and click it to add its atomic weight"));
+        QCOMPARE(qobject_cast<QAbstractButton*>(control("PushButton2"))->text(), QStringLiteral("Clear"));
+    }
+
+    // One cell per element, placed by the placement table, none named Canvas1.
+    void cellsLieWhereThePlacementTablePutsThem() {
+        QVERIFY(!window->control(QStringLiteral("Canvas1")));
+        for (const ElementCell& cell : elementCells()) {
+            QWidget* w = control(std::string(cell.cellName).c_str());
+            QCOMPARE(w->geometry(), QRect(cell.box.x, cell.box.y, cell.box.w, cell.box.h));
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // The art under each cell's centre is that cell's family colour: art and
+    // cells come from the same rows.
+    void artBoxesLieUnderTheirCells() {
+        QImage art(622, 538, QImage::Format_RGB32);
+        art.fill(Qt::white);
+        {
+            QPainter p(&art);
+            paintPeriodicTableBackdrop(p);
+        }
+        for (const ElementCell& cell : elementCells()) {
+            const QColor fill = toQColor(familyStyle(cell.family).fill);
+            for (QPoint at : {QPoint(cell.box.x + 2, cell.box.y + cell.box.h - 3),
+                              QPoint(cell.box.x + cell.box.w - 3, cell.box.y + 3)})
+                QCOMPARE(art.pixelColor(at), fill);
+        }
+    }
+
+    void controlsPastTheRightEdgeStayUnseen() {
+        for (const char* name : {"GroupBox1", "GroupBox2", "series", "ComboBox1", "StaticText1", "elementsname"}) {
+            const QRect r(control(name)->mapTo(window->content(), QPoint()), control(name)->size());
+            QVERIFY2(r.left() >= 622, name);
+            QCOMPARE(control(name)->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void clickingHydrogenConvertsOneMoleAndHundredGrams() {
+        press(1);
+        QCOMPARE(text("moleresult"), QStringLiteral("1.008"));
+        QCOMPARE(text("molefield2"), QStringLiteral("99.212"));
+        QCOMPARE(text("acctotal"), QStringLiteral("1.00794 g/mol"));
+        QCOMPARE(rows(), QStringList{"Hydrogen  - 1.00794"});
+        QCOMPARE(text("elementsname"), QStringLiteral("Hydrogen"));
+    }
+
+    void clickingWaterSumsItsAtoms() {
+        press(1);
+        press(1);
+        press(8);
+        QCOMPARE(text("moleresult"), QStringLiteral("18.015"));
+        QCOMPARE(text("molefield2"), QStringLiteral("5.551"));
+        QCOMPARE(text("acctotal"), QStringLiteral("18.01528 g/mol"));
+        QCOMPARE(rows(), (QStringList{"Hydrogen  - 1.00794", "Hydrogen  - 1.00794", "Oxygen  - 15.9994"}));
+    }
+
+    void listRowsDropTheSymbol_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("potassium") << 19 << "Potassium  - 39.0983";
+        QTest::newRow("ytterbium's cell is Canvas97") << 70 << "Ytterbium  - 173.04";
+        QTest::newRow("neptunium") << 93 << "Neptunian  - 237.0482";
+        QTest::newRow("lutetium's narrow cell") << 71 << "Lutenium  - 174.967";
+        QTest::newRow("lawrencium's narrow cell") << 103 << "Lawrencium  - 262.11";
+    }
+    void listRowsDropTheSymbol() {
+        QFETCH(int, number);
+        QFETCH(QString, row);
+        press(number);
+        QCOMPARE(rows(), QStringList{row});
+    }
+
+    void clearEmptiesTheSumAndTheStrip() {
+        hover("Canvas83");
+        press(19);
+        type("molefield", QStringLiteral("3"));
+        QTest::mouseClick(control("PushButton2"), Qt::LeftButton);
+        QCOMPARE(text("acctotal"), QStringLiteral("n/a"));
+        for (const char* l : {"an", "en", "amm", "ic"}) QCOMPARE(text(l), QStringLiteral("--"));
+        QVERIFY(rows().isEmpty());
+        QCOMPARE(text("molefield"), QStringLiteral("1"));
+        QCOMPARE(text("moleresult"), QString());
+        QCOMPARE(text("gramfield2"), QStringLiteral("100"));
+        QCOMPARE(text("molefield2"), QString());
+        QCOMPARE(text("elementsname"), QStringLiteral("Potassium (K)"));  // the labels keep the last element
+        press(8);
+        QCOMPARE(text("acctotal"), QStringLiteral("15.9994 g/mol"));
+    }
+
+    void hoveringShowsTheCellsStrip() {
+        hover("Canvas83");
+        QCOMPARE(text("an"), QStringLiteral("2"));
+        QCOMPARE(text("en"), QStringLiteral("Helium"));
+        QCOMPARE(text("amm"), QStringLiteral("4.0026"));
+        QCOMPARE(text("ic"), QStringLiteral("--"));
+        moveTo(control("Canvas22")->mapTo(window, QPoint(20, 20)));  // straight from helium
+        QCOMPARE(text("en"), QStringLiteral("Noibium"));
+        // Off the cells the strip keeps the last element.
+        moveTo(window->content()->mapTo(window, QPoint(300, 318)));  // between the f-block rows
+        moveTo(window->content()->mapTo(window, QPoint(10, 520)));   // over the list
+        QCOMPARE(text("en"), QStringLiteral("Noibium"));
+        QCOMPARE(text("an"), QStringLiteral("41"));
+    }
+
+    void typedInputsConvertAsTheyChange() {
+        type("molefield", QStringLiteral("2"));
+        QCOMPARE(text("moleresult"), QStringLiteral("0.00"));
+        type("gramfield2", QStringLiteral("50"));
+        QCOMPARE(text("molefield2"), QStringLiteral("n/a"));  // no element yet: no infinity
+        press(1);
+        QCOMPARE(text("moleresult"), QStringLiteral("2.016"));
+        QCOMPARE(text("molefield2"), QStringLiteral("49.606"));
+        type("molefield", QStringLiteral("1"));
+        QCOMPARE(text("moleresult"), QStringLiteral("1.01"));
+        // A paste changes the text without keystrokes.
+        qobject_cast<QLineEdit*>(control("gramfield2"))->setText(QStringLiteral("100"));
+        QCOMPARE(text("molefield2"), QStringLiteral("99.212"));
+    }
+
+    void pressLeavesTheFocusInTheField() {
+        auto* field = qobject_cast<QLineEdit*>(control("gramfield2"));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        field->setFocus();
+        press(6);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    void closeWindowHidesAndKeepsTheSum() {
+        press(1);
+        hover("Canvas2");
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
+        QVERIFY(window->isHidden());
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("daveduvov")), window);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesPeriodicTable")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(text("acctotal"), QStringLiteral("1.00794 g/mol"));
+        QCOMPARE(text("en"), QStringLiteral("Hydrogen"));
+        QCOMPARE(rows(), QStringList{"Hydrogen  - 1.00794"});
+    }
+
+    void closeBoxBuildsAFreshWindow() {
+        press(1);
+        QPointer<PeriodicWindow> old(window);
+        window->close();
+        QTRY_VERIFY(old.isNull());
+        open();
+        QCOMPARE(text("acctotal"), QString());
+        QVERIFY(rows().isEmpty());
+        QCOMPARE(window->model().molarMass(), 0.0);
+    }
+
+    void toolbarButtonOpensTheOneWindow() {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        auto* toolbar = main->findChild<FormulaToolbar*>();
+        QAction* button = nullptr;
+        for (QAction* a : toolbar->actions())
+            if (a->text() == QStringLiteral("DaveduvoV")) button = a;
+        QVERIFY(button && button->isEnabled());
+        window->hide();
+        button->trigger();
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("daveduvov")), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(PeriodicWindowTest)
+#include "periodic_window_test.moc"

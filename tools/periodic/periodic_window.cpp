@@ -1,0 +1,243 @@
+#include "tools/periodic/periodic_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/periodic/element_cells.h"
+#include "platform/colour.h"
+#include "platform/layout.h"
+#include "platform/shape_widget.h"
+#include "platform/striped_delegate.h"
+#include "platform/text.h"
+#include "tools/periodic/element_cell_widget.h"
+#include "tools/periodic/periodic_table_backdrop.h"
+
+namespace orrimax::periodic {
+namespace {
+
+constexpr int kWidth = 622;
+constexpr int kHeight = 538;
+constexpr double kHoverPoints = 13;
+
+// The information labels and the record field each one shows.
+struct InfoBinding {
+    const char* name;
+    std::string InfoLabels::*field;
+};
+constexpr InfoBinding kInfoLabels[] = {
+    {"elementsname", &InfoLabels::name},       {"atomicmass", &InfoLabels::atomicMass},
+    {"atomicnumber", &InfoLabels::atomicNumber}, {"series", &InfoLabels::series},
+    {"atomicradius", &InfoLabels::atomicRadius}, {"atomicvolume", &InfoLabels::atomicVolume},
+    {"meltingpoint", &InfoLabels::meltingPoint}, {"boilingpoint", &InfoLabels::boilingPoint},
+    {"heatoffusion", &InfoLabels::heatOfFusion}, {"oxystates", &InfoLabels::ionicCharge},
+};
+
+// The hover strip's labels and what each shows.
+struct HoverBinding {
+    const char* name;
+    std::string HoverStrip::*field;
+};
+constexpr HoverBinding kHoverLabels[] = {
+    {"an", &HoverStrip::number}, {"en", &HoverStrip::name}, {"amm", &HoverStrip::mass}, {"ic", &HoverStrip::charge}};
+
+// Keyboard order of the panel's controls.
+constexpr const char* kTabOrder[] = {"PushButton2", "molefield", "moleresult", "ListBox1", "gramfield2", "molefield2"};
+
+const char* homeName(Home home) {
+    switch (home) {
+        case Home::GroupBox1: return "GroupBox1";
+        case Home::GroupBox2: return "GroupBox2";
+        case Home::Rectangle1: return "Rectangle1";
+        case Home::Window: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PeriodicWindow::PeriodicWindow(QWidget* parent) : ToolWindow(QStringLiteral("daveduvov"), parent) {
+    setWindowTitle(QStringLiteral("DaveduvoV"));
+    setContentSize(kWidth, kHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    setCloseWindowHides(true);
+    QPalette white = content()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    content()->setPalette(white);
+    content()->setAutoFillBackground(true);
+    build();
+    connectControls();
+}
+
+void PeriodicWindow::build() {
+    new PeriodicTableBackdrop(content());  // first, so everything lies over it
+    for (const ControlRow& row : controlRows()) {
+        const char* home = homeName(row.home);
+        QWidget* parent = home ? controls_.value(QString::fromLatin1(home)) : content();
+        QWidget* w = create(row, parent);
+        const QString name = QString::fromLatin1(row.name);
+        w->setObjectName(name);
+        const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint());
+        w->setGeometry(QRect(QPoint(row.x, row.y) - origin, QSize(row.w, row.h)));
+        // Past the right edge: never seen, so never a stop of the keyboard either.
+        if (row.x >= kOffWindowLeft) w->setFocusPolicy(Qt::NoFocus);
+        if (row.accessible) layout::setAccessibleLabel(w, QString::fromUtf8(row.accessible));
+        controls_.insert(name, w);
+    }
+    buildCells();
+    buildHoverStrip();
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+}
+
+QWidget* PeriodicWindow::create(const ControlRow& row, QWidget* parent) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+        case Kind::Label: {
+            QLabel* l = layout::label(parent, QString(), text, QRect(), row.points, row.style & kBold,
+                                      (row.style & kCentre) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            l->setWordWrap(row.style & kWrap);
+            if (row.style & kWrap) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            layout::setTextColour(l, toQColor(row.colour));
+            return l;
+        }
+        case Kind::TextField: {
+            auto* e = new QLineEdit(text, parent);
+            layout::setFont(e, row.points);
+            return e;
+        }
+        case Kind::PushButton: {
+            auto* b = new QPushButton(text, parent);
+            layout::setFont(b, row.points);
+            b->setAutoDefault(false);
+            return b;
+        }
+        case Kind::List: {
+            auto* list = new QListWidget(parent);
+            layout::setFont(list, row.points);
+            list->setItemDelegate(new StripedDelegate(list));
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            list_ = list;
+            return list;
+        }
+        case Kind::Line:
+        case Kind::Rectangle: {
+            auto* shape = new ShapeWidget(ShapeWidget::Kind::Rect, parent);
+            shape->setFill(toQColor(row.colour));
+            return shape;
+        }
+        case Kind::GroupBox: {
+            auto* box = new QGroupBox(text, parent);
+            layout::setFont(box, row.points);
+            return box;
+        }
+        case Kind::ComboBox: {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCompleter(nullptr);
+            layout::setFont(combo, row.points);
+            return combo;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void PeriodicWindow::buildCells() {
+    for (const ElementCell& cell : elementCells()) {
+        auto* w = new ElementCellWidget(cell.number, content());
+        w->setObjectName(qs(cell.cellName));
+        w->setGeometry(cell.box.x, cell.box.y, cell.box.w, cell.box.h);
+        connect(w, &ElementCellWidget::hovered, this, &PeriodicWindow::hovered);
+        connect(w, &ElementCellWidget::pressed, this, &PeriodicWindow::pressed);
+        controls_.insert(w->objectName(), w);
+    }
+}
+
+void PeriodicWindow::buildHoverStrip() {
+    for (const StripLabel& strip : kHoverStrip) {
+        QLabel* l = layout::label(content(), qs(strip.name), QStringLiteral("--"),
+                                  QRect(strip.box.x, strip.box.y, strip.box.w, strip.box.h), kHoverPoints, false,
+                                  Qt::AlignCenter);
+        layout::setTextColour(l, toQColor(kHoverText));
+        l->setAccessibleDescription(qs(strip.caption));
+        controls_.insert(l->objectName(), l);
+    }
+}
+
+void PeriodicWindow::connectControls() {
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton2"))), &QPushButton::clicked, this,
+            &PeriodicWindow::cleared);
+    connect(qobject_cast<QLineEdit*>(control(QStringLiteral("molefield"))), &QLineEdit::textChanged, this,
+            &PeriodicWindow::molesTyped);
+    connect(qobject_cast<QLineEdit*>(control(QStringLiteral("gramfield2"))), &QLineEdit::textChanged, this,
+            &PeriodicWindow::gramsTyped);
+}
+
+void PeriodicWindow::hovered(int number) {
+    if (model_.pointAt(number)) showHover();
+}
+
+void PeriodicWindow::pressed(int number) {
+    if (!model_.press(number)) return;
+    showInfo();
+    showPanel();
+}
+
+void PeriodicWindow::cleared() {
+    model_.clear();
+    showPanel();
+    showHover();
+}
+
+void PeriodicWindow::molesTyped(const QString& text) {
+    model_.editMoles(text.toStdString());
+    setField("moleresult", model_.panel().gramsResult);
+}
+
+void PeriodicWindow::gramsTyped(const QString& text) {
+    model_.editGrams(text.toStdString());
+    setField("molefield2", model_.panel().molesResult);
+}
+
+void PeriodicWindow::showHover() {
+    for (const HoverBinding& b : kHoverLabels) setLabel(b.name, model_.hover().*b.field);
+}
+
+void PeriodicWindow::showInfo() {
+    for (const InfoBinding& b : kInfoLabels) setLabel(b.name, model_.info().*b.field);
+}
+
+void PeriodicWindow::showPanel() {
+    const MolarMassPanel& panel = model_.panel();
+    setLabel("acctotal", panel.total);
+    setField("molefield", panel.moles);
+    setField("moleresult", panel.gramsResult);
+    setField("gramfield2", panel.grams);
+    setField("molefield2", panel.molesResult);
+    const int shown = list_->count();
+    const int rows = static_cast<int>(panel.rows.size());
+    if (rows < shown) list_->clear();
+    for (int i = list_->count(); i < rows; ++i) list_->addItem(qs(panel.rows[static_cast<std::size_t>(i)]));
+    if (rows > shown) list_->scrollToBottom();
+}
+
+void PeriodicWindow::setField(const char* name, const std::string& text) {
+    auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+    const QString t = qs(text);
+    if (!e || e->text() == t) return;
+    const QSignalBlocker block(e);
+    e->setText(t);
+}
+
+void PeriodicWindow::setLabel(const char* name, const std::string& text) {
+    if (auto* l = qobject_cast<QLabel*>(control(QString::fromLatin1(name)))) l->setText(qs(text));
+}
+
+}  // namespace orrimax::periodic
