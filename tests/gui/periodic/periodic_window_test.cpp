@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(text("Label1"),
                  QStringLiteral("Instructions \u2014 Hover your mouse over an elment and click it to add its atomic weight"));
         QCOMPARE(qobject_cast<QAbstractButton*>(control("PushButton2"))->text(), QStringLiteral("Clear"));
+        for (const char* field : {"molefield", "moleresult", "gramfield2", "molefield2"})
+            QVERIFY2(!control(field)->accessibleName().isEmpty(), field);
     }
 
     // One cell per element, placed by the placement table, none named Canvas1.
