@@ -1,0 +1,133 @@
+#include "core/forces/force_solver.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::forces {
+
+StyleLook lookOf(TextStyle style) {
+    return style == TextStyle::Warning ? StyleLook{14, Rgb{255, 0, 0}} : StyleLook{20, Rgb{0, 0, 0}};
+}
+
+std::string resultNumber(float value) {
+    if (!std::isfinite(value)) return "--";
+    return formatMask(static_cast<double>(value), "-#.00");
+}
+
+Solution solveSituation(int number, const RowValues& rows, bool friction) {
+    if (number >= 1 && number <= 6) return detail::solveLevelAndRamp(number, rows, friction);
+    if (number >= 7 && number <= kSituationCount) return detail::solvePulleysAndStrings(number, rows, friction);
+    return {};
+}
+
+namespace detail {
+
+double radians(float degrees) { return 0.017453292519943 * static_cast<double>(degrees); }
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+using D = double;
+D w(float v) { return static_cast<double>(v); }
+float f(double v) { return static_cast<float>(v); }
+
+Solution result(std::string text) { return {true, TextStyle::Result, std::move(text), {}}; }
+Solution warning(std::string text) { return {true, TextStyle::Warning, std::move(text), {}}; }
+
+// A: m₁ on level ground pulled by T at φ above the horizontal; a > 0 along the pull.
+Solution blockPulled(const RowValues& r, bool friction) {
+    const float m1 = r[0], tension = r[1], phi = r[2], muK = friction ? r[3] : 0.0f, muS = r[4], g = r[5];
+    const D c = std::cos(radians(phi)), s = std::sin(radians(phi));
+    const float weight = m1 * g;
+    const float a = f((w(tension) * c - w(muK) * (w(weight) - w(tension) * s)) / w(m1));
+    Solution out = a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+                          : warning("Not enough tension to cause an acceleration");
+    const float staticMin = f(w(muS * m1 * g) / (c + w(muS) * s));
+    const float kineticMin = f(w(muK * m1 * g) / (c + w(muK) * s));
+    out.lines = {"Min Tension to overcome static friction: " + resultNumber(staticMin) + " N",
+                 "Min Tension to move at a constant speed: " + resultNumber(kineticMin) + " N", std::string()};
+    return out;
+}
+
+// B: a block alone on a ramp at θ; a > 0 down the ramp.
+Solution blockOnRamp(const RowValues& r, bool friction) {
+    const float theta = r[0], g = r[1], muK = friction ? r[2] : 0.0f, muS = r[3];
+    const float a = f(w(g) * (std::sin(radians(theta)) - w(muK) * std::cos(radians(theta))));
+    Solution out = a > 0 ? result("a = " + resultNumber(a) + "m/s²")
+                         : warning("Insufficient angle to cause an acceleration");
+    const float staticAngle = f(kDegreesPerRadian * std::atan(w(muS)));
+    const float kineticAngle = f(kDegreesPerRadian * std::atan(w(muK)));
+    out.lines = {"Min Angle to overcome static friction > " + resultNumber(staticAngle) + "º",
+                 "Min angle to move at a constant speed > " + resultNumber(kineticAngle) + " º", std::string()};
+    return out;
+}
+
+// C and D: m₁ on a ramp at θ, pulled by T at ɸ to the ramp's surface.
+// C: a > 0 down the ramp, against the pull. D: a > 0 up the ramp, with it.
+Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
+    const float m1 = r[0], theta = r[1], tension = r[2], phi = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
+    const D sinT = std::sin(radians(theta)), cosT = std::cos(radians(theta));
+    const D sinP = std::sin(radians(phi)), cosP = std::cos(radians(phi));
+    const float weight = m1 * g;
+    const D frictionForce = w(muK) * (w(weight) * cosT - w(tension) * sinP);
+    if (up) {
+        const float a = f((w(-m1 * g) * sinT + w(tension) * cosP - frictionForce) / w(m1));
+        return m1 == 0.0f ? result("a = -- m/s²") : result("a = " + resultNumber(a) + "m/s²");
+    }
+    const float a = f((w(weight) * sinT - w(tension) * cosP - frictionForce) / w(m1));
+    return a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+                  : warning("Insufficient gravity component to overcome other components");
+}
+
+// E: m₁ on a level table, over a pulley to the hanging m₂; a > 0 as m₂ descends.
+Solution halfAtwood(const RowValues& r, bool friction) {
+    const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
+    const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
+    const float t = m2 * g - a * m2;
+    Solution out = a >= 0  ? result("a = " + resultNumber(a) + " m/s²\rT = " + resultNumber(t) + " N")
+                   : 0 > a ? warning("Insufficient mass two to overcome static friction")
+                           : result("a = --");
+    out.lines[0] = m1 > 0 && m2 > 0
+                       ? "Min coefficient of friction for system to remain at rest: " + resultNumber(f(w(m2) / w(m1)))
+                       : std::string();
+    out.lines[1] = muS > 0 ? "Min mass two to overcome static friction > " + resultNumber(muS * m1) + " kg" : std::string();
+    return out;
+}
+
+// F: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂; a > 0 as m₂ descends.
+Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
+    const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
+    const float pull = m2 * g, weight = m1 * g;
+    const float a = f((w(pull) - w(weight) * s - w(m1 * muK * g) * c) / w(m1 + m2));
+    const float t = m2 * g - a * m2;
+    Solution out = a >= 0  ? result("a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N")
+                   : 0 > a ? warning("M₂ is too small to overcome the friction or gravity of m₁")
+                           : result("a = --");
+    const float restFriction = f((w(pull) - w(weight) * s) / (w(weight) * c));
+    const float restMass = f(w(m1) * s + w(m1 * muS) * c);
+    const float steadyMass = f(w(m1) * s + w(m1 * muK) * c);
+    out.lines = {"Min static friction for system to remain at rest > " + resultNumber(restFriction),
+                 "Mass two such that the system remains at rest < " + resultNumber(restMass) + " kg",
+                 "Mass two such that the system moves at a consant speed = " + resultNumber(steadyMass) + " kg"};
+    return out;
+}
+
+}  // namespace
+
+Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction) {
+    switch (number) {
+    case 1: return blockPulled(rows, friction);
+    case 2: return blockOnRamp(rows, friction);
+    case 3: return blockPulledOnRamp(false, rows, friction);
+    case 4: return blockPulledOnRamp(true, rows, friction);
+    case 5: return halfAtwood(rows, friction);
+    case 6: return rampHalfAtwoodDown(rows, friction);
+    default: return {};
+    }
+}
+
+}  // namespace detail
+}  // namespace orrimax::forces

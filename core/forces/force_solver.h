@@ -1,0 +1,64 @@
+#pragma once
+// The force-diagram solver: from the seven input rows of a situation and the
+// friction switch, the acceleration (and a tension where a string joins two
+// masses, or the two tensions of M), a warning where the situation cannot
+// move, and up to three further lines with threshold values.
+//
+// Units: masses in kg, angles in degrees, tensions in N, g in m/s²; the
+// friction coefficients have none. Degrees become radians through the factor
+// 0.017453292519943 (this literal, not π/180); radians become degrees through
+// 57.29577951308232.
+//
+// Precision: inputs are single precision. Products and sums of inputs alone
+// are formed in single precision, one rounding per operation; trigonometric
+// functions, quotients and the sums that contain them in double precision.
+// Every result (a, T, each threshold) is stored in single precision before it
+// is tested or shown. Numbers are shown through the mask "-#.00"; a value
+// that is not finite (masses summing to 0, a vanishing denominator) is shown
+// as "--", never as a spelling of infinity.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/colour/rgb.h"
+#include "core/forces/situation_catalogue.h"
+
+namespace orrimax::forces {
+
+// The two looks of the main result label.
+enum class TextStyle { Result, Warning };
+
+struct StyleLook {
+    int points;   // text size
+    Rgb colour;
+};
+// Result: 20 points, black. Warning: 14 points, red.
+StyleLook lookOf(TextStyle style);
+
+using RowValues = std::array<float, kRowCount>;
+
+// One run of the solver. What a run does not write keeps what the labels
+// showed before (a further line "not touched", a style left as it was).
+struct Solution {
+    bool solved = false;                 // false: no situation, nothing is written
+    std::optional<TextStyle> style;      // nullopt: the label keeps its style
+    std::string mainText;                // lines joined by a carriage return "\r"
+    std::array<std::optional<std::string>, 3> lines;  // nullopt: line not touched
+};
+
+// Solves situation `number` (1 to 13). Without friction µk counts as 0; the
+// static coefficient µs is never switched off. Rows a situation does not use
+// play no part.
+Solution solveSituation(int number, const RowValues& rows, bool friction);
+
+// A single-precision result through the mask "-#.00" ("--" when not finite).
+std::string resultNumber(float value);
+
+namespace detail {
+// The branches, one per family of situations.
+Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction);   // A to F
+Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction);  // G to M
+double radians(float degrees);
+}  // namespace detail
+
+}  // namespace orrimax::forces

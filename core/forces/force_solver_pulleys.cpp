@@ -1,0 +1,101 @@
+// Situations G to M: pulleys over ramps, the Atwood machine and hanging masses.
+#include <cmath>
+
+#include "core/forces/force_solver.h"
+
+namespace orrimax::forces::detail {
+namespace {
+
+using D = double;
+D w(float v) { return static_cast<double>(v); }
+float f(double v) { return static_cast<float>(v); }
+
+std::string motion(float a, float t) {
+    return "a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N";
+}
+Solution withStyle(std::optional<TextStyle> style, std::string text) { return {true, style, std::move(text), {}}; }
+
+// G: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂;
+// a > 0 as m₁ slides down and m₂ rises.
+Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f;
+    const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
+    const float a = f((w(m1 * g) * s - w(muK * m1 * g) * c - w(m2 * g)) / w(m1 + m2));
+    const float t = m2 * (a + g);
+    return a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
+                  : withStyle(TextStyle::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+}
+
+// H and I: m₁ on a ramp at θ₁ and m₂ on a ramp at θ₂, either side of one pulley.
+// H: a > 0 as m₁ slides down its ramp. I: a > 0 as m₂ slides down its ramp.
+Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
+    const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
+    const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
+    const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
+    const D drag1 = w(muK * m1 * g) * c1, drag2 = w(muK * m2 * g) * c2;
+    float a = 0.0f, t = 0.0f;
+    if (massTwoDown) {
+        a = f((w(-m1 * g) * s1 - drag1 + w(m2 * g) * s2 - drag2) / w(m1 + m2));
+        t = f(-1.0 * (w(-m1 * g) * s1 - drag1 - w(m1 * a)));
+    } else {
+        a = f((w(m1 * g) * s1 - drag1 - w(m2 * g) * s2 - drag2) / w(m1 + m2));
+        t = f(w(m1 * g) * s1 - drag1 - w(m1 * a));
+    }
+    // With no mass at all there is nothing to show; the label keeps its look.
+    Solution out = m1 > 0 || m2 > 0 ? withStyle(TextStyle::Result, motion(a, t)) : withStyle(std::nullopt, "a = --");
+    if (!massTwoDown) out.lines = {std::string(), std::string(), std::string()};
+    return out;
+}
+
+// J and K: the Atwood machine. J: a > 0 as m₁ descends. K: a > 0 as m₂ descends.
+Solution atwood(bool massTwoDown, const RowValues& r) {
+    const float m1 = r[0], m2 = r[1], g = r[2];
+    const float heavy = massTwoDown ? m2 : m1, light = massTwoDown ? m1 : m2;
+    const float a = f(w(heavy * g - light * g) / w(m1 + m2));
+    const float t = light * (a + g);
+    Solution out = a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
+                          : withStyle(TextStyle::Warning, massTwoDown ? "Mass two must be larger than mass one"
+                                                                       : "Mass one must be larger than mass two");
+    out.lines = {"Tension between m₁ and m₂:  T = " + resultNumber(t) + " N", std::string(), std::string()};
+    return out;
+}
+
+// L: m₁ hanging from one string pulled up with T; a > 0 upwards.
+Solution massOnString(const RowValues& r) {
+    const float m1 = r[0], tension = r[1], g = r[2];
+    const float a = f(w(tension - m1 * g) / w(m1));
+    Solution out = withStyle(TextStyle::Result, m1 > 0 ? motion(a, tension) : "a = --");
+    out.lines = {std::string(), std::string(), std::string()};
+    return out;
+}
+
+// M: m₁ at rest from two strings at θ₁ and θ₂ above the horizontal:
+// T₁·cosθ₁ = T₂·cosθ₂ and T₁·sinθ₁ + T₂·sinθ₂ = m₁g.
+Solution twoStrings(const RowValues& r) {
+    const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
+    const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
+    const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
+    const float t1 = f(w(m1 * g) / (s1 + c1 * s2 / c2));
+    const float t2 = f(w(t1) * c1 / c2);
+    Solution out = withStyle(TextStyle::Result, m1 > 0 ? "T₁ = " + resultNumber(t1) + "N\rT₂ =" + resultNumber(t2) + " N"
+                                                       : std::string("T₁ = --\rT₂ = --"));
+    out.lines = {std::string(), std::string(), std::string()};
+    return out;
+}
+
+}  // namespace
+
+Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction) {
+    switch (number) {
+    case 7: return rampHalfAtwoodUp(rows, friction);
+    case 8: return dualRamp(false, rows, friction);
+    case 9: return dualRamp(true, rows, friction);
+    case 10: return atwood(false, rows);
+    case 11: return atwood(true, rows);
+    case 12: return massOnString(rows);
+    case 13: return twoStrings(rows);
+    default: return {};
+    }
+}
+
+}  // namespace orrimax::forces::detail

@@ -1,0 +1,234 @@
+// The force-diagram window's model: set-ups, remembered values, the friction
+// switch, the selected row and the range sweep.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/forces/diagram_model.h"
+#include "core/numbers/number_text.h"
+
+namespace orrimax::forces {
+namespace {
+
+class Model : public testing::Test {
+protected:
+    DiagramModel m;
+    void SetUp() override { m.open(); }
+    std::string text(int row) const { return std::string(m.rowText(row)); }
+};
+
+TEST_F(Model, OpensOnSituationA) {
+    ASSERT_NE(m.situation(), nullptr);
+    EXPECT_EQ(m.situation()->letter, 'A');
+    EXPECT_EQ(m.title(), "Block pulled along with a tension");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(text(i), "0") << i;
+    EXPECT_EQ(text(5), "9.8");
+    EXPECT_FLOAT_EQ(m.storedValue(1, 5), 9.8f);
+    EXPECT_TRUE(m.rowShown(5));
+    EXPECT_FALSE(m.rowShown(6));
+    EXPECT_EQ(m.equation(kMassOneX), "m₁:    ΣFx = T·cosφ - μ(m₁g - T·sinφ) = m₁a");
+    EXPECT_EQ(m.equation(kMassOneY), "m₁:    ΣFy = N + T·sinφ - m₁g = 0");
+    EXPECT_EQ(m.equation(kMassTwoX), "m₂:    ");
+    EXPECT_EQ(m.scene(), "fbd_simA");
+    EXPECT_EQ(m.mainStyle(), TextStyle::Warning);
+    EXPECT_EQ(m.mainText(), "Not enough tension to cause an acceleration");
+    EXPECT_EQ(m.rangeCaption(), "Dynamic Range");
+    EXPECT_EQ(m.rangeUnit(), "m");
+}
+
+TEST_F(Model, WorkedValuesOfAThroughTheRows) {
+    const char* typed[] = {"10", "50", "30", "0.2", "0.3"};
+    for (int i = 0; i < 5; ++i) m.editRow(i, typed[i]);
+    EXPECT_EQ(m.mainText(), "a = 2.87m/s²");
+    EXPECT_EQ(m.mainStyle(), TextStyle::Result);
+    EXPECT_EQ(m.line(0), "Min Tension to overcome static friction: 28.94 N");
+    m.setFriction(false);
+    EXPECT_EQ(m.mainText(), "a = 4.33m/s²");
+    EXPECT_EQ(m.equation(kMassOneX), "m₁:    ΣFx = T·cosφ = m₁a");
+    EXPECT_EQ(m.scene(), "fbd_simA_alt");
+    EXPECT_EQ(text(0), "10");  // the switch touches no row
+}
+
+TEST_F(Model, FirstVisitOfEShowsItsRows) {
+    m.choose("E");
+    EXPECT_EQ(m.title(), "Half-Atwood");
+    const char* names[] = {"m₁ =", "m₂ =", "g =", "µk =", "µs ="};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m.rowName(i), names[i]) << i;
+    EXPECT_EQ(text(0), "0");
+    EXPECT_EQ(text(2), "9.8");
+    EXPECT_FALSE(m.rowShown(5));
+    EXPECT_FALSE(m.rowShown(6));
+    EXPECT_EQ(m.scene(), "fbd_simE");
+}
+
+TEST_F(Model, EachSituationKeepsItsValuesButGravityIsReset) {
+    m.choose("E");
+    m.editRow(0, "5");
+    m.editRow(2, "3.7");
+    m.choose("F");
+    EXPECT_EQ(text(0), "0");
+    m.choose("E");
+    EXPECT_EQ(text(0), "5");
+    EXPECT_EQ(text(2), "9.8");
+    EXPECT_FLOAT_EQ(m.storedValue(5, 2), 9.8f);
+}
+
+TEST_F(Model, TextThatIsNoNumberComesBackAsZero) {
+    m.editRow(1, "abc");
+    EXPECT_FLOAT_EQ(m.storedValue(1, 1), 0.0f);
+    m.choose("B");
+    m.choose("A");
+    EXPECT_EQ(text(1), "0");
+}
+
+// G after F: both keep g in row 3, which already reads 9.8.
+TEST_F(Model, GravityIsStoredEvenWhenTheRowAlreadyReadsIt) {
+    m.choose("F");
+    m.choose("G");
+    EXPECT_FLOAT_EQ(m.storedValue(7, 3), 9.8f);
+    EXPECT_EQ(text(3), "9.8");
+}
+
+TEST_F(Model, UnknownCaptionOnlyRefreshes) {
+    m.choose("C");
+    m.editRow(0, "10");
+    m.choose("Untitled");
+    EXPECT_EQ(m.situation()->letter, 'C');
+    EXPECT_EQ(text(0), "10");
+}
+
+TEST_F(Model, ScenesFollowTheFrictionSwitch) {
+    struct Row { const char* caption; bool friction; const char* scene; };
+    const Row rows[] = {
+        {"B", false, "fbd_simB_alt"}, {"D", false, "fbd_simD_alt"}, {"I", false, "fbd_simI_alt"},
+        {"J", false, "fbd_simJ"},     {"K", true, "fbd_simK"},      {"L", false, "fbd_simL"},
+        {"M", false, "fbd_simM"},     {"H", true, "fbd_simH"},
+    };
+    for (const Row& r : rows) {
+        m.setFriction(r.friction);
+        m.choose(r.caption);
+        EXPECT_EQ(m.scene(), r.scene) << r.caption;
+    }
+}
+
+TEST_F(Model, EquationLinesFollowTheSwitch) {
+    m.choose("J");
+    EXPECT_EQ(m.equation(kMassTwoY), "m₂:    ΣFy = T - m₂g = m₂a");
+    m.setFriction(false);
+    EXPECT_EQ(m.equation(kMassTwoY), "m₂:     ΣFy = T - m₂g = m₂a");
+    m.choose("H");
+    EXPECT_EQ(m.equation(kMassTwoX), "m₂:    ΣFx = T - m₂g·sinθ₂ = m₂a");
+}
+
+TEST_F(Model, SelectingARowDressesTheRange) {
+    EXPECT_TRUE(m.selectRow(3));
+    EXPECT_EQ(m.rangeCaption(), "Dynamic Range of µk =");
+    EXPECT_EQ(m.rangeUnit(), "");
+    EXPECT_TRUE(m.selectRow(0));
+    EXPECT_EQ(m.rangeCaption(), "Dynamic Range of m₁ =");
+    EXPECT_EQ(m.rangeUnit(), "kg");
+}
+
+TEST_F(Model, OnlyShownRowsCanBeSelected) {
+    m.choose("J");
+    for (int row : {-1, 3, 6, 7, 100}) EXPECT_FALSE(m.selectRow(row)) << row;
+    EXPECT_EQ(m.selectedRow(), 0);
+}
+
+// A selection left from a situation with more rows never drives a row the
+// new situation hides, and the range box names the new situation's row.
+TEST_F(Model, SweepNeverDrivesAHiddenRowLeftFromAnotherSituation) {
+    m.choose("C");
+    ASSERT_TRUE(m.selectRow(5));
+    m.choose("J");
+    EXPECT_EQ(m.selectedRow(), 0);
+    EXPECT_EQ(m.rangeCaption(), "Dynamic Range of m₁ =");
+    EXPECT_TRUE(m.sweep(30, SweepRange{}));
+    EXPECT_EQ(text(0), "30");
+    EXPECT_FLOAT_EQ(m.storedValue(10, 5), 0.0f);
+    EXPECT_FLOAT_EQ(m.storedValue(10, 0), 30.0f);
+}
+
+TEST_F(Model, ASelectionTheNewSituationShowsIsKept) {
+    ASSERT_TRUE(m.selectRow(2));
+    m.choose("E");
+    EXPECT_EQ(m.selectedRow(), 2);
+    EXPECT_EQ(m.rangeCaption(), "Dynamic Range of g =");
+    EXPECT_EQ(m.rangeUnit(), "m/s²");
+}
+
+TEST_F(Model, SweepResolvesAtEveryStep) {
+    m.choose("J");
+    m.editRow(1, "1");
+    ASSERT_TRUE(m.selectRow(0));
+    const SweepRange range = SweepRange::fromTexts("1", "5");
+    m.sweep(50, range);  // m₁ = 3
+    EXPECT_EQ(text(0), "3");
+    EXPECT_EQ(m.mainText(), "a = 4.90m/s²\rT = 14.70 N");
+    m.sweep(0, range);  // m₁ = 1 balances m₂
+    EXPECT_EQ(m.mainText(), "a = .00m/s²\rT = 9.80 N");
+    m.sweep(100, range);  // m₁ = 5
+    EXPECT_EQ(text(0), "5");
+    EXPECT_FLOAT_EQ(m.storedValue(10, 0), 5.0f);
+}
+
+TEST_F(Model, RowsOutsideTheWindowAreIgnored) {
+    m.editRow(-1, "5");
+    m.editRow(7, "5");
+    EXPECT_EQ(m.rowText(7), "");
+    EXPECT_FLOAT_EQ(m.storedValue(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(m.storedValue(14, 0), 0.0f);
+    EXPECT_EQ(m.line(3), "");
+}
+
+TEST(ModelBeforeOpening, WritesNothingAndSolvesNothing) {
+    DiagramModel m;
+    m.editRow(0, "5");
+    m.setFriction(false);
+    EXPECT_FALSE(m.sweep(10, SweepRange{}));
+    EXPECT_EQ(m.mainText(), "");
+    EXPECT_EQ(m.title(), "");
+}
+
+struct SweepCase {
+    const char* name;
+    const char* start;
+    const char* end;
+    int position;
+    float value;
+    const char* step;
+};
+
+const SweepCase kSweeps[] = {
+    {"initialRange", "0", "100", 37, 37.0f, "∆ = 1"},
+    {"downwards", "10", "0", 25, 7.5f, "∆ = -0.1"},
+    {"downwardsHalfway", "10", "0", 50, 5.0f, "∆ = -0.1"},
+    {"unitRange", "0", "1", 33, static_cast<float>(0.01 * 33), "∆ = 0.01"},
+    {"startNotANumber", "abc", "50", 100, 50.0f, "∆ = 0.5"},
+    {"equalEnds", "4", "4", 70, 4.0f, "∆ = 0"},
+    {"clampedAbove", "0", "100", 101, 100.0f, "∆ = 1"},
+    {"clampedBelow", "0", "100", -1, 0.0f, "∆ = 1"},
+    {"overflowingRange", "-3e38", "3e38", 10, 0.0f, "∆ = --"},
+};
+
+class Sweep : public testing::TestWithParam<SweepCase> {};
+
+TEST_P(Sweep, ValueAndStep) {
+    const SweepCase& c = GetParam();
+    const SweepRange range = SweepRange::fromTexts(c.start, c.end);
+    EXPECT_EQ(stepText(range), c.step);
+    if (std::string(c.step) == "∆ = --") {
+        DiagramModel m;
+        m.open();
+        EXPECT_FALSE(m.sweep(c.position, range));
+        EXPECT_EQ(m.rowText(0), "0");
+        return;
+    }
+    EXPECT_EQ(range.valueAt(c.position), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, Sweep, testing::ValuesIn(kSweeps),
+                         [](const testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orrimax::forces
