@@ -7,6 +7,7 @@
 #include "prefs/update_notice.h"
 #include "tools/circuits/circuit_window.h"
 #include "tools/circuits/resistor_window.h"
+#include "tools/forces/force_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 
@@ -21,6 +22,7 @@ void registerWindows() {
     r.add(QStringLiteral("resistorcalc"), [] { return new circuits::ResistorWindow(); });
     r.add(QStringLiteral("trajectory"), [] { return new projectile::ProjectileWindow(); });
     r.add(QStringLiteral("daveduvov"), [] { return new periodic::PeriodicWindow(); });
+    r.add(QStringLiteral("fbdsim"), [] { return new forces::ForceWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,0 +1,189 @@
+#include "tools/forces/force_window.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "platform/colour.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/shape_widget.h"
+#include "platform/text.h"
+#include "resources/picture_canvas.h"
+#include "tools/forces/situation_toolbar.h"
+
+namespace orrimax::forces {
+namespace {
+
+const QColor kSelected(15, 127, 255);
+const QColor kUnselected(128, 128, 128);
+constexpr double kSystemPoints = 13;
+
+// What a click on a help mark explains, for mass one and mass two.
+const char* const kHelpTexts[2] = {
+    "These are the net force expressions for mass one. Newton's Second Law states that the net force is equal to the "
+    "product of mass and acceleration, that is, ΣF = ma. The equations on the left represent the net force expressions "
+    "for both the x and y-directions",
+    "These are the net force expressions for mass two. Newton's Second Law states that the net force is equal to the "
+    "product of mass and acceleration, that is, ΣF = ma. The equations on the left represent the net force expressions "
+    "for both the x and y-directions",
+};
+
+// Results break their lines with a carriage return; labels break on a newline.
+QString labelText(std::string_view text) {
+    QString t = qs(text);
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+}  // namespace
+
+ForceWindow::ForceWindow(QWidget* parent) : ToolWindow(QStringLiteral("fbdsim"), parent) {
+    setWindowTitle(QStringLiteral("Free Body Diagram Situations"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::CustomizeWindowHint);
+    toolbar_ = new SituationToolbar(this);
+    addToolBar(Qt::TopToolBarArea, toolbar_);
+    setContentSize(1026, 569);
+
+    buildLeftPanel();
+    buildDiagram();
+    setTabOrder(friction_, slider_);
+    setTabOrder(slider_, start_);
+    setTabOrder(start_, end_);
+    setTabOrder(end_, rows_[0].field);
+    for (std::size_t i = 1; i < rows_.size(); ++i) setTabOrder(rows_[i - 1].field, rows_[i].field);
+    connectControls();
+    bindMenus();
+
+    model_.open();
+    showAll();
+}
+
+void ForceWindow::connectControls() {
+    connect(toolbar_, &SituationToolbar::buttonClicked, this, [this](const QString& caption) {
+        model_.choose(utf8(caption));
+        showAll();
+    });
+    for (int i = 0; i < kRowCount; ++i) {
+        QLineEdit* field = rows_[static_cast<std::size_t>(i)].field;
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            model_.editRow(i, utf8(text));
+            showResults();
+        });
+        field->installEventFilter(this);
+    }
+    connect(friction_, &QCheckBox::toggled, this, [this](bool on) {
+        model_.setFriction(on);
+        showAll();
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int position) {
+        if (model_.sweep(position, SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))) showRows();
+        showResults();
+    });
+    for (QLineEdit* e : {start_, end_}) {
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            step_->setText(qs(stepText(SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))));
+        });
+    }
+    for (std::size_t k = 0; k < helpMarks_.size(); ++k) {
+        PictureCanvas* mark = helpMarks_[k];
+        connect(mark, &PictureCanvas::entered, this, [this] {
+            overHelpMark_ = true;
+            showHelpMarks();
+        });
+        connect(mark, &PictureCanvas::left, this, [this] {
+            overHelpMark_ = false;
+            showHelpMarks();
+        });
+        connect(mark, &PictureCanvas::pressed, this,
+                [this, k] { Services::get().message(this, QString::fromUtf8(kHelpTexts[k])); });
+    }
+}
+
+void ForceWindow::bindMenus() {
+    bindMenu(QStringLiteral("SelectIncrementSlider"), [this](int) {
+        stepSlider(1);
+        return true;
+    });
+    bindMenu(QStringLiteral("SelectDecrementSlider"), [this](int) {
+        stepSlider(-1);
+        return true;
+    });
+}
+
+// The slider keeps to 0 .. 100: a step past either end changes nothing.
+void ForceWindow::stepSlider(int by) { slider_->setValue(slider_->value() + by); }
+
+bool ForceWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < kRowCount; ++i) {
+            if (watched == rows_[static_cast<std::size_t>(i)].field && model_.selectRow(i)) showSelection();
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void ForceWindow::showAll() {
+    layout::setFittedText(title_, qs(model_.title()), 16);
+    scene_->setPicture(qs(model_.scene()));
+    for (std::size_t k = 0; k < equations_.size(); ++k)
+        layout::setFittedText(equations_[k], qs(model_.equation(static_cast<EquationLabel>(k))), 17, 12);
+    {
+        const QSignalBlocker block(friction_);
+        friction_->setChecked(model_.friction());
+    }
+    showRows();
+    showSelection();
+    showResults();
+    showHelpMarks();
+}
+
+void ForceWindow::showRows() {
+    for (int i = 0; i < kRowCount; ++i) {
+        InputRowControls& row = rows_[static_cast<std::size_t>(i)];
+        const bool shown = model_.rowShown(i);
+        for (QWidget* w : {static_cast<QWidget*>(row.field), static_cast<QWidget*>(row.unit),
+                           static_cast<QWidget*>(row.name), static_cast<QWidget*>(row.marker)})
+            w->setVisible(shown);
+        if (shown) {
+            layout::setFittedText(row.name, qs(model_.rowName(i)), kSystemPoints);
+            layout::setFittedText(row.unit, qs(model_.rowUnit(i)), kSystemPoints);
+            layout::setAccessibleLabel(row.field, row.name->text());
+        }
+        const QString text = qs(model_.rowText(i));
+        if (row.field->text() != text) {
+            const QSignalBlocker block(row.field);
+            row.field->setText(text);
+        }
+    }
+}
+
+void ForceWindow::showSelection() {
+    for (int i = 0; i < kRowCount; ++i)
+        rows_[static_cast<std::size_t>(i)].marker->setFill(i == model_.selectedRow() ? kSelected : kUnselected);
+    rangeBox_->setTitle(qs(model_.rangeCaption()));
+    for (QLabel* unit : {unitStart_, unitEnd_}) layout::setFittedText(unit, qs(model_.rangeUnit()), kSystemPoints);
+}
+
+void ForceWindow::showResults() {
+    const StyleLook look = lookOf(model_.mainStyle());
+    layout::setFont(main_, look.points);
+    layout::setTextColour(main_, toQColor(look.colour));
+    main_->setText(labelText(model_.mainText()));
+    for (std::size_t k = 0; k < lines_.size(); ++k)
+        layout::setFittedText(lines_[k], qs(model_.line(static_cast<int>(k))), kSystemPoints, 9);
+}
+
+void ForceWindow::showHelpMarks() {
+    const QString name = overHelpMark_ ? QStringLiteral("orange_questionmark144") : QStringLiteral("gray_questionmark144");
+    for (PictureCanvas* mark : helpMarks_) mark->setPicture(name);
+}
+
+}  // namespace orrimax::forces
