@@ -1,0 +1,201 @@
+// The force-diagram window opened offscreen: situations set up from the
+// toolbar, worked values typed into the rows, the friction switch, the range
+// sweep and the Select menu's slider steps.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/window_table.h"
+#include "platform/menu_handlers.h"
+#include "platform/shape_widget.h"
+#include "platform/window_registry.h"
+#include "resources/picture_canvas.h"
+#include "tests/gui/fake_services.h"
+#include "tools/forces/force_window.h"
+
+using namespace orrimax;
+using namespace orrimax::forces;
+
+namespace {
+
+template <class W>
+W* member(QWidget* w, const char* array, int index) {
+    for (auto* c : w->findChildren<W*>(QString::fromLatin1(array)))
+        if (c->property("index").toInt() == index) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+class ForceWindowTest : public QObject {
+    Q_OBJECT
+    ForceWindow* window = nullptr;
+    testing::FakeServices services;
+
+    QString text(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QLineEdit* field(int i) { return member<QLineEdit>(window, "field", i); }
+    QLineEdit* edit(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QSlider* slider() { return window->findChild<QSlider*>(QStringLiteral("RangeSlider")); }
+    void click(const char* caption) {
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("fbdToolbar1"));
+        for (QAction* a : bar->actions())
+            if (a->text() == QLatin1String(caption)) return a->trigger();
+        QFAIL("no such button");
+    }
+    void type(int row, const char* value) {
+        field(row)->selectAll();
+        QTest::keyClicks(field(row), QString::fromLatin1(value));
+    }
+    // The row's field takes the keyboard focus (as a click or Tab gives it).
+    void focus(int row) {
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(field(row), &in);
+    }
+    QColor mainColour() { return window->findChild<QLabel*>(QStringLiteral("accelText"))->palette().color(QPalette::WindowText); }
+    QString scene() { return window->findChild<PictureCanvas*>(QStringLiteral("diagramScene"))->pictureName(); }
+
+private slots:
+    void initTestCase() {
+        Services::install(&services);
+        registerWindows();
+    }
+    void init() {
+        window = dynamic_cast<ForceWindow*>(WindowRegistry::instance().show(QStringLiteral("fbdsim")));
+        QVERIFY(window);
+    }
+    void cleanup() { WindowRegistry::instance().closeAll(); }
+
+    void opensOnSituationA() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Free Body Diagram Situations"));
+        QCOMPARE(text("NameDisplay"), QStringLiteral("Block pulled along with a tension"));
+        for (int i = 0; i < 5; ++i) QCOMPARE(field(i)->text(), QStringLiteral("0"));
+        QCOMPARE(field(5)->text(), QStringLiteral("9.8"));
+        QVERIFY(!field(6)->isVisible());
+        QVERIFY(!member<ShapeWidget>(window, "OvalSelection", 6)->isVisible());
+        QCOMPARE(text("m1fx"), QStringLiteral("m₁:    ΣFx = T·cosφ - μ(m₁g - T·sinφ) = m₁a"));
+        QCOMPARE(text("m2fy"), QStringLiteral("m₂:    "));
+        QCOMPARE(text("accelText"), QStringLiteral("Not enough tension to cause an acceleration"));
+        QCOMPARE(mainColour(), QColor(255, 0, 0));
+        QCOMPARE(scene(), QStringLiteral("fbd_simA"));
+        QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("RangeBox"))->title(), QStringLiteral("Dynamic Range"));
+        QCOMPARE(text("incText"), QStringLiteral("∆ = 1"));
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("fbdToolbar1"));
+        QCOMPARE(bar->actions().size(), 15);  // two spaces around the thirteen buttons
+        QCOMPARE(bar->actions().at(10)->objectName(), QStringLiteral("ToolItem7"));
+        QCOMPARE(bar->actions().at(10)->text(), QStringLiteral("J"));
+    }
+
+    void situationAWorkedValues() {
+        type(0, "10");
+        type(1, "50");
+        type(2, "30");
+        type(3, "0.2");
+        type(4, "0.3");
+        QCOMPARE(text("accelText"), QStringLiteral("a = 2.87m/s²"));
+        QCOMPARE(mainColour(), QColor(0, 0, 0));
+        QCOMPARE(text("subCalcText1"), QStringLiteral("Min Tension to overcome static friction: 28.94 N"));
+        QCOMPARE(text("subCalcText2"), QStringLiteral("Min Tension to move at a constant speed: 20.29 N"));
+        window->findChild<QCheckBox*>(QStringLiteral("frictionCheckbox"))->setChecked(false);
+        QCOMPARE(text("accelText"), QStringLiteral("a = 4.33m/s²"));
+        QCOMPARE(text("m1fx"), QStringLiteral("m₁:    ΣFx = T·cosφ = m₁a"));
+        QCOMPARE(scene(), QStringLiteral("fbd_simA_alt"));
+    }
+
+    void situationFWorkedValues() {
+        click("F");
+        QCOMPARE(text("NameDisplay"), QStringLiteral("Angled Half-Atwood (Down)"));
+        QCOMPARE(field(3)->text(), QStringLiteral("9.8"));
+        type(0, "10");
+        type(1, "30");
+        type(2, "8");
+        type(4, "0.2");
+        type(5, "0.3");
+        QCOMPARE(text("accelText"), QStringLiteral("a = .69m/s²\nT = 72.88 N"));
+        QCOMPARE(text("subCalcText3"), QStringLiteral("Mass two such that the system moves at a consant speed = 6.73 kg"));
+    }
+
+    void situationJAndMWorkedValues() {
+        click("J");
+        QVERIFY(!field(3)->isVisible());
+        QCOMPARE(member<QLabel>(window, "unitName", 2)->text(), QStringLiteral("m/s²"));
+        type(0, "3");
+        type(1, "1");
+        QCOMPARE(text("accelText"), QStringLiteral("a = 4.90m/s²\nT = 14.70 N"));
+        QCOMPARE(text("subCalcText1"), QStringLiteral("Tension between m₁ and m₂:  T = 14.70 N"));
+        click("M");
+        QCOMPARE(scene(), QStringLiteral("fbd_simM"));
+        QCOMPARE(member<QLabel>(window, "variableName", 2)->text(), QStringLiteral("θ₂ ="));
+        type(0, "2");
+        type(1, "30");
+        type(2, "60");
+        QCOMPARE(text("accelText"), QStringLiteral("T₁ = 9.80N\nT₂ =16.97 N"));
+        click("J");  // J's values were kept
+        QCOMPARE(field(0)->text(), QStringLiteral("3"));
+        QCOMPARE(text("accelText"), QStringLiteral("a = 4.90m/s²\nT = 14.70 N"));
+    }
+
+    void sweepDrivesTheFocusedRowAndSolves() {
+        click("L");
+        type(0, "2");
+        focus(0);
+        QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("RangeBox"))->title(), QStringLiteral("Dynamic Range of m₁ ="));
+        focus(1);
+        QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("RangeBox"))->title(), QStringLiteral("Dynamic Range of T ="));
+        QCOMPARE(text("unitStart"), QStringLiteral("N"));
+        QCOMPARE(member<ShapeWidget>(window, "OvalSelection", 1)->fill(), QColor(15, 127, 255));
+        QCOMPARE(member<ShapeWidget>(window, "OvalSelection", 0)->fill(), QColor(128, 128, 128));
+        edit("EndField")->setText(QStringLiteral("40"));
+        QCOMPARE(text("incText"), QStringLiteral("∆ = 0.4"));
+        slider()->setValue(75);
+        QCOMPARE(field(1)->text(), QStringLiteral("30"));
+        QCOMPARE(text("accelText"), QStringLiteral("a = 5.20m/s²\nT = 30.00 N"));
+        QVERIFY(window->menuHandlers().run(QStringLiteral("SelectIncrementSlider"), 1));
+        QCOMPARE(slider()->value(), 76);
+        QCOMPARE(field(1)->text(), QStringLiteral("30.4"));
+        QVERIFY(window->menuHandlers().run(QStringLiteral("SelectDecrementSlider"), -1));
+        QVERIFY(window->menuHandlers().run(QStringLiteral("SelectDecrementSlider"), -1));
+        QCOMPARE(field(1)->text(), QStringLiteral("29.6"));
+        QCOMPARE(window->model().storedValue(12, 1), 29.6f);
+    }
+
+    // Row 5 of C is selected; J hides it, so the sweep drives J's first row.
+    void sweepNeverWritesARowTheSituationHides() {
+        click("C");
+        focus(5);
+        click("J");
+        QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("RangeBox"))->title(), QStringLiteral("Dynamic Range of m₁ ="));
+        slider()->setValue(20);
+        QCOMPARE(field(0)->text(), QStringLiteral("20"));
+        QCOMPARE(window->model().storedValue(10, 5), 0.0f);
+        QCOMPARE(member<ShapeWidget>(window, "OvalSelection", 0)->fill(), QColor(15, 127, 255));
+    }
+
+    void helpMarksLightUpAndExplain() {
+        auto* mark = window->findChild<PictureCanvas*>(QStringLiteral("Canvas4"));
+        QCOMPARE(mark->pictureName(), QStringLiteral("gray_questionmark144"));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(mark, &enter);
+        QCOMPARE(mark->pictureName(), QStringLiteral("orange_questionmark144"));
+        services.messages.clear();
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages.first().startsWith(QStringLiteral("These are the net force expressions for mass two.")));
+    }
+
+    void closingForgetsEveryValue() {
+        type(0, "10");
+        QPointer<QWidget> old(window);
+        QVERIFY(window->menuHandlers().run(QStringLiteral("FileCloseWindow"), -1));
+        QTRY_VERIFY(old.isNull());
+        window = dynamic_cast<ForceWindow*>(WindowRegistry::instance().show(QStringLiteral("fbdsim")));
+        QCOMPARE(field(0)->text(), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(ForceWindowTest)
+#include "force_window_test.moc"
