@@ -145,7 +145,7 @@ def dual_ramp(k, massTwoDown):
     left = (APEX[0] - (ground_y - APEX[1]) / math.tan(math.radians(LEFT_ANGLE)), ground_y)
     right = (APEX[0] + (ground_y - APEX[1]) / math.tan(math.radians(RIGHT_ANGLE)), ground_y)
     out = [polygon([left, right, APEX], RAMP_FILL, stroke=NAVY, width=k.stroke, stroke_linejoin="round")]
-    out += k.angle_mark(left, 0, LEFT_ANGLE, 58, "θ₁", 78) + k.angle_mark(right, 180, 180 - RIGHT_ANGLE, 52, "θ₂", 72)
+    out += k.angle_mark(left, 0, LEFT_ANGLE, 44, "θ₁", 62) + k.angle_mark(right, 180, 180 - RIGHT_ANGLE, 40, "θ₂", 58)
     r = 14
     pulley = (APEX[0], APEX[1] - 12)
     mid1 = along(left, LEFT_ANGLE, 150)
@@ -165,15 +165,15 @@ def dual_ramp(k, massTwoDown):
     out += k.force(c2, 270, 58, WEIGHT, "m₂g", side=-1)
     low1, high1 = along(mid1, LEFT_ANGLE, -40), along(mid1, LEFT_ANGLE, 40)
     low2, high2 = along(mid2, slope2, 35), along(mid2, slope2, -35)
-    in1 = lambda d: along(along(mid1, LEFT_ANGLE, d), LEFT_ANGLE - 90, 30)
-    in2 = lambda d: along(along(mid2, slope2, d), slope2 - 90, 30)
+    in1 = lambda d: along(along(mid1, LEFT_ANGLE, d), LEFT_ANGLE - 90, 46)
+    in2 = lambda d: along(along(mid2, slope2, d), slope2 - 90, 46)
     if massTwoDown:
-        out += k.friction_force(low1, LEFT_ANGLE + 180, 55, "f₁", side=-1)
-        out += k.friction_force(high2, 180 - RIGHT_ANGLE, 55, "f₂")
+        out += k.friction_force(low1, LEFT_ANGLE + 180, 42, "f₁", side=-1)
+        out += k.friction_force(high2, 180 - RIGHT_ANGLE, 42, "f₂")
         out += k.motion(in1(-20), LEFT_ANGLE, 55) + k.motion(in2(-20), slope2, 55)
     else:
-        out += k.friction_force(high1, LEFT_ANGLE, 55, "f₁", side=-1)
-        out += k.friction_force(low2, slope2, 55, "f₂", side=-1)
+        out += k.friction_force(high1, LEFT_ANGLE, 42, "f₁", side=-1)
+        out += k.friction_force(low2, slope2, 42, "f₂", side=-1)
         out += k.motion(in1(20), LEFT_ANGLE + 180, 55) + k.motion(in2(20), slope2 + 180, 55)
     out += k.ground(left[0] - 40, right[0] + 40, ground_y)
     out += k.surface_note((left[0] + right[0]) / 2, ground_y - 12)
