@@ -155,8 +155,8 @@ void ForceWindow::showRows() {
         if (shown) {
             layout::setFittedText(row.name, qs(model_.rowName(i)), kSystemPoints);
             layout::setFittedText(row.unit, qs(model_.rowUnit(i)), kSystemPoints);
-            layout::setAccessibleLabel(row.field, row.name->text());
         }
+        layout::setAccessibleLabel(row.field, shown ? row.name->text() : QStringLiteral("Input row %1").arg(i + 1));
         const QString text = qs(model_.rowText(i));
         if (row.field->text() != text) {
             const QSignalBlocker block(row.field);

@@ -90,6 +90,13 @@ private slots:
         QCOMPARE(bar->actions().at(10)->text(), QStringLiteral("J"));
     }
 
+    void everyInputIsNamed() {
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->objectName()));
+        QVERIFY(!slider()->accessibleName().isEmpty());
+        QCOMPARE(field(3)->accessibleName(), QStringLiteral("µk ="));
+    }
+
     void situationAWorkedValues() {
         type(0, "10");
         type(1, "50");
