@@ -38,7 +38,7 @@ def ramp_block(k, angle, s, w=100, h=64):
     body, top = k.ramp(RAMP_FOOT, angle, 340)
     base_mid = along(RAMP_FOOT, angle, s)
     block, centre = k.block(base_mid, angle, w, h, "m₁")
-    out = body + k.angle_mark(RAMP_FOOT, 0, angle, 56, "θ", 74)
+    out = body + k.angle_mark(RAMP_FOOT, 0, angle, 42, "θ", 58)
     out += k.surface_note(RAMP_FOOT[0] + 250, RAMP_FOOT[1] - 12)
     return out, block, base_mid, centre
 
