@@ -1,0 +1,105 @@
+#include "core/thermo/thermo_model.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::thermo {
+
+namespace {
+
+std::optional<std::string> problemOf(const StepInputs& in, float span, float tempA, float tempB) {
+    if (auto p = inputProblem(in, tempA, tempB)) return p;
+    if (!(span > 0)) return std::string("Graph time span must be greater than 0 s.");
+    return std::nullopt;
+}
+
+// A step that changed neither temperature nor any hold: single precision can
+// no longer resolve the step's change, so no later step will change anything.
+bool stalled(const RunState& before, const RunState& after) {
+    return before.tempA == after.tempA && before.tempB == after.tempB && before.heldVaporA == after.heldVaporA &&
+           before.heldMeltA == after.heldMeltA && before.heldVaporB == after.heldVaporB &&
+           before.heldMeltB == after.heldMeltB;
+}
+
+}  // namespace
+
+ThermoModel::ThermoModel(std::size_t maxSteps) : maxSteps_(maxSteps), a_("400", "2"), b_("50", "10") {}
+
+StepInputs ThermoModel::inputs() const {
+    StepInputs in;
+    in.a = a_.body();
+    in.b = b_.body();
+    in.dt = settings_.timeIncrement();
+    in.area = settings_.contactArea();
+    in.mode = settings_.mode();
+    return in;
+}
+
+bool ThermoModel::start() {
+    const StepInputs in = inputs();
+    if (auto p = problemOf(in, settings_.span(), in.a.t0, in.b.t0)) {
+        say("The run cannot start. " + *p);
+        return false;
+    }
+    state_ = startState(in.a.t0, in.b.t0);
+    rows_.clear();
+    points_.clear();
+    frameLabels_ = temperatureLabels(in.a.t0, in.b.t0);
+    ++runNumber_;
+    running_ = true;
+    return true;
+}
+
+int ThermoModel::advance(int steps) {
+    int done = 0;
+    while (running_ && done < steps) {
+        if (!stepOnce()) break;
+        ++done;
+    }
+    return done;
+}
+
+bool ThermoModel::stepOnce() {
+    const StepInputs in = inputs();
+    const float span = settings_.span();
+    if (auto p = problemOf(in, span, state_.tempA, state_.tempB)) {
+        running_ = false;
+        say("The run stopped. " + *p);
+        return false;
+    }
+    const RunState before = state_;
+    const StepResult r = step(in, state_);
+    rows_.push_back({state_.time, state_.tempA, state_.tempB, r.entropyA, r.entropyB});
+    headingsShown_ = true;
+    lastRow_ = rows_.back();
+    const StepPoints p =
+        stepPoints(state_.time, span, state_.tempA, state_.tempB, in.a.t0, in.b.t0, r.entropyA, r.entropyB);
+    points_.insert(points_.end(), p.points.begin(), p.points.begin() + p.count);
+    if (r.equilibrium) {
+        running_ = false;
+    } else if (stalled(before, state_)) {
+        running_ = false;
+        say("The run stopped at T = " + toText(state_.time) + " s: the temperatures no longer change at this "
+            "time step, " + toText(std::fabs(double(state_.tempA) - double(state_.tempB))) +
+            " K apart. A longer time increment or a smaller R, c or m lets them meet.");
+    } else if (rows_.size() >= maxSteps_) {
+        running_ = false;
+        say("The run was stopped after " + std::to_string(maxSteps_) +
+            " steps without reaching equilibrium. Check the masses, heat capacities, resistances and the "
+            "contact area.");
+    }
+    return true;
+}
+
+// Before the first step the time read-out shows the layout's "Tb = n/a".
+std::string ThermoModel::timeText() const { return lastRow_ ? "T = " + toText(lastRow_->time) + " s" : "Tb = n/a"; }
+std::string ThermoModel::tempAText() const { return lastRow_ ? "Ta = " + toText(lastRow_->tempA) + " K" : ""; }
+std::string ThermoModel::tempBText() const { return lastRow_ ? "Tb = " + toText(lastRow_->tempB) + " K" : ""; }
+
+std::vector<GraphPoint> ThermoModel::takePoints() { return std::exchange(points_, {}); }
+
+std::vector<std::string> ThermoModel::takeMessages() { return std::exchange(messages_, {}); }
+
+}  // namespace orrimax::thermo

@@ -1,0 +1,101 @@
+#pragma once
+// The thermodynamics tool without its window: the two bodies' inputs, the run
+// settings and the heat-exchange run, with the run table's rows, the graph
+// pictures' frames and points, the read-outs and the messages for the user.
+// The window drives it from a timer in batches of steps; tests step it
+// directly.
+//
+// Start checks the inputs and refuses, with a message, a run that could not
+// end; each step reads the inputs afresh (an edit during a run counts from
+// the next step) and a step whose inputs have become unusable stops the run
+// with a message. A step that changes nothing (single precision can no longer
+// resolve the change) ends the run with a message, and a run that has not
+// reached equilibrium after kMaxSteps steps is stopped with a message, which
+// also bounds the table.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/thermo/body_setup.h"
+#include "core/thermo/heat_exchange.h"
+#include "core/thermo/run_graph.h"
+#include "core/thermo/run_settings.h"
+
+namespace orrimax::thermo {
+
+inline constexpr std::size_t kMaxSteps = 1'000'000;
+
+// One row of the run table: time s, temperatures K, entropies J/K.
+struct TableRow {
+    float time, tempA, tempB, entropyA, entropyB;
+};
+inline constexpr std::array<const char*, 5> kTableHeadings = {
+    "Time (S)", "System Temp (K)", "Bath Temp (K)", "System Entropy (J/K)", "Bath Entropy (J/K)"};
+
+enum class BodyId { A, B };
+
+class ThermoModel {
+public:
+    // `maxSteps` bounds a run and so the table's rows.
+    explicit ThermoModel(std::size_t maxSteps = kMaxSteps);
+
+    BodySetup& body(BodyId id) { return id == BodyId::A ? a_ : b_; }
+    const BodySetup& body(BodyId id) const { return id == BodyId::A ? a_ : b_; }
+    RunSettings& settings() { return settings_; }
+    const RunSettings& settings() const { return settings_; }
+
+    // The inputs of a step as the controls show them now.
+    StepInputs inputs() const;
+
+    // Begins a run from the two "To:" fields (again, if one is going).
+    // Returns false, with a message, when the inputs cannot run.
+    bool start();
+    void stop() { running_ = false; }
+    bool running() const { return running_; }
+    // Runs up to `steps` steps while the run goes on; returns how many ran.
+    int advance(int steps);
+    // Counts the runs started, so a view knows when to begin afresh.
+    std::uint64_t runNumber() const { return runNumber_; }
+    const RunState& state() const { return state_; }
+
+    // The run table, one row per step; empty headings until the first step.
+    const std::vector<TableRow>& rows() const { return rows_; }
+    bool headingsShown() const { return headingsShown_; }
+
+    // The read-outs under the graph: elapsed time, A's and B's temperature.
+    // They keep the last step's values until the next step, also across Start.
+    std::string timeText() const;
+    std::string tempAText() const;
+    std::string tempBText() const;
+
+    // The temperature labels drawn into this run's temperature picture.
+    const std::array<TickLabel, kTickLabelCount>& frameLabels() const { return frameLabels_; }
+    // The points added since the last call, in drawing order.
+    std::vector<GraphPoint> takePoints();
+
+    std::vector<std::string> takeMessages();
+
+private:
+    bool stepOnce();
+    void say(std::string text) { messages_.push_back(std::move(text)); }
+
+    std::size_t maxSteps_;
+    BodySetup a_;
+    BodySetup b_;
+    RunSettings settings_;
+
+    bool running_ = false;
+    std::uint64_t runNumber_ = 0;
+    RunState state_;
+    std::vector<TableRow> rows_;
+    bool headingsShown_ = false;
+    std::optional<TableRow> lastRow_;
+    std::array<TickLabel, kTickLabelCount> frameLabels_{};
+    std::vector<GraphPoint> points_;
+    std::vector<std::string> messages_;
+};
+
+}  // namespace orrimax::thermo
