@@ -10,6 +10,7 @@
 #include "tools/forces/force_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
+#include "tools/thermo/thermo_window.h"
 
 namespace orrimax {
 
@@ -23,6 +24,7 @@ void registerWindows() {
     r.add(QStringLiteral("trajectory"), [] { return new projectile::ProjectileWindow(); });
     r.add(QStringLiteral("daveduvov"), [] { return new periodic::PeriodicWindow(); });
     r.add(QStringLiteral("fbdsim"), [] { return new forces::ForceWindow(); });
+    r.add(QStringLiteral("Thermowindow"), [] { return new thermo::ThermoWindow(); });
     installManualUpdateCheck();
 }
 

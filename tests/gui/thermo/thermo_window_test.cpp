@@ -1,0 +1,235 @@
+// The thermodynamics window opened offscreen: its opening state, a default
+// run stepped to equilibrium, edits that take effect at once, the greyed
+// switch, refused inputs, the mode and graph buttons, Stop, the contact-area
+// dialog and the Features command.
+#include <cmath>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "app/app_commands.h"
+#include "app/window_table.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/thermo/contact_dialog.h"
+#include "tools/thermo/run_table.h"
+#include "tools/thermo/thermo_window.h"
+
+using namespace orrimax;
+using orrimax::testing::FakeServices;
+using namespace orrimax::thermo;
+
+class ThermoWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    ThermoWindow* window = nullptr;
+
+    template <class W>
+    W* find(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    QString text(const char* name) const {
+        if (auto* l = find<QLabel>(name)) return l->text();
+        if (auto* e = find<QLineEdit>(name)) return e->text();
+        if (auto* c = find<QComboBox>(name)) return c->currentText();
+        return QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+    }
+    void type(const char* field, const QString& value) {
+        auto* e = find<QLineEdit>(field);
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, value);
+    }
+    void choose(const char* popup, int row) {
+        auto* c = find<QComboBox>(popup);
+        QVERIFY(c);
+        c->setCurrentIndex(row);
+        emit c->activated(row);
+    }
+    void click(const char* button) {
+        auto* b = find<QPushButton>(button);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        Services::install(&services);
+        registerWindows();
+        bindApplicationCommands();
+    }
+
+    void init() {
+        services.messages.clear();
+        window = qobject_cast<ThermoWindow*>(WindowRegistry::instance().show(QStringLiteral("Thermowindow")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() { WindowRegistry::instance().closeAll(); }
+
+    void featuresCommandOpensTheWindow() {
+        WindowRegistry::instance().closeAll();
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("OtherThermodynamics")));
+        QVERIFY(WindowRegistry::instance().existing(QStringLiteral("Thermowindow")));
+    }
+
+    void opensWithWaterAndTheDefaults() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Thermodynamics"));
+        QCOMPARE(window->content()->size(), QSize(1024, 706));
+        QCOMPARE(text("PopupMenu2"), QStringLiteral("Water"));
+        QCOMPARE(text("PopupMenu3"), QStringLiteral("Water"));
+        QCOMPARE(text("systemtemp"), QStringLiteral("400"));
+        QCOMPARE(text("bathvolume"), QStringLiteral("10"));
+        QCOMPARE(text("capacitanceA1"), QStringLiteral("1.0"));
+        QCOMPARE(text("solidspecificB"), QStringLiteral("598.139"));
+        QCOMPARE(text("resistance1"), QStringLiteral("4"));
+        QVERIFY(!find<QCheckBox>("varcheck1")->isEnabled());
+        QCOMPARE(text("bath1"), QStringLiteral("System"));
+        QCOMPARE(text("bath2"), QStringLiteral("Heat Bath"));
+        QVERIFY(!find<QPushButton>("BevelButton2")->isEnabled());
+        QCOMPARE(find<QComboBox>("PopupMenu6")->count(), 2);
+        QCOMPARE(text("PopupMenu6"), QStringLiteral("Temperature (K) vs Time (s)"));
+        QCOMPARE(text("StaticText33"), QStringLiteral("(0.10 s)"));
+        QCOMPARE(text("StaticText28"), QStringLiteral("Tb = n/a"));
+        // The contact field shows the area a run uses.
+        QCOMPARE(text("EditField3"), QStringLiteral("0.15"));
+        QCOMPARE(window->model().inputs().area, 0.15f);
+        QVERIFY(!window->pictures().picture(Picture::Temperature));
+        // The unit beside each heat of a phase change is per gram, beside each specific heat per gram and kelvin.
+        QCOMPARE(text("StaticText49"), QStringLiteral("Cal/g"));
+        QCOMPARE(text("StaticText53"), QStringLiteral("Cal/gK"));
+    }
+
+    void defaultRunFillsTheGraphAndTableAndStops() {
+        click("PushButton1");
+        QVERIFY(window->runTimerActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->runTimerActive(), 20000);
+        QVERIFY(services.messages.isEmpty());
+        const auto& rows = window->model().rows();
+        QVERIFY(rows.size() > 1000);
+        QVERIFY(std::fabs(rows.back().tempA - rows.back().tempB) < 0.01f);
+        auto* table = find<RunTableView>("ListBox1");
+        QCOMPARE(table->model()->rowCount(), int(rows.size()));
+        QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("System Entropy (J/K)"));
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("0.1"));
+        QVERIFY(text("StaticText26").startsWith(QStringLiteral("Ta = ")));
+        QCOMPARE(text("StaticText27"), QStringLiteral("Tb = 50 K"));
+        // The hotter body's curve is drawn into the temperature picture.
+        const QImage* picture = window->pictures().picture(Picture::Temperature);
+        QVERIFY(picture);
+        int curve = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) curve += picture->pixelColor(x, y) == QColor(25, 25, 125);
+        QVERIFY(curve > 100);
+    }
+
+    void typedValuesTakeEffectAtTheirKeystroke() {
+        type("EditField2", QStringLiteral("300"));
+        QCOMPARE(window->model().settings().span(), 300.0f);
+        type("EditField3", QStringLiteral("2"));
+        QCOMPARE(window->model().inputs().area, 2.0f);
+        type("systemtemp", QStringLiteral("350"));
+        QCOMPARE(window->model().inputs().a.t0, 350.0f);
+    }
+
+    void activationKeepsWhatTheControlsShow() {
+        find<QSlider>("Slider1")->setValue(1);
+        type("EditField3", QStringLiteral("0.5"));
+        type("melt1", QStringLiteral("500"));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(window, &activate);
+        window->activateWindow();
+        const StepInputs in = window->model().inputs();
+        QCOMPARE(in.dt, 0.02f);
+        QCOMPARE(in.area, 0.5f);
+        QCOMPARE(in.a.meltTemp, 500.0f);
+        QCOMPARE(text("StaticText33"), QStringLiteral("( .02 s )"));
+    }
+
+    void greyedSwitchHasNoEffect() {
+        choose("PopupMenu2", 1);
+        auto* debye = find<QCheckBox>("varcheck1");
+        QVERIFY(debye->isEnabled());
+        QTest::mouseClick(debye, Qt::LeftButton);
+        QVERIFY(window->model().inputs().a.debye);
+        choose("PopupMenu2", 0);
+        QVERIFY(!debye->isEnabled());
+        QVERIFY(debye->isChecked());
+        QVERIFY(!window->model().inputs().a.debye);
+    }
+
+    void aHandEditTurnsTheMediumToCustom() {
+        choose("PopupMenu3", 2);
+        QCOMPARE(text("capacitanceB1"), QStringLiteral("0.092"));
+        type("capacitanceB1", QStringLiteral("0.1"));
+        QCOMPARE(text("PopupMenu3"), QStringLiteral("Custom"));
+        QCOMPARE(text("melt2"), QStringLiteral("1356"));
+        QCOMPARE(text("PopupMenu2"), QStringLiteral("Water"));
+    }
+
+    void unusableInputsAreRefusedWithAMessage() {
+        type("systemvolume", QStringLiteral("abc"));
+        click("PushButton1");
+        QVERIFY(!window->runTimerActive());
+        QTRY_COMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0], QStringLiteral("The run cannot start. System (A): m must be greater than 0 g."));
+    }
+
+    void modeAndGraphButtons() {
+        click("BevelButton1");
+        QCOMPARE(text("PopupMenu5"), QStringLiteral("Finite Systems"));
+        QCOMPARE(text("bath1"), QStringLiteral("System A"));
+        QCOMPARE(text("bath2"), QStringLiteral("System B"));
+        QVERIFY(!find<QPushButton>("BevelButton1")->isEnabled());
+        click("BevelButton2");
+        QCOMPARE(text("PopupMenu5"), QStringLiteral("Infinite Heat Bath"));
+        click("BevelButton3");
+        QCOMPARE(text("PopupMenu6"), QStringLiteral("Entropy (J/K) vs Time (s)"));
+        QCOMPARE(find<GraphCanvas>("Canvas2")->shown(), Picture::Entropy);
+    }
+
+    void stopEndsTheRunAndKeepsTheTable() {
+        click("PushButton1");
+        QTRY_VERIFY(!window->model().rows().empty());
+        click("PushButton2");
+        QVERIFY(!window->runTimerActive());
+        const std::size_t rows = window->model().rows().size();
+        QTest::qWait(50);
+        QCOMPARE(window->model().rows().size(), rows);
+        QCOMPARE(find<RunTableView>("ListBox1")->model()->rowCount(), int(rows));
+    }
+
+    void contactDialogSetsTheArea() {
+        auto* options = find<QPushButton>("PushButton3");
+        QVERIFY(!options->isVisible());
+        options->click();
+        ContactDialog* dialog = window->contactDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->field()->text(), QStringLiteral("0.15"));
+        dialog->field()->setFocus();
+        dialog->field()->selectAll();
+        QTest::keyClicks(dialog->field(), QStringLiteral("0.25"));
+        QCOMPARE(window->model().inputs().area, 0.25f);
+        QCOMPARE(text("EditField3"), QStringLiteral("0.25"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("PushButton1")), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void closeWindowClosesIt() {
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("Thermowindow")));
+    }
+};
+
+QTEST_MAIN(ThermoWindowTest)
+#include "thermo_window_test.moc"

@@ -1,0 +1,43 @@
+#pragma once
+// The run's two graph pictures and the canvas that shows one of them over the
+// grid background. Start gives both pictures a fresh frame (white, grid,
+// outline, and the temperature labels in the temperature picture); each step
+// adds its points. The pictures keep the device's pixel ratio so that the
+// points stay sharp on high-resolution screens.
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/thermo/run_graph.h"
+
+namespace orrimax::thermo {
+
+class RunPictures {
+public:
+    // New pictures with their frames; `labels` go into the temperature picture.
+    void begin(const std::array<TickLabel, kTickLabelCount>& labels, qreal pixelRatio);
+    void draw(const std::vector<GraphPoint>& points);
+    // The picture, or nullptr before the first run.
+    const QImage* picture(Picture which) const;
+
+private:
+    std::array<QImage, 2> images_;
+};
+
+class GraphCanvas : public QWidget {
+    Q_OBJECT
+public:
+    GraphCanvas(const RunPictures& pictures, QWidget* parent = nullptr);
+    void show(Picture which);
+    Picture shown() const { return shown_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const RunPictures& pictures_;
+    Picture shown_ = Picture::Temperature;
+};
+
+}  // namespace orrimax::thermo

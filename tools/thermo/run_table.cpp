@@ -1,0 +1,72 @@
+#include "tools/thermo/run_table.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "core/numbers/number_text.h"
+#include "platform/striped_delegate.h"
+#include "platform/text.h"
+
+namespace orrimax::thermo {
+
+RunTableModel::RunTableModel(const ThermoModel& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
+
+void RunTableModel::follow() {
+    const int rows = int(model_.rows().size());
+    if (model_.runNumber() != shownRun_ || rows < shownRows_) {
+        beginResetModel();
+        shownRun_ = model_.runNumber();
+        shownRows_ = rows;
+        endResetModel();
+    } else if (rows > shownRows_) {
+        beginInsertRows({}, shownRows_, rows - 1);
+        shownRows_ = rows;
+        endInsertRows();
+    }
+    if (model_.headingsShown() != headings_) {
+        headings_ = model_.headingsShown();
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+}
+
+int RunTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int RunTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kTableHeadings.size()); }
+
+QVariant RunTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownRows_) return {};
+    const TableRow& r = model_.rows()[std::size_t(index.row())];
+    const float cells[] = {r.time, r.tempA, r.tempB, r.entropyA, r.entropyB};
+    return qs(toText(cells[index.column()]));
+}
+
+QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount()) return {};
+    return headings_ ? QString::fromUtf8(kTableHeadings[std::size_t(section)]) : QString();
+}
+
+RunTableView::RunTableView(const ThermoModel& model, QWidget* parent)
+    : QTableView(parent), model_(new RunTableModel(model, this)) {
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 6);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setShowGrid(false);
+    setWordWrap(false);
+    setItemDelegate(new StripedDelegate(this));
+}
+
+void RunTableView::shareWidth() {
+    const int n = model_->columnCount();
+    const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < n; ++c) setColumnWidth(c, room / n);
+}
+
+}  // namespace orrimax::thermo

@@ -1,0 +1,347 @@
+#include "tools/thermo/thermo_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "core/thermo/materials.h"
+#include "platform/colour.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/shape_widget.h"
+#include "platform/text.h"
+#include "tools/projectile/panel_widgets.h"
+#include "tools/thermo/contact_dialog.h"
+#include "tools/thermo/run_table.h"
+
+namespace orrimax::thermo {
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 706;
+constexpr double kDefaultPoints = 13;
+const QColor kNavyText(0, 0, 128);
+const QColor kOnColourText(255, 254, 254);
+
+// The diagram's boxes: the system (green) rests on the bath (blue).
+struct BoxLook {
+    QColor fill, border;
+};
+const BoxLook kSystemBox{QColor(21, 162, 2), QColor(16, 127, 1)};
+const BoxLook kBathBox{QColor(13, 114, 236), QColor(7, 63, 128)};
+
+constexpr const char* kModeRows[] = {"Infinite Heat Bath", "Finite Systems"};
+constexpr const char* kGraphRows[] = {"Temperature (K) vs Time (s)", "Entropy (J/K) vs Time (s)"};
+
+ShapeWidget* box(const BoxLook& look, QWidget* parent) {
+    auto* b = new ShapeWidget(ShapeWidget::Kind::RoundRect, parent);
+    b->setFill(look.fill);
+    b->setBorder(look.border, 4);
+    b->setCornerRadius(8);
+    return b;
+}
+
+void setLineText(QWidget* w, const std::string& text) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    const QString t = qs(text);
+    if (e && e->text() != t) {
+        const QSignalBlocker block(e);
+        e->setText(t);
+    }
+}
+
+void setLabelText(QWidget* w, const std::string& text) {
+    auto* l = qobject_cast<QLabel*>(w);
+    const QString t = qs(text);
+    if (l && l->text() != t) l->setText(t);
+}
+
+void setRow(QWidget* w, int row) {
+    auto* c = qobject_cast<QComboBox*>(w);
+    if (c && c->currentIndex() != row) {
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(row);
+    }
+}
+
+}  // namespace
+
+ThermoWindow::ThermoWindow(QWidget* parent) : ToolWindow(QStringLiteral("Thermowindow"), parent) {
+    setWindowTitle(QStringLiteral("Thermodynamics"));
+    setContentSize(kWidth, kHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    build();
+    connectControls();
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &ThermoWindow::tick);
+    sync();
+}
+
+void ThermoWindow::build() {
+    projectile::TabPanel* tabs = nullptr;
+    for (const ControlRow& row : controlRows()) {
+        QWidget* parent = content();
+        QPoint origin;
+        if (row.home != Home::Window) {
+            parent = tabs->page(row.home == Home::GraphsTab ? 0 : 1);
+            origin = QPoint(kTabPanelX, kTabPanelY);
+        }
+        QWidget* w = create(row, parent);
+        const QString name = QString::fromUtf8(row.name);
+        w->setObjectName(name);
+        w->setGeometry(QRect(QPoint(row.x, row.y) - origin, QSize(row.w, row.h)));
+        if (row.style & kHidden) w->setVisible(false);
+        if (row.style & kDisabled) w->setEnabled(false);
+        controls_.insert(name, w);
+        if (auto* t = qobject_cast<projectile::TabPanel*>(w)) {
+            t->arrange(row.w, row.h);
+            tabs = t;
+        }
+    }
+    table_->shareWidth();
+    // Every field is named after its caption, for screen readers.
+    for (BodyId body : {BodyId::A, BodyId::B}) {
+        const BodyControls& c = bodyControls(body);
+        const QString group = body == BodyId::A ? QStringLiteral("System (A) ") : QStringLiteral("Heat Bath (B) ");
+        layout::setAccessibleLabel(control(qs(c.medium)), group + QStringLiteral("Medium"));
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            layout::setAccessibleLabel(control(qs(c.fields[i])), group + QString::fromUtf8(fieldCaption(Field(i))));
+    }
+    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText82"))), control(QStringLiteral("EditField3")));
+    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText80"))), control(QStringLiteral("EditField2")));
+    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText32"))), control(QStringLiteral("Slider1")));
+    layout::setAccessibleLabel(control(QStringLiteral("PopupMenu5")), QStringLiteral("Mode"));
+    layout::setAccessibleLabel(control(QStringLiteral("PopupMenu6")), QStringLiteral("Graph"));
+
+    for (BodyId body : {BodyId::A, BodyId::B}) {
+        auto* medium = qobject_cast<QComboBox*>(control(qs(bodyControls(body).medium)));
+        for (const Material& m : kMaterials) medium->addItem(qs(m.name));
+        medium->addItem(qs(kCustomName));
+    }
+    for (const char* r : kModeRows) qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5")))->addItem(QString::fromUtf8(r));
+    for (const char* r : kGraphRows) qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6")))->addItem(QString::fromUtf8(r));
+}
+
+QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
+    const double points = row.points > 0 ? row.points : kDefaultPoints;
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
+        case Kind::Label: {
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+            if (row.style & kRight) align = Qt::AlignRight | Qt::AlignVCenter;
+            if (row.style & kCentre) align = Qt::AlignHCenter | Qt::AlignVCenter;
+            QLabel* l = layout::label(parent, QString(), text, QRect(), points, row.style & kBold, align);
+            layout::setTextColour(l, (row.style & kNavy)       ? kNavyText
+                                     : (row.style & kOnColour) ? kOnColourText
+                                                               : QColor(Qt::black));
+            return l;
+        }
+        case Kind::TextField: {
+            auto* e = new QLineEdit(text, parent);
+            layout::setFont(e, points);
+            e->setTextMargins(0, 0, 0, 0);
+            return e;
+        }
+        case Kind::Slider: {
+            auto* s = new QSlider(Qt::Horizontal, parent);
+            s->setRange(kSliderMinimum, kSliderMaximum);
+            s->setSingleStep(1);
+            s->setPageStep(1);
+            s->setTracking(true);
+            s->setValue(kSliderStart);
+            return s;
+        }
+        case Kind::PushButton:
+        case Kind::BevelButton: {
+            auto* b = new QPushButton(text, parent);
+            layout::setFont(b, points);
+            b->setAutoDefault(false);
+            b->setDefault(row.style & kDefault);
+            if (row.kind == Kind::BevelButton) b->setFocusPolicy(Qt::NoFocus);
+            return b;
+        }
+        case Kind::CheckBox: {
+            auto* c = new QCheckBox(text, parent);
+            layout::setFont(c, points);
+            return c;
+        }
+        case Kind::PopupMenu: {
+            auto* c = new QComboBox(parent);
+            layout::setFont(c, points);
+            return c;
+        }
+        case Kind::GroupBox: {
+            auto* g = new QGroupBox(text, parent);
+            layout::setFont(g, points);
+            return g;
+        }
+        case Kind::List: {
+            table_ = new RunTableView(model_, parent);
+            layout::setFont(table_, points);
+            return table_;
+        }
+        case Kind::GraphCanvas:
+            canvas_ = new GraphCanvas(pictures_, parent);
+            return canvas_;
+        case Kind::SystemBox:
+            return box(kSystemBox, parent);
+        case Kind::BathBox:
+            return box(kBathBox, parent);
+        case Kind::TabPanel: {
+            auto* t = new projectile::TabPanel(text.split(QLatin1Char('\r')), parent);
+            layout::setFont(t->tabBar(), points);
+            return t;
+        }
+    }
+    return new QWidget(parent);
+}
+
+template <class Action>
+void ThermoWindow::act(Action&& action) {
+    action();
+    sync();
+    speak();
+}
+
+// A button and the settings action it runs.
+struct SettingsButton {
+    const char* name;
+    void (RunSettings::*action)();
+};
+constexpr SettingsButton kSettingsButtons[] = {
+    {"BevelButton1", &RunSettings::modeNext},
+    {"BevelButton2", &RunSettings::modePrevious},
+    {"BevelButton3", &RunSettings::graphNext},
+    {"BevelButton4", &RunSettings::graphPrevious},
+};
+
+// A text field of the settings and what its edits set.
+struct SettingsField {
+    const char* name;
+    void (RunSettings::*edit)(std::string);
+};
+constexpr SettingsField kSettingsFields[] = {
+    {"EditField2", &RunSettings::editSpan},
+    {"EditField3", &RunSettings::editContact},
+};
+
+void ThermoWindow::connectControls() {
+    connectBody(BodyId::A);
+    connectBody(BodyId::B);
+    for (const SettingsButton& b : kSettingsButtons)
+        connect(qobject_cast<QPushButton*>(control(QString::fromLatin1(b.name))), &QPushButton::clicked, this,
+                [this, a = b.action] { act([&] { (model_.settings().*a)(); }); });
+    // Each keystroke (or paste, or drop) takes effect with the text it makes.
+    for (const SettingsField& f : kSettingsFields)
+        connect(qobject_cast<QLineEdit*>(control(QString::fromLatin1(f.name))), &QLineEdit::textEdited, this,
+                [this, e = f.edit](const QString& t) { act([&] { (model_.settings().*e)(t.toStdString()); }); });
+    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5"))), &QComboBox::activated, this,
+            [this](int row) { act([&] { model_.settings().chooseMode(row); }); });
+    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6"))), &QComboBox::activated, this,
+            [this](int row) { act([&] { model_.settings().chooseGraph(row); }); });
+    connect(qobject_cast<QSlider*>(control(QStringLiteral("Slider1"))), &QSlider::valueChanged, this,
+            [this](int v) { act([&] { model_.settings().moveSlider(v); }); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1"))), &QPushButton::clicked, this,
+            &ThermoWindow::start);
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton2"))), &QPushButton::clicked, this, [this] {
+        act([&] { model_.stop(); });
+    });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton3"))), &QPushButton::clicked, this,
+            &ThermoWindow::openContactDialog);
+}
+
+void ThermoWindow::connectBody(BodyId id) {
+    const BodyControls& c = bodyControls(id);
+    connect(qobject_cast<QComboBox*>(control(qs(c.medium))), &QComboBox::activated, this,
+            [this, id](int row) { act([&] { model_.body(id).chooseMedium(row); }); });
+    connect(qobject_cast<QCheckBox*>(control(qs(c.debyeSwitch))), &QCheckBox::toggled, this,
+            [this, id](bool on) { act([&] { model_.body(id).setDebyeTicked(on); }); });
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        connect(qobject_cast<QLineEdit*>(control(qs(c.fields[i]))), &QLineEdit::textEdited, this,
+                [this, id, field = Field(i)](const QString& t) {
+                    act([&] { model_.body(id).edit(field, t.toStdString()); });
+                });
+}
+
+void ThermoWindow::start() {
+    act([&] {
+        if (!model_.start()) return;
+        pictures_.begin(model_.frameLabels(), devicePixelRatioF());
+        timer_.start();
+    });
+}
+
+void ThermoWindow::tick() {
+    model_.advance(kStepsPerBatch);
+    pictures_.draw(model_.takePoints());
+    canvas_->update();
+    sync();
+    speak();
+}
+
+void ThermoWindow::openContactDialog() {
+    if (!dialog_) {
+        dialog_ = new ContactDialog(
+            [this](const QString& t) { act([&] { model_.settings().editContact(t.toStdString()); }); }, this);
+    }
+    dialog_->show();
+    dialog_->raise();
+}
+
+void ThermoWindow::sync() {
+    syncBody(BodyId::A);
+    syncBody(BodyId::B);
+    const RunSettings& s = model_.settings();
+    setRow(control(QStringLiteral("PopupMenu5")), s.modeRow());
+    control(QStringLiteral("BevelButton1"))->setEnabled(s.modeNextEnabled());
+    control(QStringLiteral("BevelButton2"))->setEnabled(s.modePreviousEnabled());
+    setLabelText(control(QStringLiteral("bath1")), std::string(s.titleA()));
+    setLabelText(control(QStringLiteral("bath2")), std::string(s.titleB()));
+    setLineText(control(QStringLiteral("EditField3")), s.contactText());
+    setLineText(control(QStringLiteral("EditField2")), s.spanText());
+    setLabelText(control(QStringLiteral("StaticText33")), s.incrementLabel());
+    if (auto* slider = qobject_cast<QSlider*>(control(QStringLiteral("Slider1"))); slider->value() != s.sliderValue()) {
+        const QSignalBlocker block(slider);
+        slider->setValue(s.sliderValue());
+    }
+    setRow(control(QStringLiteral("PopupMenu6")), s.graphRow());
+    canvas_->show(s.graphRow() == 1 ? Picture::Entropy : Picture::Temperature);
+    syncRun();
+}
+
+void ThermoWindow::syncBody(BodyId id) {
+    const BodySetup& b = model_.body(id);
+    const BodyControls& c = bodyControls(id);
+    for (std::size_t i = 0; i < kFieldCount; ++i) setLineText(control(qs(c.fields[i])), b.text(Field(i)));
+    setRow(control(qs(c.medium)), b.medium());
+    auto* debye = qobject_cast<QCheckBox*>(control(qs(c.debyeSwitch)));
+    debye->setEnabled(b.debyeEnabled());
+    if (debye->isChecked() != b.debyeTicked()) {
+        const QSignalBlocker block(debye);
+        debye->setChecked(b.debyeTicked());
+    }
+}
+
+void ThermoWindow::syncRun() {
+    setLabelText(control(QStringLiteral("StaticText28")), model_.timeText());
+    setLabelText(control(QStringLiteral("StaticText27")), model_.tempBText());
+    setLabelText(control(QStringLiteral("StaticText26")), model_.tempAText());
+    table_->rows()->follow();
+    if (!model_.running() && timer_.isActive()) timer_.stop();
+}
+
+// Messages wait until the handler has returned, so no message box runs its
+// event loop inside a handler.
+void ThermoWindow::speak() {
+    for (const std::string& m : model_.takeMessages()) {
+        QTimer::singleShot(0, this, [this, text = qs(m)] { Services::get().message(this, text); });
+    }
+}
+
+}  // namespace orrimax::thermo
