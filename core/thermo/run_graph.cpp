@@ -1,5 +1,6 @@
 #include "core/thermo/run_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
@@ -21,11 +22,14 @@ std::vector<double> gridColumns(double width) {
 }
 
 std::array<TickLabel, kTickLabelCount> temperatureLabels(float systemTemp, float bathTemp) {
-    const float step = float(double(float(bathTemp - systemTemp)) / 15.0);
+    const double hot = std::max(systemTemp, bathTemp);
+    const double range = double(float(std::fabs(bathTemp - systemTemp)));
     std::array<TickLabel, kTickLabelCount> labels;
     for (int n = 1; n <= kTickLabelCount; ++n) {
-        const float i = float(n);
-        const float v = bathTemp > systemTemp ? bathTemp - step * i : systemTemp + step * i;
+        // The label sits on the grid row just below its baseline and reads the
+        // temperature the points have at that row.
+        const double row = kGridStep * n - 1;
+        const float v = float(hot - range * row / kPictureSize);
         labels[std::size_t(n - 1)] = TickLabel{formatMask(v, "##.#"), 5.0, double(kGridStep * n - 2)};
     }
     return labels;

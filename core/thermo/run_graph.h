@@ -43,8 +43,9 @@ struct TickLabel {
     std::string text;  // the temperature under the mask "##.#"
     double x, y;       // left edge and baseline
 };
-// Thirteen labels falling from the higher of the two initial temperatures in
-// steps of |Tb − Ts| / 15, one per grid row from the top.
+// Thirteen labels, one above each of the rows at y = 29, 59, ..., 389 (the
+// middle one above y = 209, where no row is drawn), each giving the temperature
+// that the points have at that row: hot − |Tb − Ts| · y / 415.
 std::array<TickLabel, kTickLabelCount> temperatureLabels(float systemTemp, float bathTemp);
 
 enum class Picture { Temperature = 0, Entropy = 1 };

@@ -1,5 +1,7 @@
 #include "tools/thermo/run_table.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -52,7 +54,8 @@ RunTableView::RunTableView(const ThermoModel& model, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setMinimumHeight(fontMetrics().height() + 6);
+    // Headings wrap onto a second line rather than lose their ends in the narrow columns.
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(int(Qt::TextWordWrap)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,6 +70,10 @@ void RunTableView::shareWidth() {
     const int n = model_->columnCount();
     const int room = width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < n; ++c) setColumnWidth(c, room / n);
+    QFont small = font();
+    small.setPixelSize(std::max(8, font().pixelSize() - 1));
+    horizontalHeader()->setFont(small);
+    horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().height() + 8);
 }
 
 }  // namespace orrimax::thermo

@@ -26,7 +26,8 @@ struct LabelCase {
 
 class Labels : public ::testing::TestWithParam<LabelCase> {};
 
-TEST_P(Labels, FallFromTheHigherTemperature) {
+// Each label reads the temperature that the points have on the grid row below it.
+TEST_P(Labels, ReadThePlotAtTheirRow) {
     const auto labels = temperatureLabels(GetParam().system, GetParam().bath);
     EXPECT_EQ(labels.front().text, GetParam().first);
     EXPECT_EQ(labels.back().text, GetParam().last);
@@ -36,8 +37,8 @@ TEST_P(Labels, FallFromTheHigherTemperature) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Labels,
-                         ::testing::Values(LabelCase{"SystemHotter", 400, 50, "376.7", "96.7"},
-                                           LabelCase{"BathHotter", 300, 450, "440", "320"},
+                         ::testing::Values(LabelCase{"SystemHotter", 400, 50, "375.5", "71.9"},
+                                           LabelCase{"BathHotter", 300, 450, "439.5", "309.4"},
                                            LabelCase{"Equal", 300, 300, "300", "300"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -60,9 +60,9 @@ TEST(DefaultRun, ShowsReadoutsHeadingsAndPoints) {
     EXPECT_EQ(m.timeText(), "Tb = n/a");
     EXPECT_FALSE(m.headingsShown());
     ASSERT_TRUE(m.start());
-    EXPECT_EQ(m.frameLabels()[0].text, "376.7");
-    EXPECT_EQ(m.frameLabels()[6].text, "236.7");
-    EXPECT_EQ(m.frameLabels()[12].text, "96.7");
+    EXPECT_EQ(m.frameLabels()[0].text, "375.5");
+    EXPECT_EQ(m.frameLabels()[6].text, "223.7");
+    EXPECT_EQ(m.frameLabels()[12].text, "71.9");
     EXPECT_EQ(m.advance(1), 1);
     EXPECT_TRUE(m.headingsShown());
     EXPECT_EQ(m.timeText(), "T = 0.1 s");
