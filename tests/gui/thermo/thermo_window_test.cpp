@@ -181,6 +181,8 @@ private slots:
         type("systemvolume", QStringLiteral("abc"));
         click("PushButton1");
         QVERIFY(!window->runTimerActive());
+        // The message box waits until the click's handler has returned.
+        QVERIFY(services.messages.isEmpty());
         QTRY_COMPARE(services.messages.size(), 1);
         QCOMPARE(services.messages[0], QStringLiteral("The run cannot start. System (A): m must be greater than 0 g."));
     }
