@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 #include "core/thermo/materials.h"
@@ -249,6 +250,9 @@ void ThermoWindow::connectControls() {
             [this](int v) { act([&] { model_.settings().moveSlider(v); }); });
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1"))), &QPushButton::clicked, this,
             &ThermoWindow::start);
+    // Start is the window's default button: Return presses it.
+    for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &ThermoWindow::start);
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton2"))), &QPushButton::clicked, this, [this] {
         act([&] { model_.stop(); });
     });

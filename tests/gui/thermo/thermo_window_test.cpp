@@ -131,6 +131,14 @@ private slots:
         QVERIFY(curve > 100);
     }
 
+    void returnStartsTheRun() {
+        type("systemtemp", QStringLiteral("350"));
+        QTest::keyClick(find<QLineEdit>("systemtemp"), Qt::Key_Return);
+        QVERIFY(window->runTimerActive());
+        QTRY_VERIFY(!window->model().rows().empty());
+        QCOMPARE(window->model().frameLabels()[0].text, std::string("329"));  // 350 − 300·29/415, under "##.#"
+    }
+
     void typedValuesTakeEffectAtTheirKeystroke() {
         type("EditField2", QStringLiteral("300"));
         QCOMPARE(window->model().settings().span(), 300.0f);
