@@ -1,0 +1,287 @@
+// The conversion run: the rows each case writes for named values, the rows it
+// leaves empty, codes that name no case, and the reference tables' texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/numbers/number_text.h"
+#include "core/units/conversion.h"
+
+namespace orrimax::units {
+namespace {
+
+// A list left full by an earlier display, so that every case must empty it.
+ResultList fullList() {
+    ResultList list;
+    for (int r = 0; r < kWrittenRows; ++r) {
+        list.set(r, 0, "old caption");
+        list.set(r, 1, "old value");
+    }
+    return list;
+}
+
+struct Cell {
+    int row;
+    std::string text;
+};
+
+struct UnitCase {
+    const char* name;
+    const char* code;
+    const char* value;
+    std::vector<const char*> captions;  // rows 0.. (the rest must be empty)
+    std::vector<Cell> values;           // the value cells checked
+    std::vector<int> emptyValueRows;    // rows whose value must be empty
+};
+
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << c.name; }
+
+class UnitCases : public ::testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitCases, WriteTheirRows) {
+    const UnitCase& c = GetParam();
+    ResultList list = fullList();
+    ASSERT_EQ(convert(c.code, c.value, list), Shown::Units);
+    for (int r = 0; r < kResultRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        EXPECT_EQ(list.cell(r, 0), i < c.captions.size() ? c.captions[i] : "") << "row " << r;
+        if (i >= c.captions.size()) {
+            EXPECT_EQ(list.cell(r, 1), "") << "row " << r;
+        }
+    }
+    for (const Cell& cell : c.values) EXPECT_EQ(list.cell(cell.row, 1), cell.text) << "row " << cell.row;
+    for (int r : c.emptyValueRows) EXPECT_EQ(list.cell(r, 1), "") << "row " << r;
+}
+
+const std::vector<const char*> kLength = {"Inches",     "Feet",        "Yards",  "Miles",      "",
+                                          "Milimeters", "Centimeters", "Meters", "Kilometers", "",
+                                          "Astron. Unit", "Light Year"};
+const std::vector<const char*> kMass = {"Ounces (Troy)", "Pounds", "Tons (Short)", "", "Grams", "Kilograms"};
+const std::vector<const char*> kTime = {"Nanoseconds", "Microseconds", "Milliseconds", "Seconds", "Minutes",
+                                        "Hours",       "Days",         "Weeks",        "Months",  "Years"};
+const std::vector<const char*> kSpeed = {"Miles/hour",  "Miles/minute",    "Feet/hour",      "Feet/minute",
+                                         "Feet/second", "Kilometers/hour", "Kilometers/min", "Meters/second"};
+const std::vector<const char*> kPressure = {"Atmospheres", "Bars", "Cm. of mercury", "In. of mercury", "Pascals"};
+const std::vector<const char*> kForce = {"Newtons", "Dyns", "Pounds"};
+const std::vector<const char*> kTemperature = {"Celsius", "Fahrenheit", "Kelvin"};
+const std::vector<const char*> kVolume = {"Pint", "Quart", "Gallon", "Liter", "Meter Cubed"};
+const std::vector<const char*> kEnergy = {"BTU", "Calories", "Electron Volts", "Joules", "Watt-Hours"};
+
+const UnitCase kUnitCases[] = {
+    {"AMile", "4", "1", kLength,
+     {{0, "63360"}, {1, "5280"}, {2, "1760"}, {3, "1"}, {5, "1609340"}, {6, "160934"}, {7, "1609.34"},
+      {8, "1.60934"}, {10, "1.07578e-08"}, {11, "1.70111e-13"}},
+     {4, 9}},
+    {"TwelveInches", "1", "12", kLength, {{0, "12"}, {1, "1"}, {2, "0.333333333333333"}, {5, "304.8"},
+                                          {7, "0.3048"}}, {4, 9}},
+    {"SixtyThreeThousandInchesAreOneMile", "1", "63360", kLength, {{3, "1"}}, {}},
+    {"SeventeenSixtyYardsAreOneMile", "3", "1760", kLength, {{3, "1"}}, {}},
+    {"FeetToMilesByTheRoundedLiteral", "2", "5280", kLength, {{3, "0.99792"}}, {}},
+    {"ALightYear", "12", "1", kLength, {{7, "9.46053e+15"}, {10, "63239.7"}}, {}},
+    {"EmptyTextReadsZero", "8", "", kLength, {{0, "0"}, {7, "0"}, {11, "0"}}, {4, 9}},
+    {"NegativeLengthKeepsItsSign", "9", "-2", kLength, {{7, "-2000"}, {3, "-1.242746"}}, {}},
+    {"AYear", "23", "1", kTime,
+     {{0, "3.15579e+16"}, {3, "31557900"}, {4, "525965"}, {5, "8766.08"}, {6, "365.253"}, {7, "52.1791"},
+      {8, "12.0083"}, {9, "1"}},
+     {}},
+    {"AMonth", "22", "1", kTime, {{6, "30.4167"}, {7, "4.34524"}, {9, "0.0832755"}}, {}},
+    {"SevenDaysAreNotQuiteAWeek", "20", "7", kTime, {{7, "0.999999"}}, {}},
+    {"ADayIsExactly24Hours", "20", "1", kTime, {{5, "24"}}, {}},
+    {"APound", "29", "1", kMass, {{0, "14.5833"}, {1, "1"}, {2, "0.000499999"}, {4, "453.592"}, {5, "0.453592"}}, {3}},
+    {"AShortTon", "30", "1", kMass, {{0, "29166.7"}, {1, "2000"}, {2, "1"}, {4, "907185"}, {5, "907.185"}}, {3}},
+    {"AThousandGrams", "32", "1000", kMass, {{5, "1"}}, {3}},
+    {"APoundForce", "65", "1", kForce, {{0, "4.4482"}, {1, "444822"}, {2, "1"}}, {}},
+    {"ANewton", "63", "1", kForce, {{0, "1"}, {1, "100000"}, {2, "0.2248"}}, {}},
+    {"AnAtmosphere", "66", "1", kPressure,
+     {{0, "1"}, {1, "1.01325"}, {2, "76"}, {3, "29.921255"}, {4, "101325"}}, {}},
+    {"AnInchOfMercury", "69", "1", kPressure, {{2, "2.5400004"}, {3, "1"}}, {}},
+    {"ABarOfPascals", "70", "100000", kPressure, {{1, "1"}}, {}},
+    {"FeetPerHourDivide", "73", "5280", kSpeed, {{0, "1"}, {2, "5280"}}, {}},
+    {"AMilePerHour", "71", "1", kSpeed, {{0, "1"}, {5, "1.6092982"}, {7, "0.44702727"}}, {}},
+    {"AMilePerMinute", "72", "1", kSpeed, {{2, "316800"}, {6, "1.609344"}}, {}},
+    {"FreezingWater", "90", "0", kTemperature, {{0, "0"}, {1, "32"}, {2, "273.15"}}, {}},
+    {"BoilingWater", "90", "100", kTemperature, {{1, "212"}, {2, "373.15"}}, {}},
+    {"MinusFortyMeets", "91", "-40", kTemperature, {{0, "-40"}, {1, "-40"}}, {}},
+    {"BodyTemperature", "91", "98.6", kTemperature, {{0, "37"}}, {}},
+    {"AbsoluteZero", "92", "0", kTemperature, {{0, "-273.15"}, {1, "-459.67"}}, {}},
+    {"KelvinOfFreezing", "92", "273.15", kTemperature, {{0, "0"}, {1, "32"}, {2, "273.15"}}, {}},
+    {"AGallon", "82", "1", kVolume, {{0, "8"}, {1, "4"}, {2, "1"}, {3, "3.7854118"}, {4, "0.0037854118"}}, {}},
+    {"NegativeQuarts", "81", "-2", kVolume, {{0, "-4"}, {1, "-2"}, {2, "-0.5"}}, {}},
+    {"AJouleInElectronVolts", "88", "1", kEnergy, {{2, "6.25e+18"}, {3, "1"}}, {}},
+    {"HugeBtuOverflowsToInfinity", "85", "1e300", kEnergy, {{0, "1e+300"}, {2, "INF"}}, {}},
+    {"BeyondTheDoubleRangeReadsTheLargest", "85", "-1e999", kEnergy,
+     {{0, "-1.79769313486232e+308"}, {2, "-INF"}, {4, "-5.26851850565753e+307"}}, {}},
+    {"NotANumberReadsZero", "86", "nan", kEnergy, {{0, "0"}, {1, "0"}}, {}},
+    {"NegativeZeroKeepsItsSign", "87", "-0", kEnergy, {{0, "-0"}, {3, "-0"}}, {}},
+    {"SixtySecondsByTheRoundedLiteral", "17", "60", kTime, {{4, "1.000002"}}, {}},
+    {"TwentyFourHoursByTheRoundedLiteral", "19", "24", kTime, {{6, "1.0000008"}}, {}},
+    {"TwoThousandPoundsByTheRoundedLiteral", "29", "2000", kMass, {{2, "0.999998"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Named, UnitCases, ::testing::ValuesIn(kUnitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TextCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class ValueTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ValueTexts, ShowTheDecimalDigitsOfTheValue) { EXPECT_EQ(valueText(GetParam().value), GetParam().text); }
+
+const TextCase kTextCases[] = {
+    {"Whole", 63360, "63360"},
+    {"BinaryNoiseIsNotShown", 12 * 25.4, "304.8"},
+    {"FifteenDigits", 1.0 / 3, "0.333333333333333"},
+    {"Negative", -0.5, "-0.5"},
+    {"NegativeZero", -0.0, "-0"},
+    {"Large", 3.15579e16, "3.15579e+16"},
+    {"LastFixed", 999999999999999, "999999999999999"},
+    {"Small", 1.07578e-8, "1.07578e-08"},
+    {"Largest", 1.7976931348623157e308, "1.79769313486232e+308"},
+    {"Subnormal", -4.9406564584124654e-324, "-4.94065645841247e-324"},
+    {"Infinite", 1e308 * 10, "INF"},
+    {"NegativeInfinite", -1e308 * 10, "-INF"},
+    {"NotANumber", std::nan(""), "NaN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Named, ValueTexts, ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Conversion, CodesAreComparedAsText) {
+    for (const char* code : {"", "01", " 1", "1 ", "5", "10", "31", "79", "93", "115", "1.0", "Inches"}) {
+        ResultList list = fullList();
+        EXPECT_EQ(convert(code, "12", list), Shown::Nothing) << "'" << code << "'";
+        EXPECT_EQ(list.cell(0, 0), "old caption") << "'" << code << "'";
+        EXPECT_EQ(list.cell(14, 1), "old value") << "'" << code << "'";
+    }
+}
+
+TEST(Conversion, TheLastRowIsNeverWritten) {
+    for (const char* code : {"1", "23", "103", "105", "114"}) {
+        ResultList list;
+        list.set(15, 0, "kept");
+        convert(code, "5", list);
+        EXPECT_EQ(list.cell(15, 0), "kept") << code;
+        EXPECT_EQ(list.cell(15, 1), "") << code;
+    }
+}
+
+TEST(Conversion, CellsOutsideTheListReadEmptyAndTakeNoText) {
+    ResultList list;
+    list.set(16, 0, "x");
+    list.set(-1, 1, "x");
+    list.set(3, 2, "x");
+    EXPECT_EQ(list.cell(16, 0), "");
+    EXPECT_EQ(list.cell(-1, 1), "");
+    EXPECT_EQ(list.cell(3, 2), "");
+    EXPECT_EQ(list.cell(3, -1), "");
+}
+
+struct TableCase {
+    const char* name;
+    const char* code;
+    std::vector<Cell> keys;
+    std::vector<Cell> texts;
+    std::vector<int> emptyRows;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+class TableCases : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(TableCases, ShowTheirTextsWhateverTheValue) {
+    const TableCase& c = GetParam();
+    for (const char* value : {"", "12", "-3.5", "word"}) {
+        ResultList list = fullList();
+        ASSERT_EQ(convert(c.code, value, list), Shown::Table);
+        for (const Cell& k : c.keys) EXPECT_EQ(list.cell(k.row, 0), k.text) << "row " << k.row;
+        for (const Cell& t : c.texts) EXPECT_EQ(list.cell(t.row, 1), t.text) << "row " << t.row;
+        for (int r : c.emptyRows) {
+            EXPECT_EQ(list.cell(r, 0), "") << "row " << r;
+            EXPECT_EQ(list.cell(r, 1), "") << "row " << r;
+        }
+    }
+}
+
+const TableCase kTableCases[] = {
+    {"AbbreviationsAToM", "100", {{0, "a"}, {2, "ATM"}, {13, "m/s"}}, {{0, "Acceleration"}, {13, "meters/second"}}, {14}},
+    {"AbbreviationsNToZ", "101", {{0, "Nm"}}, {{0, "Newton-Meter"}}, {1, 2, 7, 14}},
+    {"Fundamental", "102", {{0, "\u03C0"}, {1, "e"}, {3, "g"}, {4, "G"}, {5, "k"}, {6, "H"}},
+     {{0, "3.141592654"}, {1, "2.718281828"}, {3, "9.81"}, {4, "6.67e-11"}, {5, "9e9"}}, {2, 7, 14}},
+    {"GreekLettersAreExactCodePoints", "103",
+     {{0, "\u03B1"}, {5, "\u03BB"}, {6, "\u03BC"}, {14, "\u03D5"}}, {{5, "Lamda"}, {6, "Mu"}, {14, "Phi"}}, {}},
+    {"HeatOfFusion", "104", {{0, "Water"}}, {{0, "333.5 kJ/Kg"}}, {1, 14}},
+    {"PlanetsMass", "105", {{0, "Mercury"}, {8, "Pluto"}, {10, "Moon"}, {12, "Sun"}},
+     {{0, "3.302e23"}, {4, "18986e23"}, {8, "0.15e23"}, {10, "7.35e22"}, {12, "1.99e30"}}, {9, 11, 13, 14}},
+    {"PlanetsRadius", "106", {{2, "Earth"}}, {{2, "6378e3"}, {10, "1737.1e3"}, {12, "697000e3"}}, {9, 11, 13, 14}},
+    {"PlanetsDistance", "107", {{12, "Sun"}}, {{0, "57.9e9"}, {10, "n/a"}, {12, "n/a"}}, {9, 11, 13, 14}},
+    {"OrbitalPeriod", "108", {{3, "Mars"}}, {{0, "88.0"}, {3, "687.0"}, {12, "n/a"}}, {9, 11, 13, 14}},
+    {"OrbitalVelocity", "109", {{7, "Neptune"}}, {{7, "5400"}, {12, "n/a"}}, {9, 11, 13, 14}},
+    {"EscapeVelocity", "110", {{4, "Jupiter"}}, {{4, "59500"}, {8, "1100"}, {12, "617100"}}, {9, 11, 13, 14}},
+    {"MathSymbolsAreExactCodePoints", "111", {{0, "\u2211"}, {1, "\u2206"}, {2, "\u22A5"}},
+     {{2, "Perpindicular"}}, {3, 14}},
+    {"ParticleMasses", "112", {{2, "Neutron"}, {4, "Alpha"}}, {{1, "1.6726e-27"}, {2, "1.6749e-27"}, {6, "0"}},
+     {3, 7, 14}},
+    {"ParticleCharges", "113", {{0, "Electron"}}, {{0, "1.60217e-19"}, {1, "1.60217e-19"}, {4, "2+"}, {5, "1+"}},
+     {3, 7, 14}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Named, TableCases, ::testing::ValuesIn(kTableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Conversion, EscapeVelocityOfTheSunFollowsItsMassAndRadius) {
+    ResultList mass, radius, escape;
+    convert("105", "", mass);
+    convert("106", "", radius);
+    convert("110", "", escape);
+    const double m = parseNumber(mass.cell(12, 1)), r = parseNumber(radius.cell(12, 1));
+    EXPECT_NEAR(parseNumber(escape.cell(12, 1)), std::sqrt(2 * 6.67e-11 * m / r), 100.0);
+    // Like the Earth's: within two per cent of the same formula.
+    const double earth = std::sqrt(2 * 6.67e-11 * parseNumber(mass.cell(2, 1)) / parseNumber(radius.cell(2, 1)));
+    EXPECT_NEAR(parseNumber(escape.cell(2, 1)), earth, 0.02 * earth);
+}
+
+struct NotationCase {
+    const char* name;
+    const char* value;
+    const char* shown;
+};
+
+void PrintTo(const NotationCase& c, std::ostream* os) { *os << c.name; }
+
+class NotationCases : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(NotationCases, ShowTheValueInExponentForm) {
+    ResultList list = fullList();
+    ASSERT_EQ(convert("114", GetParam().value, list), Shown::Notation);
+    EXPECT_EQ(list.cell(0, 0), "Notation:");
+    EXPECT_EQ(list.cell(0, 1), GetParam().shown);
+    for (int r = 1; r < kWrittenRows; ++r) {
+        EXPECT_EQ(list.cell(r, 0), "");
+        EXPECT_EQ(list.cell(r, 1), "");
+    }
+}
+
+const NotationCase kNotationCases[] = {
+    {"Thousands", "12346", "1.235e+4"}, {"HalfRoundsToEven", "12345", "1.234e+4"},
+    {"Small", "0.00042", "4.2e-4"},
+    {"NegativeKeepsItsSign", "-12346", "-1.235e+4"},
+    {"NegativeSmallKeepsItsSign", "-0.00042", "-4.2e-4"},
+    {"EmptyIsZero", "", "0e+0"},
+    {"WordIsZero", "abc", "0e+0"},
+    {"LargestDouble", "1e999", "1.798e+308"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Named, NotationCases, ::testing::ValuesIn(kNotationCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orrimax::units
