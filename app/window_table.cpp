@@ -11,6 +11,7 @@
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 #include "tools/thermo/thermo_window.h"
+#include "tools/units/converter_window.h"
 
 namespace orrimax {
 
@@ -25,6 +26,7 @@ void registerWindows() {
     r.add(QStringLiteral("daveduvov"), [] { return new periodic::PeriodicWindow(); });
     r.add(QStringLiteral("fbdsim"), [] { return new forces::ForceWindow(); });
     r.add(QStringLiteral("Thermowindow"), [] { return new thermo::ThermoWindow(); });
+    r.add(QStringLiteral("mrunit"), [] { return new units::ConverterWindow(); });
     installManualUpdateCheck();
 }
 

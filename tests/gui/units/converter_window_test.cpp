@@ -1,0 +1,198 @@
+// The unit converter opened offscreen from the Features menu and the main
+// toolbar: kinds and units chosen by mouse, a value typed, the bold row, the
+// caption, the value field hidden for tables, and a result copied.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/units/converter_window.h"
+#include "tools/units/striped_list.h"
+
+using namespace orrimax;
+using namespace orrimax::units;
+using orrimax::testing::FakeServices;
+
+class ConverterWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    QWidget* window = nullptr;
+
+    StripedList* list(const char* name) const { return window->findChild<StripedList*>(QString::fromLatin1(name)); }
+    QLineEdit* valueField() const { return window->findChild<QLineEdit*>(QStringLiteral("unitfield")); }
+    QString caption() const { return window->findChild<QLabel*>(QStringLiteral("convertLabel"))->text(); }
+
+    // A click on the row of `list` whose first cell reads `text`.
+    void clickRow(const char* listName, const QString& text) {
+        StripedList* l = list(listName);
+        QVERIFY(l);
+        for (int r = 0; r < l->rowCount(); ++r)
+            if (l->cellText(r, 0) == text) {
+                clickCell(l, r, 0);
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no row '%1' in %2").arg(text, QString::fromLatin1(listName))));
+    }
+    static void clickCell(StripedList* l, int row, int column) {
+        const QRect cell = l->visualRect(l->model()->index(row, column));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void type(const QString& text) {
+        QLineEdit* e = valueField();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    QString result(int row, int column) const { return list("convertBox")->cellText(row, column); }
+    bool bold(int row) const {
+        StripedList* l = list("convertBox");
+        return l->item(row, 0)->font().bold() && l->item(row, 1)->font().bold();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+
+    void init() {
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesUnitConverter")));
+        window = WindowRegistry::instance().existing(QStringLiteral("mrunit"));
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+    }
+
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("mrunit"))) {
+            QPointer<QWidget> old(w);
+            w->close();
+            QTRY_VERIFY(old.isNull());
+        }
+    }
+
+    void opensEmptyAtItsSize() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Unit Converter & Data Table"));
+        auto* tool = qobject_cast<ConverterWindow*>(window);
+        QVERIFY(tool);
+        QCOMPARE(tool->content()->size(), QSize(668, 397));
+        QCOMPARE(tool->content()->minimumSize(), tool->content()->maximumSize());
+        QCOMPARE(caption(), QStringLiteral("--"));
+        QVERIFY(valueField()->isVisibleTo(window));
+        QVERIFY(valueField()->text().isEmpty());
+        QCOMPARE(list("formulalist")->rowCount(), 11);
+        QCOMPARE(list("formulalist")->horizontalHeaderItem(0)->text(), QStringLiteral("Choose Conversion"));
+        QCOMPARE(list("partlist")->horizontalHeaderItem(0)->text(), QStringLiteral("Convert From"));
+        QCOMPARE(list("partlist")->rowCount(), 0);
+        QCOMPARE(list("convertBox")->rowCount(), 16);
+        for (int r = 0; r < 16; ++r) QVERIFY(result(r, 0).isEmpty() && result(r, 1).isEmpty() && !bold(r));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(),
+                 QStringLiteral("Click Converted Unit to Copy to Clipboard"));
+        QCOMPARE(valueField()->accessibleName(), QStringLiteral("Convert from"));
+    }
+
+    void twelveInchesAndACopiedRow() {
+        clickRow("formulalist", QStringLiteral("Length"));
+        QCOMPARE(list("partlist")->rowCount(), 12);
+        clickRow("partlist", QStringLiteral("Inches"));
+        QCOMPARE(caption(), QStringLiteral("Inches to"));
+        QCOMPARE(window->focusWidget(), valueField());
+        type(QStringLiteral("12"));
+        QCOMPARE(result(0, 0), QStringLiteral("Inches"));
+        QCOMPARE(result(0, 1), QStringLiteral("12"));
+        QCOMPARE(result(1, 1), QStringLiteral("1"));
+        QCOMPARE(result(5, 0), QStringLiteral("Milimeters"));
+        QCOMPARE(result(5, 1), QStringLiteral("304.8"));
+        QCOMPARE(result(10, 0), QStringLiteral("Astron. Unit"));
+        QVERIFY(result(4, 0).isEmpty() && result(4, 1).isEmpty());
+        QVERIFY(bold(0));
+        QVERIFY(!bold(1));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        clickCell(list("convertBox"), 5, 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("304.8"));
+        clickCell(list("convertBox"), 7, 0);  // the caption's cell copies the value
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.3048"));
+
+        // A mile lists its imperial units.
+        clickRow("partlist", QStringLiteral("Miles"));
+        type(QStringLiteral("1"));
+        QCOMPARE(result(0, 1), QStringLiteral("63360"));
+        QCOMPARE(result(1, 1), QStringLiteral("5280"));
+        QCOMPARE(result(2, 1), QStringLiteral("1760"));
+        QVERIFY(bold(3));
+        QVERIFY(!bold(0));
+    }
+
+    void aPastedValueConvertsToo() {
+        clickRow("formulalist", QStringLiteral("Temperature"));
+        clickRow("partlist", QStringLiteral("Celsius"));
+        valueField()->setText(QStringLiteral("-40"));  // as a paste or an input method would
+        QCOMPARE(result(1, 1), QStringLiteral("-40"));
+        QCOMPARE(result(2, 1), QStringLiteral("233.15"));
+        valueField()->setText(QStringLiteral("1e999"));
+        QCOMPARE(result(0, 1), QStringLiteral("1.79769313486232e+308"));
+        QCOMPARE(result(1, 1), QStringLiteral("INF"));
+    }
+
+    void tablesHideTheValueField() {
+        clickRow("formulalist", QStringLiteral("Constants & Data"));
+        QVERIFY(!valueField()->isVisibleTo(window));
+        QCOMPARE(list("partlist")->rowCount(), 22);
+        clickRow("partlist", QStringLiteral("Fundamental"));
+        QVERIFY(!valueField()->isVisibleTo(window));
+        QCOMPARE(caption(), QStringLiteral("Fundamental to"));
+        QCOMPARE(result(5, 1), QStringLiteral("9e9"));
+        QVERIFY(bold(3));
+        clickRow("partlist", QStringLiteral("Notation"));
+        QVERIFY(valueField()->isVisibleTo(window));
+        type(QStringLiteral("-12346"));
+        QCOMPARE(result(0, 0), QStringLiteral("Notation:"));
+        QCOMPARE(result(0, 1), QStringLiteral("-1.235e+4"));
+        // Back to a unit kind: the field shows again, the list is blank.
+        clickRow("formulalist", QStringLiteral("Mass"));
+        QVERIFY(valueField()->isVisibleTo(window));
+        QVERIFY(result(0, 0).isEmpty());
+        QCOMPARE(list("partlist")->rowCount(), 6);
+    }
+
+    void theMenuAndTheToolbarReuseTheOpenWindow() {
+        clickRow("formulalist", QStringLiteral("Speed"));
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesUnitConverter")));
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("mrunit")), window);
+        QCOMPARE(list("partlist")->rowCount(), 8);
+
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        QAction* button = nullptr;
+        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+            if (a->text() == QStringLiteral("Unit Converter")) button = a;
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        window->close();
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("mrunit")));
+        button->trigger();
+        window = WindowRegistry::instance().existing(QStringLiteral("mrunit"));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(list("partlist")->rowCount(), 0);  // a closed window is built anew
+        QCOMPARE(caption(), QStringLiteral("--"));
+    }
+
+    void closeWindowClosesIt() {
+        QPointer<QWidget> old(window);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
+        QTRY_VERIFY(old.isNull());
+    }
+};
+
+QTEST_MAIN(ConverterWindowTest)
+#include "converter_window_test.moc"

@@ -1,0 +1,112 @@
+#include "tools/units/striped_list.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+#include "platform/layout.h"
+#include "platform/striped_delegate.h"
+
+namespace orrimax::units {
+
+StripedList::StripedList(int columns, const QString& heading, QWidget* parent) : QTableWidget(0, columns, parent) {
+    setItemDelegate(new StripedDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    if (heading.isEmpty()) {
+        horizontalHeader()->hide();
+    } else {
+        setHorizontalHeaderLabels({heading});
+        horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // A click on the heading does not reorder the rows.
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSortingEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(false);
+}
+
+int StripedList::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void StripedList::setRowTexts(const QStringList& texts) {
+    clearSelection();
+    setRowCount(0);
+    setRowCount(static_cast<int>(texts.size()));
+    for (int r = 0; r < texts.size(); ++r) setItem(r, 0, new QTableWidgetItem(texts[r]));
+}
+
+void StripedList::setCell(int row, int column, const QString& text, bool bold) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem();
+        setItem(row, column, cell);
+    }
+    if (cell->text() != text) cell->setText(text);
+    if (cell->font().bold() != bold) {
+        QFont f = font();
+        f.setBold(bold);
+        cell->setFont(f);
+    }
+}
+
+QString StripedList::cellText(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+void StripedList::setTextSize(double points) {
+    layout::setFont(this, points);
+    horizontalHeader()->setFont(layout::font(points));
+    const int height = fontMetrics().height() + 2;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void StripedList::setFirstColumnWidth(int width) {
+    firstColumnWidth_ = width;
+    spreadColumns();
+}
+
+void StripedList::spreadColumns() {
+    const int n = columnCount();
+    const int width = viewport()->width();
+    const int first = firstColumnWidth_ > 0 && n > 1 ? firstColumnWidth_ : width / n;
+    for (int c = 0; c + 1 < n; ++c) setColumnWidth(c, c == 0 ? first : width / n);
+    setColumnWidth(n - 1, width - first - (n - 2) * (width / n));
+}
+
+void StripedList::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    spreadColumns();
+}
+
+void StripedList::paintEvent(QPaintEvent* event) {
+    {
+        // The empty row positions below the last row, striped like rows.
+        QPainter p(viewport());
+        const int last = rowCount() - 1;
+        const int step = verticalHeader()->defaultSectionSize();
+        int y = last >= 0 ? rowViewportPosition(last) + rowHeight(last) : 0;
+        for (int row = rowCount(); y < viewport()->height(); ++row, y += step) {
+            p.fillRect(QRect(0, y, viewport()->width(), step), StripedDelegate::rowColour(row));
+            p.setPen(StripedDelegate::rule());
+            for (int c = 0; c < columnCount(); ++c) {
+                const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+                p.drawLine(x, y, x, y + step - 1);
+            }
+        }
+    }
+    QTableWidget::paintEvent(event);
+}
+
+}  // namespace orrimax::units
