@@ -81,6 +81,28 @@ def unitconverter():
         arrow(12, 14, 52, 14, BLUE, 3, head=8), arrow(52, 25, 12, 25, GREEN, 3, head=8)]
 
 
+def unitconverter_help():
+    """One ruler read on two scales: inches along the top edge, centimetres
+    along the bottom, and a reading line through both at two inches."""
+    x0, top, bottom = 9, 20, 44
+    inch = 14.0
+    cm = inch / 2.54
+    body = [rect(5, top, 54, bottom - top, tint(ORANGE, 0.45), stroke=NAVY, width=2.2, radius=3)]
+    for i in range(13):  # quarter inches
+        x = x0 + i * inch / 4
+        length = 8 if i % 4 == 0 else (5.5 if i % 2 == 0 else 3.5)
+        body.append(line(x, top, x, top + length, NAVY, 1.5, stroke_linecap="butt"))
+    for i in range(16):  # half centimetres
+        x = x0 + i * cm / 2
+        length = 6.5 if i % 2 == 0 else 3.5
+        body.append(line(x, bottom, x, bottom - length, BLUE, 1.5, stroke_linecap="butt"))
+    reading = x0 + 2 * inch
+    body += [line(reading, 10, reading, 54, GREEN, 2.6),
+             circle(reading, 10, 3.2, GREEN, stroke=NAVY, width=1.4),
+             circle(reading, 54, 3.2, GREEN, stroke=NAVY, width=1.4)]
+    return body
+
+
 def calculator():
     """Pocket calculator: display, digit keys and an orange operator column."""
     body = [rect(15, 6, 34, 52, NAVY, radius=5),

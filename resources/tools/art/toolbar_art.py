@@ -1,4 +1,4 @@
-"""Catalogue of the main toolbar's icon sets and the two help-page tool icons.
+"""Catalogue of the main toolbar's icon sets and the help pages' tool icons.
 
 Each row names the picture exactly as the application asks for it and the
 drawing that fills the 64 x 64 card."""
@@ -11,7 +11,7 @@ from svgkit import card, document
 
 Icon = namedtuple("Icon", "name caption draw")
 
-# Toolbar order, left to right; the last two are the help browser's tool icons.
+# Toolbar order, left to right; then the help browser's tool icons.
 ICONS = [
     Icon("toolbar_motion_set", "Motion", mech.motion),
     Icon("toolbar_vectors_set", "Vectors", mech.vectors),
@@ -34,6 +34,7 @@ ICONS = [
     Icon("toolbar_preferences_set", "Preferences", lab.preferences),
     Icon("toolbar_gravity", "Gravity Inspector (help page)", mech.gravity_help),
     Icon("toolbar_zizIziz", "ZizIziz (help page)", lab.ziziziz_help),
+    Icon("toolbar_unitconverter", "Unit Converter (help page)", lab.unitconverter_help),
 ]
 
 

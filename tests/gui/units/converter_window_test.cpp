@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "resources/picture_cache.h"
 #include "tests/gui/fake_services.h"
 #include "tools/units/converter_window.h"
 #include "tools/units/striped_list.h"
@@ -185,6 +187,17 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(list("partlist")->rowCount(), 0);  // a closed window is built anew
         QCOMPARE(caption(), QStringLiteral("--"));
+    }
+
+    void theHelpPagesIconDraws() {
+        auto icon = picture(QStringLiteral("toolbar_unitconverter"));
+        QVERIFY(icon);
+        QImage img(64, 64, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        icon->draw(p, QRectF(0, 0, 64, 64));
+        p.end();
+        QVERIFY(qAlpha(img.pixel(32, 32)) > 0);
     }
 
     void closeWindowClosesIt() {
