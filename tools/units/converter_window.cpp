@@ -1,6 +1,9 @@
 #include "tools/units/converter_window.h"
 
+#include <algorithm>
+
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -15,7 +18,7 @@ namespace orrimax::units {
 namespace {
 
 constexpr int kWidth = 668, kHeight = 397;
-constexpr int kCaptionWidth = 92;
+constexpr int kCellPadding = 10;  // the cell's margins around its text
 
 // The labels of the right-hand column, top to bottom (the caption above the
 // results changes with the chosen unit).
@@ -67,13 +70,11 @@ ConverterWindow::ConverterWindow(QWidget* parent) : ToolWindow(QStringLiteral("m
     setContentSize(kWidth, kHeight);
     QWidget* c = content();
 
-    QLabel* valueLabel = nullptr;
-    for (const LabelRow& row : kLabels) {
-        QLabel* label = layout::label(c, QString::fromLatin1(row.name), QString::fromUtf8(row.text), row.geometry,
-                                      row.points, false, Qt::AlignCenter);
-        if (std::string_view(row.name) == "convertLabel") caption_ = label;
-        if (std::string_view(row.name) == "Label1") valueLabel = label;
-    }
+    for (const LabelRow& row : kLabels)
+        layout::label(c, QString::fromLatin1(row.name), QString::fromUtf8(row.text), row.geometry, row.points, false,
+                      Qt::AlignCenter);
+    caption_ = c->findChild<QLabel*>(QStringLiteral("convertLabel"));
+    auto* valueLabel = c->findChild<QLabel*>(QStringLiteral("Label1"));
     value_ = layout::make<QLineEdit>(c, QStringLiteral("unitfield"), {393, 38, 249, 20});
     layout::setFont(value_, 12);
     layout::pair(valueLabel, value_);
@@ -86,11 +87,17 @@ ConverterWindow::ConverterWindow(QWidget* parent) : ToolWindow(QStringLiteral("m
     kinds_->setRowTexts(kindCaptions);
     results_->setRowCount(kResultRows);
     // Captions are short; values take up to fifteen digits, a sign and an
-    // exponent, which the condensed face fits into the value column.
+    // exponent, which the condensed face fits into the value column. The
+    // caption column is as wide as the widest unit caption in bold.
     QFont condensed = results_->font();
     condensed.setFamily(QStringLiteral("DejaVu Sans Condensed"));
     results_->setFont(condensed);
-    results_->setFirstColumnWidth(kCaptionWidth);
+    condensed.setBold(true);
+    const QFontMetrics bold(condensed);
+    int captionWidth = 0;
+    for (const KindRow& k : kinds())
+        for (const UnitRow& row : k.rows) captionWidth = std::max(captionWidth, bold.horizontalAdvance(qs(row.caption)));
+    results_->setFirstColumnWidth(captionWidth + kCellPadding);
     results_->setFocusPolicy(Qt::ClickFocus);
     setTabOrder(value_, kinds_);
     setTabOrder(kinds_, units_);

@@ -51,7 +51,11 @@ void StripedList::setCell(int row, int column, const QString& text, bool bold) {
         cell = new QTableWidgetItem();
         setItem(row, column, cell);
     }
-    if (cell->text() != text) cell->setText(text);
+    if (cell->text() != text) {
+        cell->setText(text);
+        // The whole text where a narrow column cuts it (a value of 22 characters).
+        cell->setToolTip(text);
+    }
     if (cell->font().bold() != bold) {
         QFont f = font();
         f.setBold(bold);

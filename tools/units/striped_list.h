@@ -17,7 +17,7 @@ public:
     int selectedRow() const;
     // Replaces the rows with one text per row (one-column lists).
     void setRowTexts(const QStringList& texts);
-    // Sets a cell's text and weight, creating the cell when needed.
+    // Sets a cell's text (its tool tip too) and weight, creating the cell when needed.
     void setCell(int row, int column, const QString& text, bool bold);
     QString cellText(int row, int column) const;
     // The text size in points (set as pixels), the heading's too; the rows
