@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -187,6 +188,26 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(list("partlist")->rowCount(), 0);  // a closed window is built anew
         QCOMPARE(caption(), QStringLiteral("--"));
+    }
+
+    void listsAreStripedAlsoBelowTheirLastRow() {
+        const QColor tint(238, 243, 254), white(255, 255, 255), rule(230, 230, 230);
+        for (const char* name : {"formulalist", "partlist", "convertBox"}) {
+            StripedList* l = list(name);
+            const QImage img = l->viewport()->grab().toImage();
+            const int h = l->verticalHeader()->defaultSectionSize();
+            const int x = l->columnWidth(0) - 6;  // right of the (short) texts
+            // Rows 0 and 1 (filled or not), then the positions below the last row.
+            QCOMPARE(img.pixelColor(x, h / 2), tint);
+            QCOMPARE(img.pixelColor(x, h + h / 2), white);
+            const int edge = l->columnViewportPosition(0) + l->columnWidth(0) - 1;
+            QVERIFY2(l->rowCount() * h + 2 < img.height(), name);
+            for (int p = l->rowCount(); p < l->rowCount() + 2 && p * h + 2 < img.height(); ++p) {
+                QCOMPARE(img.pixelColor(x, p * h + 2), p % 2 == 0 ? tint : white);
+                // The light rule along the column's right edge, below the rows too.
+                QCOMPARE(img.pixelColor(edge, p * h + 2), rule);
+            }
+        }
     }
 
     void theHelpPagesIconDraws() {
