@@ -1,0 +1,66 @@
+#include "core/relativity/relativity_calc.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::relativity {
+namespace {
+
+constexpr std::string_view kMask = "#.0##";
+
+// "L: 60.0 m"; the prefix alone for zero or not-a-number.
+std::string quantityText(std::string_view prefix, double value, std::string_view unit) {
+    std::string text(prefix);
+    if (value == 0.0 || std::isnan(value)) return text;
+    return text + formatMask(value, kMask) + std::string(unit);
+}
+
+}  // namespace
+
+const std::array<ObservationGroup, kGroupCount> kObservationGroups{{
+    {0, 1, "Plane #1 observes plane #2 as", "p1p2v1", "p1p2L1", "p1p2m1", "p1p2t1"},
+    {1, 0, "Plane #2 observes plane #1 as", "p2p1v1", "p2p1L1", "p2p1m1", "p2p1t1"},
+    {0, 2, "Plane #1 observes plane #3 as", "p1p3v1", "p1p3l1", "p1p3m1", "p1p3t1"},
+    {2, 0, "Plane #3 observes plane #1 as", "bp3p1v1", "bp3p1l1", "bp3p1m1", "bp3p1t1"},
+    {1, 2, "Plane #2 observes plane #3 as", "bp2p3v1", "bp2p3l1", "bp2p3m1", "bp2p3t1"},
+    {2, 1, "Plane #3 observes plane #2 as", "bp3p2v1", "bp3p2l1", "bp3p2m1", "bp3p2t1"},
+}};
+
+GroupTexts emptyGroupTexts() { return {"v: ", "L: ", "m: ", "t: "}; }
+
+bool isBelowLight(double beta) { return std::fabs(beta) < 1.0; }
+
+double pairSpeed(double wa, double wb) {
+    const double numerator = wa + wb;
+    const double c2 = kSpeedOfLight * kSpeedOfLight;
+    const double denominator = 1.0 + (wa * wb) / c2;
+    return numerator / denominator;
+}
+
+RelativityOutcome relativityMethod(const PlaneInputs& planes) {
+    std::array<double, kPlaneCount> beta{};
+    for (int i = 0; i < kPlaneCount; ++i) {
+        beta[static_cast<std::size_t>(i)] = parseNumber(planes[static_cast<std::size_t>(i)].velocity);
+    }
+    for (double b : beta) {
+        if (!isBelowLight(b)) return Refusal{std::string(kFasterThanLight)};
+    }
+
+    GroupResults results;
+    for (std::size_t g = 0; g < kObservationGroups.size(); ++g) {
+        const ObservationGroup& group = kObservationGroups[g];
+        const auto a = static_cast<std::size_t>(group.observer);
+        const auto b = static_cast<std::size_t>(group.observed);
+        const double u = pairSpeed(kSpeedOfLight * beta[a], kSpeedOfLight * beta[b]);
+        const double f = std::sqrt(1.0 - (u * u) / (kSpeedOfLight * kSpeedOfLight));
+        const PlaneTexts& rest = planes[b];
+        results[g].speed = "v: " + formatMask(u / kSpeedOfLight, kMask) + " c";
+        results[g].length = quantityText("L: ", f * parseNumber(rest.length), " m");
+        results[g].mass = quantityText("m: ", parseNumber(rest.mass) / f, " kg");
+        results[g].time = quantityText("t: ", parseNumber(rest.time) / f, " s");
+    }
+    return results;
+}
+
+}  // namespace orrimax::relativity
