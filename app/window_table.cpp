@@ -8,10 +8,13 @@
 #include "tools/circuits/circuit_window.h"
 #include "tools/circuits/resistor_window.h"
 #include "tools/forces/force_window.h"
+#include "tools/gravity/gravity_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 #include "tools/thermo/thermo_window.h"
 #include "tools/units/converter_window.h"
+#include "tools/relativity/relativity_help.h"
+#include "tools/relativity/relativity_window.h"
 
 namespace orrimax {
 
@@ -27,6 +30,9 @@ void registerWindows() {
     r.add(QStringLiteral("fbdsim"), [] { return new forces::ForceWindow(); });
     r.add(QStringLiteral("Thermowindow"), [] { return new thermo::ThermoWindow(); });
     r.add(QStringLiteral("mrunit"), [] { return new units::ConverterWindow(); });
+    r.add(QStringLiteral("relativitywindow"), [] { return new relativity::RelativityWindow(); });
+    r.add(QStringLiteral("relativityhelp"), [] { return new relativity::RelativityHelp(); });
+    r.add(QStringLiteral("gravityWindow"), [] { return new gravity::GravityWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,0 +1,263 @@
+// The relativistic-effects window and its help window, opened offscreen:
+// Calculate, the refusal, the converters, the widening and the help pages.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "app/window_table.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/relativity/relativity_help.h"
+#include "tools/relativity/relativity_window.h"
+
+using namespace orrimax;
+using namespace orrimax::relativity;
+using orrimax::testing::FakeServices;
+
+namespace {
+const QString kRefusal = QStringLiteral("Faster than light travel is not permitted, use only numbers below 1.0 c");
+const QString kWindow = QStringLiteral("relativitywindow");
+const QString kHelp = QStringLiteral("relativityhelp");
+}  // namespace
+
+class RelativityWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    RelativityWindow* window = nullptr;
+
+    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QString label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    void type(const char* name, const char* text) {
+        QLineEdit* f = field(name);
+        QVERIFY(f);
+        f->setText(QString::fromUtf8(text));
+    }
+    RelativityHelp* help() { return dynamic_cast<RelativityHelp*>(WindowRegistry::instance().existing(kHelp)); }
+    QString helpTitle(RelativityHelp* h) { return h->findChild<QLabel*>(QStringLiteral("StaticText47"))->text(); }
+
+private slots:
+    void initTestCase() {
+        Services::install(&services);
+        registerWindows();
+    }
+    void init() {
+        services.messages.clear();
+        window = dynamic_cast<RelativityWindow*>(WindowRegistry::instance().show(kWindow));
+        QVERIFY(window);
+    }
+    void cleanup() { WindowRegistry::instance().closeAll(); }
+
+    void opensNarrowWithPrefixes() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("RurudaruzizeZO"));
+        QCOMPARE(window->content()->size(), QSize(644, 560));
+        QCOMPARE(button(window, "PushButton2")->text(), QStringLiteral("Show Converters"));
+        for (const char* name : {"p1p2v1", "bp3p2v1"}) QCOMPARE(label(name), QStringLiteral("v: "));
+        for (const char* name : {"p1p2L1", "p2p1L1", "bp2p3l1"}) QCOMPARE(label(name), QStringLiteral("L: "));
+        QCOMPARE(label("p1p3m1"), QStringLiteral("m: "));
+        QCOMPARE(label("bp3p1t1"), QStringLiteral("t: "));
+        QVERIFY(field("p1velocity")->text().isEmpty());
+        // The converters lie beyond the right edge.
+        auto* converter = window->findChild<QWidget*>(QStringLiteral("GroupBox4"));
+        QVERIFY(converter->mapTo(window->content(), QPoint(0, 0)).x() >= 644);
+    }
+
+    void calculateFillsTheGroups_data() {
+        QTest::addColumn<QString>("beta1");
+        QTest::addColumn<QString>("beta2");
+        QTest::addColumn<QStringList>("plane1observes2");
+        QTest::newRow("halves add to .8") << "0.5" << "0.5"
+                                          << QStringList{"v: .8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"};
+        QTest::newRow("opposite halves cancel") << "0.5" << "-0.5"
+                                                << QStringList{"v: .0 c", "L: 100.0 m", "m: 100.0 kg", "t: 1.0 s"};
+        QTest::newRow("leftwards keeps the sign") << "-0.5" << "-0.5"
+                                                  << QStringList{"v: -.8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"};
+    }
+    void calculateFillsTheGroups() {
+        QFETCH(QString, beta1);
+        QFETCH(QString, beta2);
+        QFETCH(QStringList, plane1observes2);
+        field("p1velocity")->setText(beta1);
+        field("p2velocity")->setText(beta2);
+        type("p2lenght", "100");
+        type("p2mass", "100");
+        type("p2time", "1");
+        QTest::mouseClick(button(window, "PushButton1"), Qt::LeftButton);
+        QCOMPARE((QStringList{label("p1p2v1"), label("p1p2L1"), label("p1p2m1"), label("p1p2t1")}), plane1observes2);
+        QCOMPARE(label("p2p1v1"), plane1observes2[0]);
+        QCOMPARE(label("p2p1L1"), QStringLiteral("L: "));  // plane 1 has no rest values
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    void returnInAPlaneFieldCalculates() {
+        type("p3velocity", "0.6");
+        type("p1lenght", "10");
+        QTest::keyClick(field("p3velocity"), Qt::Key_Return);
+        QCOMPARE(label("p1p3v1"), QStringLiteral("v: .6 c"));
+        QCOMPARE(label("bp3p1l1"), QStringLiteral("L: 8.0 m"));
+    }
+
+    void lightSpeedIsRefusedAndLeavesTheResults_data() {
+        QTest::addColumn<QString>("plane");
+        QTest::addColumn<QString>("velocity");
+        QTest::newRow("one c") << "p2velocity" << "1";
+        QTest::newRow("above c") << "p3velocity" << "1.5";
+        QTest::newRow("minus one and a half c") << "p1velocity" << "-1.5";
+    }
+    void lightSpeedIsRefusedAndLeavesTheResults() {
+        QFETCH(QString, plane);
+        QFETCH(QString, velocity);
+        type("p1velocity", "0.5");
+        type("p2velocity", "0.5");
+        type("p2lenght", "100");
+        button(window, "PushButton1")->click();
+        QCOMPARE(label("p1p2L1"), QStringLiteral("L: 60.0 m"));
+        window->findChild<QLineEdit*>(plane)->setText(velocity);
+        button(window, "PushButton1")->click();
+        QCOMPARE(services.messages, QStringList{kRefusal});
+        QCOMPARE(label("p1p2L1"), QStringLiteral("L: 60.0 m"));
+        QCOMPARE(label("p1p2v1"), QStringLiteral("v: .8 c"));
+    }
+
+    void editingWithoutCalculateChangesNothing() {
+        type("p1velocity", "0.5");
+        QCOMPARE(label("p1p2v1"), QStringLiteral("v: "));
+    }
+
+    void convertersConvertAsTyped_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("light speed to c") << "msc" << "299792458" << "cdisplay" << "1.0";
+        QTest::newRow("a thousand m/s is .0") << "msc" << "1000" << "cdisplay" << ".0";
+        QTest::newRow("one c to m/s") << "cms" << "1" << "msdisplay" << "299792458.0";
+        QTest::newRow("negative keeps its sign") << "cms" << "-0.5" << "msdisplay" << "-149896229.0";
+    }
+    void convertersConvertAsTyped() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        auto* in = window->findChild<QLineEdit*>(input);
+        in->setFocus();
+        QTest::keyClicks(in, typed);
+        QCOMPARE(window->findChild<QLineEdit*>(result)->text(), expected);
+        in->clear();
+        QCOMPARE(window->findChild<QLineEdit*>(result)->text(), QStringLiteral(".0"));
+    }
+
+    void showConvertersWidensAndKeepsTheirTexts() {
+        QPushButton* toggle = button(window, "PushButton2");
+        toggle->click();
+        QCOMPARE(window->content()->width(), 886);
+        QCOMPARE(toggle->text(), QStringLiteral("Hide Converters"));
+        auto* box = window->findChild<QWidget*>(QStringLiteral("GroupBox5"));
+        QVERIFY(window->content()->rect().contains(QRect(box->mapTo(window->content(), QPoint(0, 0)), box->size())));
+        QTest::keyClicks(field("msc"), "149896229");
+        toggle->click();
+        QCOMPARE(window->content()->width(), 644);
+        QCOMPARE(toggle->text(), QStringLiteral("Show Converters"));
+        toggle->click();
+        QCOMPARE(field("cdisplay")->text(), QStringLiteral(".5"));
+        QCOMPARE(field("msc")->text(), QStringLiteral("149896229"));
+    }
+
+    void tabWalksEachPlaneUpwards() {
+        field("p1time")->setFocus();
+        QTRY_VERIFY(field("p1time")->hasFocus());
+        const char* order[] = {"p1mass", "p1lenght", "p1velocity", "p2time"};
+        for (const char* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        }
+    }
+
+    void closeWindowDiscardsEverything() {
+        type("p1velocity", "0.5");
+        button(window, "PushButton2")->click();
+        QPointer<QWidget> old(window);
+        QVERIFY(!window->menuHandlers().run(QStringLiteral("FileCloseWindow"), -1));  // closes, answers not handled
+        QTRY_VERIFY(old.isNull());
+        window = dynamic_cast<RelativityWindow*>(WindowRegistry::instance().show(kWindow));
+        QCOMPARE(window->content()->width(), 644);
+        QVERIFY(field("p1velocity")->text().isEmpty());
+        QCOMPARE(button(window, "PushButton2")->text(), QStringLiteral("Show Converters"));
+    }
+
+    void moreInfoOpensTheHelpOnItsFirstPage() {
+        button(window, "PushButton3")->click();
+        RelativityHelp* h = help();
+        QVERIFY(h);
+        QVERIFY(h->isVisible());
+        QCOMPARE(h->windowTitle(), QStringLiteral("RurudaruzizeZO Help"));
+        QCOMPARE(h->currentPage(), 0);
+        QCOMPARE(helpTitle(h), QStringLiteral("The Light Clock"));
+        QVERIFY(!button(h, "PushButton9")->isEnabled());
+        QVERIFY(button(h, "PushButton1")->isEnabled());
+        QVERIFY(h->findChild<QLabel*>(QStringLiteral("StaticText18"))->isVisibleTo(h));
+        QVERIFY(!h->findChild<QLabel*>(QStringLiteral("StaticText25"))->isVisibleTo(h));
+        QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StaticText5"))->text(), QStringLiteral("Time 3"));
+    }
+
+    void helpPagesPageThrough() {
+        button(window, "PushButton3")->click();
+        RelativityHelp* h = help();
+        struct Step {
+            const char* button;
+            int page;
+            const char* title;
+        };
+        const Step steps[] = {
+            {"PushButton1", 1, "Lorentz Transformations"}, {"PushButton3", 2, "More Equations"},
+            {"PushButton6", 2, "More Equations"},  // disabled: nothing happens
+            {"PushButton8", 1, "Lorentz Transformations"}, {"PushButton5", 0, "The Light Clock"},
+            {"PushButton9", 0, "The Light Clock"},  // disabled
+        };
+        for (const Step& s : steps) {
+            QTest::mouseClick(button(h, s.button), Qt::LeftButton);
+            QCOMPARE(h->currentPage(), s.page);
+            QCOMPARE(helpTitle(h), QString::fromLatin1(s.title));
+        }
+        h->showPage(2);
+        QCOMPARE(h->findChild<QLabel*>(QStringLiteral("StaticText44"))->text(),
+                 QStringLiteral("L = Lo*sqrt( 1- v²/c²) = Lo/γ [3]"));
+        QVERIFY(h->findChild<QLabel*>(QStringLiteral("StaticText44"))->isVisibleTo(h));
+    }
+
+    void moreInfoKeepsAnOpenHelpOnItsPage() {
+        button(window, "PushButton3")->click();
+        RelativityHelp* h = help();
+        h->showPage(2);
+        button(window, "PushButton3")->click();
+        QCOMPARE(help(), h);
+        QCOMPARE(h->currentPage(), 2);
+        // Closing the tool window leaves the help open, and a new tool window reaches it.
+        QPointer<QWidget> old(window);
+        window->close();
+        QTRY_VERIFY(old.isNull());
+        QCOMPARE(help(), h);
+        window = dynamic_cast<RelativityWindow*>(WindowRegistry::instance().show(kWindow));
+        button(window, "PushButton3")->click();
+        QCOMPARE(help(), h);
+        QCOMPARE(helpTitle(h), QStringLiteral("More Equations"));
+    }
+
+    void closingTheHelpStartsItAgainOnPageOne() {
+        button(window, "PushButton3")->click();
+        QPointer<RelativityHelp> h(help());
+        h->showPage(1);
+        QVERIFY(!h->menuHandlers().run(QStringLiteral("FileCloseWindow"), -1));
+        QTRY_VERIFY(h.isNull());
+        QVERIFY(window->isVisible());
+        button(window, "PushButton3")->click();
+        QCOMPARE(help()->currentPage(), 0);
+        QCOMPARE(helpTitle(help()), QStringLiteral("The Light Clock"));
+    }
+};
+
+QTEST_MAIN(RelativityWindowTest)
+#include "relativity_window_test.moc"
