@@ -1,6 +1,7 @@
 #include "tools/gravity/gravity_window.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ namespace orrimax::gravity {
 namespace {
 
 constexpr int kWidth = 642, kHeight = 592;
+constexpr double kTextPoints = 12;
+constexpr int kRowHeight = 20;
 
 // One input: caption, field with its first text, unit.
 struct InputRow {
@@ -69,6 +72,7 @@ const std::array<BandRow, 3> kBands{{
 QTableWidget* makeList(QWidget* parent, const char* name, const QRect& geometry, std::span<const ResultColumn> columns,
                        int rows) {
     auto* list = layout::make<QTableWidget>(parent, QString::fromLatin1(name), geometry);
+    layout::setFont(list, kTextPoints);
     list->setColumnCount(static_cast<int>(columns.size()));
     QStringList headings;
     for (const ResultColumn& c : columns) headings << qs(c.heading);
@@ -82,6 +86,17 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setItemDelegate(new StripedDelegate(list));
+    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    // Headings longer than their share of the width wrap onto a second line.
+    QHeaderView* header = list->horizontalHeader();
+    layout::setFont(header, kTextPoints - 1);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const QFontMetrics metrics(header->font());
+    const int share = geometry.width() / static_cast<int>(columns.size()) - 8;
+    bool wraps = false;
+    for (const QString& h : headings) wraps = wraps || metrics.horizontalAdvance(h) > share;
+    if (wraps) header->setFixedHeight(2 * metrics.lineSpacing() + 6);
     list->setRowCount(rows);
     for (int r = 0; r < rows; ++r)
         for (int col = 0; col < list->columnCount(); ++col) list->setItem(r, col, new QTableWidgetItem());
@@ -108,7 +123,9 @@ GravityWindow::GravityWindow(QWidget* parent) : ToolWindow(QStringLiteral("gravi
     top->setBevel(QColor(204, 204, 204), QColor(153, 153, 153));
     anchored_.push_back({top, top->geometry(), false});
     planetPopup_ = layout::make<QComboBox>(top, QStringLiteral("PlanetPopUp"), {117, 9, 181, 20});
-    QLabel* popupLabel = layout::label(top, QStringLiteral("Label1"), QStringLiteral("Orbital Body:"), {28, 9, 84, 20}, 13);
+    layout::setFont(planetPopup_, kTextPoints);
+    QLabel* popupLabel =
+        layout::label(top, QStringLiteral("Label1"), QStringLiteral("Orbital Body:"), {28, 9, 84, 20}, kTextPoints);
     layout::pair(popupLabel, planetPopup_);
 
     buildInputs(c);
@@ -128,10 +145,10 @@ QLineEdit* GravityWindow::field(const char* name) const { return fields_.value(Q
 void GravityWindow::buildInputs(QWidget* c) {
     for (const InputRow& row : kInputs) {
         QLabel* caption = layout::label(c, QString::fromLatin1(row.captionName), QString::fromLatin1(row.caption),
-                                        row.captionGeometry, 13, false, Qt::AlignRight | Qt::AlignVCenter);
-        layout::label(c, QString::fromLatin1(row.unitName), QString::fromLatin1(row.unit), row.unitGeometry, 13);
+                                        row.captionGeometry, kTextPoints, false, Qt::AlignRight | Qt::AlignVCenter);
+        layout::label(c, QString::fromLatin1(row.unitName), QString::fromLatin1(row.unit), row.unitGeometry, kTextPoints);
         auto* f = layout::make<QLineEdit>(c, QString::fromLatin1(row.field), row.fieldGeometry);
-        layout::setFont(f, 13);
+        layout::setFont(f, kTextPoints);
         f->setText(QString::fromLatin1(row.text));
         layout::pair(caption, f);
         fields_.insert(f->objectName(), f);

@@ -51,6 +51,11 @@ RelativityHelp::RelativityHelp(QWidget* parent) : ToolWindow(QStringLiteral("rel
         QLabel* l = layout::label(pages_->widget(row.page), QString::fromLatin1(row.name), QString::fromUtf8(row.text),
                                   row.geometry.translated(-origin), row.points, false, align);
         l->setWordWrap(row.paragraph);
+        // An equation wider in this system's font than its box grows to the right, where the page is empty.
+        if (!row.paragraph && !row.centred) {
+            const int needed = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+            if (needed > l->width()) l->resize(needed, l->height());
+        }
     }
     for (const HelpButton& row : kHelpButtons) {
         auto* b = layout::make<QPushButton>(pages_->widget(row.page), qs(row.name),

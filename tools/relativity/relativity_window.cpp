@@ -200,10 +200,11 @@ void RelativityWindow::calculate() {
     const auto& groups = std::get<GroupResults>(outcome);
     for (std::size_t g = 0; g < kObservationGroups.size(); ++g) {
         const ObservationGroup& group = kObservationGroups[g];
-        results_.value(qs(group.speedLabel))->setText(qs(groups[g].speed));
-        results_.value(qs(group.lengthLabel))->setText(qs(groups[g].length));
-        results_.value(qs(group.massLabel))->setText(qs(groups[g].mass));
-        results_.value(qs(group.timeLabel))->setText(qs(groups[g].time));
+        // Long numbers are set smaller rather than cut off at the label's edge.
+        layout::setFittedText(results_.value(qs(group.speedLabel)), qs(groups[g].speed), 11, 7);
+        layout::setFittedText(results_.value(qs(group.lengthLabel)), qs(groups[g].length), 11, 7);
+        layout::setFittedText(results_.value(qs(group.massLabel)), qs(groups[g].mass), 11, 7);
+        layout::setFittedText(results_.value(qs(group.timeLabel)), qs(groups[g].time), 11, 7);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/app_commands.h"
 #include "app/window_table.h"
+#include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tools/gravity/gravity_window.h"
 
@@ -27,7 +29,10 @@ class GravityWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { registerWindows(); }
+    void initTestCase() {
+        registerWindows();
+        bindApplicationCommands();
+    }
     void init() {
         window = WindowRegistry::instance().show(QStringLiteral("gravityWindow"));
         QVERIFY(window);
@@ -103,6 +108,15 @@ private slots:
         QCOMPARE(list("calcBox")->height(), 47);
         QCOMPARE(window->findChild<QWidget*>(QStringLiteral("Rectangle1"))->width(), 901);
         QCOMPARE(field("sunMassField")->geometry(), QRect(516, 64, 85, 22));
+    }
+
+    void featuresCommandOpensTheInspector() {
+        WindowRegistry::instance().closeAll();
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("gravityWindow")));
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesGravity"), -1, nullptr));
+        window = WindowRegistry::instance().existing(QStringLiteral("gravityWindow"));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(row("gravBox", 1)[3], QStringLiteral("7.904e+3"));
     }
 
     void reopeningStartsAgainOnEarth() {

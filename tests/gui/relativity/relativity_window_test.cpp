@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -43,6 +44,7 @@ private slots:
     void initTestCase() {
         Services::install(&services);
         registerWindows();
+        bindApplicationCommands();
     }
     void init() {
         services.messages.clear();
@@ -63,6 +65,13 @@ private slots:
         // The converters lie beyond the right edge.
         auto* converter = window->findChild<QWidget*>(QStringLiteral("GroupBox4"));
         QVERIFY(converter->mapTo(window->content(), QPoint(0, 0)).x() >= 644);
+    }
+
+    void featuresCommandReachesTheOpenWindow() {
+        type("p1velocity", "0.25");
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesRurudaruzizeZO"), -1, nullptr));
+        QCOMPARE(WindowRegistry::instance().existing(kWindow), window);
+        QCOMPARE(field("p1velocity")->text(), QStringLiteral("0.25"));
     }
 
     void calculateFillsTheGroups_data() {
