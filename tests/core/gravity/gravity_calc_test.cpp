@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "core/gravity/gravity_calc.h"
@@ -31,6 +32,7 @@ struct RowCase {
     int row;
     ListRow expected;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 const RowCase kEarthRows[] = {
     {"centre_row_stays_zero", 0, {"0", "0", "0", "0", "0"}},
@@ -72,6 +74,7 @@ struct EdgeCase {
     GravityInputs in;
     OrbitValues expectedAtOneRadius;  // NaN stands for not-a-number
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 const double kInf = INFINITY;
 const double kNaN = NAN;

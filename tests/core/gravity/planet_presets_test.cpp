@@ -1,6 +1,7 @@
 // The planet presets: the texts a choice writes and what the computation reads back.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/gravity/planet_presets.h"
@@ -18,6 +19,7 @@ struct PresetCase {
     const char* radius;
     const char* distance;
 };
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
 
 // Exact binary values rounded halves to even: Venus, Mars and Uranus keep the lower digit.
 const PresetCase kPresets[] = {

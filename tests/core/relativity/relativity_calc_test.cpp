@@ -2,6 +2,7 @@
 // dilated masses and times, their texts and the refusal of light speed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 
@@ -50,6 +51,7 @@ struct GroupCase {
     const char* time;
     GroupTexts expected;  // "Plane #1 observes plane #2 as"
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 const GroupCase kGroupCases[] = {
     {"half_plus_half_is_point_eight", "0.5", "0.5", "100", "100", "1",
@@ -97,6 +99,7 @@ struct RefusalCase {
     const char* v2;
     const char* v3;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const RefusalCase kRefusals[] = {
     {"exactly_c_in_plane_1", "1", "0", "0"},

@@ -1,6 +1,7 @@
 // The two speed converters: m/s to fractions of c and back, as typed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/relativity/speed_converters.h"
@@ -14,6 +15,7 @@ struct ConvertCase {
     const char* typed;
     const char* expected;
 };
+void PrintTo(const ConvertCase& c, std::ostream* os) { *os << c.name; }
 
 const ConvertCase kToC[] = {
     {"light_speed_is_one", "299792458", "1.0"},

@@ -131,6 +131,13 @@ private slots:
         QCOMPARE(label("p1p2v1"), QStringLiteral("v: .8 c"));
     }
 
+    void threeTooFastPlanesGiveOneMessage() {
+        for (const char* name : {"p1velocity", "p2velocity", "p3velocity"}) type(name, "5");
+        button(window, "PushButton1")->click();
+        QCOMPARE(services.messages, QStringList{kRefusal});
+        QCOMPARE(label("p1p2v1"), QStringLiteral("v: "));
+    }
+
     void editingWithoutCalculateChangesNothing() {
         type("p1velocity", "0.5");
         QCOMPARE(label("p1p2v1"), QStringLiteral("v: "));
