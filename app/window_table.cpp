@@ -11,10 +11,10 @@
 #include "tools/gravity/gravity_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
-#include "tools/thermo/thermo_window.h"
-#include "tools/units/converter_window.h"
 #include "tools/relativity/relativity_help.h"
 #include "tools/relativity/relativity_window.h"
+#include "tools/thermo/thermo_window.h"
+#include "tools/units/converter_window.h"
 
 namespace orrimax {
 
