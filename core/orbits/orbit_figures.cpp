@@ -1,0 +1,47 @@
+#include "core/orbits/orbit_figures.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::orbits {
+
+OrbitNumbers orbitNumbers(double A, double B, double e) {
+    OrbitNumbers n;
+    const double s = std::sqrt((3 * A + B) * (A + 3 * B));
+    n.circumference = kPi * (3 * (A + B) - s);
+    n.period = std::sqrt(A * A * A);
+    n.speed = n.circumference * kMetresPerAu / (n.period * 60 * 60 * 24 * 365);
+    n.scale = 2 * A;
+    const double M = A > B ? A : B;
+    const double m = A > B ? B : A;
+    n.perihelion = (1 - e) * M;
+    n.aphelion = (1 + e) * M;
+    n.focusDistance = std::sqrt(M * M - m * m);
+    return n;
+}
+
+bool hasFigures(double A, double B, double e) {
+    if (!std::isfinite(A) || !std::isfinite(B) || !std::isfinite(e)) return false;
+    if (!(A > 0) || B < 0) return false;
+    const OrbitNumbers n = orbitNumbers(A, B, e);
+    for (double v : {n.period, n.circumference, n.scale, n.speed, n.perihelion, n.aphelion, n.focusDistance})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+OrbitLines orbitLines(double A, double B, double e) {
+    OrbitLines lines;
+    if (!hasFigures(A, B, e)) return lines;
+    const OrbitNumbers n = orbitNumbers(A, B, e);
+    lines.period = "Orbital Period: " + formatMask(n.period, "#.##0") + " yr";
+    lines.circumference = "Circumference: " + formatMask(n.circumference, "#.##0") + " AU";
+    lines.scale = "Scale: " + formatMask(n.scale, "#.##0") + " AU";
+    lines.speed = "Average Velocity: " + formatMask(n.speed, "#") + " m/s";
+    lines.perihelion = "Perihelion: " + formatMask(n.perihelion, "#.##") + " AU";
+    lines.aphelion = "Aphelion: " + formatMask(n.aphelion, "#.##") + " AU";
+    lines.focusDistance = "Focus Distance: " + formatMask(n.focusDistance, "#.###") + " AU";
+    return lines;
+}
+
+}  // namespace orrimax::orbits

@@ -1,0 +1,64 @@
+#pragma once
+// The seven result lines of the orbits window, from the semi-major axis A and
+// the semi-minor axis B (both in astronomical units) and the eccentricity e.
+// Double precision throughout.
+//
+//   circumference  C = π (3(A + B) − √((3A + B)(A + 3B)))   AU (Ramanujan's
+//                  first approximation; relative error below 4·10⁻⁴ even for
+//                  a flat ellipse, zero for a circle), π = 3.14159265359
+//   period         T = √(A³)                                  years (Kepler's
+//                  third law about the Sun; always from the A field)
+//   scale          2A                                         AU
+//   mean speed     v = C · 1.49598e11 / (T · 60·60·24·365)    m/s
+//   perihelion     (1 − e) M, aphelion (1 + e) M              AU
+//   focus distance √(M² − m²)                                 AU
+// where M is the larger of A and B (B when they are equal) and m the other.
+// The eccentricity is used as typed, not derived from the axes.
+#include <ostream>
+#include <string>
+
+namespace orrimax::orbits {
+
+inline constexpr double kPi = 3.14159265359;
+inline constexpr double kMetresPerAu = 1.49598e11;
+inline constexpr double kSecondsPerYear = 60.0 * 60.0 * 24.0 * 365.0;
+
+struct OrbitNumbers {
+    double period = 0;         // yr
+    double circumference = 0;  // AU
+    double scale = 0;          // AU
+    double speed = 0;          // m/s
+    double perihelion = 0;     // AU
+    double aphelion = 0;       // AU
+    double focusDistance = 0;  // AU
+};
+
+OrbitNumbers orbitNumbers(double A, double B, double e);
+
+// Whether A, B and e describe an orbit the figures can be shown for: all
+// finite, A greater than 0, B at least 0 and every figure finite.
+bool hasFigures(double A, double B, double e);
+
+// The texts of the result labels, in the window's order.
+struct OrbitLines {
+    std::string period = "Orbital Period:";
+    std::string circumference = "Circumference:";
+    std::string scale = "Scale:";
+    std::string speed = "Average Velocity:";
+    std::string perihelion = "Perihelion:";
+    std::string aphelion = "Aphelion:";
+    std::string focusDistance = "Focus Distance:";
+    friend bool operator==(const OrbitLines&, const OrbitLines&) = default;
+};
+
+inline void PrintTo(const OrbitLines& l, std::ostream* os) {
+    *os << "{" << l.period << " | " << l.circumference << " | " << l.scale << " | " << l.speed << " | "
+        << l.perihelion << " | " << l.aphelion << " | " << l.focusDistance << "}";
+}
+
+// The lines for A, B and e ("Orbital Period: 1.000 yr", ...); the blank lines
+// (captions alone) when the inputs have no figures, so nothing of an earlier
+// orbit stays beside a new one.
+OrbitLines orbitLines(double A, double B, double e);
+
+}  // namespace orrimax::orbits

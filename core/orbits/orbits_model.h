@@ -1,0 +1,146 @@
+#pragma once
+// What the orbits window shows, as a model the window renders: the three input
+// fields (A and B in AU, the eccentricity e), the planet chooser, the two
+// sliders that shape the picture, the seven result lines, the pointer
+// read-out, the AU / metre converters and the page shown.
+//
+// The sliders (0..400) are pixels of the orbit picture: the width slider is
+// the orbit's full width W, the height slider gives its full height
+// H = 400 − value. `graphScale` is the semi-axis in AU that a slider at 400
+// stands for, set by the last planet choice or Calculate. Two gates keep the
+// sliders, which this model moves itself after a planet choice or Calculate,
+// from rewriting the fields: `trigger` (while not 1 a slider move does
+// nothing) and `onAndOff` (while not 1 the fields are left alone).
+//
+// Inputs with no orbit (A not above 0, B below 0, B above A on Calculate,
+// or a value that is not a number) never put "NaN" into a field: Calculate
+// explains in a message and the results go blank (captions only).
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "core/orbits/orbit_figures.h"
+#include "core/projectile/flight_picture.h"
+
+namespace orrimax::orbits {
+
+// One row of the planet chooser: caption, A and e as written into the fields.
+// A row without texts leaves the fields as they are; Custom empties them.
+struct PlanetRow {
+    const char* caption;
+    const char* aText;  // nullptr: leave the fields
+    const char* eText;
+};
+inline constexpr std::array<PlanetRow, 13> kPlanetRows{{
+    {"Select Planet", nullptr, nullptr},
+    {"Mercury", "0.3871", "0.2056"},
+    {"Venus", "0.7233", "0.0068"},
+    {"Earth", "1.0", "0.0167"},
+    {"Mars", "1.5237", "0.0934"},
+    {"Jupiter", "5.2028", "0.0483"},
+    {"Saturn", "9.5388", "0.0560"},
+    {"Uranus", "19.1914", "0.0461"},
+    {"Neptune", "30.0611", "0.0097"},
+    {"Pluto", "39.5294", "0.2482"},
+    {"", nullptr, nullptr},
+    {"Haley's Comet", "17.8792", "0.967"},
+    {"Custom", "", ""},
+}};
+inline constexpr int kFirstPlanetRow = 2;  // Venus, chosen as the window opens
+
+// Pages of the middle column.
+enum class OrbitPage { Kepler = 0, Orbit = 1, MoreEquations = 2 };
+
+inline constexpr const char* kMajorSmallerMessage = "The major axis must be larger than the minor axis.";
+inline constexpr const char* kNoOrbitMessage =
+    "There is no orbit for these axes. Enter a semi-major axis A greater than 0 AU and a semi-minor "
+    "axis B from 0 AU up to A.";
+
+struct OrbitFields {
+    std::string a, b, e;  // aaxis, baxis, ecc
+    friend bool operator==(const OrbitFields&, const OrbitFields&) = default;
+};
+
+inline void PrintTo(const OrbitFields& f, std::ostream* os) { *os << "{" << f.a << " | " << f.b << " | " << f.e << "}"; }
+
+class OrbitsModel {
+public:
+    OrbitsModel();
+
+    // The window opens: Venus is chosen, the orbit page shows, the gates open.
+    void open();
+
+    // A planet row chosen (by the user or by code).
+    void choosePlanet(int row);
+    // The Calculate button; the message to show first, if any.
+    std::optional<std::string> calculate();
+    // The sliders moved to these values (by the user).
+    void moveSliders(int widthSlider, int heightSlider);
+    // The pointer at column x of the orbit canvas.
+    void pointAt(int x);
+
+    // Typed texts.
+    void setA(std::string_view text) { fields_.a = text; }
+    void setB(std::string_view text) { fields_.b = text; }
+    void setE(std::string_view text) { fields_.e = text; }
+    void setAuToConvert(std::string_view text);     // au1, converted into m1
+    void setMetresToConvert(std::string_view text);  // m2, converted into au2
+
+    // Pages: the More Info / Show Graph button and the two links.
+    void togglePage();
+    void showPage(OrbitPage page) { page_ = page; }
+
+    const OrbitFields& fields() const { return fields_; }
+    int planetRow() const { return planetRow_; }
+    int widthSlider() const { return widthSlider_; }
+    int heightSlider() const { return heightSlider_; }
+    double graphScale() const { return graphScale_; }
+    int trigger() const { return trigger_; }
+    int onAndOff() const { return onAndOff_; }
+    const OrbitLines& lines() const { return lines_; }
+    const FlightPicture* picture() const { return picture_ ? &*picture_ : nullptr; }
+    const std::string& xReadout() const { return xReadout_; }
+    const std::string& yReadout() const { return yReadout_; }
+    const std::string& auText() const { return au1_; }
+    const std::string& metresResult() const { return m1_; }
+    const std::string& metresText() const { return m2_; }
+    const std::string& auResult() const { return au2_; }
+    OrbitPage page() const { return page_; }
+    const std::string& pageButtonCaption() const { return pageButton_; }
+
+private:
+    void sliderChanged();
+    void reshapeFromSliders();
+    void recompute();
+    void redraw();
+    void setSlidersForRatio(double ratio);
+
+    OrbitFields fields_;
+    int planetRow_ = 0;
+    int widthSlider_ = 200, heightSlider_ = 200;
+    double graphScale_ = 0;
+    int trigger_ = 0, onAndOff_ = 0;
+    OrbitLines lines_;
+    std::optional<FlightPicture> picture_;
+    std::string xReadout_ = "X: 1.35 AU", yReadout_ = "Y: 4.32 AU";
+    std::string au1_, m1_, m2_, au2_;
+    OrbitPage page_ = OrbitPage::Kepler;
+    std::string pageButton_ = "More Info";
+};
+
+// The eccentricity that belongs to two slider extents (the smaller over the
+// larger): 0 for equal ones.
+double sliderEccentricity(int widthSlider, int heightSlider);
+
+// The read-out at canvas column x: the horizontal offset in AU on an orbit of
+// semi-axes A (horizontal) and B drawn `widthSlider` pixels wide, and the
+// orbit's height above its axis there. Non-finite values where the pointer is
+// beyond the orbit's ends or the orbit has no width.
+struct Readout {
+    double x = 0, y = 0;
+};
+Readout readoutAt(int x, int widthSlider, double A, double B);
+
+}  // namespace orrimax::orbits

@@ -1,0 +1,139 @@
+// Orbit figures: the result lines for the planets and orbits users type, the
+// circumference against the exact perimeter, and inputs with no orbit.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "core/orbits/orbit_figures.h"
+
+using namespace orrimax::orbits;
+
+namespace {
+
+// Test names from the rows' names.
+const auto caseName = [](const auto& info) {
+    std::string s = info.param.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+};
+
+struct FiguresCase {
+    const char* name;
+    double A, B, e;
+    double period, circumference, speed, perihelion, aphelion, focus;
+    OrbitLines lines;
+};
+
+const FiguresCase kFigures[] = {
+    {"Earth", 1.0, 0.9999, 0.0167, 1.0, 6.2828, 29804.5, 0.9833, 1.0167, std::sqrt(1 - 0.9999 * 0.9999),
+     {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29804 m/s",
+      "Perihelion: .98 AU", "Aphelion: 1.02 AU", "Focus Distance: .014 AU"}},
+    {"wide A 2 B 1", 2, 1, 0.5, std::sqrt(8.0), 9.6884, 16249, 1, 3, std::sqrt(3.0),
+     {"Orbital Period: 2.828 yr", "Circumference: 9.688 AU", "Scale: 4.000 AU", "Average Velocity: 16249 m/s",
+      "Perihelion: 1 AU", "Aphelion: 3 AU", "Focus Distance: 1.732 AU"}},
+    // Period, speed and scale still come from A; the rest from the larger axis.
+    {"axes swapped", 1, 2, 0.5, 1, 9.6884, 45959, 1, 3, std::sqrt(3.0),
+     {"Orbital Period: 1.000 yr", "Circumference: 9.688 AU", "Scale: 2.000 AU", "Average Velocity: 45959 m/s",
+      "Perihelion: 1 AU", "Aphelion: 3 AU", "Focus Distance: 1.732 AU"}},
+    {"circle", 1, 1, 0, 1, 2 * 3.14159265359, 29806, 1, 1, 0,
+     {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29806 m/s",
+      "Perihelion: 1 AU", "Aphelion: 1 AU", "Focus Distance: 0 AU"}},
+};
+
+class Figures : public ::testing::TestWithParam<FiguresCase> {};
+
+TEST_P(Figures, NumbersAndLines) {
+    const FiguresCase& c = GetParam();
+    const OrbitNumbers n = orbitNumbers(c.A, c.B, c.e);
+    EXPECT_NEAR(n.period, c.period, 1e-9);
+    EXPECT_NEAR(n.circumference, c.circumference, 1e-4);
+    EXPECT_NEAR(n.speed, c.speed, 1.0);
+    EXPECT_NEAR(n.perihelion, c.perihelion, 1e-12);
+    EXPECT_NEAR(n.aphelion, c.aphelion, 1e-12);
+    EXPECT_NEAR(n.focusDistance, c.focus, 1e-12);
+    EXPECT_EQ(orbitLines(c.A, c.B, c.e), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Figures, ::testing::ValuesIn(kFigures), caseName);
+
+TEST(Figures, CircleCircumferenceIsTwoPiExactly) {
+    EXPECT_EQ(orbitNumbers(1, 1, 0).circumference, 2 * 3.14159265359);
+}
+
+TEST(Figures, SpeedIsCircumferenceInMetresOverPeriodInSeconds) {
+    const OrbitNumbers n = orbitNumbers(5.2028, 5.1967, 0.0483);
+    EXPECT_NEAR(n.speed, n.circumference * 1.49598e11 / (n.period * 365 * 86400), 1e-6);
+}
+
+// The exact perimeter of an ellipse, by the trapezoid rule on its periodic
+// arc-length integrand (which converges fast for this integrand).
+double exactPerimeter(double a, double b) {
+    const int n = 200000;
+    const double pi = 3.14159265358979323846;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * pi * i / n;
+        sum += std::sqrt(a * a * std::sin(t) * std::sin(t) + b * b * std::cos(t) * std::cos(t));
+    }
+    return sum * 2 * pi / n;
+}
+
+struct PerimeterCase {
+    const char* name;
+    double A, B;
+    double relativeError;  // the approximation's error for this flattening, with room for π's digits
+};
+
+// Ramanujan's first approximation errs low, by a vanishing amount for nearly
+// round orbits and by at most 0.41 % for a flat one (B = 0).
+const PerimeterCase kPerimeters[] = {
+    {"Earth", 1.0, 0.9999, 1e-11},  {"Mercury", 0.3871, 0.3789, 1e-10}, {"B nine tenths", 1, 0.9, 1e-8},
+    {"B half", 2, 1, 1e-5},         {"Haley", 17.8792, 4.5553, 5e-4},   {"B a tenth", 1, 0.1, 3e-3},
+    {"flat", 1, 0, 4.2e-3},
+};
+
+class Perimeter : public ::testing::TestWithParam<PerimeterCase> {};
+
+TEST_P(Perimeter, WithinTheApproximationsError) {
+    const PerimeterCase& c = GetParam();
+    const double exact = exactPerimeter(c.A, c.B);
+    const double approx = orbitNumbers(c.A, c.B, 0).circumference;
+    EXPECT_LE(std::abs(approx - exact) / exact, c.relativeError) << approx << " vs " << exact;
+    // Never longer than the true ellipse (the approximation errs low).
+    EXPECT_LE(approx, exact * (1 + 1e-11));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Perimeter, ::testing::ValuesIn(kPerimeters), caseName);
+
+struct NoOrbitCase {
+    const char* name;
+    double A, B, e;
+};
+
+const NoOrbitCase kNoOrbit[] = {
+    {"A zero", 0, 0.5, 0},        {"A zero B zero", 0, 0, 0},     {"A negative", -1, 0.5, 0.2},
+    {"B negative", 2, -1, 0.1},   {"A not a number", NAN, 1, 0},  {"e not a number", 1, 1, NAN},
+    {"A too large", 1e300, 1, 0}, {"B infinite", 1, INFINITY, 0},
+};
+
+class NoOrbit : public ::testing::TestWithParam<NoOrbitCase> {};
+
+TEST_P(NoOrbit, LinesAreBlankCaptions) {
+    const NoOrbitCase& c = GetParam();
+    EXPECT_FALSE(hasFigures(c.A, c.B, c.e));
+    EXPECT_EQ(orbitLines(c.A, c.B, c.e), OrbitLines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, NoOrbit, ::testing::ValuesIn(kNoOrbit), caseName);
+
+TEST(Figures, FlatAndOverOneEccentricityStillShow) {
+    // A line-segment orbit and a typed e above 1 give finite figures; the
+    // perihelion then shows as negative, as typed.
+    EXPECT_TRUE(hasFigures(1, 0, 0.5));
+    EXPECT_EQ(orbitLines(1, 0.5, 1.5).perihelion, "Perihelion: -.5 AU");
+}
+
+}  // namespace

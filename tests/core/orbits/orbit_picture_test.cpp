@@ -1,0 +1,154 @@
+// The orbit picture from the slider positions: outline, axis colours by
+// shape, and the Sun and the empty focus on the foci.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/orbits/orbit_picture.h"
+
+using namespace orrimax;
+using namespace orrimax::orbits;
+
+namespace {
+
+std::vector<DrawPrimitive> ofKind(const FlightPicture& pic, DrawOp op) {
+    std::vector<DrawPrimitive> out;
+    for (const DrawPrimitive& d : pic.items())
+        if (d.op == op) out.push_back(d);
+    return out;
+}
+
+struct Box {
+    double x, y, w, h;
+};
+
+struct PictureCase {
+    const char* name;
+    int widthSlider, heightSlider;
+    OrbitShape shape;
+    int h, v, c;
+    Box outline;
+    Rgb horizontal, vertical;  // axis colours
+    double sunX, sunY;         // centre of the Sun's disc
+    bool emptyFocus;
+    double focusX, focusY;
+};
+
+const PictureCase kPictures[] = {
+    {"Venus opening circle", 400, 0, OrbitShape::Circular, 200, 200, 0, {0, 0, 400, 400}, kCircleAxis,
+     kCircleAxis, 200, 200, false, 0, 0},
+    {"both sliders at 200", 200, 200, OrbitShape::Circular, 100, 100, 0, {100, 100, 200, 200}, kCircleAxis,
+     kCircleAxis, 200, 200, false, 0, 0},
+    {"Haley wide", 400, 298, OrbitShape::Wide, 200, 51, 193, {0, 149, 400, 102}, kMajorAxis, kMinorAxis, 7, 200,
+     true, 393, 200},
+    {"tall", 301, 0, OrbitShape::Tall, 150, 200, 132, {49.5, 0, 301, 400}, kMinorAxis, kMajorAxis, 200, 332, true,
+     200, 68},
+    // Round by the whole-pixel half-axes, one pixel taller than wide.
+    {"round by truncation", 200, 199, OrbitShape::Circular, 100, 100, 0, {100, 99.5, 200, 201}, kCircleAxis,
+     kCircleAxis, 200, 200, false, 0, 0},
+    {"no width", 0, 0, OrbitShape::Tall, 0, 200, 200, {200, 0, 0, 400}, kMinorAxis, kMajorAxis, 200, 400, true, 200,
+     0},
+};
+
+const auto caseName = [](const auto& info) {
+    std::string s = info.param.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+};
+
+class Picture : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(Picture, Drawing) {
+    const PictureCase& c = GetParam();
+    const OrbitGeometry g = orbitGeometry(c.widthSlider, c.heightSlider);
+    EXPECT_EQ(g.shape, c.shape);
+    EXPECT_EQ(g.h, c.h);
+    EXPECT_EQ(g.v, c.v);
+    EXPECT_EQ(g.c, c.c);
+
+    const FlightPicture pic = orbitPicture(c.widthSlider, c.heightSlider);
+    ASSERT_FALSE(pic.items().empty());
+    const DrawPrimitive& background = pic.items().front();
+    EXPECT_EQ(background.op, DrawOp::FillRect);
+    EXPECT_EQ(background.color, kSpace);
+    EXPECT_EQ(background.x2, 400);
+
+    const auto outlines = ofKind(pic, DrawOp::StrokeOval);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].color, kOutline);
+    EXPECT_DOUBLE_EQ(outlines[0].x1, c.outline.x);
+    EXPECT_DOUBLE_EQ(outlines[0].y1, c.outline.y);
+    EXPECT_DOUBLE_EQ(outlines[0].x2, c.outline.w);
+    EXPECT_DOUBLE_EQ(outlines[0].y2, c.outline.h);
+
+    const auto axes = ofKind(pic, DrawOp::Line);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].color, c.horizontal);
+    EXPECT_DOUBLE_EQ(axes[0].y1, 200);
+    EXPECT_DOUBLE_EQ(axes[0].x2 - axes[0].x1, c.outline.w);
+    EXPECT_EQ(axes[1].color, c.vertical);
+    EXPECT_DOUBLE_EQ(axes[1].x1, 200);
+    EXPECT_DOUBLE_EQ(axes[1].y1, c.outline.y);
+    EXPECT_DOUBLE_EQ(axes[1].y2 - axes[1].y1, c.outline.h);
+
+    const auto discs = ofKind(pic, DrawOp::FillOval);
+    ASSERT_EQ(discs.size(), c.emptyFocus ? 2u : 1u);
+    EXPECT_EQ(discs[0].color, kSun);
+    EXPECT_DOUBLE_EQ(discs[0].x1 + discs[0].x2 / 2, c.sunX);
+    EXPECT_DOUBLE_EQ(discs[0].y1 + discs[0].y2 / 2, c.sunY);
+    EXPECT_DOUBLE_EQ(discs[0].x2, 10);
+    if (c.emptyFocus) {
+        EXPECT_EQ(discs[1].color, kEmptyFocus);
+        EXPECT_DOUBLE_EQ(discs[1].x1 + discs[1].x2 / 2, c.focusX);
+        EXPECT_DOUBLE_EQ(discs[1].y1 + discs[1].y2 / 2, c.focusY);
+        EXPECT_DOUBLE_EQ(discs[1].x2, 6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Picture, ::testing::ValuesIn(kPictures), caseName);
+
+// Over every shape the sliders can make, the Sun sits on a focus of the drawn
+// ellipse: at the focal distance of half-axes between the whole-pixel halves
+// and the exact ones, on the major axis, on the Sun's side.
+TEST(Picture, SunOnAFocusOfTheDrawnEllipse) {
+    for (int w = 0; w <= 400; w += 7) {
+        for (int s = 0; s <= 400; s += 11) {
+            const FlightPicture pic = orbitPicture(w, s);
+            const auto outline = ofKind(pic, DrawOp::StrokeOval).at(0);
+            const double a = outline.x2 / 2, b = outline.y2 / 2;
+            double lo = 1e9, hi = 0;
+            for (double ha : {a - 0.5, a})
+                for (double hb : {b - 0.5, b}) {
+                    const double f = std::sqrt(std::abs(ha * ha - hb * hb));
+                    lo = std::min(lo, f);
+                    hi = std::max(hi, f);
+                }
+            const DrawPrimitive sun = ofKind(pic, DrawOp::FillOval).at(0);
+            const double dx = sun.x1 + 5 - 200, dy = sun.y1 + 5 - 200;
+            const double d = std::hypot(dx, dy);
+            EXPECT_GE(d, lo - 1) << w << ", " << s;
+            EXPECT_LE(d, hi) << w << ", " << s;
+            EXPECT_TRUE(dx == 0 || dy == 0) << w << ", " << s;
+            if (a > b + 1) {
+                EXPECT_LE(dx, 0) << w << ", " << s;
+            }
+            if (b > a + 1) {
+                EXPECT_GE(dy, 0) << w << ", " << s;
+            }
+        }
+    }
+}
+
+TEST(Picture, SlidersBeyondTheirEndsDrawAsAtTheEnds) {
+    EXPECT_EQ(orbitPicture(-20, 900).items().size(), orbitPicture(0, 400).items().size());
+    const OrbitGeometry g = orbitGeometry(900, -5);
+    EXPECT_EQ(g.h, 200);
+    EXPECT_EQ(g.v, 200);
+}
+
+}  // namespace

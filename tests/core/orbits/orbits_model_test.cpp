@@ -1,0 +1,281 @@
+// The orbits window's model: planet choice, Calculate, the sliders with their
+// gates, the pointer read-out, the converters and the pages.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "core/orbits/orbits_model.h"
+
+using namespace orrimax::orbits;
+
+namespace {
+
+const auto caseName = [](const auto& info) {
+    std::string s = info.param.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+};
+
+bool mentionsNaN(const OrbitFields& f) {
+    for (const std::string* s : {&f.a, &f.b, &f.e})
+        if (s->find("NaN") != std::string::npos || s->find("INF") != std::string::npos) return true;
+    return false;
+}
+
+class OpenModel : public ::testing::Test {
+protected:
+    void SetUp() override { model.open(); }
+    OrbitsModel model;
+};
+
+TEST_F(OpenModel, OpensOnVenusAndTheOrbitPage) {
+    EXPECT_EQ(model.planetRow(), 2);
+    EXPECT_EQ(model.fields(), (OrbitFields{"0.7233", ".7233", "0.0068"}));
+    EXPECT_EQ(model.widthSlider(), 400);
+    EXPECT_EQ(model.heightSlider(), 0);
+    EXPECT_DOUBLE_EQ(model.graphScale(), 0.7233);
+    EXPECT_EQ(model.page(), OrbitPage::Orbit);
+    EXPECT_EQ(model.pageButtonCaption(), "More Info");
+    EXPECT_EQ(model.trigger(), 1);
+    EXPECT_EQ(model.onAndOff(), 1);
+    EXPECT_EQ(model.lines().period, "Orbital Period: .615 yr");
+    ASSERT_NE(model.picture(), nullptr);
+    EXPECT_EQ(model.xReadout(), "X: 1.35 AU");
+}
+
+struct PlanetCase {
+    const char* name;
+    int row;
+    OrbitFields fields;
+    int heightSlider;
+    const char* period;
+};
+
+const PlanetCase kPlanets[] = {
+    {"Earth", 3, {"1.0", ".9999", "0.0167"}, 0, "Orbital Period: 1.000 yr"},
+    {"Mars", 4, {"1.5237", "1.5170", "0.0934"}, 1, "Orbital Period: 1.881 yr"},
+    {"Haley", 11, {"17.8792", "4.5552", "0.967"}, 298, "Orbital Period: 75.600 yr"},
+    {"Pluto", 9, {"39.5294", "38.2925", "0.2482"}, 12, "Orbital Period: 248.531 yr"},
+};
+
+class Planets : public ::testing::TestWithParam<PlanetCase> {};
+
+TEST_P(Planets, FillFieldsSlidersAndFigures) {
+    const PlanetCase& c = GetParam();
+    OrbitsModel model;
+    model.open();
+    model.choosePlanet(c.row);
+    EXPECT_EQ(model.fields(), c.fields);
+    EXPECT_EQ(model.widthSlider(), 400);
+    EXPECT_EQ(model.heightSlider(), c.heightSlider);
+    EXPECT_EQ(model.lines().period, c.period);
+    EXPECT_EQ(model.onAndOff(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Planets, ::testing::ValuesIn(kPlanets), caseName);
+
+TEST_F(OpenModel, EarthGivesTheFiguresOfTheEarthsOrbit) {
+    model.choosePlanet(3);
+    const OrbitLines& l = model.lines();
+    EXPECT_EQ(l.circumference, "Circumference: 6.283 AU");
+    EXPECT_EQ(l.speed, "Average Velocity: 29804 m/s");
+    EXPECT_EQ(l.perihelion, "Perihelion: .98 AU");
+    EXPECT_EQ(l.aphelion, "Aphelion: 1.02 AU");
+    EXPECT_EQ(l.scale, "Scale: 2.000 AU");
+}
+
+TEST_F(OpenModel, SelectPlanetRowRederivesATypedB) {
+    model.choosePlanet(3);
+    model.setB("0.5");
+    model.choosePlanet(0);
+    EXPECT_EQ(model.fields().b, ".9999");
+}
+
+TEST_F(OpenModel, CustomEmptiesTheFieldsAndBlanksTheFigures) {
+    model.choosePlanet(3);
+    model.choosePlanet(12);
+    EXPECT_EQ(model.fields().a, "");
+    EXPECT_EQ(model.fields().e, "");
+    EXPECT_FALSE(mentionsNaN(model.fields()));
+    EXPECT_EQ(model.lines(), OrbitLines{});  // nothing of Earth stays
+    EXPECT_EQ(model.heightSlider(), 0);     // 0 ÷ 0 axis ratio: drawn round
+    EXPECT_EQ(model.graphScale(), 0);
+}
+
+TEST_F(OpenModel, EccentricityAboveOneLeavesBEmptyNotNaN) {
+    model.setE("1.5");
+    model.choosePlanet(0);
+    EXPECT_EQ(model.fields().b, "");
+    EXPECT_FALSE(mentionsNaN(model.fields()));
+    EXPECT_EQ(model.lines(), OrbitLines{});
+}
+
+struct CalculateCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    bool message;
+    const char* e;  // the eccentricity field afterwards
+    int heightSlider;
+};
+
+const CalculateCase kCalculate[] = {
+    {"A 2 B 1", "2", "1", false, ".8660", 200},
+    {"equal axes", "3", "3", false, ".0000", 0},
+    {"flat", "1", "0", false, "1.0000", 400},
+    {"Earth typed", "1", "0.9999", false, ".0141", 0},
+    {"B larger", "1", "2", true, "0.0068", 0},
+    {"both empty", "", "", true, "0.0068", 0},
+    {"A negative", "-2", "-3", true, "0.0068", 0},
+    {"B negative", "2", "-1", true, "0.0068", 0},
+    {"words", "abc", "", true, "0.0068", 0},
+};
+
+class Calculate : public ::testing::TestWithParam<CalculateCase> {};
+
+TEST_P(Calculate, FromTypedAxes) {
+    const CalculateCase& c = GetParam();
+    OrbitsModel model;
+    model.open();
+    model.setA(c.a);
+    model.setB(c.b);
+    const auto message = model.calculate();
+    EXPECT_EQ(message.has_value(), c.message);
+    EXPECT_EQ(model.fields().e, c.e);
+    EXPECT_EQ(model.heightSlider(), c.heightSlider);
+    EXPECT_EQ(model.trigger(), 1);
+    EXPECT_FALSE(mentionsNaN(model.fields()));
+    // The typed axes stay exactly as typed.
+    EXPECT_EQ(model.fields().a, c.a);
+    EXPECT_EQ(model.fields().b, c.b);
+    if (c.message) EXPECT_EQ(model.lines(), OrbitLines{});
+    else EXPECT_NE(model.lines(), OrbitLines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Calculate, ::testing::ValuesIn(kCalculate), caseName);
+
+TEST_F(OpenModel, LargerBIsExplainedWithTheWindowsOwnText) {
+    model.setA("1");
+    model.setB("2");
+    EXPECT_EQ(model.calculate(), std::optional<std::string>("The major axis must be larger than the minor axis."));
+}
+
+TEST_F(OpenModel, CalculateKeepsTypedAxesWhileMovingTheSliders) {
+    model.setA("2.3456");
+    model.setB("1.1111");
+    ASSERT_FALSE(model.calculate());
+    EXPECT_EQ(model.fields().a, "2.3456");
+    EXPECT_EQ(model.heightSlider(), 210);  // 400 − 400 · 1.1111 / 2.3456 = 210.5
+    EXPECT_DOUBLE_EQ(model.graphScale(), 2.3456);
+}
+
+struct SliderCase {
+    const char* name;
+    int widthSlider, heightSlider;
+    OrbitFields fields;
+};
+
+// After Earth (scale 1 AU): the longer semi-axis goes to A whichever slider gives it.
+const SliderCase kSliders[] = {
+    {"width halved: tall", 200, 0, {"1.0000", ".5000", ".8660"}},
+    {"height 390", 400, 10, {"1.0000", ".9750", ".2222"}},
+    {"height 398: e just under 0.1", 400, 2, {"1.0000", ".9950", "0"}},
+    {"both at 200: circle", 200, 200, {".5000", ".5000", "0"}},
+    {"no width", 0, 0, {"1.0000", ".0000", "1.0000"}},
+};
+
+class Sliders : public ::testing::TestWithParam<SliderCase> {};
+
+TEST_P(Sliders, ReshapeTheOrbit) {
+    const SliderCase& c = GetParam();
+    OrbitsModel model;
+    model.open();
+    model.choosePlanet(3);
+    model.moveSliders(c.widthSlider, c.heightSlider);
+    EXPECT_EQ(model.fields(), c.fields);
+    EXPECT_DOUBLE_EQ(model.graphScale(), 1.0);  // sliders never change the scale
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Sliders, ::testing::ValuesIn(kSliders), caseName);
+
+TEST(OrbitsModel, SlidersChangeNothingBeforeTheWindowOpens) {
+    OrbitsModel model;
+    model.choosePlanet(3);
+    ASSERT_EQ(model.trigger(), 0);
+    const OrbitFields before = model.fields();
+    model.moveSliders(100, 100);
+    EXPECT_EQ(model.fields(), before);
+}
+
+TEST_F(OpenModel, SliderMoveRedrawsAndRecomputes) {
+    model.choosePlanet(3);
+    model.moveSliders(200, 0);
+    EXPECT_EQ(model.lines().period, "Orbital Period: 1.000 yr");
+    EXPECT_EQ(model.lines().focusDistance, "Focus Distance: .866 AU");
+    ASSERT_NE(model.picture(), nullptr);
+}
+
+struct ReadoutCase {
+    const char* name;
+    int x, widthSlider;
+    const char* a;
+    const char* b;
+    const char* xText;
+    const char* yText;
+};
+
+const ReadoutCase kReadouts[] = {
+    {"right of centre", 300, 400, "1", "0.5", "X: .500 AU", "Y: .433 AU"},
+    {"centre", 200, 400, "1", "0.5", "X: .000 AU", "Y: .500 AU"},
+    {"left end", 0, 400, "1", "0.5", "X: -1.000 AU", "Y: .000 AU"},
+    {"narrow orbit end", 100, 200, "1", "0.5", "X: -1.000 AU", "Y: .000 AU"},
+    {"beyond the end", 50, 200, "1", "0.5", "X: -1.500 AU", "Y: -- AU"},
+    {"no width", 100, 0, "1", "0.5", "X: -- AU", "Y: -- AU"},
+    {"no A", 300, 400, "", "0.5", "X: .000 AU", "Y: -- AU"},
+};
+
+class Readouts : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(Readouts, UnderThePointer) {
+    const ReadoutCase& c = GetParam();
+    OrbitsModel model;
+    model.open();
+    model.choosePlanet(3);
+    model.moveSliders(c.widthSlider, model.heightSlider());
+    model.setA(c.a);
+    model.setB(c.b);
+    model.pointAt(c.x);
+    EXPECT_EQ(model.xReadout(), c.xText);
+    EXPECT_EQ(model.yReadout(), c.yText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, Readouts, ::testing::ValuesIn(kReadouts), caseName);
+
+TEST_F(OpenModel, Converters) {
+    model.setAuToConvert("1");
+    EXPECT_EQ(model.metresResult(), "1.496e+11");
+    model.setAuToConvert("");
+    EXPECT_EQ(model.metresResult(), "0e+0");
+    model.setMetresToConvert("2.99196e11");
+    EXPECT_EQ(model.auResult(), "2.000");
+    model.setMetresToConvert("7.5e10");
+    EXPECT_EQ(model.auResult(), ".501");
+}
+
+TEST_F(OpenModel, PageButtonAndLinks) {
+    model.togglePage();
+    EXPECT_EQ(model.page(), OrbitPage::Kepler);
+    EXPECT_EQ(model.pageButtonCaption(), "Show Graph");
+    model.togglePage();
+    EXPECT_EQ(model.page(), OrbitPage::Orbit);
+    EXPECT_EQ(model.pageButtonCaption(), "More Info");
+    model.togglePage();
+    model.showPage(OrbitPage::MoreEquations);  // "More >"
+    EXPECT_EQ(model.pageButtonCaption(), "Show Graph");
+    model.togglePage();
+    EXPECT_EQ(model.page(), OrbitPage::Orbit);
+}
+
+}  // namespace
