@@ -1,0 +1,55 @@
+#include "core/oscillations/oscillation_panels.h"
+
+#include "core/numbers/number_text.h"
+#include "core/oscillations/damped_motion.h"
+#include "core/oscillations/oscillation_graph.h"
+
+namespace orrimax::oscillations {
+
+namespace {
+
+std::string shown(double value, const char* mask) {
+    // A value with no number (a mass typed as 0) shows as "--".
+    if (!nonFiniteText(value).empty()) return "--";
+    return formatMask(value, mask);
+}
+
+}  // namespace
+
+GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, CurveChoice curves,
+                       const GraphReadout& previous) {
+    GraphReadout r = previous;
+    double t = 0;
+    if (spanRow >= 0 && spanRow < int(kTimeSpans.size())) {
+        t = (X / 500.0) * kTimeSpans[std::size_t(spanRow)].seconds;
+        r.time = "t = " + shown(t, "-#.0##") + " s";
+    }
+    const DampedMotion motion = motionFrom(fields);
+    r.x = curves.position ? "x = " + shown(motion.position(t), "-#.0##") + " m" : "x = n/a";
+    r.v = curves.velocity ? "v = " + shown(motion.velocity(t), "-#.0##") + " m/s" : "v = n/a";
+    r.a = curves.acceleration ? "a = " + shown(motion.acceleration(t), "-#.0##") + " m/s²" : "a = n/a";
+    return r;
+}
+
+DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous) {
+    DataPanel p = previous;
+    const double m = fields.value(Field::Parameter2), b = fields.value(Field::Damping);
+    const double A = fields.value(Field::Amplitude), f = fields.value(Field::Frequency);
+    const double delta = fields.value(Field::Phase), omega = fields.value(Field::Omega);
+    const double k = fields.value(Field::Parameter1), T = fields.value(Field::Period);
+    const auto F = [](double v) { return formatMask(v, "#.0##"); };
+    const bool pendulum = fields.chosenRow() == 1;
+    const OscillatorKind& kind = kOscillatorKinds[pendulum ? 1 : 0];
+    p.amplitude = "A: " + F(A) + " m";
+    p.omega = "ω: " + F(omega) + " rads/s";
+    p.frequency = "f: " + F(f) + " Hz";
+    p.phase = "δ: " + F(delta) + " rads";
+    p.parameter1 = "k: " + F(k) + " " + kind.unit1;
+    p.parameter2 = "M: " + F(m) + " " + kind.unit2;
+    p.damping = "b: " + F(b) + " Nm/kg";
+    p.period = "L: " + F(T) + " s";
+    if (m > 0 && k > 0) p.energy = "Eo:" + F(0.5 * k * A * A) + " J";
+    return p;
+}
+
+}  // namespace orrimax::oscillations

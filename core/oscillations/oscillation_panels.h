@@ -1,0 +1,45 @@
+#pragma once
+// The texts around the graph: the pointer read-out under it and the data
+// panel beside it.
+//
+// Read-out at canvas column X (0..499): the time t = (X / 500)·S, S the span
+// in seconds, and the position x (m), velocity v (m/s) and acceleration
+// a (m/s²) of the damped motion at t, with the amplitude as typed; each value
+// only while its curve is shown, "n/a" otherwise. Mask "-#.0##".
+//
+// Data panel: the inputs with their units, mask "#.0##", and, when the mass
+// and the first parameter are both above 0, the initial energy
+// E0 = ½·k·A² in joules. The period line shows seconds and the units of the
+// first two parameters follow the oscillator chosen (N/m and kg for a spring,
+// m/s² and m for a pendulum).
+#include <optional>
+#include <string>
+
+#include "core/oscillations/oscillator_fields.h"
+
+namespace orrimax::oscillations {
+
+struct CurveChoice {
+    bool position = true, velocity = true, acceleration = true;
+};
+
+struct GraphReadout {
+    std::string time = "t =", x = "X:", v = "V:", a = "A:";
+};
+
+// The read-out for a pointer at column X; the time label keeps `previous`'s
+// text when no span row is chosen (t = 0 is used then).
+GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, CurveChoice curves,
+                       const GraphReadout& previous);
+
+struct DataPanel {
+    std::string amplitude = "A:", omega = "ω:", frequency = "f:", phase = "δ:", parameter1 = "k:",
+                parameter2 = "M:", damping = "b:", period = "L:", energy = "Eo:", wavelength = "λo:",
+                speed = "V:";
+};
+
+// The panel after an Analyze; `energy` keeps `previous`'s text unless both
+// the mass and the first parameter are above 0.
+DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous);
+
+}  // namespace orrimax::oscillations

@@ -1,0 +1,122 @@
+#include "core/oscillations/oscillator_fields.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::oscillations {
+
+std::string derivedText(double value) {
+    if (std::isnan(value)) return std::string();
+    if (std::isinf(value)) return value > 0 ? kInfinityText : "-" + std::string(kInfinityText);
+    return formatMask(value, "-#.0###");
+}
+
+double fieldValue(std::string_view text) {
+    if (text == kInfinityText) return std::numeric_limits<double>::infinity();
+    if (text.size() > 1 && text[0] == '-' && text.substr(1) == kInfinityText)
+        return -std::numeric_limits<double>::infinity();
+    return parseNumber(text);
+}
+
+OscillatorFields::OscillatorFields() {
+    texts_[std::size_t(Field::Parameter1)] = "10";
+    texts_[std::size_t(Field::Parameter2)] = "5";
+    texts_[std::size_t(Field::Amplitude)] = "10";
+    texts_[std::size_t(Field::Phase)] = "0";
+    texts_[std::size_t(Field::Damping)] = "2";
+}
+
+double OscillatorFields::value(Field field) const { return fieldValue(text(field)); }
+
+void OscillatorFields::open() { choose(0); }
+
+void OscillatorFields::choose(int row) {
+    if (row < 0 || row >= int(kOscillatorKinds.size())) return;
+    writes_ = 0;
+    row_ = row;
+    const OscillatorKind& kind = kOscillatorKinds[std::size_t(row)];
+    name1_ = kind.name1;
+    name2_ = kind.name2;
+    unit1_ = kind.unit1;
+    unit2_ = kind.unit2;
+    write(Field::Parameter1, kind.parameter1);
+    enabled_ = true;
+}
+
+void OscillatorFields::edit(Field field, std::string_view text) {
+    writes_ = 0;
+    std::string& slot = texts_[std::size_t(field)];
+    if (slot == text) return;
+    slot = text;
+    raise(field);
+}
+
+void OscillatorFields::write(Field field, std::string text) {
+    std::string& slot = texts_[std::size_t(field)];
+    if (slot == text) return;
+    ++writes_;
+    slot = std::move(text);
+    // A field whose handler is still at work is not handled again inside it:
+    // the handler runs once more when it has finished.
+    if (running_[std::size_t(field)]) pending_[std::size_t(field)] = true;
+    else raise(field);
+}
+
+void OscillatorFields::raise(Field field) {
+    const std::size_t i = std::size_t(field);
+    int runs = 0;
+    do {
+        pending_[i] = false;
+        running_[i] = true;
+        switch (field) {
+            case Field::Parameter1: parameterChanged(false); break;
+            case Field::Parameter2: parameterChanged(true); break;
+            case Field::Period: periodChanged(); break;
+            case Field::Frequency: frequencyChanged(); break;
+            case Field::Omega: omegaChanged(); break;
+            case Field::Amplitude:
+            case Field::Phase:
+            case Field::Damping: break;
+        }
+        running_[i] = false;
+    } while (pending_[i] && ++runs < kMaxRuns);
+    pending_[i] = false;
+}
+
+void OscillatorFields::parameterChanged(bool second) {
+    const double k = value(Field::Parameter1), m = value(Field::Parameter2);
+    double omega = 0;
+    if (row_ == 0 || row_ == 1) {
+        omega = std::sqrt(k / m);
+        write(Field::Omega, derivedText(omega));
+    }
+    // The second field's handler writes ω once more, which puts it back when
+    // the cascade of the first write has changed it.
+    if (second) write(Field::Omega, derivedText(omega));
+}
+
+void OscillatorFields::periodChanged() {
+    const double T = value(Field::Period);
+    const double f = 1 / T, omega = kTwoPi / T;
+    write(Field::Frequency, derivedText(f));
+    write(Field::Omega, derivedText(omega));
+}
+
+void OscillatorFields::frequencyChanged() {
+    const double f = value(Field::Frequency);
+    write(Field::Period, derivedText(1 / f));
+    // ω from the frequency itself: taken from the period's four decimals it
+    // would disagree with a frequency above a few hertz.
+    write(Field::Omega, derivedText(kTwoPi * f));
+}
+
+void OscillatorFields::omegaChanged() {
+    const double omega = value(Field::Omega);
+    const double f = omega / kTwoPi;
+    write(Field::Frequency, derivedText(f));
+    write(Field::Period, derivedText(1 / f));
+}
+
+}  // namespace orrimax::oscillations

@@ -1,0 +1,207 @@
+// The oscillator's fields: the spring / pendulum choice, the ω, f and T
+// cascade for the edits users make, and that every cascade ends with the
+// three fields agreeing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/numbers/number_text.h"
+#include "core/oscillations/oscillator_fields.h"
+
+using namespace orrimax;
+using namespace orrimax::oscillations;
+
+namespace {
+
+const auto caseName = [](const auto& info) {
+    std::string s = info.param.name;
+    for (char& ch : s)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return s;
+};
+
+// Types `text` into a field one keystroke at a time, as a user does.
+void typeInto(OscillatorFields& fields, Field field, const std::string& text) {
+    for (std::size_t n = 1; n <= text.size(); ++n) fields.edit(field, text.substr(0, n));
+}
+
+TEST(OscillatorFields, OpeningState) {
+    OscillatorFields fields;
+    EXPECT_FALSE(fields.parametersEnabled());
+    EXPECT_EQ(fields.text(Field::Parameter1), "10");
+    fields.open();
+    EXPECT_EQ(fields.chosenRow(), 0);
+    EXPECT_STREQ(fields.name1(), "k:");
+    EXPECT_STREQ(fields.name2(), "M:");
+    EXPECT_STREQ(fields.unit1(), "N/m");
+    EXPECT_STREQ(fields.unit2(), "kg");
+    EXPECT_TRUE(fields.parametersEnabled());
+    EXPECT_EQ(fields.text(Field::Parameter1), "");
+    EXPECT_EQ(fields.text(Field::Parameter2), "5");
+    EXPECT_EQ(fields.text(Field::Omega), ".0");
+    EXPECT_EQ(fields.text(Field::Frequency), ".0");
+    EXPECT_EQ(fields.text(Field::Period), "∞");  // a standing oscillator never comes back
+    EXPECT_EQ(fields.text(Field::Amplitude), "10");
+    EXPECT_EQ(fields.text(Field::Phase), "0");
+    EXPECT_EQ(fields.text(Field::Damping), "2");
+}
+
+struct EditCase {
+    const char* name;
+    int row;         // chooser row chosen after opening
+    Field field;     // then typed into
+    const char* typed;
+    const char* omega;
+    const char* frequency;
+    const char* period;
+    const char* typedFieldAfter;  // what the typed field shows at the end
+};
+
+const EditCase kEdits[] = {
+    {"spring k 10", 0, Field::Parameter1, "10", "1.4142", ".2251", "4.4429", "10"},
+    {"spring m 2 with k empty", 0, Field::Parameter2, "2", ".0", ".0", "∞", "2"},
+    {"omega 2", 0, Field::Omega, "2", "2.0", ".3183", "3.1416", "2.0"},
+    {"period 4", 0, Field::Period, "4", "1.5708", ".25", "4.0", "4.0"},
+    {"frequency half", 0, Field::Frequency, ".5", "3.1416", ".5", "2.0", ".5"},
+    {"omega minus 2", 0, Field::Omega, "-2", "-2.0", "-.3183", "-3.1416", "-2.0"},
+    {"pendulum L 20", 1, Field::Parameter2, "20", ".7", ".1114", "8.976", "20"},
+    {"period 45 typed digit by digit", 0, Field::Period, "45", ".1396", ".0222", "45.0085", "45.0085"},
+    {"frequency 0", 0, Field::Frequency, "0", ".0", "0", "∞", "0"},
+    {"frequency 7", 0, Field::Frequency, "7", "43.9823", "7.0", ".1429", "7.0"},
+};
+
+class Edits : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(Edits, CascadeResult) {
+    const EditCase& c = GetParam();
+    OscillatorFields fields;
+    fields.open();
+    fields.choose(c.row);
+    typeInto(fields, c.field, c.typed);
+    EXPECT_EQ(fields.text(Field::Omega), c.omega);
+    EXPECT_EQ(fields.text(Field::Frequency), c.frequency);
+    EXPECT_EQ(fields.text(Field::Period), c.period);
+    EXPECT_EQ(fields.text(c.field), c.typedFieldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oscillations, Edits, ::testing::ValuesIn(kEdits), caseName);
+
+TEST(OscillatorFields, SpringKTenMassFive) {
+    OscillatorFields fields;
+    fields.open();
+    typeInto(fields, Field::Parameter1, "10");
+    EXPECT_EQ(fields.text(Field::Omega), "1.4142");
+    EXPECT_EQ(fields.text(Field::Frequency), ".2251");
+    EXPECT_EQ(fields.text(Field::Period), "4.4429");
+}
+
+TEST(OscillatorFields, PendulumThenSpringAgain) {
+    OscillatorFields fields;
+    fields.open();
+    fields.choose(1);
+    EXPECT_STREQ(fields.name1(), "g:");
+    EXPECT_STREQ(fields.name2(), "L:");
+    EXPECT_STREQ(fields.unit1(), "m/s²");
+    EXPECT_STREQ(fields.unit2(), "m");
+    EXPECT_EQ(fields.text(Field::Parameter1), "9.8");
+    EXPECT_EQ(fields.text(Field::Omega), "1.4");
+    EXPECT_EQ(fields.text(Field::Frequency), ".2228");
+    EXPECT_EQ(fields.text(Field::Period), "4.488");
+    fields.choose(0);
+    EXPECT_EQ(fields.text(Field::Parameter1), "");
+    EXPECT_EQ(fields.text(Field::Parameter2), "5");
+    EXPECT_EQ(fields.text(Field::Omega), ".0");
+    EXPECT_EQ(fields.text(Field::Frequency), ".0");
+    EXPECT_EQ(fields.text(Field::Period), "∞");
+}
+
+TEST(OscillatorFields, AmplitudePhaseAndDampingChangeNothingElse) {
+    OscillatorFields fields;
+    fields.open();
+    typeInto(fields, Field::Parameter1, "10");
+    for (Field f : {Field::Amplitude, Field::Phase, Field::Damping}) {
+        fields.edit(f, "3");
+        EXPECT_EQ(fields.cascadeWrites(), 0);
+        EXPECT_EQ(fields.text(Field::Omega), "1.4142");
+    }
+}
+
+TEST(OscillatorFields, WithNoChooserRowOnlyTheMassWritesOmega) {
+    OscillatorFields fields;  // not opened: no row yet
+    fields.edit(Field::Parameter1, "20");
+    EXPECT_EQ(fields.text(Field::Omega), "");
+    EXPECT_EQ(fields.cascadeWrites(), 0);
+    fields.edit(Field::Parameter2, "4");
+    EXPECT_EQ(fields.text(Field::Omega), ".0");
+}
+
+// Whether ω, f and T, as shown, can belong to one oscillation: some f lies
+// within half a unit of the last shown decimal of f, of ω / 2π and of 1 / T.
+// An infinite period goes with f = 0.
+bool agree(const OscillatorFields& fields) {
+    const double h = 0.00005 * (1 + 1e-9);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double f = fields.value(Field::Frequency), w = fields.value(Field::Omega);
+    double lo = std::max(f - h, (w - h) / kTwoPi), hi = std::min(f + h, (w + h) / kTwoPi);
+    if (std::isinf(fields.value(Field::Period))) {
+        lo = std::max(lo, 0.0);
+        hi = std::min(hi, 0.0);
+    } else {
+        const double T = fields.value(Field::Period);
+        double a = -inf, b = inf;  // 1/T over [T − h, T + h]
+        if (T - h > 0 || T + h < 0) {
+            a = std::min(1 / (T - h), 1 / (T + h));
+            b = std::max(1 / (T - h), 1 / (T + h));
+        }
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    }
+    return lo <= hi + 1e-15;
+}
+
+struct AgreementCase {
+    const char* name;
+    Field field;
+};
+
+const AgreementCase kFieldsTyped[] = {
+    {"k", Field::Parameter1}, {"m", Field::Parameter2}, {"period", Field::Period},
+    {"frequency", Field::Frequency}, {"omega", Field::Omega},
+};
+
+const char* const kTexts[] = {"1",    "2",      "4",   "10",    "0.5",  ".0225",  "3.3333", "7",     "12.5",
+                              "100",  "1e4",    "0",   "-",     "-3",   "0.0001", "abc",    "2.00004", "1e-9",
+                              "9999", "0.3183", "1e300", "-0.25", "6.2832"};
+
+class Agreement : public ::testing::TestWithParam<AgreementCase> {};
+
+TEST_P(Agreement, EveryCascadeEndsAgreeing) {
+    const Field field = GetParam().field;
+    for (int row : {0, 1}) {
+        for (const char* text : kTexts) {
+            OscillatorFields fields;
+            fields.open();
+            fields.choose(row);
+            fields.edit(Field::Parameter2, "3");
+            for (std::size_t n = 1; n <= std::string(text).size(); ++n) {
+                fields.edit(field, std::string(text).substr(0, n));
+                // Bounded: a cascade with no end would run far past this.
+                EXPECT_LE(fields.cascadeWrites(), 64) << text;
+            }
+            const bool ok = agree(fields);
+            EXPECT_TRUE(ok) << "typed " << text << " (row " << row << "): omega " << fields.text(Field::Omega)
+                            << ", f " << fields.text(Field::Frequency) << ", T " << fields.text(Field::Period);
+            for (Field f : {Field::Omega, Field::Frequency, Field::Period})
+                EXPECT_EQ(fields.text(f).find_first_of("NI"), std::string::npos) << fields.text(f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oscillations, Agreement, ::testing::ValuesIn(kFieldsTyped), caseName);
+
+}  // namespace
