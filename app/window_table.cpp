@@ -9,6 +9,7 @@
 #include "tools/circuits/resistor_window.h"
 #include "tools/forces/force_window.h"
 #include "tools/gravity/gravity_window.h"
+#include "tools/orbits/orbits_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 #include "tools/relativity/relativity_help.h"
@@ -33,6 +34,7 @@ void registerWindows() {
     r.add(QStringLiteral("relativitywindow"), [] { return new relativity::RelativityWindow(); });
     r.add(QStringLiteral("relativityhelp"), [] { return new relativity::RelativityHelp(); });
     r.add(QStringLiteral("gravityWindow"), [] { return new gravity::GravityWindow(); });
+    r.add(QStringLiteral("orbits"), [] { return new orbits::OrbitsWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,0 +1,225 @@
+// The orbits window opened offscreen: the opening orbit, planet choice and
+// Calculate through the controls, the sliders live, the pointer read-out, the
+// converters, the pages, and the window's life under Close Window.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "core/orbits/orbit_picture.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/orbits/orbits_window.h"
+
+using namespace orrimax;
+using namespace orrimax::orbits;
+using orrimax::testing::FakeServices;
+
+class OrbitsWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    OrbitsWindow* window = nullptr;
+
+    QWidget* control(const char* name) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) {
+        QWidget* w = control(name);
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+        return qobject_cast<QLineEdit*>(w)->text();
+    }
+    void type(const char* field, const QString& typed) {
+        auto* e = qobject_cast<QLineEdit*>(control(field));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+    }
+    QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
+    void open() {
+        window = qobject_cast<OrbitsWindow*>(WindowRegistry::instance().show(QStringLiteral("orbits")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    QImage canvasImage() { return control("Canvas1")->grab().toImage(); }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() {
+        services.messages.clear();
+        open();
+    }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("orbits"))) delete w;
+    }
+
+    void opensOnVenusAndTheOrbitPage() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Orbits"));
+        QCOMPARE(window->content()->size(), QSize(993, 481));
+        QCOMPARE(qobject_cast<QComboBox*>(control("PopupMenu1"))->currentText(), QStringLiteral("Venus"));
+        QCOMPARE(text("aaxis"), QStringLiteral("0.7233"));
+        QCOMPARE(text("ecc"), QStringLiteral("0.0068"));
+        QCOMPARE(slider("Slider1")->value(), 400);
+        QCOMPARE(slider("Slider2")->value(), 0);
+        QCOMPARE(slider("Slider2")->orientation(), Qt::Vertical);
+        QVERIFY(control("Canvas1")->isVisible());
+        QVERIFY(!control("Canvas2")->isVisible());
+        QCOMPARE(text("PushButton2"), QStringLiteral("More Info"));
+        QCOMPARE(text("xinau"), QStringLiteral("X: 1.35 AU"));
+        QCOMPARE(text("op"), QStringLiteral("Orbital Period: .615 yr"));
+        // Every control lies inside the window.
+        for (QWidget* w : window->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(window->content()->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    }
+
+    void earthFromTheChooser() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);
+        QCOMPARE(text("aaxis"), QStringLiteral("1.0"));
+        QCOMPARE(text("baxis"), QStringLiteral(".9999"));
+        QCOMPARE(text("cir"), QStringLiteral("Circumference: 6.283 AU"));
+        QCOMPARE(text("av"), QStringLiteral("Average Velocity: 29804 m/s"));
+        QCOMPARE(text("Perihelion"), QStringLiteral("Perihelion: .98 AU"));
+        QCOMPARE(text("aphelion"), QStringLiteral("Aphelion: 1.02 AU"));
+    }
+
+    // The picture shows the navy sky, the white outline and the yellow Sun
+    // at the left focus of a wide orbit.
+    void pictureShowsTheSunAtTheFocus() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(11);  // Haley's Comet
+        QCOMPARE(slider("Slider2")->value(), 298);
+        const QImage img = canvasImage().scaled(400, 400);
+        QCOMPARE(img.pixelColor(380, 20), QColor(0, 0, 80));
+        const OrbitGeometry g = orbitGeometry(400, 298);
+        const QColor sun = img.pixelColor(200 - g.c + 1, 200);
+        QVERIFY2(sun.red() > 200 && sun.green() > 200 && sun.blue() < 80, qPrintable(sun.name()));
+        const QColor focus = img.pixelColor(200 + g.c, 200);
+        QVERIFY2(focus.red() > 150 && focus.red() == focus.blue(), qPrintable(focus.name()));
+    }
+
+    void calculateFromTypedAxes() {
+        type("aaxis", QStringLiteral("2"));
+        type("baxis", QStringLiteral("1"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(text("ecc"), QStringLiteral(".8660"));
+        QCOMPARE(slider("Slider2")->value(), 200);
+        QCOMPARE(text("op"), QStringLiteral("Orbital Period: 2.828 yr"));
+        QCOMPARE(text("aaxis"), QStringLiteral("2"));
+    }
+
+    void calculateWithoutAnOrbitExplainsAndBlanks() {
+        type("aaxis", QStringLiteral("1"));
+        type("baxis", QStringLiteral("2"));
+        QTest::keyClick(control("baxis"), Qt::Key_Return);  // Return presses Calculate
+        QCOMPARE(services.messages, QStringList{"The major axis must be larger than the minor axis."});
+        QCOMPARE(text("op"), QStringLiteral("Orbital Period:"));
+        QCOMPARE(text("sc"), QStringLiteral("Scale:"));
+        QVERIFY(!text("ecc").contains(QStringLiteral("NaN")));
+        type("aaxis", QString());
+        type("baxis", QString());
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QCOMPARE(services.messages.size(), 2);
+        QCOMPARE(text("av"), QStringLiteral("Average Velocity:"));
+    }
+
+    void slidersReshapeLive() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);
+        const QImage before = canvasImage();
+        slider("Slider1")->setValue(200);  // as a drag reports each value
+        QCOMPARE(text("aaxis"), QStringLiteral("1.0000"));
+        QCOMPARE(text("baxis"), QStringLiteral(".5000"));
+        QCOMPARE(text("ecc"), QStringLiteral(".8660"));
+        QVERIFY(canvasImage() != before);
+        // Nearly round: the eccentricity shows as 0.
+        slider("Slider1")->setValue(400);
+        slider("Slider2")->setValue(2);
+        QCOMPARE(text("ecc"), QStringLiteral("0"));
+    }
+
+    void pointerReadOut() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);
+        type("aaxis", QStringLiteral("1"));
+        type("baxis", QStringLiteral("0.5"));
+        // The pointer enters the window, then moves over the orbit.
+        QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(299, 100)));
+        QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(300, 100)));
+        QCOMPARE(text("xinau"), QStringLiteral("X: .500 AU"));
+        QCOMPARE(text("yinau"), QStringLiteral("Y: .433 AU"));
+    }
+
+    void convertersFollowTyping() {
+        type("au1", QStringLiteral("1"));
+        QCOMPARE(text("m1"), QStringLiteral("1.496e+11"));
+        type("m2", QStringLiteral("2.99196e11"));
+        QCOMPARE(text("au2"), QStringLiteral("2.000"));
+        // A paste changes the text without keystrokes.
+        qobject_cast<QLineEdit*>(control("au1"))->setText(QStringLiteral("2"));
+        QCOMPARE(text("m1"), QStringLiteral("2.992e+11"));
+    }
+
+    void pagesAndLinks() {
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton2")), Qt::LeftButton);
+        QVERIFY(control("Canvas2")->isVisible());
+        QVERIFY(control("StaticText22")->isVisible());
+        QVERIFY(!control("Canvas1")->isVisible());
+        QCOMPARE(text("PushButton2"), QStringLiteral("Show Graph"));
+        QTest::mouseClick(control("StaticText40"), Qt::LeftButton);
+        QVERIFY(control("StaticText38")->isVisible());
+        QVERIFY(!control("StaticText22")->isVisible());
+        QTest::mouseClick(control("StaticText41"), Qt::LeftButton);
+        QVERIFY(control("StaticText22")->isVisible());
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton2")), Qt::LeftButton);
+        QVERIFY(control("Canvas1")->isVisible());
+    }
+
+    void closeWindowHidesAndKeepsTheOrbit() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(4);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window) == false ||
+                window->isHidden());
+        QVERIFY(window->isHidden());
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("orbits")), window);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesOrbits")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(text("aaxis"), QStringLiteral("1.5237"));
+    }
+
+    void closeBoxBuildsAFreshWindow() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(4);
+        QPointer<OrbitsWindow> old(window);
+        window->close();
+        QTRY_VERIFY(old.isNull());
+        open();
+        QCOMPARE(text("aaxis"), QStringLiteral("0.7233"));
+    }
+
+    void toolbarButtonOpensTheOneWindow() {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        auto* toolbar = main->findChild<FormulaToolbar*>();
+        QAction* button = nullptr;
+        for (QAction* a : toolbar->actions())
+            if (a->text() == QStringLiteral("Orbits")) button = a;
+        QVERIFY(button && button->isEnabled());
+        window->hide();
+        button->trigger();
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("orbits")), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(OrbitsWindowTest)
+#include "orbits_window_test.moc"
