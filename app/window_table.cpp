@@ -10,6 +10,7 @@
 #include "tools/forces/force_window.h"
 #include "tools/gravity/gravity_window.h"
 #include "tools/orbits/orbits_window.h"
+#include "tools/oscillations/oscillations_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 #include "tools/relativity/relativity_help.h"
@@ -35,6 +36,7 @@ void registerWindows() {
     r.add(QStringLiteral("relativityhelp"), [] { return new relativity::RelativityHelp(); });
     r.add(QStringLiteral("gravityWindow"), [] { return new gravity::GravityWindow(); });
     r.add(QStringLiteral("orbits"), [] { return new orbits::OrbitsWindow(); });
+    r.add(QStringLiteral("GraphWindow"), [] { return new oscillations::OscillationsWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,5 +1,7 @@
 #include "core/oscillations/oscillation_panels.h"
 
+#include <cmath>
+
 #include "core/numbers/number_text.h"
 #include "core/oscillations/damped_motion.h"
 #include "core/oscillations/oscillation_graph.h"
@@ -37,7 +39,10 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
     const double A = fields.value(Field::Amplitude), f = fields.value(Field::Frequency);
     const double delta = fields.value(Field::Phase), omega = fields.value(Field::Omega);
     const double k = fields.value(Field::Parameter1), T = fields.value(Field::Period);
-    const auto F = [](double v) { return formatMask(v, "#.0##"); };
+    const auto F = [](double v) {
+        if (std::isinf(v)) return derivedText(v);  // "∞": the period of a standing oscillator
+        return shown(v, "#.0##");
+    };
     const bool pendulum = fields.chosenRow() == 1;
     const OscillatorKind& kind = kOscillatorKinds[pendulum ? 1 : 0];
     p.amplitude = "A: " + F(A) + " m";

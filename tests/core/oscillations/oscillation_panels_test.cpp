@@ -90,6 +90,12 @@ TEST(DataPanel, SpringWithEnergyAndUnits) {
     EXPECT_EQ(p.speed, "V:");
 }
 
+TEST(DataPanel, StandingOscillatorHasAnInfinitePeriod) {
+    OscillatorFields fields;
+    fields.open();  // k empty: ω = 0
+    EXPECT_EQ(dataPanelFor(fields, DataPanel{}).period, "L: ∞ s");
+}
+
 TEST(DataPanel, PendulumParametersInTheirUnits) {
     OscillatorFields fields;
     fields.open();

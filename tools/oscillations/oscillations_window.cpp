@@ -1,0 +1,210 @@
+#include "tools/oscillations/oscillations_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "platform/layout.h"
+#include "platform/text.h"
+#include "tools/orbits/primitive_canvas.h"
+#include "tools/oscillations/oscillations_form.h"
+
+namespace orrimax::oscillations {
+
+namespace {
+
+using orbits::PrimitiveCanvas;
+
+// The input fields and the model's field each one shows.
+struct FieldBinding {
+    const char* name;
+    Field field;
+    const char* spoken;  // the name a screen reader gives it
+};
+constexpr FieldBinding kFields[] = {
+    {"optfield1", Field::Parameter1, "First parameter"}, {"optfield2", Field::Parameter2, "Second parameter"},
+    {"period", Field::Period, "Period (s)"},             {"amplitude", Field::Amplitude, "Amplitude (m)"},
+    {"frequencyy", Field::Frequency, "Frequency (Hz)"},  {"omega", Field::Omega, "Angular frequency (rad/s)"},
+    {"phase", Field::Phase, "Phase (rad)"},              {"decayconstant", Field::Damping, "Damping constant"},
+};
+
+struct PanelBinding {
+    const char* name;
+    std::string DataPanel::*line;
+};
+constexpr PanelBinding kPanel[] = {
+    {"damp", &DataPanel::amplitude},   {"domega", &DataPanel::omega},       {"dfreq", &DataPanel::frequency},
+    {"doffset", &DataPanel::phase},    {"dkconstant", &DataPanel::parameter1}, {"dmass", &DataPanel::parameter2},
+    {"ddecay", &DataPanel::damping},   {"dlenght", &DataPanel::period},     {"denergy", &DataPanel::energy},
+    {"dwavelenght", &DataPanel::wavelength}, {"dvelocity", &DataPanel::speed},
+};
+
+struct CurveBinding {
+    const char* name;
+    Curve curve;
+};
+constexpr CurveBinding kCurves[] = {
+    {"showposition", Curve::Position}, {"showvelocity", Curve::Velocity}, {"showacceleration", Curve::Acceleration}};
+
+constexpr const char* kTicks[] = {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9"};
+
+// Keyboard order: the inputs, the chooser after them, the curve boxes, More
+// Info, then the graph page's controls.
+constexpr const char* kTabOrder[] = {"optfield1", "optfield2", "period", "amplitude", "frequencyy", "omega",
+                                     "phase", "decayconstant", "PopupMenu1", "showposition", "showvelocity",
+                                     "showacceleration", "PushButton2", "PushButton1", "PopupMenu2", "ComboBox1"};
+
+}  // namespace
+
+OscillationsWindow::OscillationsWindow(QWidget* parent) : ToolWindow(QStringLiteral("GraphWindow"), parent) {
+    setWindowTitle(QStringLiteral("Oscillations"));
+    setContentSize(kOscillationsWidth, kOscillationsHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    form_.build(content(), oscillationsForm(), [this](const orbits::FormRow&) -> QWidget* {
+        canvas_ = new PrimitiveCanvas([this] {
+            // Every paint draws from the fields as they are now.
+            picture_ = model_.graph();
+            return &picture_;
+        });
+        return canvas_;
+    });
+    for (const FieldBinding& b : kFields)
+        layout::setAccessibleLabel(form_.control(QString::fromLatin1(b.name)), QString::fromUtf8(b.spoken));
+    layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu1")), QStringLiteral("Oscillator"));
+    layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu2")), QStringLiteral("Time scale (s)"));
+    layout::setAccessibleLabel(form_.control(QStringLiteral("ComboBox1")), QStringLiteral("Zoom (%)"));
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(form_.control(QString::fromLatin1(kTabOrder[i - 1])), form_.control(QString::fromLatin1(kTabOrder[i])));
+    fillLists();
+    model_.open();
+    showFields();
+    showGraph();
+    showPanel();
+    showPage();
+    connectControls();
+}
+
+void OscillationsWindow::fillLists() {
+    auto* kinds = form_.get<QComboBox>("PopupMenu1");
+    for (const OscillatorKind& kind : kOscillatorKinds) kinds->addItem(QString::fromUtf8(kind.caption));
+    auto* spans = form_.get<QComboBox>("PopupMenu2");
+    for (const TimeSpan& span : kTimeSpans) spans->addItem(QString::fromUtf8(span.caption));
+    auto* zoom = form_.get<QComboBox>("ComboBox1");
+    for (const char* row : kZoomRows) zoom->addItem(QString::fromLatin1(row));
+}
+
+void OscillationsWindow::connectControls() {
+    for (const FieldBinding& b : kFields) {
+        auto* e = form_.get<QLineEdit>(b.name);
+        const Field field = b.field;
+        connect(e, &QLineEdit::textChanged, this, [this, field](const QString& t) { fieldEdited(field, t); });
+        // The typing ends: the field shows the text the cascade left in it.
+        connect(e, &QLineEdit::editingFinished, this, [this] { showFields(); });
+    }
+    connect(form_.get<QComboBox>("PopupMenu1"), &QComboBox::currentIndexChanged, this, [this](int row) {
+        model_.fields().choose(row);
+        showFields();
+    });
+    connect(form_.get<QComboBox>("PopupMenu2"), &QComboBox::currentIndexChanged, this, [this](int row) {
+        model_.chooseSpan(row);
+        showGraph();
+        showPanel();
+    });
+    connect(form_.get<QComboBox>("ComboBox1"), &QComboBox::editTextChanged, this, [this](const QString& t) {
+        model_.setZoomText(t.toStdString());
+        showGraph();
+        showPanel();
+    });
+    connect(form_.get<QPushButton>("PushButton1"), &QPushButton::clicked, this, [this] {
+        model_.analyze();
+        showGraph();
+        showPanel();
+    });
+    connect(form_.get<QPushButton>("PushButton2"), &QPushButton::clicked, this, [this] {
+        model_.togglePage();
+        showPage();
+    });
+    for (const CurveBinding& b : kCurves) {
+        const Curve curve = b.curve;
+        connect(form_.get<QCheckBox>(b.name), &QCheckBox::toggled, this, [this, curve](bool on) {
+            model_.showCurve(curve, on);
+            canvas_->update();
+        });
+    }
+    connect(form_.get<QSlider>("Slider1"), &QSlider::valueChanged, this, [this](int value) {
+        model_.setExtraAmplitudeSlider(value);
+        const QSignalBlocker block(form_.get<QLineEdit>("amp22"));
+        form_.get<QLineEdit>("amp22")->setText(qs(model_.extraAmplitudeText()));
+    });
+    connect(canvas_, &PrimitiveCanvas::pointerMoved, this, [this](int x, int) {
+        model_.pointAt(x);
+        showReadout();
+    });
+}
+
+void OscillationsWindow::fieldEdited(Field field, const QString& text) {
+    model_.fields().edit(field, text.toStdString());
+    showFields(qobject_cast<const QLineEdit*>(sender()));
+}
+
+void OscillationsWindow::showFields(const QLineEdit* typing) {
+    const OscillatorFields& f = model_.fields();
+    for (const FieldBinding& b : kFields) {
+        auto* e = form_.get<QLineEdit>(b.name);
+        const QString t = qs(f.text(b.field));
+        if (e == typing || e->text() == t) continue;
+        const QSignalBlocker block(e);
+        e->setText(t);
+    }
+    for (const char* name : {"optfield1", "optfield2"}) form_.control(QString::fromLatin1(name))->setEnabled(f.parametersEnabled());
+    form_.get<QLabel>("StaticText5")->setText(QString::fromUtf8(f.name1()));
+    form_.get<QLabel>("StaticText6")->setText(QString::fromUtf8(f.name2()));
+    form_.get<QLabel>("StaticText7")->setText(QString::fromUtf8(f.unit1()));
+    form_.get<QLabel>("StaticText8")->setText(QString::fromUtf8(f.unit2()));
+    auto* kinds = form_.get<QComboBox>("PopupMenu1");
+    if (kinds->currentIndex() != f.chosenRow()) {
+        const QSignalBlocker block(kinds);
+        kinds->setCurrentIndex(f.chosenRow());
+    }
+}
+
+void OscillationsWindow::showGraph() {
+    auto* spans = form_.get<QComboBox>("PopupMenu2");
+    if (spans->currentIndex() != model_.spanRow()) {
+        const QSignalBlocker block(spans);
+        spans->setCurrentIndex(model_.spanRow());
+    }
+    auto* zoom = form_.get<QComboBox>("ComboBox1");
+    if (zoom->currentText() != qs(model_.zoomText())) {
+        const QSignalBlocker block(zoom);
+        zoom->setCurrentText(qs(model_.zoomText()));
+    }
+    for (std::size_t i = 0; i < std::size(kTicks); ++i)
+        form_.get<QLabel>(kTicks[i])->setText(QString::fromUtf8(model_.ticks()[i]));
+    canvas_->update();
+}
+
+void OscillationsWindow::showPanel() {
+    const DataPanel& p = model_.panel();
+    for (const PanelBinding& b : kPanel) layout::setFittedText(form_.get<QLabel>(b.name), qs(p.*b.line), 14);
+}
+
+void OscillationsWindow::showReadout() {
+    const GraphReadout& r = model_.readout();
+    layout::setFittedText(form_.get<QLabel>("timeshow"), qs(r.time), 11);
+    layout::setFittedText(form_.get<QLabel>("xshow"), qs(r.x), 11);
+    layout::setFittedText(form_.get<QLabel>("vshow"), qs(r.v), 11);
+    layout::setFittedText(form_.get<QLabel>("ashow"), qs(r.a), 11);
+}
+
+void OscillationsWindow::showPage() {
+    form_.showPage(kGraphPanel, int(model_.page()));
+    form_.get<QPushButton>("PushButton2")->setText(qs(model_.pageButtonCaption()));
+}
+
+}  // namespace orrimax::oscillations
