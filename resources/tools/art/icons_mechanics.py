@@ -112,6 +112,36 @@ def oscillation():
                     arrow(50, 34, 50, 22, GREEN, 2.6, head=7), arrow(50, 40, 50, 55, GREEN, 2.6, head=7)]
 
 
+def orbits_help():
+    """The orbits window's picture: an ellipse on its axes, the Sun at a focus, the empty focus."""
+    a, b = 25, 15
+    c = math.sqrt(a * a - b * b)
+    cx, cy = 32, 33
+    return [rect(6, 17, 52, 32, NAVY, radius=4),
+            line(cx - a, cy, cx + a, cy, GREEN, 2),
+            line(cx, cy - b, cx, cy + b, ORANGE, 2),
+            element("ellipse", cx=str(cx), cy=str(cy), rx=str(a), ry=str(b), fill="none", stroke=WHITE,
+                    stroke_width="2.2"),
+            circle(cx - c, cy, 4.5, "#FFD34D"),
+            circle(cx + c, cy, 2.2, tint(NAVY, 0.25))]
+
+
+def oscillation_help():
+    """A damped oscillation over time: position under its shrinking envelope."""
+    x0, x1, mid, amp = 9, 56, 33, 18
+
+    def pos(t):
+        return (x0 + (x1 - x0) * t, mid - amp * math.exp(-2.2 * t) * math.cos(2 * math.pi * 3 * t))
+
+    def env(sign):
+        return lambda t: (x0 + (x1 - x0) * t, mid - sign * amp * math.exp(-2.2 * t))
+    dashed = dict(stroke_dasharray="2 3")
+    return [line(x0, 10, x0, 56, NAVY, 2), line(x0, mid, x1 + 2, mid, NAVY, 2),
+            polyline(curve(env(1), 0, 1, 40), ORANGE, 1.4, **dashed),
+            polyline(curve(env(-1), 0, 1, 40), ORANGE, 1.4, **dashed),
+            polyline(curve(pos, 0, 1, 120), GREEN, 3)]
+
+
 def _clock(cx, cy, r, rim, hand_a, hand_b):
     """Clock face with twelve ticks and two hands at the given angles (degrees from 12)."""
     parts = [circle(cx, cy, r, WHITE, stroke=rim, width=2.6)]

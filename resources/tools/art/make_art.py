@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 
 import circuit_art  # noqa: E402
 import logo_art  # noqa: E402
+import orbit_art  # noqa: E402
 import toolbar_art  # noqa: E402
 
 RESOURCES = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -22,6 +23,7 @@ FOLDERS = [
     ("app", logo_art.pictures),
     ("toolbar", toolbar_art.pictures),
     ("circuits", circuit_art.pictures),
+    ("orbits", orbit_art.pictures),
 ]
 
 

@@ -35,6 +35,8 @@ ICONS = [
     Icon("toolbar_gravity", "Gravity Inspector (help page)", mech.gravity_help),
     Icon("toolbar_zizIziz", "ZizIziz (help page)", lab.ziziziz_help),
     Icon("toolbar_unitconverter", "Unit Converter (help page)", lab.unitconverter_help),
+    Icon("toolbar_orbits", "Orbits (help page)", mech.orbits_help),
+    Icon("toolbar_oscillations2", "Oscillations (help page)", mech.oscillation_help),
 ]
 
 
