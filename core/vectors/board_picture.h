@@ -1,0 +1,55 @@
+#pragma once
+// The vector board's picture as drawing primitives, rebuilt from the board
+// on every change: the grid, the stored vectors in eight rotating colours,
+// the option lines, the pending vector to the pointer, the axes, the frame,
+// the pointer's coordinates and the overall vector in red.
+//
+// Pixels, origin at the canvas's top-left corner, y downward; the board's
+// origin is the canvas centre (W / 2, H / 2) in floating point.
+#include <string>
+#include <vector>
+
+#include "core/colour/rgb.h"
+#include "core/projectile/flight_picture.h"
+#include "core/vectors/vector_board.h"
+
+namespace orrimax::vectors {
+
+// A text starting at (x, y) with its baseline at y. It is drawn after the
+// first `after` shapes of the picture and before the rest.
+struct BoardText {
+    std::size_t after;
+    double x, y;
+    std::string text;
+    Rgb colour;
+    double points;  // 0 for the default size
+};
+
+struct BoardPicture {
+    FlightPicture shapes;
+    std::vector<BoardText> texts;
+};
+
+struct BoardOptions {
+    bool secondaryAxes = true;
+    bool guidelines = true;
+    bool vectorNumbers = true;
+    bool overallVector = true;
+};
+
+inline constexpr Rgb kBoardGrid{180, 222, 255};
+inline constexpr Rgb kOptionLine{200, 200, 200};
+inline constexpr Rgb kGuideline{75, 75, 75};
+inline constexpr Rgb kBoardFrame{125, 125, 125};
+inline constexpr Rgb kReadoutText{55, 55, 55};
+inline constexpr Rgb kOverallRed{255, 0, 0};
+inline constexpr Rgb kBoardBackground{255, 255, 255};
+
+// Colour of stored vector k (counted from 1).
+Rgb vectorColour(int k);
+
+// Draws the board on a canvas of w x h pixels; `unitText` is the unit length as typed.
+BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, int w, int h,
+                       const std::string& unitText);
+
+}  // namespace orrimax::vectors

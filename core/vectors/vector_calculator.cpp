@@ -1,0 +1,170 @@
+#include "core/vectors/vector_calculator.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::vectors {
+namespace {
+
+const CalculatorVector kZeroVector{};
+
+// The angle text of a vector entered by components, inside its quadrant from its own axis.
+std::string componentAngleText(float x, float y, Reference reference) {
+    const std::optional<double> fromX = angleFromXAxis(x, y);
+    if (!fromX) return "0";
+    if (reference == Reference::Horizontal) return *fromX == 0 ? "0" : formatMask(*fromX, "#.000");
+    return formatMask(90.0 - *fromX, "#.000");
+}
+
+struct ResultantRow {
+    int quadrant;
+    double verticalBase, verticalSign;  // phi = base + sign * theta
+    double originBase;                  // angle from origin = base + theta
+};
+constexpr ResultantRow kResultant[] = {
+    {1, 90, -1, 0},
+    {2, 90, +1, 180},
+    {3, 90, -1, 180},
+    {4, 90, +1, 360},
+};
+
+}  // namespace
+
+VectorCalculator::VectorCalculator() = default;
+
+const CalculatorVector& VectorCalculator::vector(int index) const {
+    if (index < 0 || index >= kVectors) return kZeroVector;
+    return vectors_[static_cast<std::size_t>(index)];
+}
+
+bool VectorCalculator::select(int index) {
+    if (index < 0 || index >= kVectors) return false;
+    current_ = index;
+    compute();
+    return true;
+}
+
+void VectorCalculator::setMode(EntryMode mode) {
+    CalculatorVector& v = vectors_[static_cast<std::size_t>(current_)];
+    if (v.mode == mode) return;
+    if (mode == EntryMode::MagnitudeDirection) {
+        // The vector's quadrant must hold its components before the angle inside it is read.
+        v.quadrant = quadrantOfSigns(parseNumberF(v.x), parseNumberF(v.y), v.quadrant);
+    }
+    v.mode = mode;
+    compute();
+}
+
+std::array<std::string, 2> VectorCalculator::fieldTexts() const {
+    const CalculatorVector& v = currentVector();
+    if (v.mode == EntryMode::MagnitudeDirection) return {v.magnitude, v.angle};
+    return {v.x, v.y};
+}
+
+void VectorCalculator::editField(int field, const std::string& text, const std::string& otherFieldText) {
+    if (field != 0 && field != 1) return;
+    CalculatorVector& v = vectors_[static_cast<std::size_t>(current_)];
+    const bool byComponents = v.mode == EntryMode::Components;
+    std::string& cell = field == 0 ? (byComponents ? v.x : v.magnitude) : (byComponents ? v.y : v.angle);
+    cell = text;
+    if (byComponents) {
+        const std::string& xText = field == 0 ? text : otherFieldText;
+        const std::string& yText = field == 0 ? otherFieldText : text;
+        v.quadrant = quadrantOfSigns(parseNumberF(xText), parseNumberF(yText), v.quadrant);
+    }
+    compute();
+}
+
+void VectorCalculator::setQuadrant(int quadrant) {
+    if (quadrant < 1 || quadrant > 4) return;
+    vectors_[static_cast<std::size_t>(current_)].quadrant = quadrant;
+    compute();
+}
+
+void VectorCalculator::setReference(Reference reference) {
+    vectors_[static_cast<std::size_t>(current_)].reference = reference;
+    compute();
+}
+
+void VectorCalculator::toggleReference() {
+    const Reference now = currentVector().reference;
+    setReference(now == Reference::Horizontal ? Reference::Vertical : Reference::Horizontal);
+}
+
+std::string VectorCalculator::quadrantPicture() const {
+    return vectors::quadrantPicture(currentVector().quadrant, currentVector().reference);
+}
+
+void VectorCalculator::compute() {
+    float sx = 0;
+    float sy = 0;
+    for (int i = 0; i < kVectors; ++i) {
+        CalculatorVector& v = vectors_[static_cast<std::size_t>(i)];
+        float x = 0;
+        float y = 0;
+        if (v.mode == EntryMode::MagnitudeDirection) {
+            const Components c = resolve(parseNumberF(v.magnitude), parseNumberF(v.angle), v.quadrant, v.reference);
+            x = c.x;
+            y = c.y;
+            if (i == current_) {
+                v.x = formatMask(x, "-#.00");
+                v.y = formatMask(y, "-#.00");
+            }
+        } else {
+            x = parseNumberF(v.x);
+            y = parseNumberF(v.y);
+            // In components mode the quadrant follows the signs, so the angle
+            // written below describes this vector when its mode is switched back.
+            v.quadrant = quadrantOfSigns(x, y, v.quadrant);
+            v.magnitude = formatMask(magnitudeOf(x, y), "#.000");
+            v.angle = componentAngleText(x, y, v.reference);
+        }
+        sx = x + sx;
+        sy = y + sy;
+    }
+    writeResultant(sx, sy);
+}
+
+void VectorCalculator::writeResultant(float sx, float sy) {
+    CalculatorReadouts& r = readouts_;
+    r.xSum = formatMask(sx, "-#.00");
+    r.ySum = formatMask(sy, "-#.00");
+    const float m = static_cast<float>(magnitudeOf(sx, sy));
+    r.magnitude = "M = " + formatMask(m, "-#.00");
+
+    // Quadrant of the resultant; an axis belongs to the quadrant it borders counterclockwise.
+    int quadrant = 0;
+    if (std::isnan(sx) || std::isnan(sy) || (sx == 0 && sy == 0)) quadrant = 0;
+    else if (sx >= 0 && sy >= 0) quadrant = 1;
+    else if (sx < 0 && sy >= 0) quadrant = 2;
+    else if (sx < 0 && sy < 0) quadrant = 3;
+    else quadrant = 4;
+
+    if (quadrant == 0) {
+        const CalculatorReadouts fresh{};
+        r.angleFromHorizontal = fresh.angleFromHorizontal;
+        r.angleFromVertical = fresh.angleFromVertical;
+        r.angleFromOrigin = fresh.angleFromOrigin;
+        r.xSumNegative = r.ySumNegative = false;
+        r.horizontalPicture.clear();
+        r.verticalPicture.clear();
+        return;
+    }
+    // Adding +0 turns a negative zero into +0, so an axis divides the way its quadrant expects.
+    const double qx = static_cast<double>(sx + 0.0f);
+    const double qy = static_cast<double>(sy + 0.0f);
+    const float theta = static_cast<float>(static_cast<double>(kRadToDeg) * std::atan(qy / qx));
+    const ResultantRow& row = kResultant[quadrant - 1];
+    const double t = theta;
+    r.angleFromHorizontal = "\u03B8 = " + formatMagnitude(t, "#.00") + compassSuffix(quadrant, Reference::Horizontal);
+    r.angleFromVertical = "\u0278 = " + formatMagnitude(row.verticalBase + row.verticalSign * t, "#.00") +
+                          compassSuffix(quadrant, Reference::Vertical);
+    r.angleFromOrigin = "\u03B8 = " + formatMagnitude(row.originBase + t, "#.00") + "\u00BA";
+    r.xSumNegative = quadrant == 2 || quadrant == 3;
+    r.ySumNegative = quadrant == 3 || quadrant == 4;
+    r.horizontalPicture = vectors::quadrantPicture(quadrant, Reference::Horizontal);
+    r.verticalPicture = vectors::quadrantPicture(quadrant, Reference::Vertical);
+}
+
+}  // namespace orrimax::vectors

@@ -1,0 +1,110 @@
+#pragma once
+// The vector calculator: 24 plane vectors, each entered by magnitude and
+// direction or by its X and Y components, summed into a resultant.
+//
+// Every vector keeps five texts as the data list shows them ("#", "Mag",
+// "Angle(º)", "X", "Y"), its quadrant (1 to 4), its angle reference and its
+// own entry mode. A vector entered by magnitude and direction is resolved
+// from its "Mag" and "Angle(º)" texts (see vector_resolution.h); one entered
+// by components from its "X" and "Y" texts. After each computation both
+// representations of a vector agree, so switching a vector's entry mode
+// shows the same vector in the other form:
+//   - the current vector's X and Y are written back, "-#.00";
+//   - every vector entered by components gets its magnitude ("#.000") and
+//     its angle inside its quadrant, measured from its own reference axis
+//     ("#.000"; "0" for the zero vector).
+// Texts are read leniently (anything that is not a number reads 0) and
+// rounded to single precision before any arithmetic.
+//
+// The resultant: Σx and Σy summed in float, M = sqrt(Σx² + Σy²) (squares in
+// float, root in double, rounded to float), θ = 57.29578 atan(Σy / Σx) in
+// double rounded to float, worded by the resultant's quadrant. A resultant
+// on an axis is worded as the quadrant it borders counterclockwise (the +x
+// axis as quadrant I, +y as I, -x as II, -y as IV); at the origin the angle
+// read-outs return to their empty placeholders.
+#include <array>
+#include <string>
+
+#include "core/vectors/vector_resolution.h"
+
+namespace orrimax::vectors {
+
+enum class EntryMode { MagnitudeDirection = 0, Components = 1 };
+
+struct CalculatorVector {
+    std::string magnitude = "0";
+    std::string angle = "0";
+    std::string x = "0";
+    std::string y = "0";
+    int quadrant = 1;
+    Reference reference = Reference::Horizontal;
+    EntryMode mode = EntryMode::MagnitudeDirection;
+};
+
+// The layout's texts of the angle read-outs before any resultant.
+inline constexpr const char* kAnglePlaceholder = "\u03A3x =";
+
+struct CalculatorReadouts {
+    std::string xSum = "\u03A3x =";
+    std::string ySum = "\u03A3y =";
+    std::string magnitude = "M =";
+    std::string angleFromHorizontal = kAnglePlaceholder;
+    std::string angleFromVertical = kAnglePlaceholder;
+    std::string angleFromOrigin = kAnglePlaceholder;
+    bool xSumNegative = false;  // shown in red
+    bool ySumNegative = false;
+    std::string horizontalPicture;  // the resultant's quadrant diagrams; empty for none
+    std::string verticalPicture;
+};
+
+class VectorCalculator {
+public:
+    static constexpr int kVectors = 24;
+
+    VectorCalculator();
+
+    int current() const { return current_; }
+    // A vector by index 0 to 23; an index out of range gives a zero vector.
+    const CalculatorVector& vector(int index) const;
+    const CalculatorVector& currentVector() const { return vectors_[static_cast<std::size_t>(current_)]; }
+    const CalculatorReadouts& readouts() const { return readouts_; }
+
+    // Makes vector `index` current and recomputes; an index out of range
+    // (-1 for "no selection") changes nothing and answers false.
+    bool select(int index);
+    // Steps to the next or previous vector; nothing at the ends.
+    bool next() { return select(current_ + 1); }
+    bool previous() { return select(current_ - 1); }
+
+    // The current vector's entry mode. Switching converts the same vector:
+    // the entry fields then show fieldTexts() of the new mode.
+    void setMode(EntryMode mode);
+    EntryMode mode() const { return currentVector().mode; }
+    // What the two entry fields show: magnitude and angle, or X and Y.
+    std::array<std::string, 2> fieldTexts() const;
+
+    // The first or second entry field was edited (magnitude or X, angle or
+    // Y): stores the text as typed, in components mode sets the quadrant
+    // from the signs of both fields, and recomputes.
+    void editField(int field, const std::string& text, const std::string& otherFieldText);
+
+    // Quadrant 1 to 4 and angle reference of the current vector; each recomputes.
+    void setQuadrant(int quadrant);
+    void setReference(Reference reference);
+    void toggleReference();
+
+    // The current vector's quadrant diagram.
+    std::string quadrantPicture() const;
+
+    // Resolves all 24 vectors, writes back the converted texts and the resultant.
+    void compute();
+
+private:
+    void writeResultant(float sx, float sy);
+
+    std::array<CalculatorVector, kVectors> vectors_{};
+    int current_ = 0;
+    CalculatorReadouts readouts_{};
+};
+
+}  // namespace orrimax::vectors

@@ -1,0 +1,94 @@
+#include "core/vectors/vector_resolution.h"
+
+#include <array>
+#include <cmath>
+
+namespace orrimax::vectors {
+namespace {
+
+int clampQuadrant(int q) { return q >= 1 && q <= 4 ? q : 1; }
+
+struct QuadrantRow {
+    double horizontalBase;  // phi = base + sign * theta
+    double horizontalSign;
+    double verticalBase;
+    double verticalSign;
+    const char* fromHorizontal;
+    const char* fromVertical;
+    int xSign;  // +1 or -1
+    int ySign;
+};
+
+// clang-format off
+constexpr std::array<QuadrantRow, 4> kQuadrants{{
+    {0,   +1, 90,  -1, "\u00BA North of East", "\u00BA East of North", +1, +1},
+    {180, -1, 90,  +1, "\u00BA North of West", "\u00BA West of North", -1, +1},
+    {180, +1, 270, -1, "\u00BA South of West", "\u00BA West of South", -1, -1},
+    {360, -1, 270, +1, "\u00BA South of East", "\u00BA East of South", +1, -1},
+}};
+// clang-format on
+
+bool fits(float v, int sign) { return v == 0 || (sign > 0 ? v > 0 : v < 0); }
+
+}  // namespace
+
+double directionDegrees(float angle, int quadrant, Reference reference) {
+    const QuadrantRow& q = kQuadrants[static_cast<std::size_t>(clampQuadrant(quadrant) - 1)];
+    const double t = angle;
+    return reference == Reference::Horizontal ? q.horizontalBase + q.horizontalSign * t
+                                              : q.verticalBase + q.verticalSign * t;
+}
+
+Components resolve(float magnitude, float angle, int quadrant, Reference reference) {
+    const float a = static_cast<float>(directionDegrees(angle, quadrant, reference) * static_cast<double>(kDegToRad));
+    const double m = magnitude;
+    return {static_cast<float>(m * std::cos(static_cast<double>(a))),
+            static_cast<float>(m * std::sin(static_cast<double>(a)))};
+}
+
+double magnitudeOf(float x, float y) {
+    const float sum = y * y + x * x;
+    return std::sqrt(static_cast<double>(sum));
+}
+
+std::optional<double> angleFromXAxis(float x, float y) {
+    if (x == 0 && y == 0) return std::nullopt;
+    const double t = std::atan(static_cast<double>(y) / static_cast<double>(x));
+    if (std::isnan(t)) return std::nullopt;
+    return std::fabs(t * static_cast<double>(kRadToDeg));
+}
+
+int quadrantOfSigns(float x, float y, int current) {
+    if (x == 0 && y == 0) return current;
+    if (current >= 1 && current <= 4) {
+        const QuadrantRow& q = kQuadrants[static_cast<std::size_t>(current - 1)];
+        if (fits(x, q.xSign) && fits(y, q.ySign)) return current;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (fits(x, kQuadrants[static_cast<std::size_t>(i)].xSign) && fits(y, kQuadrants[static_cast<std::size_t>(i)].ySign))
+            return i + 1;
+    return current;  // a component that is not a number fits nowhere
+}
+
+std::string compassSuffix(int quadrant, Reference reference) {
+    const QuadrantRow& q = kQuadrants[static_cast<std::size_t>(clampQuadrant(quadrant) - 1)];
+    return reference == Reference::Horizontal ? q.fromHorizontal : q.fromVertical;
+}
+
+std::string quadrantPicture(int quadrant, Reference reference) {
+    return "quad" + std::to_string(clampQuadrant(quadrant)) +
+           (reference == Reference::Horizontal ? "horizontal" : "vertical");
+}
+
+std::optional<double> boardAngle(double x, double y) {
+    if (std::isnan(x) || std::isnan(y)) return std::nullopt;
+    if (x == 0 && y == 0) return std::nullopt;
+    if (y == 0) return x > 0 ? 0.0 : 180.0;
+    if (x == 0) return y > 0 ? 90.0 : 270.0;
+    const double q = 57.2957795131 * std::atan(y / x);
+    if (x < 0) return q + 180;
+    if (y < 0) return q + 360;
+    return q;
+}
+
+}  // namespace orrimax::vectors

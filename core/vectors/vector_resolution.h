@@ -1,0 +1,72 @@
+#pragma once
+// Resolving one plane vector and naming its direction.
+//
+// A vector lies in one of four quadrants, I = (+x, +y) North-East,
+// II = (-x, +y) North-West, III = (-x, -y) South-West, IV = (+x, -y)
+// South-East (East is +x, North is +y). Its angle is measured inside that
+// quadrant from the horizontal (x) axis or from the vertical (y) axis; the
+// direction phi, in degrees counterclockwise from +x, is then
+//
+//   quadrant   horizontal   vertical
+//   I          theta        90 - theta
+//   II         180 - theta  90 + theta
+//   III        180 + theta  270 - theta
+//   IV         360 - theta  270 + theta
+//
+// and X = m cos(phi), Y = m sin(phi). Magnitudes and components are in
+// whatever unit the user has in mind; angles in degrees.
+//
+// Precision: the calculator works in single precision. Values are held as
+// float; phi (from the float theta) and the conversion to radians through the
+// single-precision factor kDegToRad run in double and are rounded to float;
+// cos and sin run in double on the float magnitude and direction and are
+// rounded to float. Squares and their sums are formed in float, square roots
+// and arc tangents in double.
+#include <optional>
+#include <string>
+
+namespace orrimax::vectors {
+
+// Single-precision factors, the float nearest pi/180 and 180/pi.
+inline constexpr float kDegToRad = 0.017453292f;
+inline constexpr float kRadToDeg = 57.29578f;
+
+enum class Reference { Horizontal = 0, Vertical = 1 };
+
+struct Components {
+    float x = 0;
+    float y = 0;
+};
+
+// Direction phi in degrees counterclockwise from +x; quadrant 1 to 4 (any
+// other value counts as 1).
+double directionDegrees(float angle, int quadrant, Reference reference);
+
+// Resolves a magnitude and an angle inside its quadrant into components.
+Components resolve(float magnitude, float angle, int quadrant, Reference reference);
+
+// Magnitude of components: the squares and their sum in float, the root in double.
+double magnitudeOf(float x, float y);
+
+// Size of the angle between (x, y) and the x axis, 0 to 90 degrees, through the
+// single-precision factor; nullopt for the zero vector.
+std::optional<double> angleFromXAxis(float x, float y);
+
+// The quadrant that holds (x, y): `current` when it is consistent with the
+// signs (a zero component fits either side), otherwise the first that is.
+// The zero vector keeps `current`.
+int quadrantOfSigns(float x, float y, int current);
+
+// Compass wording of a quadrant: "º North of East" ... from the horizontal,
+// "º East of North" ... from the vertical.
+std::string compassSuffix(int quadrant, Reference reference);
+
+// Picture of a quadrant diagram: "quad1horizontal" ... "quad4vertical".
+std::string quadrantPicture(int quadrant, Reference reference);
+
+// Direction of (x, y) in degrees, 0 to 360 counterclockwise from +x, through
+// the factor 57.2957795131 (the board's rule): on the axes 0, 90, 180 or 270;
+// nullopt for the zero vector and for values that are not numbers.
+std::optional<double> boardAngle(double x, double y);
+
+}  // namespace orrimax::vectors

@@ -1,0 +1,278 @@
+// The vector board: pointer read-outs on the 670 x 493 grid, presses head to
+// tail and from the origin, the overall vector from the listed texts, the
+// 128-vector limit, typed points, Delete on an empty board, the reset and a
+// unit length of 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/vectors/board_picture.h"
+#include "core/vectors/vector_board.h"
+
+using namespace orrimax::vectors;
+
+namespace {
+
+constexpr int W = 670;
+constexpr int H = 493;
+
+void moveTo(VectorBoard& b, int x, int y, const std::string& unit = "1") { b.pointerMoved(x, y, W, H, unit); }
+
+// Adds a vector of the given units with the pointer, unit length 1, head to tail.
+void pressAtUnits(VectorBoard& b, double ux, double uy) {
+    // Offsets truncate toward zero from the centre row 246.5.
+    const BoardHead last = b.head(b.count());
+    const int oy = static_cast<int>(last.y - uy * 25);
+    moveTo(b, static_cast<int>(335 + last.x + ux * 25), oy < 0 ? 246 + oy : 247 + oy);
+    ASSERT_TRUE(b.press("1"));
+}
+
+struct ReadoutCase {
+    const char* name;
+    int x, y;
+    const char* unit;
+    const char* dx;
+    const char* dy;
+    const char* magnitude;
+    const char* angle;
+};
+
+class PointerReadouts : public ::testing::TestWithParam<ReadoutCase> {};
+
+TEST_P(PointerReadouts, FromTheOrigin) {
+    const ReadoutCase& c = GetParam();
+    VectorBoard b;
+    moveTo(b, c.x, c.y, c.unit);
+    EXPECT_EQ(b.readout().dx, c.dx);
+    EXPECT_EQ(b.readout().dy, c.dy);
+    EXPECT_EQ(b.readout().magnitude, c.magnitude);
+    EXPECT_EQ(b.readout().angle, c.angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointerReadouts,
+    ::testing::Values(
+        ReadoutCase{"north_east", 385, 196, "1", "\u2206X = 2.00", "\u2206Y = 2.00", "Magnitude = 2.83",
+                    "Angle = 45.00\u00BA"},
+        ReadoutCase{"north_west", 285, 196, "1", "\u2206X = -2.00", "\u2206Y = 2.00", "Magnitude = 2.83",
+                    "Angle = 135.00\u00BA"},
+        ReadoutCase{"south_west", 285, 297, "1", "\u2206X = -2.00", "\u2206Y = -2.00", "Magnitude = 2.83",
+                    "Angle = 225.00\u00BA"},
+        ReadoutCase{"south_east", 385, 297, "1", "\u2206X = 2.00", "\u2206Y = -2.00", "Magnitude = 2.83",
+                    "Angle = 315.00\u00BA"},
+        ReadoutCase{"unit_two", 385, 196, "2", "\u2206X = 4.00", "\u2206Y = 4.00", "Magnitude = 5.66",
+                    "Angle = 45.00\u00BA"},
+        ReadoutCase{"on_the_x_axis", 385, 247, "1", "\u2206X = 2.00", "\u2206Y = .00", "Magnitude = 2.00",
+                    "Angle = .00\u00BA"},
+        ReadoutCase{"at_the_origin", 335, 247, "1", "\u2206X = .00", "\u2206Y = .00", "Magnitude = .00", "Angle = "},
+        ReadoutCase{"unit_zero", 385, 196, "0", "\u2206X = .00", "\u2206Y = .00", "Magnitude = .00", "Angle = "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointerOffsets, TruncatedTowardZero) {
+    VectorBoard b;
+    const std::pair<int, int> rows[] = {{246, 0}, {247, 0}, {245, -1}, {248, 1}};
+    for (auto [y, expected] : rows) {
+        moveTo(b, 335, y);
+        EXPECT_EQ(b.pointerY(), expected) << "canvas row " << y;
+    }
+}
+
+TEST(Press, HeadToTailFromTheLastHead) {
+    VectorBoard b;
+    moveTo(b, 385, 196);
+    ASSERT_TRUE(b.press("1"));
+    EXPECT_EQ(b.mouseRows()[0], (BoardRow{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+    moveTo(b, 435, 146);
+    EXPECT_EQ(b.readout().dx, "\u2206X = 2.00");
+    b.setMethod(BoardMethod::FromOrigin);
+    moveTo(b, 435, 146);
+    EXPECT_EQ(b.readout().dx, "\u2206X = 4.00");
+}
+
+TEST(Press, SecondPressWithoutMoving) {
+    VectorBoard head;
+    moveTo(head, 385, 196);
+    ASSERT_TRUE(head.press("1"));
+    ASSERT_TRUE(head.press("1"));
+    EXPECT_EQ(head.mouseRows()[1], (BoardRow{"2", ".00", ".00", ".00", ""})) << "zero length: no angle, no NaN";
+
+    VectorBoard origin;
+    origin.setMethod(BoardMethod::FromOrigin);
+    moveTo(origin, 385, 196);
+    ASSERT_TRUE(origin.press("1"));
+    ASSERT_TRUE(origin.press("1"));
+    EXPECT_EQ(origin.mouseRows()[1], (BoardRow{"2", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+}
+
+struct OverallCase {
+    const char* name;
+    std::vector<std::pair<double, double>> vectors;
+    BoardRow overall;
+};
+
+class Overall : public ::testing::TestWithParam<OverallCase> {};
+
+TEST_P(Overall, FromTheListedRows) {
+    const OverallCase& c = GetParam();
+    VectorBoard b;
+    for (auto [x, y] : c.vectors) pressAtUnits(b, x, y);
+    EXPECT_EQ(b.overallRow(), c.overall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Overall,
+    ::testing::Values(OverallCase{"three_four", {{3, 4}}, {"", "3.00", "4.00", "5.00", "53.13\u00BA"}},
+                      OverallCase{"minus_three_four", {{-3, 4}}, {"", "-3.00", "4.00", "5.00", "126.87\u00BA"}},
+                      OverallCase{"minus_both", {{-3, -4}}, {"", "-3.00", "-4.00", "5.00", "233.13\u00BA"}},
+                      OverallCase{"three_minus_four", {{3, -4}}, {"", "3.00", "-4.00", "5.00", "306.87\u00BA"}},
+                      OverallCase{"two_vectors", {{3, 4}, {-1, -1}}, {"", "2.00", "3.00", "3.61", "56.31\u00BA"}},
+                      OverallCase{"on_the_y_axis", {{3, 4}, {-3, 1}}, {"", ".00", "5.00", "5.00", "90.00\u00BA"}},
+                      OverallCase{"back_home", {{3, 4}, {-3, -4}}, {"", ".00", ".00", ".00", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Overall, SumsTheTextsAsShown) {
+    VectorBoard b;
+    // 1/3 of a unit per grid spacing: each row shows .33.
+    for (int i = 0; i < 3; ++i) {
+        moveTo(b, 335 + 25 * (i + 1), 247);
+        ASSERT_TRUE(b.press("0.3333"));
+    }
+    EXPECT_EQ(b.mouseRows()[2][1], ".33");
+    EXPECT_EQ(b.overallRow()[1], ".99");
+}
+
+TEST(Limit, The129thVectorIsRefused) {
+    VectorBoard b;
+    moveTo(b, 340, 240);
+    for (int i = 0; i < VectorBoard::kMaxVectors; ++i) ASSERT_TRUE(b.press("1")) << "press " << i + 1;
+    EXPECT_EQ(b.count(), 128);
+    EXPECT_FALSE(b.press("1"));
+    EXPECT_EQ(b.count(), 128);
+    EXPECT_EQ(b.mouseRows().size(), 128u);
+    EXPECT_FALSE(b.addManualRow()) << "typed positions are held to the same limit";
+    EXPECT_EQ(b.count(), 128);
+    EXPECT_TRUE(b.manualRows().empty());
+}
+
+TEST(Limit, ManualPositionsStopAt128Too) {
+    VectorBoard b;
+    for (int i = 0; i < VectorBoard::kMaxVectors; ++i) ASSERT_TRUE(b.addManualRow());
+    EXPECT_FALSE(b.addManualRow());
+    EXPECT_FALSE(b.press("1"));
+    EXPECT_EQ(b.count(), 128);
+}
+
+TEST(Delete, OnAnEmptyBoardDoesNothing) {
+    VectorBoard b;
+    EXPECT_FALSE(b.deleteManualRow());
+    EXPECT_EQ(b.count(), 0);
+    moveTo(b, 385, 196);
+    ASSERT_TRUE(b.press("1"));
+    EXPECT_FALSE(b.deleteManualRow()) << "no typed position to delete";
+    EXPECT_EQ(b.count(), 1);
+    EXPECT_EQ(b.head(0).x, 0) << "the origin is never overwritten";
+}
+
+TEST(Delete, AfterResetTheCountStaysAtZero) {
+    VectorBoard b;
+    ASSERT_TRUE(b.addManualRow());
+    b.reset();
+    EXPECT_TRUE(b.deleteManualRow());
+    EXPECT_EQ(b.count(), 0);
+    EXPECT_TRUE(b.manualRows().empty());
+}
+
+TEST(Manual, TypedPointsBecomeHeads) {
+    VectorBoard b;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "3", "1");
+    EXPECT_FLOAT_EQ(b.head(1).x, 75);
+    EXPECT_FLOAT_EQ(b.head(2).x, 0);
+    b.setManualCell(0, 1, "4", "2");
+    b.setManualCell(0, 2, "-2", "2");
+    EXPECT_FLOAT_EQ(b.head(1).x, 50);
+    EXPECT_FLOAT_EQ(b.head(1).y, 25);
+    b.setManualCell(1, 2, "abc", "2");
+    EXPECT_FLOAT_EQ(b.head(2).y, 0);
+    b.setManualCell(7, 1, "5", "1");  // no such row
+    b.setManualCell(-1, 1, "5", "1");
+    EXPECT_EQ(b.manualRows().size(), 3u);
+}
+
+TEST(Manual, UnitLengthZeroNeverDivides) {
+    VectorBoard b;
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "3", "0");
+    EXPECT_EQ(b.head(1).x, 0);
+    b.setMethod(BoardMethod::FromOrigin);
+    const BoardPicture pic = drawBoard(b, BoardOptions{}, W, H, "0");
+    for (const auto& d : pic.shapes.items()) {
+        EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+    }
+}
+
+TEST(Manual, PointsChainHeadToTail) {
+    VectorBoard b;
+    ASSERT_TRUE(b.addManualRow());
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "1", "1");
+    b.setManualCell(1, 1, "2", "1");
+    EXPECT_FLOAT_EQ(b.start(2).x, 25);
+    EXPECT_FLOAT_EQ(b.head(2).x, 50);
+    b.setMethod(BoardMethod::FromOrigin);
+    EXPECT_FLOAT_EQ(b.start(2).x, 0);
+}
+
+TEST(Reset, EmptiesTheMouseSideOnly) {
+    VectorBoard b;
+    pressAtUnits(b, 3, 4);
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "2", "1");
+    b.reset();
+    EXPECT_EQ(b.count(), 0);
+    EXPECT_TRUE(b.mouseRows().empty());
+    EXPECT_EQ(b.overallRow(), BoardRow{});
+    EXPECT_EQ(b.overallX(), 0);
+    EXPECT_EQ(b.manualRows().size(), 1u);
+    moveTo(b, 385, 196);
+    EXPECT_EQ(b.readout().dx, "\u2206X = 2.00") << "measured from the origin again";
+}
+
+TEST(Picture, PaletteAndReadout) {
+    EXPECT_EQ(vectorColour(1), (orrimax::Rgb{38, 150, 127}));
+    EXPECT_EQ(vectorColour(9), (orrimax::Rgb{38, 150, 127}));
+    EXPECT_EQ(vectorColour(8), (orrimax::Rgb{189, 137, 81}));
+    VectorBoard b;
+    moveTo(b, 385, 171);  // offset (50, -75)
+    const BoardPicture pic = drawBoard(b, BoardOptions{}, W, H, "1");
+    ASSERT_FALSE(pic.texts.empty());
+    bool found = false;
+    for (const BoardText& t : pic.texts) found = found || t.text == "From Origin: X =2.00, 3.00";
+    EXPECT_TRUE(found);
+    moveTo(b, 305, 287, "2");  // offset (-30, 40)
+    const BoardPicture two = drawBoard(b, BoardOptions{}, W, H, "2");
+    found = false;
+    for (const BoardText& t : two.texts) found = found || t.text == "From Origin: X =-2.40, -3.20";
+    EXPECT_TRUE(found);
+}
+
+TEST(Picture, OptionsAddTheirParts) {
+    VectorBoard b;
+    moveTo(b, 385, 196);
+    ASSERT_TRUE(b.press("1"));
+    const BoardPicture all = drawBoard(b, BoardOptions{}, W, H, "1");
+    const BoardPicture none = drawBoard(b, BoardOptions{false, false, false, false}, W, H, "1");
+    EXPECT_EQ(all.shapes.items().size(), none.shapes.items().size() + 2 + 2 + 2)
+        << "secondary axes, guidelines, the red line and its dot";
+    auto hasText = [](const BoardPicture& p, const std::string& s) {
+        for (const BoardText& t : p.texts)
+            if (t.text == s) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasText(all, "Overall Vector"));
+    EXPECT_TRUE(hasText(all, "1"));
+    EXPECT_FALSE(hasText(none, "Overall Vector"));
+    EXPECT_FALSE(hasText(none, "1"));
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Resolving one vector: directions by quadrant and reference, the
+// single-precision results where float and double part, compass wording, the
+// quadrant that fits a pair of components and the board's angle rule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/vectors/vector_resolution.h"
+
+using namespace orrimax::vectors;
+
+namespace {
+
+struct DirectionCase {
+    const char* name;
+    int quadrant;
+    Reference reference;
+    double expected;  // degrees from +x for an angle of 30
+};
+
+class Direction : public ::testing::TestWithParam<DirectionCase> {};
+
+TEST_P(Direction, ThirtyDegreesInsideTheQuadrant) {
+    const DirectionCase& c = GetParam();
+    EXPECT_DOUBLE_EQ(directionDegrees(30.0f, c.quadrant, c.reference), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Direction,
+                         ::testing::Values(DirectionCase{"I_horizontal", 1, Reference::Horizontal, 30},
+                                           DirectionCase{"II_horizontal", 2, Reference::Horizontal, 150},
+                                           DirectionCase{"III_horizontal", 3, Reference::Horizontal, 210},
+                                           DirectionCase{"IV_horizontal", 4, Reference::Horizontal, 330},
+                                           DirectionCase{"I_vertical", 1, Reference::Vertical, 60},
+                                           DirectionCase{"II_vertical", 2, Reference::Vertical, 120},
+                                           DirectionCase{"III_vertical", 3, Reference::Vertical, 240},
+                                           DirectionCase{"IV_vertical", 4, Reference::Vertical, 300},
+                                           DirectionCase{"out_of_range_counts_as_I", 7, Reference::Horizontal, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Exact float results of the single-precision resolution; the double-precision
+// value is given where it differs, to show the case tells the two apart.
+struct ResolveCase {
+    const char* name;
+    float magnitude, angle;
+    int quadrant;
+    Reference reference;
+    float x, y;
+    double xInDouble;
+};
+
+class Resolve : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(Resolve, BitExactSinglePrecision) {
+    const ResolveCase& c = GetParam();
+    const Components r = resolve(c.magnitude, c.angle, c.quadrant, c.reference);
+    EXPECT_EQ(r.x, c.x);
+    EXPECT_EQ(r.y, c.y);
+    EXPECT_NE(static_cast<float>(c.xInDouble), c.x) << "the case must tell float from double";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Resolve,
+    ::testing::Values(
+        // The float nearest pi/2 lies past it: X turns slightly negative.
+        ResolveCase{"straight_up", 10, 90, 1, Reference::Horizontal, -0x1.d558f4p-22f, 10.0f, 6.123234e-16},
+        ResolveCase{"thirty_degrees", 10, 30, 1, Reference::Horizontal, 0x1.1520ccp+3f, 5.0f, 8.660254037844387},
+        ResolveCase{"thirty_from_vertical", 10, 30, 1, Reference::Vertical, 0x1.3ffffep+2f, 0x1.1520cep+3f, 5.0},
+        ResolveCase{"zero_from_vertical", 10, 0, 1, Reference::Vertical, -0x1.d558f4p-22f, 10.0f, 6.123234e-16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Resolve, NegativeMagnitudeReversesTheVector) {
+    const Components r = resolve(-10, 30, 1, Reference::Horizontal);
+    EXPECT_LT(r.x, -8.66f);
+    EXPECT_FLOAT_EQ(r.y, -5.0f);
+}
+
+TEST(Magnitude, SquaresSummedInFloat) {
+    // 0.1² + 0.2² in float, then the root in double.
+    EXPECT_DOUBLE_EQ(magnitudeOf(0.1f, 0.2f), 0.22360680774598155);
+    EXPECT_NE(magnitudeOf(0.1f, 0.2f), std::sqrt(0.1 * 0.1 + 0.2 * 0.2));
+    EXPECT_DOUBLE_EQ(magnitudeOf(3, -4), 5.0);
+}
+
+TEST(AngleFromXAxis, SizeThroughTheSinglePrecisionFactor) {
+    ASSERT_TRUE(angleFromXAxis(3, 4));
+    EXPECT_DOUBLE_EQ(*angleFromXAxis(3, 4), std::atan(4.0 / 3.0) * static_cast<double>(57.29578f));
+    EXPECT_DOUBLE_EQ(*angleFromXAxis(-3, -4), *angleFromXAxis(3, 4));
+    EXPECT_DOUBLE_EQ(*angleFromXAxis(0, 4), (M_PI / 2) * static_cast<double>(57.29578f));
+    EXPECT_FALSE(angleFromXAxis(0, 0)) << "the zero vector has no angle, not NaN";
+}
+
+struct SignsCase {
+    const char* name;
+    float x, y;
+    int current, expected;
+};
+
+class QuadrantOfSigns : public ::testing::TestWithParam<SignsCase> {};
+
+TEST_P(QuadrantOfSigns, Fits) {
+    const SignsCase& c = GetParam();
+    EXPECT_EQ(quadrantOfSigns(c.x, c.y, c.current), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, QuadrantOfSigns,
+                         ::testing::Values(SignsCase{"first", 3, 4, 3, 1}, SignsCase{"second", -3, 4, 1, 2},
+                                           SignsCase{"third", -3, -4, 1, 3}, SignsCase{"fourth", 3, -4, 1, 4},
+                                           SignsCase{"up_axis_keeps_I", 0, 5, 1, 1},
+                                           SignsCase{"up_axis_keeps_II", 0, 5, 2, 2},
+                                           SignsCase{"up_axis_leaves_III", 0, 5, 3, 1},
+                                           SignsCase{"down_axis_leaves_I", 0, -5, 1, 3},
+                                           SignsCase{"left_axis_keeps_III", -5, 0, 3, 3},
+                                           SignsCase{"zero_keeps_any", 0, 0, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Wording, CompassSuffixesAndPictures) {
+    EXPECT_EQ(compassSuffix(1, Reference::Horizontal), "\u00BA North of East");
+    EXPECT_EQ(compassSuffix(3, Reference::Horizontal), "\u00BA South of West");
+    EXPECT_EQ(compassSuffix(2, Reference::Vertical), "\u00BA West of North");
+    EXPECT_EQ(compassSuffix(4, Reference::Vertical), "\u00BA East of South");
+    EXPECT_EQ(quadrantPicture(3, Reference::Vertical), "quad3vertical");
+    EXPECT_EQ(quadrantPicture(1, Reference::Horizontal), "quad1horizontal");
+}
+
+struct BoardAngleCase {
+    const char* name;
+    double x, y;
+    double expected;
+};
+
+class BoardAngle : public ::testing::TestWithParam<BoardAngleCase> {};
+
+TEST_P(BoardAngle, Degrees) {
+    const BoardAngleCase& c = GetParam();
+    ASSERT_TRUE(boardAngle(c.x, c.y));
+    EXPECT_NEAR(*boardAngle(c.x, c.y), c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardAngle,
+                         ::testing::Values(BoardAngleCase{"first", 3, 4, 53.13010235415598},
+                                           BoardAngleCase{"second", -3, 4, 126.86989764584402},
+                                           BoardAngleCase{"third", -3, -4, 233.13010235415598},
+                                           BoardAngleCase{"fourth", 3, -4, 306.86989764584402},
+                                           BoardAngleCase{"east", 2, 0, 0}, BoardAngleCase{"north", 0, 2, 90},
+                                           BoardAngleCase{"west", -2, 0, 180}, BoardAngleCase{"south", 0, -2, 270}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BoardAngle, NoneAtTheOriginOrForNaN) {
+    EXPECT_FALSE(boardAngle(0, 0));
+    EXPECT_FALSE(boardAngle(NAN, 1));
+}
+
+}  // namespace
