@@ -17,6 +17,8 @@
 #include "tools/relativity/relativity_window.h"
 #include "tools/thermo/thermo_window.h"
 #include "tools/units/converter_window.h"
+#include "tools/vectors/addition_window.h"
+#include "tools/vectors/vector_window.h"
 
 namespace orrimax {
 
@@ -37,6 +39,8 @@ void registerWindows() {
     r.add(QStringLiteral("gravityWindow"), [] { return new gravity::GravityWindow(); });
     r.add(QStringLiteral("orbits"), [] { return new orbits::OrbitsWindow(); });
     r.add(QStringLiteral("GraphWindow"), [] { return new oscillations::OscillationsWindow(); });
+    r.add(QStringLiteral("vectorWindow"), [] { return new vectors::VectorWindow(); });
+    r.add(QStringLiteral("oldvectorWindow"), [] { return new vectors::AdditionWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,0 +1,226 @@
+// The vector calculator opened offscreen: its list, fields and read-outs,
+// entry by magnitude and direction and by components, one vector across a
+// switch of its entry mode, selection by pop-up, list, buttons and menu, the
+// quadrant and reference commands, the help window and the window's life.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "resources/picture_canvas.h"
+#include "tests/gui/fake_services.h"
+#include "tools/vectors/segmented_control.h"
+#include "tools/vectors/vector_help.h"
+#include "tools/vectors/vector_window.h"
+
+using namespace orrimax;
+using namespace orrimax::vectors;
+using orrimax::testing::FakeServices;
+
+class VectorWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    VectorWindow* window = nullptr;
+
+    template <class W = QWidget>
+    W* control(const char* name) {
+        auto* w = qobject_cast<W*>(window->control(QString::fromLatin1(name)));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString label(const char* name) { return control<QLabel>(name)->text(); }
+    QString cell(int row, int column) { return control<QTableWidget>("vectorData")->item(row, column)->text(); }
+    void type(const char* field, const QString& text) {
+        auto* e = control<QLineEdit>(field);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    void enter(const QString& first, const QString& second) {
+        type("magField", first);
+        type("angleField", second);
+    }
+    void command(const char* item) { QVERIFY(MenuRouter::instance().dispatch(QString::fromLatin1(item), -1, window)); }
+    void clickSegment(const char* control, const char* title) {
+        QTest::mouseClick(this->control<SegmentedControl>(control)->findChild<QPushButton*>(QString::fromLatin1(title)),
+                          Qt::LeftButton);
+    }
+    void open() {
+        window = qobject_cast<VectorWindow*>(WindowRegistry::instance().show(QStringLiteral("vectorWindow")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() {
+        services.messages.clear();
+        open();
+    }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("vectorWindow"))) delete w;
+    }
+
+    void opensWithVectorOneAndItsOwnMenuBar() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vector Calculator"));
+        QCOMPARE(window->content()->size(), QSize(844, 436));
+        QCOMPARE(window->menuBar()->objectName(), QStringLiteral("vectorMenu"));
+        QStringList menus;
+        for (QAction* a : window->menuBar()->actions()) menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "Navigation ", "Features", "Internet"}));
+        auto* list = control<QTableWidget>("vectorData");
+        QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("Angle(\u00BA)"));
+        QCOMPARE(cell(23, 0), QStringLiteral("24"));
+        QCOMPARE(cell(23, 4), QStringLiteral("0"));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(control<QComboBox>("vectorNumPopup")->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("0"));
+        QCOMPARE(label("DataStringOne"), QStringLiteral("Magnitude ="));
+        QCOMPARE(label("DegreeLabel"), QStringLiteral("\u00BA"));
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 0);
+        QCOMPARE(control<SegmentedControl>("angleControl")->selected(), 0);
+        QCOMPARE(control<PictureCanvas>("quadrantCanvas")->pictureName(), QStringLiteral("quad1horizontal"));
+        QVERIFY(control<PictureCanvas>("resultCanvas1")->pictureName().isEmpty());
+    }
+
+    void tenAtThirtyResolvesAndWordsTheResultant() {
+        enter("10", "30");
+        QCOMPARE(cell(0, 1), QStringLiteral("10"));
+        QCOMPARE(cell(0, 3), QStringLiteral("8.66"));
+        QCOMPARE(cell(0, 4), QStringLiteral("5.00"));
+        QCOMPARE(label("xnetText"), QStringLiteral("8.66"));
+        QCOMPARE(label("resultantMagnitude"), QStringLiteral("M = 10.00"));
+        QCOMPARE(label("resultantAngleOne"), QStringLiteral("\u03B8 = 30.00\u00BA North of East"));
+        QCOMPARE(label("resultantAngleTwo"), QStringLiteral("\u0278 = 60.00\u00BA East of North"));
+        QCOMPARE(control<PictureCanvas>("resultCanvas2")->pictureName(), QStringLiteral("quad1vertical"));
+        clickSegment("quadrantControl", "2");
+        QCOMPARE(cell(0, 3), QStringLiteral("-8.66"));
+        QCOMPARE(control<QLabel>("xnetText")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(control<PictureCanvas>("quadrantCanvas")->pictureName(), QStringLiteral("quad2horizontal"));
+    }
+
+    void componentsGiveMagnitudeAndAngle() {
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        QCOMPARE(label("DataStringOne"), QStringLiteral("X ="));
+        QCOMPARE(label("DegreeLabel"), QString());
+        QVERIFY(!control<SegmentedControl>("angleControl")->isEnabled());
+        enter("3", "4");
+        QCOMPARE(cell(0, 1), QStringLiteral("5.000"));
+        QCOMPARE(cell(0, 2), QStringLiteral("53.130"));
+        enter("-3", "-4");
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 2);
+    }
+
+    void switchingModesShowsTheSameVector() {
+        enter("10", "30");
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("8.66"));
+        QCOMPARE(control<QLineEdit>("angleField")->text(), QStringLiteral("5.00"));
+        control<QComboBox>("enterPopUp")->setCurrentIndex(0);
+        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("10.000"));
+        // Read back from the two-decimal components 8.66 and 5.00.
+        QCOMPARE(control<QLineEdit>("angleField")->text(), QStringLiteral("30.001"));
+        QCOMPARE(label("resultantAngleOne"), QStringLiteral("\u03B8 = 30.00\u00BA North of East"));
+    }
+
+    void eachVectorKeepsItsModeAndValues() {
+        enter("10", "30");
+        QTest::mouseClick(control<QPushButton>("nextButton"), Qt::LeftButton);
+        QCOMPARE(control<QTableWidget>("vectorData")->currentRow(), 1);
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        enter("3", "4");
+        QCOMPARE(label("xnetText"), QStringLiteral("11.66"));
+        control<QComboBox>("vectorNumPopup")->setCurrentIndex(0);
+        QCOMPARE(control<QComboBox>("enterPopUp")->currentIndex(), 0);
+        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("10"));
+        QCOMPARE(cell(0, 2), QStringLiteral("30"));
+        control<QTableWidget>("vectorData")->setCurrentCell(1, 0);
+        QCOMPARE(control<QComboBox>("vectorNumPopup")->currentIndex(), 1);
+        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("3"));
+        QCOMPARE(label("DataStringTwo"), QStringLiteral("Y ="));
+    }
+
+    void steppingStopsAtTheEndsAndAClearedListChangesNothing() {
+        QTest::mouseClick(control<QPushButton>("previousButton"), Qt::LeftButton);
+        QCOMPARE(window->calculator().current(), 0);
+        control<QComboBox>("vectorNumPopup")->setCurrentIndex(23);
+        command("UntitledNextVector");
+        QCOMPARE(window->calculator().current(), 23);
+        command("PreviousVector");
+        QCOMPARE(window->calculator().current(), 22);
+        control<QTableWidget>("vectorData")->setCurrentCell(-1, -1);
+        QCOMPARE(window->calculator().current(), 22);
+        QCOMPARE(control<QComboBox>("vectorNumPopup")->currentIndex(), 22);
+    }
+
+    void returnInAFieldMovesToTheNextVector() {
+        type("magField", "5");
+        QTest::keyClick(control<QLineEdit>("magField"), Qt::Key_Return);
+        QCOMPARE(window->calculator().current(), 1);
+        QVERIFY(control<QLineEdit>("magField")->hasFocus());
+    }
+
+    void navigationCommandsSetQuadrantAndReference() {
+        control<QComboBox>("vectorNumPopup")->setCurrentIndex(4);
+        command("NavigationChooseQuadrantThree");
+        QCOMPARE(window->calculator().vector(4).quadrant, 3);
+        QCOMPARE(window->calculator().vector(0).quadrant, 1);
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 2);
+        command("NavigationChangeAngleReference");
+        QCOMPARE(control<SegmentedControl>("angleControl")->selected(), 1);
+        QCOMPARE(control<PictureCanvas>("quadrantCanvas")->pictureName(), QStringLiteral("quad3vertical"));
+        command("NavigationChangeAngleReference");
+        QCOMPARE(window->calculator().vector(4).reference, Reference::Horizontal);
+    }
+
+    void diagramsAreNotClickable() {
+        QTest::mouseClick(control<PictureCanvas>("quadrantCanvas"), Qt::LeftButton);
+        QCOMPARE(services.messages, QStringList{VectorWindow::kNotClickable});
+        QCOMPARE(window->calculator().currentVector().quadrant, 1);
+    }
+
+    void moreInfoOpensOneHelpWindowThatOutlivesTheCalculator() {
+        QTest::mouseClick(control<QPushButton>("nextButton1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("nextButton1"), Qt::LeftButton);
+        QPointer<VectorHelp> help = window->help();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->size(), QSize(544, 590));
+        int helps = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) helps += qobject_cast<VectorHelp*>(w) != nullptr;
+        QCOMPARE(helps, 1);
+        auto* plane = help->findChild<PictureCanvas*>(QStringLiteral("Canvas1"));
+        QCOMPARE(plane->pictureName(), QStringLiteral("PlaneVector"));
+        command("FileCloseWindow");
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("vectorWindow")));
+        QVERIFY(help && help->isVisible());
+        help->close();
+        open();
+    }
+
+    void closeWindowEndsTheVectorsAndFeaturesFindsTheSameWindow() {
+        enter("10", "30");
+        command("FeaturesVectors");
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("vectorWindow")), window);
+        QCOMPARE(cell(0, 3), QStringLiteral("8.66"));
+        command("FileCloseWindow");
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("vectorWindow")));
+        open();
+        QCOMPARE(cell(0, 1), QStringLiteral("0"));
+        QCOMPARE(label("resultantMagnitude"), QStringLiteral("M = .00"));
+    }
+};
+
+QTEST_MAIN(VectorWindowTest)
+#include "vector_window_test.moc"

@@ -1,0 +1,334 @@
+#include "tools/vectors/addition_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "core/vectors/board_picture.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/shape_widget.h"
+#include "platform/striped_delegate.h"
+#include "platform/text.h"
+#include "tools/vectors/board_canvas.h"
+
+namespace orrimax::vectors {
+namespace {
+
+constexpr int kAllPages = 0;  // shown whichever page is chosen
+constexpr int kListColumns = 5;
+constexpr int kColumnWidths[kListColumns] = {30, 50, 50, 70, 100};
+const char* const kListHeadings[kListColumns] = {"#", "\u2206X", "\u2206Y", "Magnitude", "Angle (\u00BA)"};
+
+// Labels of the window, in window points; page 1 to 3 of the tab panel, or every page.
+struct LabelRow {
+    const char* name;
+    int page;
+    int x, y, w, h;
+    const char* text;
+    double points;
+    bool bold;
+    bool centred;
+};
+// clang-format off
+constexpr LabelRow kLabels[] = {
+    {"StaticText1", kAllPages, 68, 81, 143, 17, "Each Gridline Represents", 11, false, false},
+    {"StaticText2", kAllPages, 277, 80, 46, 19, "unit(s)", 11, false, false},
+    {"StaticText3", kAllPages, 61, 14, 280, 18, "Method", 11, true, true},
+    {"StaticText5", 1, 42, 420, 331, 16, "Overall Vector", 11, true, true},
+    {"StaticText4", 1, 42, 179, 331, 18, "Individual Vectors", 11, true, true},
+    {"StaticText6", 2, 43, 224, 331, 18, "Individual Vectors", 11, true, true},
+    {"StaticText7", 2, 43, 435, 331, 16, "Overall Vector", 11, true, true},
+    {"StaticText8", 2, 43, 188, 112, 18, "Enter vectors by:", 13, false, false},
+    {"StaticText9", 1, 42, 155, 331, 18, "Use the mouse on the grid to enter vectors", 11, false, true},
+    {"StaticText10", 2, 36, 158, 331, 18, "Enter the vectors in with your keyboard below", 11, false, true},
+};
+
+// The four lists.
+struct ListRow {
+    const char* name;
+    int page;
+    int x, y, w, h;
+    QTableWidget* AdditionWindow::*member;
+};
+
+struct OptionRow {
+    const char* name;
+    int y, w;
+    const char* caption;
+    QCheckBox* AdditionWindow::*member;
+};
+// clang-format on
+
+// The manual list's editor reports every keystroke, not only the finished edit.
+class KeystrokeDelegate : public StripedDelegate {
+public:
+    using Callback = std::function<void(int row, int column, const QString& text)>;
+    KeystrokeDelegate(Callback callback, QObject* parent) : StripedDelegate(parent), callback_(std::move(callback)) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        const int row = index.row(), column = index.column();
+        QObject::connect(editor, &QLineEdit::textChanged, editor,
+                         [cb = callback_, row, column](const QString& text) { cb(row, column, text); });
+        return editor;
+    }
+
+private:
+    Callback callback_;
+};
+
+}  // namespace
+
+AdditionWindow::AdditionWindow(QWidget* parent) : ToolWindow(QStringLiteral("oldvectorWindow"), parent) {
+    setWindowTitle(QStringLiteral("Vector Addition"));
+    setContentSize(kWidth, kHeight);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    build();
+    connectControls();
+    showPage(0);
+    redraw();  // the empty grid
+}
+
+void AdditionWindow::build() {
+    QWidget* c = content();
+    auto* strip = new ShapeWidget(ShapeWidget::Kind::RoundRect, c);
+    strip->setObjectName(QStringLiteral("RoundRectangle1"));
+    strip->setGeometry(411, 515, 668, 22);
+    strip->setFill(QColor(230, 230, 230));
+    strip->setBorder(QColor(76, 76, 76));
+    strip->setCornerRadius(8);
+    controls_.insert(strip->objectName(), strip);
+    const PointerReadout fresh;
+    struct Readout {
+        const char* name;
+        int x, y, w;
+        const std::string* text;
+    };
+    const Readout readouts[] = {{"xtext", 424, 516, 100, &fresh.dx},
+                                {"ytext", 573, 515, 100, &fresh.dy},
+                                {"magnitudetext", 722, 515, 170, &fresh.magnitude},
+                                {"vectorangle", 911, 515, 100, &fresh.angle}};
+    for (const Readout& r : readouts) {
+        QLabel* l = layout::label(c, QString::fromLatin1(r.name), qs(*r.text), QRect(r.x, r.y, r.w, 20), 11);
+        controls_.insert(l->objectName(), l);
+    }
+
+    method_ = layout::make<QComboBox>(c, QStringLiteral("vectormethodtype"), QRect(61, 37, 280, 20));
+    method_->addItems({QStringLiteral("Head to Tail Method"), QStringLiteral("All Vectors from Origin")});
+    layout::setAccessibleLabel(method_, QStringLiteral("Method"));
+    canvas_ = layout::make<BoardCanvas>(c, QStringLiteral("vectorcanvas"), QRect(409, 14, 670, 493));
+    auto* resetButton = layout::make<QPushButton>(c, QStringLiteral("resetbutton"), QRect(112, 515, 170, 20));
+    resetButton->setText(QStringLiteral("Reset Vector Grid"));
+    resetButton->setAutoDefault(false);
+    unitLength_ = layout::make<QLineEdit>(c, QStringLiteral("unitlength"), QRect(209, 78, 56, 22));
+    unitLength_->setText(QStringLiteral("1"));
+    layout::setAccessibleLabel(unitLength_, QStringLiteral("Each Gridline Represents"));
+    tabs_ = layout::make<QTabWidget>(c, QStringLiteral("TabPanel1"), QRect(26, 118, 365, 385));
+    for (const char* title : {"Mouse Input", "Manual Input", "Options"}) tabs_->addTab(new QWidget(), QString::fromLatin1(title));
+    for (QWidget* w : {static_cast<QWidget*>(method_), static_cast<QWidget*>(canvas_),
+                       static_cast<QWidget*>(resetButton), static_cast<QWidget*>(unitLength_),
+                       static_cast<QWidget*>(tabs_)})
+        controls_.insert(w->objectName(), w);
+
+    for (const LabelRow& row : kLabels) {
+        QLabel* l = layout::label(c, QString::fromLatin1(row.name), QString::fromUtf8(row.text),
+                                  QRect(row.x, row.y, row.w, row.h), row.points, row.bold,
+                                  row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        controls_.insert(l->objectName(), l);
+        if (row.page != kAllPages) pageOf_.insert(l, row.page);
+    }
+    buildLists();
+    buildOptions();
+
+    auto* entryMode = layout::make<QComboBox>(c, QStringLiteral("PopupMenu1"), QRect(165, 187, 202, 20));
+    entryMode->addItems({QStringLiteral("Components"), QStringLiteral("Magnitude and Direction")});
+    layout::setAccessibleLabel(entryMode, QStringLiteral("Enter vectors by:"));
+    auto* add = layout::make<QPushButton>(c, QStringLiteral("BevelButton1"), QRect(43, 393, 160, 22));
+    add->setText(QStringLiteral("Add a Vector Position"));
+    auto* remove = layout::make<QPushButton>(c, QStringLiteral("BevelButton2"), QRect(213, 393, 160, 22));
+    remove->setText(QStringLiteral("Delete a Vector Position"));
+    for (QPushButton* b : {add, remove}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(entryMode), static_cast<QWidget*>(add), static_cast<QWidget*>(remove)}) {
+        controls_.insert(w->objectName(), w);
+        pageOf_.insert(w, 2);
+    }
+}
+
+void AdditionWindow::buildLists() {
+    const ListRow lists[] = {
+        {"vectorlistbox", 1, 42, 209, 331, 199, &AdditionWindow::mouseList_},
+        {"overalvectorlistbox", 1, 42, 448, 331, 37, &AdditionWindow::overallList_},
+        {"vectorlistbox2", 2, 43, 248, 330, 146, &AdditionWindow::manualList_},
+        {"overalvectorlistbox1", 2, 43, 454, 331, 37, &AdditionWindow::manualOverallList_},
+    };
+    for (const ListRow& row : lists) {
+        auto* list = layout::make<QTableWidget>(content(), QString::fromLatin1(row.name),
+                                                QRect(row.x, row.y, row.w, row.h));
+        list->setColumnCount(kListColumns);
+        layout::setFont(list, 11);
+        list->verticalHeader()->hide();
+        list->verticalHeader()->setDefaultSectionSize(16);
+        list->horizontalHeader()->setFixedHeight(18);
+        list->horizontalHeader()->setSectionsClickable(false);
+        list->setShowGrid(false);
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setItemDelegate(new StripedDelegate(list));
+        for (int col = 0; col < kListColumns; ++col) {
+            list->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kListHeadings[col])));
+            list->setColumnWidth(col, kColumnWidths[col]);
+        }
+        this->*row.member = list;
+        controls_.insert(list->objectName(), list);
+        pageOf_.insert(list, row.page);
+    }
+    layout::setAccessibleLabel(mouseList_, QStringLiteral("Individual Vectors"));
+    layout::setAccessibleLabel(manualList_, QStringLiteral("Typed vectors"));
+    manualList_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    manualList_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    manualList_->setItemDelegate(new KeystrokeDelegate(
+        [this](int row, int column, const QString& text) { manualEdited(row, column, text); }, manualList_));
+    showOverallRows();
+}
+
+void AdditionWindow::buildOptions() {
+    const OptionRow options[] = {
+        {"secondaryaxes", 173, 227, "Include Secondary Axes", &AdditionWindow::secondaryAxes_},
+        {"gridlines", 202, 252, "Include Guidelines to Vector Head", &AdditionWindow::guidelines_},
+        {"showbigred", 264, 227, "      Show Overall Vector", &AdditionWindow::overallVector_},
+        {"ShowVectorNumber", 233, 227, "Show Vector Numbers", &AdditionWindow::vectorNumbers_},
+    };
+    for (const OptionRow& row : options) {
+        auto* box = layout::make<QCheckBox>(content(), QString::fromLatin1(row.name), QRect(82, row.y, row.w, 19));
+        box->setText(QString::fromLatin1(row.caption));
+        box->setChecked(true);
+        this->*row.member = box;
+        controls_.insert(box->objectName(), box);
+        pageOf_.insert(box, 3);
+    }
+    // The red legend of the overall vector, in the blank space of its caption.
+    auto* legend = new ShapeWidget(ShapeWidget::Kind::Rect, overallVector_);
+    legend->setObjectName(QStringLiteral("Rectangle1"));
+    legend->setGeometry(107 - 82, 268 - 264, 12, 12);
+    legend->setFill(QColor(255, 0, 0));
+    legend->setBorder(QColor(0, 0, 0));
+    legend->setAttribute(Qt::WA_TransparentForMouseEvents);
+    controls_.insert(legend->objectName(), legend);
+}
+
+void AdditionWindow::connectControls() {
+    connect(tabs_, &QTabWidget::currentChanged, this, &AdditionWindow::showPage);
+    connect(canvas_, &BoardCanvas::pointerMoved, this, &AdditionWindow::pointerMoved);
+    connect(canvas_, &BoardCanvas::pressed, this, &AdditionWindow::press);
+    connect(method_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        board_.setMethod(index == 0 ? BoardMethod::HeadToTail : BoardMethod::FromOrigin);
+    });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("resetbutton"))), &QPushButton::clicked, this,
+            &AdditionWindow::reset);
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("BevelButton1"))), &QPushButton::clicked, this,
+            &AdditionWindow::addPosition);
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("BevelButton2"))), &QPushButton::clicked, this,
+            &AdditionWindow::deletePosition);
+    for (QCheckBox* box : {secondaryAxes_, guidelines_, vectorNumbers_, overallVector_})
+        connect(box, &QCheckBox::toggled, this, &AdditionWindow::redraw);
+}
+
+void AdditionWindow::showPage(int page) {
+    for (auto it = pageOf_.cbegin(); it != pageOf_.cend(); ++it) it.key()->setVisible(it.value() == page + 1);
+}
+
+std::string AdditionWindow::unitText() const { return unitLength_->text().toStdString(); }
+
+void AdditionWindow::pointerMoved(int x, int y) {
+    board_.pointerMoved(x, y, canvas_->width(), canvas_->height(), unitText());
+    showReadout();
+    redraw();
+}
+
+void AdditionWindow::press() {
+    if (!board_.press(unitText())) {
+        Services::get().message(this, QString::fromLatin1(kTooManyVectors));
+        return;
+    }
+    showMouseRows();
+    showOverallRows();
+    redraw();
+}
+
+void AdditionWindow::reset() {
+    board_.reset();
+    showMouseRows();
+    showOverallRows();
+    redraw();
+}
+
+void AdditionWindow::addPosition() {
+    if (!board_.addManualRow()) {
+        Services::get().message(this, QString::fromLatin1(kTooManyVectors));
+        return;
+    }
+    showManualRows();
+    redraw();
+}
+
+void AdditionWindow::deletePosition() {
+    if (!board_.deleteManualRow()) return;
+    showManualRows();
+    redraw();
+}
+
+void AdditionWindow::manualEdited(int row, int column, const QString& text) {
+    board_.setManualCell(row, column, text.toStdString(), unitText());
+    showOverallRows();
+    redraw();
+}
+
+void AdditionWindow::redraw() {
+    const BoardOptions options{secondaryAxes_->isChecked(), guidelines_->isChecked(), vectorNumbers_->isChecked(),
+                               overallVector_->isChecked()};
+    canvas_->setPicture(drawBoard(board_, options, canvas_->width(), canvas_->height(), unitText()));
+}
+
+void AdditionWindow::showReadout() {
+    const PointerReadout& r = board_.readout();
+    qobject_cast<QLabel*>(control(QStringLiteral("xtext")))->setText(qs(r.dx));
+    qobject_cast<QLabel*>(control(QStringLiteral("ytext")))->setText(qs(r.dy));
+    qobject_cast<QLabel*>(control(QStringLiteral("magnitudetext")))->setText(qs(r.magnitude));
+    qobject_cast<QLabel*>(control(QStringLiteral("vectorangle")))->setText(qs(r.angle));
+}
+
+namespace {
+void fillRows(QTableWidget* list, const std::vector<BoardRow>& rows) {
+    const QSignalBlocker block(list);
+    list->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < list->rowCount(); ++r)
+        for (int c = 0; c < kListColumns; ++c)
+            list->setItem(r, c, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+}
+}  // namespace
+
+void AdditionWindow::showMouseRows() {
+    fillRows(mouseList_, board_.mouseRows());
+    mouseList_->scrollToBottom();
+}
+
+void AdditionWindow::showManualRows() { fillRows(manualList_, board_.manualRows()); }
+
+void AdditionWindow::showOverallRows() {
+    fillRows(overallList_, {board_.overallRow()});
+    fillRows(manualOverallList_, {board_.manualOverallRow()});
+}
+
+}  // namespace orrimax::vectors

@@ -1,0 +1,331 @@
+#include "tools/vectors/vector_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "platform/colour.h"
+#include "platform/layout.h"
+#include "platform/services.h"
+#include "platform/shape_widget.h"
+#include "platform/striped_delegate.h"
+#include "platform/text.h"
+#include "resources/picture_canvas.h"
+#include "tools/vectors/calculator_controls.h"
+#include "tools/vectors/segmented_control.h"
+#include "tools/vectors/vector_help.h"
+#include "tools/vectors/vector_menu_bar.h"
+
+namespace orrimax::vectors {
+namespace {
+
+constexpr int kColumns = 5;
+const char* const kHeadings[kColumns] = {"#", "Mag", "Angle(\u00BA)", "X", "Y"};
+
+// The labels of the two entry fields by mode.
+struct ModeLabels {
+    const char* first;
+    const char* second;
+    const char* unit;
+};
+constexpr ModeLabels kModeLabels[] = {{"Magnitude =", "Angle =", "\u00BA"}, {"X =", "Y =", ""}};
+
+// Keyboard order.
+constexpr const char* kTabOrder[] = {"vectorData", "enterPopUp", "quadrantControl", "magField", "angleField",
+                                     "vectorNumPopup", "angleControl", "nextButton", "previousButton", "nextButton1"};
+
+// Navigation commands and the quadrant each chooses.
+struct QuadrantCommand {
+    const char* item;
+    int quadrant;
+};
+constexpr QuadrantCommand kQuadrantCommands[] = {{"NavigationChooseQuadrantOne", 1},
+                                                 {"NavigationChooseQuadrantTwo", 2},
+                                                 {"NavigationChooseQuadrantThree", 3},
+                                                 {"NavigationChooseQuadrantFour", 4}};
+
+QColor sumColour(bool negative) { return negative ? QColor(255, 0, 0) : QColor(0, 0, 0); }
+
+}  // namespace
+
+const QString VectorWindow::kNotClickable = QStringLiteral(
+    "No ... this is not a clickable item. Change the quadrant and angle reference using the buttons instead! :) ");
+
+VectorWindow::VectorWindow(QWidget* parent) : ToolWindow(QStringLiteral("vectorWindow"), parent) {
+    setWindowTitle(QStringLiteral("Vector Calculator"));
+    setOwnMenuBar(makeVectorMenuBar(this));
+    setContentSize(kWidth, kHeight, false);
+    content()->setMinimumSize(kWidth, kHeight);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowFullscreenButtonHint, false);
+    build();
+    connectControls();
+    bindMenus();
+    // Vector 1 is current: its values, quadrant "1", "Horizontal" and "Mag+Direction".
+    load(0);
+}
+
+void VectorWindow::build() {
+    for (const CalcControl& row : calculatorControls()) {
+        QWidget* w = create(row);
+        const QString name = QString::fromLatin1(row.name);
+        w->setObjectName(name);
+        if (row.kind != CalcKind::Segments) w->setGeometry(row.x, row.y, row.w, row.h);
+        else w->move(row.x, row.y);
+        if (row.accessible) layout::setAccessibleLabel(w, QString::fromUtf8(row.accessible));
+        controls_.insert(name, w);
+    }
+    // The degree mark sits inside the "Data" frame; the frame draws below the fields.
+    controls_.value(QStringLiteral("GroupBox1"))->lower();
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+}
+
+QWidget* VectorWindow::create(const CalcControl& row) {
+    const QString text = QString::fromUtf8(row.text);
+    QWidget* parent = content();
+    switch (row.kind) {
+        case CalcKind::Label: {
+            Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+            if (row.style & kCentred) align = Qt::AlignCenter;
+            if (row.style & kRightAligned) align = Qt::AlignRight | Qt::AlignVCenter;
+            QLabel* l = layout::label(parent, QString(), text, QRect(), row.points, row.style & kBoldStyle, align);
+            layout::setTextColour(l, toQColor(row.colour));
+            return l;
+        }
+        case CalcKind::GroupBox: {
+            auto* g = new QGroupBox(text, parent);
+            layout::setFont(g, row.points);
+            return g;
+        }
+        case CalcKind::Bar: {
+            auto* bar = new ShapeWidget(ShapeWidget::Kind::Rect, parent);
+            bar->setFill(toQColor(row.colour));
+            bar->setBorder(QColor());
+            return bar;
+        }
+        case CalcKind::List: {
+            list_ = new QTableWidget(VectorCalculator::kVectors, kColumns, parent);
+            layout::setFont(list_, row.points);
+            list_->setItemDelegate(new StripedDelegate(list_));
+            list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+            list_->setSelectionMode(QAbstractItemView::SingleSelection);
+            list_->setSortingEnabled(false);
+            list_->setShowGrid(false);
+            list_->verticalHeader()->hide();
+            list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            list_->horizontalHeader()->setSectionsClickable(false);
+            list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list_->verticalHeader()->setDefaultSectionSize(18);
+            for (int c = 0; c < kColumns; ++c)
+                list_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kHeadings[c])));
+            for (int r = 0; r < VectorCalculator::kVectors; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    list_->setItem(r, c, new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QStringLiteral("0")));
+            return list_;
+        }
+        case CalcKind::PopUp: {
+            auto* box = new QComboBox(parent);
+            layout::setFont(box, row.points);
+            if (QLatin1String(row.name) == QLatin1String("enterPopUp")) {
+                enterPopUp_ = box;
+                box->addItems({QStringLiteral("Mag+Direction"), QStringLiteral("Components")});
+            } else {
+                vectorNumPopup_ = box;
+                for (int i = 1; i <= VectorCalculator::kVectors; ++i) box->addItem(QString::number(i));
+            }
+            return box;
+        }
+        case CalcKind::Segments: {
+            auto* seg = new SegmentedControl(text.split(QLatin1Char('|')), row.w, parent);
+            layout::setFont(seg, row.points);
+            if (QLatin1String(row.name) == QLatin1String("quadrantControl")) quadrantControl_ = seg;
+            else angleControl_ = seg;
+            return seg;
+        }
+        case CalcKind::TextField: {
+            auto* e = new QLineEdit(parent);
+            layout::setFont(e, row.points);
+            if (QLatin1String(row.name) == QLatin1String("magField")) magField_ = e;
+            else angleField_ = e;
+            return e;
+        }
+        case CalcKind::Canvas: {
+            auto* canvas = new PictureCanvas(parent);
+            canvas->setFocusPolicy(Qt::NoFocus);
+            const QLatin1String name(row.name);
+            if (name == QLatin1String("quadrantCanvas")) quadrantCanvas_ = canvas;
+            else if (name == QLatin1String("resultCanvas1")) resultCanvas1_ = canvas;
+            else resultCanvas2_ = canvas;
+            return canvas;
+        }
+        case CalcKind::Button: {
+            auto* b = new QPushButton(text, parent);
+            layout::setFont(b, row.points);
+            b->setAutoDefault(false);
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void VectorWindow::connectControls() {
+    auto* next = qobject_cast<QPushButton*>(control(QStringLiteral("nextButton")));
+    auto* previous = qobject_cast<QPushButton*>(control(QStringLiteral("previousButton")));
+    next->setDefault(true);
+    // Return in either value field presses "Next", the window's default button.
+    for (QLineEdit* field : {magField_, angleField_}) connect(field, &QLineEdit::returnPressed, next, &QPushButton::click);
+    connect(next, &QPushButton::clicked, this, [this] { load(calc_.current() + 1); });
+    connect(previous, &QPushButton::clicked, this, [this] { load(calc_.current() - 1); });
+    connect(qobject_cast<QPushButton*>(control(QStringLiteral("nextButton1"))), &QPushButton::clicked, this,
+            &VectorWindow::showHelp);
+    connect(vectorNumPopup_, &QComboBox::currentIndexChanged, this, &VectorWindow::load);
+    // A cleared selection (row -1) has no vector to load.
+    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0) load(row);
+    });
+    connect(enterPopUp_, &QComboBox::currentIndexChanged, this, &VectorWindow::chooseMode);
+    connect(magField_, &QLineEdit::textChanged, this, [this] { edited(0); });
+    connect(angleField_, &QLineEdit::textChanged, this, [this] { edited(1); });
+    connect(quadrantControl_, &SegmentedControl::segmentClicked, this, [this](int k) { chooseQuadrant(k + 1); });
+    connect(angleControl_, &SegmentedControl::segmentClicked, this,
+            [this](int k) { chooseReference(k == 0 ? Reference::Horizontal : Reference::Vertical); });
+    for (PictureCanvas* canvas : {quadrantCanvas_, resultCanvas1_, resultCanvas2_})
+        connect(canvas, &PictureCanvas::pressed, this, [this] { Services::get().message(this, kNotClickable); });
+}
+
+void VectorWindow::bindMenus() {
+    auto push = [this](const char* button) {
+        return [this, button](int) {
+            qobject_cast<QPushButton*>(control(QString::fromLatin1(button)))->click();
+            return true;
+        };
+    };
+    bindMenu(QStringLiteral("PreviousVector"), push("previousButton"));
+    bindMenu(QStringLiteral("UntitledNextVector"), push("nextButton"));
+    for (const QuadrantCommand& c : kQuadrantCommands) {
+        const int q = c.quadrant;
+        bindMenu(QString::fromLatin1(c.item), [this, q](int) {
+            chooseQuadrant(q);
+            return true;
+        });
+    }
+    bindMenu(QStringLiteral("NavigationChangeAngleReference"), [this](int) {
+        calc_.toggleReference();
+        refresh();
+        return true;
+    });
+}
+
+void VectorWindow::load(int index) {
+    if (!calc_.select(index)) return;
+    {
+        const QSignalBlocker b1(vectorNumPopup_), b2(list_), b3(enterPopUp_);
+        vectorNumPopup_->setCurrentIndex(index);
+        list_->setCurrentCell(index, list_->currentColumn() < 0 ? 0 : list_->currentColumn());
+        enterPopUp_->setCurrentIndex(static_cast<int>(calc_.mode()));
+    }
+    showModeLabels();
+    showFields();
+    refresh();
+    magField_->setFocus();
+}
+
+void VectorWindow::chooseMode(int index) {
+    calc_.setMode(index == 0 ? EntryMode::MagnitudeDirection : EntryMode::Components);
+    showModeLabels();
+    showFields();  // the same vector in the other form
+    refresh();
+}
+
+void VectorWindow::edited(int field) {
+    const QLineEdit* self = field == 0 ? magField_ : angleField_;
+    const QLineEdit* other = field == 0 ? angleField_ : magField_;
+    calc_.editField(field, self->text().toStdString(), other->text().toStdString());
+    refresh();
+}
+
+void VectorWindow::chooseQuadrant(int quadrant) {
+    calc_.setQuadrant(quadrant);
+    refresh();
+}
+
+void VectorWindow::chooseReference(Reference reference) {
+    calc_.setReference(reference);
+    refresh();
+}
+
+void VectorWindow::showFields() {
+    const auto texts = calc_.fieldTexts();
+    const QSignalBlocker b1(magField_), b2(angleField_);
+    magField_->setText(qs(texts[0]));
+    angleField_->setText(qs(texts[1]));
+}
+
+void VectorWindow::showModeLabels() {
+    const bool byComponents = calc_.mode() == EntryMode::Components;
+    const ModeLabels& l = kModeLabels[byComponents ? 1 : 0];
+    qobject_cast<QLabel*>(control(QStringLiteral("DataStringOne")))->setText(QString::fromUtf8(l.first));
+    qobject_cast<QLabel*>(control(QStringLiteral("DataStringTwo")))->setText(QString::fromUtf8(l.second));
+    qobject_cast<QLabel*>(control(QStringLiteral("DegreeLabel")))->setText(QString::fromUtf8(l.unit));
+    angleControl_->setEnabled(!byComponents);
+    const QString first = QString::fromUtf8(l.first).remove(QStringLiteral(" ="));
+    const QString second = QString::fromUtf8(l.second).remove(QStringLiteral(" ="));
+    layout::setAccessibleLabel(magField_, first);
+    layout::setAccessibleLabel(angleField_, second);
+}
+
+void VectorWindow::refresh() {
+    for (int r = 0; r < VectorCalculator::kVectors; ++r) {
+        const CalculatorVector& v = calc_.vector(r);
+        const std::string* cells[] = {&v.magnitude, &v.angle, &v.x, &v.y};
+        for (int c = 1; c < kColumns; ++c) list_->item(r, c)->setText(qs(*cells[c - 1]));
+    }
+    const CalculatorReadouts& out = calc_.readouts();
+    auto setLabel = [this](const char* name, const std::string& text) {
+        qobject_cast<QLabel*>(control(QString::fromLatin1(name)))->setText(qs(text));
+    };
+    setLabel("xnetText", out.xSum);
+    setLabel("ynetText", out.ySum);
+    setLabel("resultantMagnitude", out.magnitude);
+    setLabel("resultantAngleOne", out.angleFromHorizontal);
+    setLabel("resultantAngleTwo", out.angleFromVertical);
+    setLabel("anglefromOrigin", out.angleFromOrigin);
+    layout::setTextColour(control(QStringLiteral("xnetText")), sumColour(out.xSumNegative));
+    layout::setTextColour(control(QStringLiteral("ynetText")), sumColour(out.ySumNegative));
+    resultCanvas1_->setPicture(qs(out.horizontalPicture));
+    resultCanvas2_->setPicture(qs(out.verticalPicture));
+    const CalculatorVector& v = calc_.currentVector();
+    quadrantControl_->select(v.quadrant - 1);
+    angleControl_->select(v.reference == Reference::Horizontal ? 0 : 1);
+    quadrantCanvas_->setPicture(qs(calc_.quadrantPicture()));
+}
+
+void VectorWindow::showHelp() {
+    if (!help_) help_ = new VectorHelp();
+    help_->setVisible(true);
+}
+
+void VectorWindow::resizeEvent(QResizeEvent* event) {
+    ToolWindow::resizeEvent(event);
+    // The list grows with the window; the buttons keep their distance from the bottom (and right) edge.
+    const int dw = content()->width() - kWidth;
+    const int dh = content()->height() - kHeight;
+    for (const CalcControl& row : calculatorControls()) {
+        QWidget* w = control(QString::fromLatin1(row.name));
+        if (!w) continue;
+        if (row.style & kGrowsDown) w->setGeometry(row.x, row.y, row.w, row.h + dh);
+        else if (row.style & (kFollowsBottom | kFollowsRight))
+            w->move(row.x + ((row.style & kFollowsRight) ? dw : 0), row.y + ((row.style & kFollowsBottom) ? dh : 0));
+    }
+}
+
+}  // namespace orrimax::vectors
