@@ -9,6 +9,8 @@ using K = CalcKind;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr double kDefault = 13;
 
+// The sums stand just right of their captions "Σx =" and "Σy =", which this
+// system's font draws wider than the original's.
 // clang-format off
 constexpr std::array<CalcControl, 44> kControls{{
     {K::GroupBox, "GroupBox1", 20, 238, 196, 105, "Data", kDefault, kPlainStyle, kBlack, nullptr},
@@ -41,8 +43,8 @@ constexpr std::array<CalcControl, 44> kControls{{
     {K::Button, "previousButton", 20, 396, 96, 20, "Previous", kDefault, kFollowsBottom, kBlack, nullptr},
     {K::Button, "nextButton1", 673, 396, 117, 20, "More Info", kDefault, kFollowsBottom | kFollowsRight, kBlack, nullptr},
     {K::Label, "Label21", 637, 33, 208, 20, "Overall Components", kDefault, kBoldStyle, kBlack, nullptr},
-    {K::Label, "xnetText", 686, 58, 208, 20, "\u03A3x =", kDefault, kPlainStyle, kBlack, nullptr},
-    {K::Label, "ynetText", 686, 81, 208, 20, "\u03A3y =", kDefault, kPlainStyle, kBlack, nullptr},
+    {K::Label, "xnetText", 692, 58, 208, 20, "\u03A3x =", kDefault, kPlainStyle, kBlack, nullptr},
+    {K::Label, "ynetText", 692, 81, 208, 20, "\u03A3y =", kDefault, kPlainStyle, kBlack, nullptr},
     {K::Label, "Label22", 637, 105, 208, 20, "Resultant Magnitude ", kDefault, kBoldStyle, kBlack, nullptr},
     {K::Label, "resultantMagnitude", 655, 129, 208, 20, "M =", kDefault, kPlainStyle, kBlack, nullptr},
     {K::Label, "Label23", 637, 159, 208, 20, "Resultant Horizontal Angle ", kDefault, kBoldStyle, kBlack, nullptr},

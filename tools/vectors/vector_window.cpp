@@ -273,8 +273,14 @@ void VectorWindow::showFields() {
 void VectorWindow::showModeLabels() {
     const bool byComponents = calc_.mode() == EntryMode::Components;
     const ModeLabels& l = kModeLabels[byComponents ? 1 : 0];
-    qobject_cast<QLabel*>(control(QStringLiteral("DataStringOne")))->setText(QString::fromUtf8(l.first));
-    qobject_cast<QLabel*>(control(QStringLiteral("DataStringTwo")))->setText(QString::fromUtf8(l.second));
+    // "Magnitude =" fits its 78-point caption only a little smaller with this system's font.
+    // Both captions take the size the longer one fits at.
+    auto* one = qobject_cast<QLabel*>(control(QStringLiteral("DataStringOne")));
+    auto* two = qobject_cast<QLabel*>(control(QStringLiteral("DataStringTwo")));
+    layout::setFittedText(one, QString::fromUtf8(kModeLabels[0].first), 13);
+    two->setFont(one->font());
+    one->setText(QString::fromUtf8(l.first));
+    two->setText(QString::fromUtf8(l.second));
     qobject_cast<QLabel*>(control(QStringLiteral("DegreeLabel")))->setText(QString::fromUtf8(l.unit));
     angleControl_->setEnabled(!byComponents);
     const QString first = QString::fromUtf8(l.first).remove(QStringLiteral(" ="));
