@@ -71,7 +71,7 @@ VectorHelp::VectorHelp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowC
     QLabel* title = layout::label(banner, QStringLiteral("Label2"), QStringLiteral("Much to do about vectors"),
                                   QRect(20, -2, 355, 32), 22, true);
     layout::setTextColour(title, QColor(255, 254, 254));
-    QLabel* addition = textLabel(this, "Label3", kAddition, QRect(20, 315, 504, 279), 13);
+    textLabel(this, "Label3", kAddition, QRect(20, 315, 504, 279), 13);
     auto* rule = new ShapeWidget(ShapeWidget::Kind::Rect, this);
     rule->setObjectName(QStringLiteral("Rectangle2"));
     rule->setGeometry(40, 461, 374, 2);
