@@ -1,0 +1,117 @@
+#include "core/waves/superposition.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::waves {
+
+namespace {
+
+constexpr int kGridlines = 9;
+constexpr double kGridSpacing = 100;
+constexpr double kGridBottom = 430;  // the lines run past the bottom edge and are cut there
+constexpr double kLabelBaseline = 320;
+constexpr double kLabelInset = 5;
+constexpr double kLabelPixels = 12;
+constexpr double kWavePen = 2;
+constexpr double kOverallPen = 4;
+
+struct Drawn {
+    double amplitude, rate, phase;
+};
+
+Drawn drawnWave(const SuperpositionState& s, const Wave& w) {
+    const double z = s.zoom / 100;
+    return {z * w.amplitude, ((w.frequency * s.scaleFactor) / 100) * s.timeScale, w.phase};
+}
+
+double sample(const Drawn& d, double x) { return std::sin((kTwoPi * d.rate) * x + d.phase) * d.amplitude; }
+
+// Where the next segment starts: the row truncated toward zero. A row with
+// no whole-number truncation (not finite, or beyond the integer range)
+// carries its checked truncation, which the picture cuts at its margin.
+double carried(double row) { return static_cast<double>(truncToInt(row)); }
+
+void drawGrid(SuperpositionPlot& plot, double timeScale) {
+    FlightPicture& pic = plot.picture;
+    pic.setColor(kAxisColour);
+    pic.setPenWidth(1);
+    pic.line(0, kAxisRow, kPlotWidth, kAxisRow);
+    pic.line(0, kAxisRow - 1, kPlotWidth, kAxisRow - 1);
+    pic.setColor(kFrameColour);
+    pic.strokeRect(0, 0, kPlotWidth, kPlotHeight);
+    pic.setColor(kAxisColour);
+    for (int n = 1; n <= kGridlines; ++n) {
+        const double x = kGridSpacing * n;
+        pic.line(x, 0, x, kGridBottom);
+        plot.labels.push_back(
+            {x + kLabelInset, kLabelBaseline, toText(n * timeScale) + " s", kAxisColour, kLabelPixels});
+    }
+}
+
+}  // namespace
+
+SuperpositionState SuperpositionState::opening() {
+    SuperpositionState s;
+    for (Wave& w : s.waves) {
+        w.amplitude = 100;
+        w.frequency = 100;
+        w.included = true;
+    }
+    s.waves[0].shown = true;
+    s.zoom = 100;
+    s.timeScale = 1;
+    s.scaleFactor = kScaleFactor;
+    s.overallShown = true;
+    return s;
+}
+
+double waveValue(const SuperpositionState& s, int wave, double x) {
+    if (wave < 0 || wave >= kWaveCount) return 0;
+    return sample(drawnWave(s, s.waves[static_cast<std::size_t>(wave)]), x);
+}
+
+double overallValue(const SuperpositionState& s, double x) {
+    double sum = 0;
+    for (const Wave& w : s.waves)
+        if (w.included) sum += sample(drawnWave(s, w), x);
+    return sum;
+}
+
+SuperpositionPlot buildPlot(const SuperpositionState& s) {
+    SuperpositionPlot plot;
+    drawGrid(plot, s.timeScale);
+
+    std::array<Drawn, kWaveCount> drawn{};
+    for (std::size_t i = 0; i < drawn.size(); ++i) drawn[i] = drawnWave(s, s.waves[i]);
+    std::array<double, kWaveCount> lastRow;
+    lastRow.fill(kAxisRow);
+    double lastSum = 0;
+
+    FlightPicture& pic = plot.picture;
+    for (int column = 1; column <= static_cast<int>(kPlotWidth); ++column) {
+        const double x = column;
+        double sum = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            const double w = sample(drawn[i], x);
+            const double row = rowOf(w);
+            if (s.waves[i].shown) {
+                pic.setPenWidth(kWavePen);
+                pic.setColor(kWaveColours[i]);
+                pic.line(x - 1, lastRow[i], x, row);
+            }
+            lastRow[i] = carried(row);
+            if (s.waves[i].included) sum += w;
+        }
+        if (s.overallShown) {
+            pic.setColor(kOverallColour);
+            pic.setPenWidth(kOverallPen);
+            pic.line(x - 1, rowOf(lastSum), x, rowOf(sum));
+        }
+        lastSum = carried(sum);
+    }
+    return plot;
+}
+
+}  // namespace orrimax::waves

@@ -1,0 +1,83 @@
+#pragma once
+// Wave superposition: up to three sine waves and their sum, sampled on a
+// 950 x 325 picture whose axis is row 163 (a value v lies at y = 163 + v, so
+// a positive value lies below the axis).
+//
+// For wave i at column x (x = 1 ... 950), all in double precision:
+//   A_i = (zoom / 100) amplitude_i                 pixels
+//   k_i = ((frequency_i ScaleFactor) / 100) timeScale
+//   w_i = sin((6.2831853 k_i) x + phase_i) A_i      pixels
+// frequency_i is held in hundredths of a hertz (a typed 1 Hz is 100), phase_i
+// in radians, timeScale in seconds per gridline (100 pixels). The factor
+// 6.2831853 and ScaleFactor 8750000 together advance a 1 Hz wave by
+// -0.0628214 rad per pixel at 1 s per gridline: one cycle per gridline. The
+// sine takes its argument with full-range reduction (arguments reach 5e10).
+// The overall wave is the sum of w_i over the included waves.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/colour/rgb.h"
+#include "core/projectile/flight_picture.h"
+
+namespace orrimax::waves {
+
+inline constexpr int kWaveCount = 3;
+inline constexpr double kPlotWidth = 950;
+inline constexpr double kPlotHeight = 325;
+inline constexpr double kAxisRow = 163;
+inline constexpr double kTwoPi = 2 * 3.14159265;
+inline constexpr double kScaleFactor = 8750000;
+
+struct Wave {
+    double amplitude = 0;  // pixels at a zoom of 100 %
+    double frequency = 0;  // hundredths of a hertz
+    double phase = 0;      // radians
+    bool shown = false;    // its own curve is drawn
+    bool included = false; // it counts in the overall wave
+};
+
+struct SuperpositionState {
+    std::array<Wave, kWaveCount> waves{};
+    double zoom = 0;         // percent
+    double timeScale = 0;    // seconds per gridline
+    double scaleFactor = 0;  // frequency scale of the plot
+    bool overallShown = false;
+
+    // The values the window opens with: three 1 Hz waves of amplitude 100
+    // at zoom 100 %, all included, wave 1 and the overall wave drawn.
+    static SuperpositionState opening();
+};
+
+// The value of wave i (0-based) at column x, in pixels (positive is below the axis).
+double waveValue(const SuperpositionState& s, int wave, double x);
+// The overall value at column x: the sum of the included waves.
+double overallValue(const SuperpositionState& s, double x);
+// The picture row of a value: 163 + v.
+inline double rowOf(double value) { return kAxisRow + value; }
+
+// A text drawn into the plot, its baseline's left end at (x, y).
+struct PlotText {
+    double x, y;
+    std::string text;
+    Rgb colour;
+    double pixelSize;
+};
+
+struct SuperpositionPlot {
+    FlightPicture picture{kPlotWidth, kPlotHeight};
+    std::vector<PlotText> labels;  // drawn before the curves
+};
+
+inline constexpr Rgb kAxisColour{128, 190, 255};
+inline constexpr Rgb kFrameColour{125, 125, 125};
+inline constexpr std::array<Rgb, kWaveCount> kWaveColours{{{255, 147, 0}, {15, 127, 255}, {16, 127, 0}}};
+inline constexpr Rgb kOverallColour{25, 25, 25};
+
+// Axis, frame, nine gridlines with their time labels ("n x timeScale s"),
+// then for each column the drawn waves in order and the overall wave on top.
+// Each segment starts at the previous sample's row truncated toward zero
+// (the axis before the first sample).
+SuperpositionPlot buildPlot(const SuperpositionState& s);
+
+}  // namespace orrimax::waves

@@ -1,0 +1,305 @@
+// Refraction by Snell's law, the critical and polarising angles, the result
+// texts, the angle and index conversions and the ray diagram.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/optics/media.h"
+#include "core/optics/refraction.h"
+
+namespace orrimax::optics {
+namespace {
+
+TEST(Refraction, WorkedCases) {
+    struct Case {
+        const char* name;
+        double n1, n2;
+        int slider;
+        double refraction;  // NaN: no refracted ray
+        double critical;    // NaN: none
+        double polarising;
+    };
+    const double none = NAN;
+    const Case cases[] = {
+        {"glass to air at 30 degrees", 1.5, 1, 60, 48.5904, 41.8103, 33.6901},
+        {"glass to air at 45 degrees: total internal reflection", 1.5, 1, 45, none, 41.8103, 33.6901},
+        {"air to glass at 30 degrees", 1, 1.5, 60, 19.4712, none, 56.3099},
+        {"equal indices at 45 degrees", 1.33, 1.33, 45, 45, none, 45},
+        {"along the normal", 1, 2.5, 90, 0, none, 68.1986},
+        {"grazing from the thinner medium", 1, 1.5, 0, 41.8103, none, 56.3099},
+        {"index 2 of 0", 1, 0, 60, none, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const Refraction r = refract(c.n1, c.n2, c.slider);
+        EXPECT_EQ(r.incidence, 90 - c.slider) << c.name;
+        if (std::isnan(c.refraction)) {
+            EXPECT_FALSE(r.hasRefractedRay()) << c.name;
+        } else {
+            EXPECT_NEAR(r.refraction, c.refraction, 5e-5) << c.name;
+        }
+        if (std::isnan(c.critical)) {
+            EXPECT_TRUE(std::isnan(r.critical)) << c.name;
+        } else {
+            EXPECT_NEAR(r.critical, c.critical, 5e-5) << c.name;
+        }
+        EXPECT_NEAR(r.polarising, c.polarising, 5e-5) << c.name;
+    }
+}
+
+TEST(Refraction, EqualIndicesAtGrazingComeOutJustAboveNinety) {
+    // s is exactly 1 and the window's radians-to-degrees factor lies just above 180/pi.
+    const Refraction r = refract(1.2, 1.2, 0);
+    EXPECT_GT(r.refraction, 90);
+    EXPECT_FALSE(r.hasRefractedRay());
+    EXPECT_EQ(resultTexts(r, "90", "1.2", "1.2").refraction, "\u03B8r: ");
+}
+
+TEST(Refraction, SnellResidualVanishesWhereARayExists) {
+    const double indices[] = {1.0, 1.00029, 1.33, 1.5, 1.98, 2.417, 3.0};
+    for (double n1 : indices)
+        for (double n2 : indices)
+            for (int v = 0; v <= 90; ++v) {
+                const Refraction r = refract(n1, n2, v);
+                const double lhs = n1 * std::sin(r.incidence * kDegToRad);
+                if (!r.hasRefractedRay()) {
+                    // Either total internal reflection or the grazing ray just past 90.
+                    EXPECT_GE(lhs / n2, 1 - 1e-12) << n1 << " " << n2 << " " << v;
+                    continue;
+                }
+                EXPECT_NEAR(lhs, n2 * std::sin(r.refraction * kDegToRad), 1e-12) << n1 << " " << n2 << " " << v;
+                // A denser second medium bends the ray toward the normal.
+                if (n2 > n1) {
+                    EXPECT_LE(r.refraction, r.incidence + 1e-12);
+                }
+            }
+}
+
+TEST(Refraction, BrewsterAndCriticalRelations) {
+    const double indices[] = {1.0, 1.31, 1.5, 1.77, 2.417};
+    for (double n1 : indices)
+        for (double n2 : indices) {
+            const Refraction r = refract(n1, n2, 45);
+            // tan(thetaP) = n2 / n1, and the two ways across are complementary.
+            EXPECT_NEAR(std::tan(r.polarising * kDegToRad), n2 / n1, 1e-12);
+            EXPECT_NEAR(r.polarising + refract(n2, n1, 45).polarising, 90, 1e-12);
+            // At the Brewster angle the refracted ray is perpendicular to the reflected one.
+            const double tr = std::asin(n1 / n2 * std::sin(r.polarising * kDegToRad)) * kRadToDeg;
+            EXPECT_NEAR(r.polarising + tr, 90, 1e-9);
+            if (n1 > n2) EXPECT_NEAR(n1 * std::sin(r.critical * kDegToRad), n2, 1e-12);
+            else EXPECT_TRUE(std::isnan(r.critical));
+        }
+}
+
+TEST(RefractionTexts, AsTheCalculationsBoxShowsThem) {
+    const RefractionTexts t = resultTexts(refract(1.5, 1, 60), "30", "1.5", "1");
+    EXPECT_EQ(t.incidence, "\u03B8i: 30\u00BA");
+    EXPECT_EQ(t.index1, "n\u2081: 1.5");
+    EXPECT_EQ(t.index2, "n\u2082: 1");
+    EXPECT_TRUE(t.refraction.starts_with("\u03B8r: 48.5903778907")) << t.refraction;
+    EXPECT_TRUE(t.refraction.ends_with("\u00BA")) << t.refraction;
+    EXPECT_EQ(t.critical, "\u03B8c: 41.81\u00BA");
+    EXPECT_EQ(t.polarising, "\u03B8p: 33.69\u00BA");
+    EXPECT_EQ(t.speed1, "Medium 1:  .67 c");
+    EXPECT_EQ(t.speed2, "Medium 2:  1.00 c");
+}
+
+TEST(RefractionTexts, NoValueShowsTheCaptionAlone) {
+    struct Case {
+        const char* name;
+        double n1, n2;
+        int slider;
+        const char* refraction;
+        const char* critical;
+        const char* polarising;
+        const char* speed1;
+        const char* speed2;
+    };
+    const Case cases[] = {
+        {"total internal reflection", 1.5, 1, 45, "\u03B8r: ", "\u03B8c: 41.81\u00BA", "\u03B8p: 33.69\u00BA",
+         "Medium 1:  .67 c", "Medium 2:  1.00 c"},
+        {"no critical angle into a denser medium", 1, 1.5, 60, "\u03B8r: 19.47", "\u03B8c: ", "\u03B8p: 56.31\u00BA",
+         "Medium 1:  1.00 c", "Medium 2:  .67 c"},
+        {"index 2 of 0", 1, 0, 60, "\u03B8r: ", "\u03B8c: .00\u00BA", "\u03B8p: .00\u00BA", "Medium 1:  1.00 c",
+         "Medium 2:  "},
+        {"index 1 of 0", 0, 1, 60, "\u03B8r: 0\u00BA", "\u03B8c: ", "\u03B8p: 90.00\u00BA", "Medium 1:  ",
+         "Medium 2:  1.00 c"},
+        {"both indices 0", 0, 0, 60, "\u03B8r: ", "\u03B8c: ", "\u03B8p: ", "Medium 1:  ", "Medium 2:  "},
+        {"negative index keeps its sign", -1.5, 1, 60, "\u03B8r: -48.59", "\u03B8c: ",
+         "\u03B8p: -33.69\u00BA", "Medium 1:  -.67 c", "Medium 2:  1.00 c"},
+    };
+    for (const Case& c : cases) {
+        const RefractionTexts t = resultTexts(refract(c.n1, c.n2, c.slider), "x", "a", "b");
+        // A caption alone must match whole; a value by its leading digits.
+        const std::string r = c.refraction;
+        if (r.ends_with(": ")) EXPECT_EQ(t.refraction, r) << c.name;
+        else EXPECT_TRUE(t.refraction.starts_with(r)) << c.name << ": " << t.refraction;
+        EXPECT_EQ(t.critical, c.critical) << c.name;
+        EXPECT_EQ(t.polarising, c.polarising) << c.name;
+        EXPECT_EQ(t.speed1, c.speed1) << c.name;
+        EXPECT_EQ(t.speed2, c.speed2) << c.name;
+    }
+}
+
+TEST(RefractionTexts, NeverShowANonFiniteSpelling) {
+    const double indices[] = {0.0, -0.0, -2, 1e-320, 1, 1.5, 1e308};
+    for (double n1 : indices)
+        for (double n2 : indices)
+            for (int v : {0, 1, 45, 89, 90}) {
+                const RefractionTexts t = resultTexts(refract(n1, n2, v), "45", "1", "1");
+                for (const std::string& s : {t.refraction, t.critical, t.polarising, t.speed1, t.speed2}) {
+                    EXPECT_EQ(s.find("NaN"), std::string::npos) << s;
+                    EXPECT_EQ(s.find("INF"), std::string::npos) << s;
+                    EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+                    EXPECT_EQ(s.find("inf"), std::string::npos) << s;
+                }
+            }
+}
+
+TEST(AngleInput, TypedAngleToSliderAndBack) {
+    struct Case {
+        const char* name;
+        const char* text;
+        int slider;
+    };
+    const Case cases[] = {
+        {"whole degrees", "30", 60},
+        {"a fraction truncates toward zero: 31 degrees are used", "30.5", 59},
+        {"empty reads 0 degrees", "", 90},
+        {"not a number reads 0 degrees", "abc", 90},
+        {"below 0 asks beyond the range", "-10", 100},
+        {"beyond any slider position", "-1e300", std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sliderForAngle(c.text), c.slider) << c.name;
+    EXPECT_EQ(angleForSlider(60), "30");
+    EXPECT_EQ(angleForSlider(0), "90");
+    EXPECT_EQ(angleCaption("30.5"), "30.5\u00BA");
+}
+
+TEST(IndexInput, SliderPositionsAsIndexText) {
+    EXPECT_EQ(indexForSlider(150), "1.5");
+    EXPECT_EQ(indexForSlider(101), "1.01");
+    EXPECT_EQ(indexForSlider(100), "1");
+    EXPECT_EQ(indexForSlider(300), "3");
+}
+
+TEST(Media, RowsWriteTheirIndexText) {
+    struct Case {
+        int row;
+        const char* list;
+        const char* index;
+    };
+    const Case cases[] = {
+        {0, "Vacuum 1.00000", "1.00000"},
+        {4, "Acetone 1.36", "1.36"},
+        {5, "Ethyl alcohol 1.36", "1.36"},
+        {6, "Sugar solution(30%) 1.38", "1.38"},
+        {12, "Crown glasses 1.52-1.62", "1.62"},
+        {13, "Spectacle crown, C-1 1.523", "1.523"},
+        {15, "Polystyrene 1.55-1.59", "1.55"},
+        {17, "Flint glasses 1.57-1.75", "1.57"},
+        {19, "Extra dense flint, EDF-3 1.7200", "1.72"},
+        {22, "Rare earth flint 1.7-1.84", "1.84"},
+        {23, "Lanthanum flint 1.82-1.98", "1.98"},
+        {25, "Diamond 2.417", "2.417"},
+    };
+    ASSERT_EQ(media().size(), 27u);
+    for (const Case& c : cases) {
+        EXPECT_EQ(media()[static_cast<std::size_t>(c.row)].listText, c.list);
+        EXPECT_EQ(indexTextForRow(c.row).value_or("none"), c.index) << c.list;
+    }
+    EXPECT_EQ(media()[static_cast<std::size_t>(customRow())].listText, "Custom");
+    for (int row : {-1, customRow(), customRow() + 1, 1000}) EXPECT_FALSE(indexTextForRow(row)) << row;
+}
+
+TEST(Media, EveryIndexFitsTheIndexSlider) {
+    for (int row = 0; row < customRow(); ++row) {
+        const double n = std::stod(std::string(*indexTextForRow(row)));
+        EXPECT_GE(n, 1.0);
+        EXPECT_LE(n, 3.0);
+    }
+}
+
+// The line of a colour in the diagram, if drawn.
+const DrawPrimitive* ray(const FlightPicture& pic, Rgb colour) {
+    for (const DrawPrimitive& d : pic.items())
+        if (d.op == DrawOp::Line && d.color == colour) return &d;
+    return nullptr;
+}
+
+TEST(RayDiagram, RayEnds) {
+    struct Case {
+        const char* name;
+        double n1, n2;
+        int slider;
+        double ix, iy, rx, ry;  // incident and reflected starts
+        bool refracted;
+        double qx, qy;  // refracted end
+    };
+    const Case cases[] = {
+        {"glass to air at 30 degrees", 1.5, 1, 60, 0, 166 * std::tan(15 * kDegToRad), 0,
+         166 + 166 * std::tan(30 * kDegToRad), true, 321.6, 332},
+        {"total internal reflection", 1.5, 1, 45, 0, 0, 0, 332, false, 0, 0},
+        {"along the normal", 1, 1.5, 90, 0, 166, 0, 166, true, 332, 166},
+        {"equal indices at 45", 1, 1, 45, 0, 0, 0, 332, true, 332, 332},
+        {"grazing into a denser medium", 1, 1.5, 0, 166, 0, 166, 332, true, 332, 166 + 166 * std::tan(41.8103 * kDegToRad)},
+    };
+    for (const Case& c : cases) {
+        const Refraction r = refract(c.n1, c.n2, c.slider);
+        const FlightPicture pic = rayDiagram(r, c.slider);
+        const DrawPrimitive* in = ray(pic, kIncidentRay);
+        const DrawPrimitive* out = ray(pic, kReflectedRay);
+        const DrawPrimitive* bent = ray(pic, kRefractedRay);
+        ASSERT_TRUE(in && out) << c.name;
+        EXPECT_NEAR(in->x1, c.ix, 0.01) << c.name;
+        EXPECT_NEAR(in->y1, c.iy, 0.01) << c.name;
+        EXPECT_EQ(in->x2, 166);
+        EXPECT_EQ(in->y2, 166);
+        EXPECT_NEAR(out->x1, c.rx, 0.01) << c.name;
+        EXPECT_NEAR(out->y1, c.ry, 0.01) << c.name;
+        EXPECT_EQ(in->penWidth, 2);
+        EXPECT_EQ(out->penWidth, 3);
+        ASSERT_EQ(bent != nullptr, c.refracted) << c.name;
+        if (bent) {
+            EXPECT_EQ(bent->x1, 166);
+            EXPECT_NEAR(bent->x2, c.qx, 0.1) << c.name;
+            EXPECT_NEAR(bent->y2, c.qy, 0.1) << c.name;
+        }
+    }
+}
+
+TEST(RayDiagram, SectorsJoinAndOutsideDrawsNoRay) {
+    // Each sector begins where the one before ends.
+    for (int v : {45, 90, 135}) {
+        const FlightPicture below = rayDiagram(refract(1, 1, 0), v);
+        const FlightPicture before = rayDiagram(refract(1, 1, 0), v - 1);
+        EXPECT_NEAR(ray(below, kIncidentRay)->x1, ray(before, kIncidentRay)->x1, 6) << v;
+        EXPECT_NEAR(ray(below, kIncidentRay)->y1, ray(before, kIncidentRay)->y1, 6) << v;
+    }
+    const FlightPicture at180 = rayDiagram(refract(1, 1, 180), 180);
+    EXPECT_NEAR(ray(at180, kIncidentRay)->x1, 166, 1e-9);
+    EXPECT_EQ(ray(at180, kIncidentRay)->y1, 332);
+    for (int v : {-1, 181}) {
+        const FlightPicture pic = rayDiagram(refract(1, 1, v), v);
+        EXPECT_EQ(ray(pic, kIncidentRay), nullptr) << v;
+        EXPECT_EQ(ray(pic, kReflectedRay), nullptr) << v;
+    }
+}
+
+TEST(RayDiagram, MediaAndBoundary) {
+    const FlightPicture pic = rayDiagram(refract(1, 2.5, 45), 45);
+    ASSERT_GE(pic.items().size(), 4u);
+    const DrawPrimitive& m1 = pic.items()[0];
+    const DrawPrimitive& m2 = pic.items()[1];
+    EXPECT_EQ(m1.op, DrawOp::FillRect);
+    EXPECT_EQ(m1.color, kMedium1);
+    EXPECT_EQ(m1.x2, 166);
+    EXPECT_EQ(m2.color, kMedium2);
+    EXPECT_EQ(m2.x1, 166);
+    const DrawPrimitive* boundary = ray(pic, kDiagramFrame);
+    ASSERT_TRUE(boundary);
+    EXPECT_EQ(boundary->x1, 166);
+    EXPECT_EQ(boundary->y2, 332);
+}
+
+}  // namespace
+}  // namespace orrimax::optics

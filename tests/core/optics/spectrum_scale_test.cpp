@@ -1,0 +1,139 @@
+// The spectrum slider's scale: wavelength, frequency, captions, the band
+// table and its edges, the marker and the wave sketch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/optics/spectrum_scale.h"
+
+namespace orrimax::optics {
+namespace {
+
+std::string bandAt(int position) {
+    const auto band = bandFor(spectrumAt(position).frequency);
+    return band ? std::string(band->name) : std::string("(none)");
+}
+
+TEST(SpectrumScale, WorkedPositions) {
+    struct Case {
+        const char* name;
+        int position;
+        double wavelength, frequency;
+        const char* band;
+        double marker;
+    };
+    const Case cases[] = {
+        {"opening position", 500, 1e-4, 3e12, "Infared", 358.25},
+        {"left end", 0, 1000, 3e5, "(none)", 65.75},
+        {"right end", 1000, 1e-11, 3e19, "X-Rays and Gamma Rays", 650.75},
+        {"last position of no band", 15, 0, 4.87e5, "(none)", 0},
+        {"first position of AM radio", 16, 0, 5.02e5, "AM Radio", 0},
+    };
+    for (const Case& c : cases) {
+        const SpectrumPoint p = spectrumAt(c.position);
+        if (c.wavelength > 0) {
+            EXPECT_NEAR(p.wavelength / c.wavelength, 1, 1e-6) << c.name;
+        }
+        EXPECT_NEAR(p.frequency / c.frequency, 1, c.wavelength > 0 ? 1e-6 : 2e-3) << c.name;
+        EXPECT_EQ(bandAt(c.position), c.band) << c.name;
+        if (c.marker > 0) {
+            EXPECT_NEAR(markerX(c.position), c.marker, 1e-4) << c.name;
+        }
+    }
+    // The left end stays just under 1000 m.
+    EXPECT_LT(spectrumAt(0).wavelength, 1000);
+}
+
+TEST(SpectrumScale, Captions) {
+    struct Case {
+        int position;
+        const char* frequency;
+        const char* wavelength;
+    };
+    const Case cases[] = {
+        {500, "Frequency: 3e+12 Hz", "Wavelength: 1e-4 m"},
+        {1000, "Frequency: 3e+19 Hz", "Wavelength: 1e-11 m"},
+        {0, "Frequency: 3e+5 Hz", "Wavelength: 1e+3 m"},
+        {16, "Frequency: 5e+5 Hz", "Wavelength: 6e+2 m"},
+        {700, "Frequency: 1.9e+15 Hz", "Wavelength: 1.6e-7 m"},
+    };
+    for (const Case& c : cases) {
+        const SpectrumPoint p = spectrumAt(c.position);
+        EXPECT_EQ(frequencyCaption(p), c.frequency) << c.position;
+        EXPECT_EQ(wavelengthCaption(p), c.wavelength) << c.position;
+    }
+}
+
+TEST(SpectrumScale, BandEdgesFallBetweenThesePositions) {
+    struct Edge {
+        int last;
+        const char* below;
+        const char* above;
+    };
+    const Edge edges[] = {
+        {15, "(none)", "AM Radio"},
+        {58, "AM Radio", "Shortwave Radio"},
+        {158, "Shortwave Radio", "Television & FM Radio"},
+        {244, "Television & FM Radio", "Microwaves Radar"},
+        {344, "Microwaves Radar", "Telemetry"},
+        {487, "Telemetry", "Infared"},
+        {658, "Infared", "Visible Light"},
+        {680, "Visible Light", "Ultraviolet"},
+        {801, "Ultraviolet", "X-Rays and Gamma Rays"},
+    };
+    for (const Edge& e : edges) {
+        EXPECT_EQ(bandAt(e.last), e.below) << e.last;
+        EXPECT_EQ(bandAt(e.last + 1), e.above) << e.last + 1;
+    }
+}
+
+TEST(SpectrumScale, EveryPositionMovesTheSameWay) {
+    for (int v = 1; v <= 1000; ++v) {
+        EXPECT_LT(spectrumAt(v).wavelength, spectrumAt(v - 1).wavelength) << v;
+        EXPECT_GT(spectrumAt(v).frequency, spectrumAt(v - 1).frequency) << v;
+        EXPECT_GT(markerX(v), markerX(v - 1)) << v;
+    }
+}
+
+TEST(SpectrumScale, BoundsAreExclusive) {
+    EXPECT_FALSE(bandFor(5e5f));
+    EXPECT_FALSE(bandFor(2e6f));
+    EXPECT_EQ(bandFor(2.0001e6f)->name, "Shortwave Radio");
+    EXPECT_EQ(bandFor(1.9999e6f)->name, "AM Radio");
+}
+
+TEST(SpectrumScale, PositionsOutsideTheSliderTakeTheNearerEnd) {
+    EXPECT_EQ(spectrumAt(-40).wavelength, spectrumAt(0).wavelength);
+    EXPECT_EQ(spectrumAt(5000).frequency, spectrumAt(1000).frequency);
+    EXPECT_EQ(markerX(-1), markerX(0));
+    EXPECT_EQ(markerX(1001), markerX(1000));
+}
+
+TEST(WaveSketch, SwingAndStart) {
+    const FlightPicture sketch = waveSketch(500, 70);
+    const auto& items = sketch.items();
+    ASSERT_EQ(items.size(), 500u);
+    EXPECT_EQ(items[0].x1, -1);
+    EXPECT_EQ(items[0].y1, 35);
+    EXPECT_EQ(items[0].x2, 0);
+    EXPECT_EQ(items[0].y2, 40);
+    EXPECT_EQ(items[0].color, kSketchColour);
+    EXPECT_EQ(items[0].penWidth, 3);
+    double lo = 1e9, hi = -1e9;
+    for (const DrawPrimitive& d : items) {
+        lo = std::min(lo, d.y2);
+        hi = std::max(hi, d.y2);
+    }
+    EXPECT_NEAR(lo, 15, 0.1);
+    EXPECT_NEAR(hi, 65, 0.1);
+    // One period is 4000 pi / 500, about 25 pixels.
+    EXPECT_NEAR(items[100].y2, std::float_t(40 + 25 * std::sin(100 * 500 / 2000.0)), 1e-4);
+}
+
+TEST(WaveSketch, PositionZeroIsFlat) {
+    const FlightPicture flat = waveSketch(0, 70);
+    for (const DrawPrimitive& d : flat.items()) EXPECT_EQ(d.y2, 40);
+}
+
+}  // namespace
+}  // namespace orrimax::optics

@@ -1,0 +1,285 @@
+// The superposition sampling, the plot's primitives and labels, and the
+// conversions of the window's fields and sliders.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/numbers/number_text.h"
+#include "core/waves/superposition.h"
+#include "core/waves/superposition_inputs.h"
+
+namespace orrimax::waves {
+namespace {
+
+std::string row3(double value) { return formatMask(rowOf(value), "#.000"); }
+
+TEST(Superposition, OpeningWaveOnePeaksWhereTheGridSays) {
+    const SuperpositionState s = SuperpositionState::opening();
+    EXPECT_EQ(row3(waveValue(s, 0, 25)), "63.000");
+    EXPECT_EQ(row3(waveValue(s, 0, 75)), "263.000");
+    // It leaves the axis upward and crosses it again near x = 50.
+    EXPECT_LT(waveValue(s, 0, 1), 0);
+    EXPECT_NEAR(waveValue(s, 0, 50), 0, 0.5);
+    // The overall wave is the three equal waves summed.
+    EXPECT_NEAR(overallValue(s, 25), 3 * waveValue(s, 0, 25), 1e-9);
+}
+
+TEST(Superposition, OneHertzAdvancesOneCyclePerGridline) {
+    // 6.2831853 x 8750000 reduced to a turn is -0.0628214 rad per pixel.
+    const SuperpositionState s = SuperpositionState::opening();
+    for (double x : {1.0, 7.0, 333.0, 949.0})
+        EXPECT_NEAR(waveValue(s, 0, x), 100 * std::sin(-0.0628214 * x), 0.01) << x;
+}
+
+TEST(Superposition, WaveShapesByInput) {
+    struct Case {
+        const char* name;
+        void (*set)(SuperpositionState&);
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {"zoom 0 lays every wave on the axis", [](SuperpositionState& s) { s.zoom = 0; }, 25, 0},
+        {"zoom 50 halves the swing", [](SuperpositionState& s) { s.zoom = 50; }, 25, -50},
+        {"time scale 0 is a flat line at A sin(P)",
+         [](SuperpositionState& s) {
+             s.timeScale = 0;
+             s.waves[0].phase = 1;
+         },
+         400, 100 * std::sin(1.0)},
+        {"time scale 0.5 stretches a cycle over 200 pixels",
+         [](SuperpositionState& s) { s.timeScale = 0.5; }, 50, -100},
+        {"amplitude -100 mirrors the wave", [](SuperpositionState& s) { s.waves[0].amplitude = -100; }, 25, 100},
+        {"a phase of 2 pi looks unshifted", [](SuperpositionState& s) { s.waves[0].phase = 2 * M_PI; }, 25, -100},
+        {"a phase of pi turns the wave over", [](SuperpositionState& s) { s.waves[0].phase = M_PI; }, 25, 100},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        c.set(s);
+        EXPECT_NEAR(waveValue(s, 0, c.x), c.expected, 0.05) << c.name;
+    }
+}
+
+TEST(Superposition, TenHertzRepeatsEveryTenPixels) {
+    SuperpositionState s = SuperpositionState::opening();
+    s.waves[0].frequency = 1000;
+    for (double x : {3.0, 41.0, 96.0}) EXPECT_NEAR(waveValue(s, 0, x), waveValue(s, 0, x + 10), 0.5) << x;
+    EXPECT_GT(std::abs(waveValue(s, 0, 3) - waveValue(s, 0, 8)), 1);
+}
+
+TEST(Superposition, OverallSumsTheIncludedWavesOnly) {
+    struct Case {
+        const char* name;
+        bool in1, in2, in3;
+    };
+    const Case cases[] = {
+        {"all three", true, true, true},
+        {"wave one left out", false, true, true},
+        {"only wave three", false, false, true},
+        {"none: the axis", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        s.waves[0].frequency = 100;
+        s.waves[1].frequency = 230;
+        s.waves[2] = {40, 410, 0.7, false, true};
+        s.waves[0].included = c.in1;
+        s.waves[1].included = c.in2;
+        s.waves[2].included = c.in3;
+        // Whether a wave is shown does not change the sum.
+        s.waves[1].shown = true;
+        for (double x : {10.0, 123.0, 800.0}) {
+            double expected = 0;
+            if (c.in1) expected += waveValue(s, 0, x);
+            if (c.in2) expected += waveValue(s, 1, x);
+            if (c.in3) expected += waveValue(s, 2, x);
+            EXPECT_DOUBLE_EQ(overallValue(s, x), expected) << c.name << " at " << x;
+        }
+    }
+}
+
+TEST(Superposition, WaveIndexOutOfRangeIsNoWave) {
+    const SuperpositionState s = SuperpositionState::opening();
+    EXPECT_EQ(waveValue(s, -1, 25), 0);
+    EXPECT_EQ(waveValue(s, 3, 25), 0);
+}
+
+// Lines of one colour in the order they were drawn.
+std::vector<DrawPrimitive> linesOf(const SuperpositionPlot& plot, Rgb colour, double pen) {
+    std::vector<DrawPrimitive> out;
+    for (const DrawPrimitive& d : plot.picture.items())
+        if (d.op == DrawOp::Line && d.color == colour && d.penWidth == pen) out.push_back(d);
+    return out;
+}
+
+TEST(SuperpositionPlot, OpeningDrawsWaveOneAndTheOverallWave) {
+    const SuperpositionPlot plot = buildPlot(SuperpositionState::opening());
+    const auto wave1 = linesOf(plot, kWaveColours[0], 2);
+    const auto overall = linesOf(plot, kOverallColour, 4);
+    ASSERT_EQ(wave1.size(), 950u);
+    ASSERT_EQ(overall.size(), 950u);
+    EXPECT_TRUE(linesOf(plot, kWaveColours[1], 2).empty());
+    EXPECT_TRUE(linesOf(plot, kWaveColours[2], 2).empty());
+    // Every curve starts on the axis at the left edge.
+    EXPECT_EQ(wave1[0].x1, 0);
+    EXPECT_EQ(wave1[0].y1, 163);
+    EXPECT_EQ(overall[0].y1, 163);
+    // Each segment starts at the previous sample's row truncated toward zero.
+    EXPECT_EQ(wave1[1].y1, std::trunc(wave1[0].y2));
+    EXPECT_EQ(wave1[24].x2, 25);
+    EXPECT_NEAR(wave1[24].y2, 63, 0.001);
+    EXPECT_EQ(overall[1].y1, 163 + std::trunc(overall[0].y2 - 163));
+}
+
+TEST(SuperpositionPlot, OverallWaveLiesOnTopAtEachColumn) {
+    SuperpositionState s = SuperpositionState::opening();
+    s.waves[2].shown = true;
+    const SuperpositionPlot plot = buildPlot(s);
+    const auto& items = plot.picture.items();
+    // At each column: wave one, wave three, then the overall wave.
+    std::vector<Rgb> order;
+    for (const DrawPrimitive& d : items)
+        if (d.op == DrawOp::Line && d.x2 == 10) order.push_back(d.color);
+    const std::vector<Rgb> expected{kWaveColours[0], kWaveColours[2], kOverallColour};
+    EXPECT_EQ(order, expected);
+}
+
+TEST(SuperpositionPlot, TimeLabelsFollowTheTimeScale) {
+    struct Case {
+        const char* name;
+        double timeScale;
+        const char* first;
+        const char* second;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"one second", 1, "1 s", "2 s", "9 s"},
+        {"half a second", 0.5, "0.5 s", "1 s", "4.5 s"},
+        {"two seconds", 2, "2 s", "4 s", "18 s"},
+        {"zero", 0, "0 s", "0 s", "0 s"},
+        {"negative", -1, "-1 s", "-2 s", "-9 s"},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        s.timeScale = c.timeScale;
+        const SuperpositionPlot plot = buildPlot(s);
+        ASSERT_EQ(plot.labels.size(), 9u) << c.name;
+        EXPECT_EQ(plot.labels[0].text, c.first) << c.name;
+        EXPECT_EQ(plot.labels[1].text, c.second) << c.name;
+        EXPECT_EQ(plot.labels[8].text, c.last) << c.name;
+        EXPECT_EQ(plot.labels[0].x, 105) << c.name;
+        EXPECT_EQ(plot.labels[8].x, 905) << c.name;
+        EXPECT_EQ(plot.labels[0].y, 320) << c.name;
+    }
+}
+
+TEST(SuperpositionPlot, GridAxisAndFrame) {
+    const SuperpositionPlot plot = buildPlot(SuperpositionState::opening());
+    const auto grid = linesOf(plot, kAxisColour, 1);
+    // Two axis rows and nine gridlines.
+    ASSERT_EQ(grid.size(), 11u);
+    EXPECT_EQ(grid[0].y1, 163);
+    EXPECT_EQ(grid[1].y1, 162);
+    EXPECT_EQ(grid[2].x1, 100);
+    EXPECT_EQ(grid[10].x1, 900);
+    bool frame = false;
+    for (const DrawPrimitive& d : plot.picture.items())
+        frame |= d.op == DrawOp::StrokeRect && d.color == kFrameColour && d.x2 == 950 && d.y2 == 325;
+    EXPECT_TRUE(frame);
+}
+
+TEST(SuperpositionPlot, HugeAmplitudesDrawNothingUnbounded) {
+    SuperpositionState s = SuperpositionState::opening();
+    s.waves[0].amplitude = 1e300;
+    s.zoom = 1e300;  // an infinite drawn amplitude
+    const SuperpositionPlot plot = buildPlot(s);
+    for (const DrawPrimitive& d : plot.picture.items()) {
+        EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+        EXPECT_LT(std::abs(d.y1), 5000);
+        EXPECT_LT(std::abs(d.y2), 5000);
+    }
+}
+
+TEST(SuperpositionInputs, EachWaveKeepsItsPhaseUnit) {
+    struct Case {
+        const char* name;
+        int wave;
+        const char* text;
+        double phase;
+    };
+    const Case cases[] = {
+        {"wave one in radians", 0, "0.5", 0.5},
+        {"wave two in hundreds of pi", 1, "0.5", (0.5 * 100) * 3.14159265358979},
+        {"wave three in hundreds of radians", 2, "0.5", 50},
+        {"wave two at 0.01 is pi", 1, "0.01", (0.01 * 100) * 3.14159265358979},
+        {"not a number reads 0", 2, "abc", 0},
+        {"a negative phase keeps its sign", 0, "-2", -2},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        ASSERT_TRUE(editWave(s, c.wave, WaveInput::Phase, c.text)) << c.name;
+        EXPECT_DOUBLE_EQ(s.waves[static_cast<std::size_t>(c.wave)].phase, c.phase) << c.name;
+    }
+}
+
+TEST(SuperpositionInputs, FieldsStoreTheirUnits) {
+    SuperpositionState s = SuperpositionState::opening();
+    editWave(s, 0, WaveInput::Frequency, "2");
+    EXPECT_EQ(s.waves[0].frequency, 200);
+    editWave(s, 1, WaveInput::Frequency, "2.5");
+    EXPECT_EQ(s.waves[1].frequency, 250);
+    editWave(s, 2, WaveInput::Amplitude, "-40");
+    EXPECT_EQ(s.waves[2].amplitude, -40);
+    editZoom(s, "50");
+    EXPECT_EQ(s.zoom, 50);
+    editScaleFactor(s, "69400");
+    EXPECT_EQ(s.scaleFactor, 69400);
+    EXPECT_FALSE(editWave(s, 3, WaveInput::Amplitude, "1"));
+    EXPECT_FALSE(editWave(s, -1, WaveInput::Amplitude, "1"));
+}
+
+TEST(SuperpositionInputs, TimeScaleSetsTheSliderMaxima) {
+    struct Case {
+        const char* name;
+        const char* text;
+        double timeScale;
+        int maximum;
+    };
+    const Case cases[] = {
+        {"two seconds", "2", 2, 200},
+        {"a third truncates", "0.333", 0.333, 33},
+        {"not a number", "abc", 0, 0},
+        {"negative", "-1.5", -1.5, -150},
+        {"beyond a slider position", "1e300", 1e300, std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        EXPECT_EQ(editTimeScale(s, c.text), c.maximum) << c.name;
+        EXPECT_EQ(s.timeScale, c.timeScale) << c.name;
+    }
+}
+
+TEST(SuperpositionInputs, SliderTexts) {
+    struct Case {
+        const char* name;
+        int wave;
+        WaveInput input;
+        int position;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"amplitude as a whole number", 0, WaveInput::Amplitude, 37, "37"},
+        {"frequency in tenths of a hertz", 0, WaveInput::Frequency, 25, "2.5"},
+        {"frequency at the top", 2, WaveInput::Frequency, 100, "10"},
+        {"wave one's phase as a whole number", 0, WaveInput::Phase, 3, "3"},
+        {"wave two's phase in hundredths", 1, WaveInput::Phase, 1, "0.01"},
+        {"wave three's phase in hundredths", 2, WaveInput::Phase, 50, "0.5"},
+        {"no such wave", 5, WaveInput::Phase, 50, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(waveSliderText(c.wave, c.input, c.position), c.text) << c.name;
+    EXPECT_EQ(zoomSliderText(50), "50");
+}
+
+}  // namespace
+}  // namespace orrimax::waves
