@@ -9,6 +9,8 @@
 #include "tools/circuits/resistor_window.h"
 #include "tools/forces/force_window.h"
 #include "tools/gravity/gravity_window.h"
+#include "tools/optics/optics_window.h"
+#include "tools/optics/spectrum_window.h"
 #include "tools/orbits/orbits_window.h"
 #include "tools/oscillations/oscillations_window.h"
 #include "tools/periodic/periodic_window.h"
@@ -19,6 +21,7 @@
 #include "tools/units/converter_window.h"
 #include "tools/vectors/addition_window.h"
 #include "tools/vectors/vector_window.h"
+#include "tools/waves/superposition_window.h"
 
 namespace orrimax {
 
@@ -41,6 +44,9 @@ void registerWindows() {
     r.add(QStringLiteral("GraphWindow"), [] { return new oscillations::OscillationsWindow(); });
     r.add(QStringLiteral("vectorWindow"), [] { return new vectors::VectorWindow(); });
     r.add(QStringLiteral("oldvectorWindow"), [] { return new vectors::AdditionWindow(); });
+    r.add(QStringLiteral("superposition"), [] { return new waves::SuperpositionWindow(); });
+    r.add(QStringLiteral("optics"), [] { return new optics::OpticsWindow(); });
+    r.add(QStringLiteral("spectrum"), [] { return new optics::SpectrumWindow(); });
     installManualUpdateCheck();
 }
 

@@ -1,0 +1,212 @@
+// The superposition window opened offscreen: its opening state, the fields
+// and sliders feeding the plot, the time scale's slider maxima, the show and
+// include boxes, the page button and the window's life under Close Window.
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+#include <cmath>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "core/numbers/number_text.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/waves/superposition_window.h"
+
+using namespace orrimax;
+using namespace orrimax::waves;
+using orrimax::testing::FakeServices;
+
+class SuperpositionWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    SuperpositionWindow* window = nullptr;
+
+    QWidget* control(const char* name) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* field(const char* name) { return qobject_cast<QLineEdit*>(control(name)); }
+    QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
+    QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(control(name)); }
+    void type(const char* name, const QString& typed) {
+        QLineEdit* e = field(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+    }
+    int linesOf(Rgb colour) {
+        int n = 0;
+        for (const DrawPrimitive& d : window->plot().picture.items()) n += d.op == DrawOp::Line && d.color == colour;
+        return n;
+    }
+    void open() {
+        window = qobject_cast<SuperpositionWindow*>(WindowRegistry::instance().show(QStringLiteral("superposition")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("superposition"))) delete w;
+    }
+
+    void opensWithItsOwnValuesNotTheFields() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Superposition"));
+        QCOMPARE(window->content()->size(), QSize(998, 594));
+        const SuperpositionState& s = window->state();
+        QCOMPARE(s.waves[0].phase, 0.0);  // while its field shows 2
+        QCOMPARE(field("ooffset1")->text(), QStringLiteral("2"));
+        QCOMPARE(s.scaleFactor, 8750000.0);  // while the hidden field holds 69400
+        QCOMPARE(field("scalee")->text(), QStringLiteral("69400"));
+        QCOMPARE(slider("Slider2")->value(), 100);
+        QCOMPARE(field("ff1")->text(), QStringLiteral("1"));
+        QCOMPARE(s.waves[0].frequency, 100.0);
+        QVERIFY(box("w1")->isChecked() && box("superwave")->isChecked());
+        QVERIFY(!box("w2")->isChecked() && !box("w3")->isChecked());
+        QCOMPARE(linesOf(kWaveColours[0]), 950);
+        QCOMPARE(linesOf(kWaveColours[1]), 0);
+        QCOMPARE(linesOf(kOverallColour), 950);
+        QCOMPARE(formatMask(rowOf(waveValue(s, 0, 25)), "#.000"), std::string("63.000"));
+        QCOMPARE(formatMask(rowOf(waveValue(s, 0, 75)), "#.000"), std::string("263.000"));
+        QCOMPARE(qobject_cast<QPushButton*>(control("PushButton1"))->text(), QStringLiteral("More Info"));
+        QVERIFY(control("scalee")->y() >= 594);
+    }
+
+    void canvasPaintsThePlotAntialiased() {
+        QImage image = control("Canvas1")->grab().toImage();
+        // Wave one's trough near x = 75 lies at y = 263 in orange.
+        bool orange = false;
+        for (int y = 255; y <= 270; ++y) {
+            const QColor c = image.pixelColor(75, y);
+            orange |= c.red() > 200 && c.green() > 100 && c.green() < 190 && c.blue() < 80;
+        }
+        QVERIFY(orange);
+        // Antialiased edges give in-between shades along the curves.
+        QSet<QRgb> shades;
+        for (int y = 0; y < image.height(); ++y) shades.insert(image.pixel(37, y));
+        QVERIFY(shades.size() > 6);
+    }
+
+    void slidersWriteTheirFieldsAndFieldsStore() {
+        struct Case {
+            const char* slider;
+            int value;
+            const char* field;
+            const char* text;
+        };
+        const Case cases[] = {
+            {"Slider2", 25, "ff1", "2.5"},   {"Slider10", 3, "ooffset1", "3"}, {"Slider11", 1, "ooffset2", "0.01"},
+            {"Slider12", 50, "ooffset3", "0.5"}, {"Slider9", 50, "zoomzoomzoom", "50"}, {"Slider3", 40, "aamp2", "40"},
+        };
+        for (const Case& c : cases) {
+            slider(c.slider)->setValue(c.value);
+            QCOMPARE(field(c.field)->text(), QString::fromLatin1(c.text));
+        }
+        const SuperpositionState& s = window->state();
+        QCOMPARE(s.waves[0].frequency, 250.0);
+        QCOMPARE(s.waves[0].phase, 3.0);
+        QCOMPARE(s.waves[1].phase, (0.01 * 100) * 3.14159265358979);
+        QCOMPARE(s.waves[2].phase, 50.0);
+        QCOMPARE(s.zoom, 50.0);
+        QCOMPARE(s.waves[1].amplitude, 40.0);
+    }
+
+    void typingLeavesTheSliderWhereItWas() {
+        type("aamp1", QStringLiteral("-100"));
+        QCOMPARE(window->state().waves[0].amplitude, -100.0);
+        QCOMPARE(formatMask(rowOf(waveValue(window->state(), 0, 25)), "#.000"), std::string("263.000"));
+        QCOMPARE(slider("Slider1")->value(), 100);
+        type("ff1", QStringLiteral("2"));
+        QCOMPARE(window->state().waves[0].frequency, 200.0);
+        QCOMPARE(slider("Slider2")->value(), 100);
+        type("ooffset2", QStringLiteral("0.5"));
+        QCOMPARE(window->state().waves[1].phase, (0.5 * 100) * 3.14159265358979);
+    }
+
+    void timeScaleSetsSliderMaximaAndLabels() {
+        struct Case {
+            const char* text;
+            int maximum;
+            const char* firstLabel;
+        };
+        const Case cases[] = {{"2", 200, "2 s"}, {"0.333", 33, "0.333 s"}, {"abc", 0, "0 s"}, {"0.5", 50, "0.5 s"}};
+        for (const Case& c : cases) {
+            type("EditField1", QString::fromLatin1(c.text));
+            for (const char* name : {"Slider2", "Slider4", "Slider6", "Slider10", "Slider11", "Slider12"})
+                QCOMPARE(slider(name)->maximum(), c.maximum);
+            QCOMPARE(slider("Slider1")->maximum(), 100);  // amplitude sliders keep theirs
+            QCOMPARE(window->plot().labels.front().text, std::string(c.firstLabel));
+        }
+    }
+
+    void boxesShowAndInclude() {
+        box("w2")->setChecked(true);
+        box("CheckBox2")->setChecked(false);
+        QCOMPARE(linesOf(kWaveColours[1]), 950);
+        const SuperpositionState& s = window->state();
+        QCOMPARE(overallValue(s, 40), waveValue(s, 0, 40) + waveValue(s, 2, 40));
+        box("superwave")->setChecked(false);
+        QCOMPARE(linesOf(kOverallColour), 0);
+        box("w1")->setChecked(false);
+        QCOMPARE(linesOf(kWaveColours[0]), 0);
+    }
+
+    void pageButtonSwitchesAndChangesGoOn() {
+        auto* button = qobject_cast<QPushButton*>(control("PushButton1"));
+        auto* pages = qobject_cast<QStackedWidget*>(control("PagePanel1"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), 1);
+        QCOMPARE(button->text(), QStringLiteral("Show Graph"));
+        QVERIFY(control("StaticText27")->isVisible());
+        QVERIFY(!control("Canvas1")->isVisible());
+        QVERIFY(control("aamp1")->isVisible());
+        slider("Slider1")->setValue(50);
+        QCOMPARE(window->state().waves[0].amplitude, 50.0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(button->text(), QStringLiteral("More Info"));
+    }
+
+    void closeWindowStartsAfresh() {
+        type("ff1", QStringLiteral("5"));
+        QPointer<SuperpositionWindow> old(window);
+        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesSuperposition")));
+        window = qobject_cast<SuperpositionWindow*>(WindowRegistry::instance().existing(QStringLiteral("superposition")));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(field("ff1")->text(), QStringLiteral("1"));
+        QCOMPARE(window->state().waves[0].frequency, 100.0);
+    }
+
+    void toolbarButtonOpensIt() {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        QAction* button = nullptr;
+        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+            if (a->text() == QStringLiteral("Superposition")) button = a;
+        QVERIFY(button && button->isEnabled());
+        window->hide();
+        button->trigger();
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("superposition")), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(SuperpositionWindowTest)
+#include "superposition_window_test.moc"
