@@ -1,0 +1,242 @@
+// The optics window opened offscreen: the first computation, media chosen
+// from the pop-ups, typed and slid indices, the incident angle typed and
+// slid, inputs with no refraction, the page button and Close Window.
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/optics/optics_window.h"
+
+using namespace orrimax;
+using namespace orrimax::optics;
+using orrimax::testing::FakeServices;
+
+namespace {
+const QString kDeg = QStringLiteral("\u00BA");
+}
+
+class OpticsWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    OpticsWindow* window = nullptr;
+
+    QWidget* control(const char* name) {
+        QWidget* w = window->control(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString text(const char* name) {
+        QWidget* w = control(name);
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        return qobject_cast<QLineEdit*>(w)->text();
+    }
+    QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
+    QComboBox* popup(const char* name) { return qobject_cast<QComboBox*>(control(name)); }
+    void type(const char* name, const QString& typed) {
+        auto* e = qobject_cast<QLineEdit*>(control(name));
+        e->setFocus();
+        e->selectAll();
+        if (typed.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
+        else QTest::keyClicks(e, typed);
+    }
+    void open() {
+        window = qobject_cast<OpticsWindow*>(WindowRegistry::instance().show(QStringLiteral("optics")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("optics"))) delete w;
+    }
+
+    void opensWithTheFirstComputation() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Optics"));
+        QCOMPARE(window->content()->size(), QSize(819, 366));
+        QCOMPARE(text("refrac1"), QStringLiteral("1"));
+        QCOMPARE(text("refrac2"), QStringLiteral("2.5"));
+        QCOMPARE(text("mainangle"), QStringLiteral("45"));
+        QCOMPARE(slider("Slider4")->value(), 100);
+        QCOMPARE(slider("Slider5")->value(), 200);
+        QCOMPARE(slider("Slider1")->value(), 45);
+        QCOMPARE(slider("Slider1")->orientation(), Qt::Vertical);
+        QCOMPARE(text("StaticText4"), QStringLiteral("0") + kDeg);  // until the angle first changes
+        QCOMPARE(text("StaticText16"), QStringLiteral("\u03B8i: 45") + kDeg);
+        QCOMPARE(text("StaticText17"), QStringLiteral("n\u2081: 1"));
+        QCOMPARE(text("StaticText23"), QStringLiteral("\u03B8c: "));
+        QCOMPARE(text("StaticText24"), QStringLiteral("\u03B8p: 68.20") + kDeg);
+        QCOMPARE(popup("PopupMenu1")->count(), 27);
+        QCOMPARE(popup("PopupMenu1")->currentIndex(), -1);
+        QCOMPARE(qobject_cast<QPushButton*>(control("PushButton1"))->text(), QStringLiteral("More Info"));
+    }
+
+    void glassToAirAtThirtyDegrees() {
+        type("refrac1", QStringLiteral("1.5"));
+        type("refrac2", QStringLiteral("1"));
+        slider("Slider1")->setValue(60);
+        QCOMPARE(text("mainangle"), QStringLiteral("30"));
+        QCOMPARE(text("StaticText4"), QStringLiteral("30") + kDeg);
+        QVERIFY2(text("StaticText22").startsWith(QStringLiteral("\u03B8r: 48.59")), qPrintable(text("StaticText22")));
+        QCOMPARE(text("StaticText23"), QStringLiteral("\u03B8c: 41.81") + kDeg);
+        QCOMPARE(text("StaticText24"), QStringLiteral("\u03B8p: 33.69") + kDeg);
+        QCOMPARE(text("StaticText26"), QStringLiteral("Medium 1:  .67 c"));
+        QCOMPARE(window->refraction().incidence, 30.0);
+    }
+
+    void noRefractionShowsNoNumberAnywhere() {
+        struct Case {
+            const char* name;
+            const char* n1;
+            const char* n2;
+            const char* angle;
+            const char* refraction;
+        };
+        const Case cases[] = {
+            {"total internal reflection", "1.5", "1", "45", "\u03B8r: "},
+            {"an empty second index", "1", "", "30", "\u03B8r: "},
+            {"a second index of 0", "1", "0", "30", "\u03B8r: "},
+            {"both indices 0", "0", "0", "30", "\u03B8r: "},
+            {"not a number", "abc", "nan", "30", "\u03B8r: "},
+        };
+        for (const Case& c : cases) {
+            type("refrac1", QString::fromLatin1(c.n1));
+            type("refrac2", QString::fromLatin1(c.n2));
+            type("mainangle", QString::fromLatin1(c.angle));
+            QCOMPARE(text("StaticText22"), QString::fromUtf8(c.refraction));
+            for (const char* name : {"StaticText22", "StaticText23", "StaticText24", "StaticText26", "StaticText27"}) {
+                const QString t = text(name);
+                QVERIFY2(!t.contains(QStringLiteral("nan"), Qt::CaseInsensitive) &&
+                             !t.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), t)));
+            }
+            int refracted = 0;
+            for (const DrawPrimitive& d : window->diagram().items()) refracted += d.color == kRefractedRay;
+            QCOMPARE(refracted, 0);
+        }
+    }
+
+    void choosingAMediumWritesItsIndex() {
+        struct Case {
+            int row;
+            const char* text;
+        };
+        const Case cases[] = {{4, "1.36"}, {5, "1.36"}, {12, "1.62"}, {15, "1.55"}, {19, "1.72"}, {0, "1.00000"}};
+        for (const Case& c : cases) {
+            popup("PopupMenu2")->setCurrentIndex(c.row);
+            QCOMPARE(text("refrac2"), QString::fromLatin1(c.text));
+            QCOMPARE(popup("PopupMenu2")->currentIndex(), c.row);
+            QCOMPARE(text("StaticText18"), QStringLiteral("n\u2082: ") + QString::fromLatin1(c.text));
+        }
+        QCOMPARE(popup("PopupMenu1")->currentIndex(), -1);
+        popup("PopupMenu2")->setCurrentIndex(26);  // Custom
+        QCOMPARE(text("refrac2"), QStringLiteral("1.00000"));
+    }
+
+    void typedOrSlidIndexIsCustom() {
+        popup("PopupMenu1")->setCurrentIndex(25);
+        QCOMPARE(text("refrac1"), QStringLiteral("2.417"));
+        QCOMPARE(slider("Slider4")->value(), 100);  // the medium leaves the slider alone
+        slider("Slider4")->setValue(101);
+        QCOMPARE(text("refrac1"), QStringLiteral("1.01"));
+        QCOMPARE(popup("PopupMenu1")->currentText(), QStringLiteral("Custom"));
+        popup("PopupMenu2")->setCurrentIndex(3);
+        type("refrac2", QStringLiteral("1.33"));
+        QCOMPARE(popup("PopupMenu2")->currentText(), QStringLiteral("Custom"));
+        QCOMPARE(popup("PopupMenu1")->currentText(), QStringLiteral("Custom"));
+        slider("Slider5")->setValue(300);
+        QCOMPARE(text("refrac2"), QStringLiteral("3"));
+    }
+
+    void typedAngleMovesTheSliderOnly() {
+        struct Case {
+            const char* typed;
+            int slider;
+            double incidence;
+        };
+        const Case cases[] = {{"30.5", 59, 31}, {"", 90, 0}, {"abc", 90, 0}, {"-10", 90, 0}, {"120", 0, 90}};
+        for (const Case& c : cases) {
+            type("mainangle", QString::fromLatin1(c.typed));
+            QCOMPARE(slider("Slider1")->value(), c.slider);
+            QCOMPARE(window->refraction().incidence, c.incidence);
+            // The field keeps what was typed; the caption and the result show it.
+            QCOMPARE(text("mainangle"), QString::fromLatin1(c.typed));
+            QCOMPARE(text("StaticText4"), QString::fromLatin1(c.typed) + kDeg);
+            QCOMPARE(text("StaticText16"), QStringLiteral("\u03B8i: ") + QString::fromLatin1(c.typed) + kDeg);
+        }
+    }
+
+    void diagramFollowsTheSlider() {
+        QImage before = control("opticsgraph")->grab().toImage();
+        slider("Slider1")->setValue(90);
+        const DrawPrimitive* bent = nullptr;
+        for (const DrawPrimitive& d : window->diagram().items())
+            if (d.color == kRefractedRay) bent = &d;
+        QVERIFY(bent);
+        QCOMPARE(bent->x2, 332.0);
+        QCOMPARE(bent->y2, 166.0);
+        QImage after = control("opticsgraph")->grab().toImage();
+        QVERIFY(before != after);
+        // The refracted ray is drawn red along the normal.
+        const QColor c = after.pixelColor(300, 166);
+        QVERIFY2(c.red() > 120 && c.green() < 90, qPrintable(c.name()));
+    }
+
+    void pageButtonShowsTheExplanations() {
+        auto* button = qobject_cast<QPushButton*>(control("PushButton1"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(qobject_cast<QStackedWidget*>(control("PagePanel1"))->currentIndex(), 1);
+        QCOMPARE(button->text(), QStringLiteral("Show Graph"));
+        QVERIFY(!control("opticsgraph")->isVisible());
+        QVERIFY(!control("Slider1")->isVisible());
+        QVERIFY(control("StaticText29")->isVisible());
+        type("refrac2", QStringLiteral("1.5"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(button->text(), QStringLiteral("More Info"));
+        QVERIFY(control("opticsgraph")->isVisible());
+        QCOMPARE(text("StaticText18"), QStringLiteral("n\u2082: 1.5"));
+    }
+
+    void closeWindowStartsAfresh() {
+        type("refrac1", QStringLiteral("2"));
+        QPointer<OpticsWindow> old(window);
+        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesOptics")));
+        window = qobject_cast<OpticsWindow*>(WindowRegistry::instance().existing(QStringLiteral("optics")));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(text("refrac1"), QStringLiteral("1"));
+    }
+
+    void toolbarButtonOpensIt() {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        QAction* button = nullptr;
+        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+            if (a->text() == QStringLiteral("Optics")) button = a;
+        QVERIFY(button && button->isEnabled());
+        window->hide();
+        button->trigger();
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("optics")), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(OpticsWindowTest)
+#include "optics_window_test.moc"

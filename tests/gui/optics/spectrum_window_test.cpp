@@ -1,0 +1,131 @@
+// The spectrum window opened offscreen: its opening texts, the read-outs and
+// band name following the slider, the marker painted over the spectrum
+// picture, the wave sketch, and Close Window.
+#include <QImage>
+#include <QLabel>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/formula_toolbar.h"
+#include "app/startup.h"
+#include "core/optics/spectrum_scale.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "resources/picture_cache.h"
+#include "tests/gui/fake_services.h"
+#include "tools/optics/spectrum_window.h"
+
+using namespace orrimax;
+using namespace orrimax::optics;
+using orrimax::testing::FakeServices;
+
+class SpectrumWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    SpectrumWindow* window = nullptr;
+
+    QString text(const char* name) { return qobject_cast<QLabel*>(window->control(QString::fromLatin1(name)))->text(); }
+    QSlider* slider() { return qobject_cast<QSlider*>(window->control(QStringLiteral("slider"))); }
+    void open() {
+        window = qobject_cast<SpectrumWindow*>(WindowRegistry::instance().show(QStringLiteral("spectrum")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("spectrum"))) delete w;
+    }
+
+    void opensWithItsLayoutTexts() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spectrum"));
+        QCOMPARE(window->content()->size(), QSize(800, 534));
+        QCOMPARE(slider()->value(), 500);
+        QCOMPARE(text("freqdisplay"), QStringLiteral("Frequency"));
+        QCOMPARE(text("wavedisplay"), QStringLiteral("Wavelength"));
+        QCOMPARE(text("StaticText2"), QStringLiteral("Type"));
+        QCOMPARE(window->wavePosition(), 500);
+        QVERIFY(picture(QStringLiteral("EMspectrum")));
+        QVERIFY(picture(QStringLiteral("EMspectrumLOWRes")));
+    }
+
+    void slidingNamesTheBand() {
+        struct Case {
+            int position;
+            const char* frequency;
+            const char* wavelength;
+            const char* band;
+        };
+        const Case cases[] = {
+            {499, "Frequency: 2.9e+12 Hz", "Wavelength: 1e-4 m", "Infared"},
+            {500, "Frequency: 3e+12 Hz", "Wavelength: 1e-4 m", "Infared"},
+            {1000, "Frequency: 3e+19 Hz", "Wavelength: 1e-11 m", "X-Rays and Gamma Rays"},
+            {20, "Frequency: 5.7e+5 Hz", "Wavelength: 5.2e+2 m", "AM Radio"},
+            // Below the first band the last band named stays.
+            {10, "Frequency: 4.1e+5 Hz", "Wavelength: 7.2e+2 m", "AM Radio"},
+            {659, "Frequency: 5e+14 Hz", "Wavelength: 5.9e-7 m", "Visible Light"},
+        };
+        for (const Case& c : cases) {
+            slider()->setValue(c.position);
+            QCOMPARE(text("freqdisplay"), QString::fromLatin1(c.frequency));
+            QCOMPARE(text("wavedisplay"), QString::fromLatin1(c.wavelength));
+            QCOMPARE(text("StaticText2"), QString::fromLatin1(c.band));
+            QCOMPARE(window->wavePosition(), c.position);
+        }
+    }
+
+    void markerFollowsTheSlider() {
+        for (int position : {0, 500, 1000}) {
+            slider()->setValue(position);
+            const QImage image = window->content()->grab().toImage();
+            const int x = int(markerX(position));
+            const QColor c = image.pixelColor(x, 150);
+            QVERIFY2(c.red() > 230 && c.green() > 130 && c.green() < 180 && c.blue() < 40,
+                     qPrintable(QStringLiteral("%1 at %2").arg(c.name()).arg(position)));
+        }
+    }
+
+    void sketchFollowsTheSlider() {
+        slider()->setValue(0);
+        for (const DrawPrimitive& d : window->sketch().items()) QCOMPARE(d.y2, 40.0);
+        slider()->setValue(1000);
+        double lo = 1e9;
+        for (const DrawPrimitive& d : window->sketch().items()) lo = std::min(lo, d.y2);
+        QVERIFY(lo < 16);
+    }
+
+    void closeWindowStartsAfresh() {
+        slider()->setValue(800);
+        QPointer<SpectrumWindow> old(window);
+        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesSpectrum")));
+        window = qobject_cast<SpectrumWindow*>(WindowRegistry::instance().existing(QStringLiteral("spectrum")));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(slider()->value(), 500);
+        QCOMPARE(text("StaticText2"), QStringLiteral("Type"));
+    }
+
+    void toolbarButtonOpensIt() {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        QAction* button = nullptr;
+        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+            if (a->text() == QStringLiteral("Spectrum")) button = a;
+        QVERIFY(button && button->isEnabled());
+        window->hide();
+        button->trigger();
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("spectrum")), window);
+        QVERIFY(window->isVisible());
+    }
+};
+
+QTEST_MAIN(SpectrumWindowTest)
+#include "spectrum_window_test.moc"
