@@ -17,10 +17,10 @@
 #include "core/optics/media.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
+#include "platform/plot_canvas.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
 #include "tools/optics/optics_layout.h"
-#include "tools/waves/plot_canvas.h"
 
 namespace orrimax::optics {
 
@@ -197,7 +197,7 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
             return pages_;
         }
         case Kind::Canvas: {
-            auto* canvas = new waves::PlotCanvas([this] { return diagramDrawn_ ? &diagram_ : nullptr; }, parent);
+            auto* canvas = new PlotCanvas([this] { return diagramDrawn_ ? &diagram_ : nullptr; }, parent);
             return canvas;
         }
         case Kind::Line: {

@@ -7,9 +7,9 @@
 #include "core/optics/spectrum_scale.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
+#include "platform/plot_canvas.h"
 #include "platform/text.h"
 #include "resources/picture_cache.h"
-#include "tools/waves/plot_canvas.h"
 
 namespace orrimax::optics {
 
@@ -90,7 +90,7 @@ SpectrumWindow::SpectrumWindow(QWidget* parent) : ToolWindow(QStringLiteral("spe
         layout::setTextColour(l, toQColor(r.colour));
         controls_.insert(l->objectName(), l);
     }
-    auto* canvas = new waves::PlotCanvas([this] { return &sketch_; }, content());
+    auto* canvas = new PlotCanvas([this] { return &sketch_; }, content());
     canvas->setObjectName(QStringLiteral("waveCanvas"));
     canvas->setGeometry(kCanvas);
     canvas_ = canvas;

@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QPainter>
 #include <QStackedWidget>
 
 #include "platform/colour.h"
 #include "platform/layout.h"
+#include "platform/plot_canvas.h"
 #include "platform/shape_widget.h"
-#include "tools/waves/plot_canvas.h"
+#include "platform/text.h"
 #include "tools/waves/superposition_layout.h"
 
 namespace orrimax::waves {
@@ -110,7 +112,14 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     auto* canvas = new PlotCanvas([this] { return &plot_.picture; }, page);
     canvas->setObjectName(QStringLiteral("Canvas1"));
     canvas->setGeometry(QRect(20, 13, 950, 325).translated(-kPanel.topLeft()));
-    canvas->setTexts([this] { return std::span<const PlotText>(plot_.labels); });
+    // The time labels lie under the curves.
+    canvas->setUnderlay([this](QPainter& p) {
+        for (const PlotText& t : plot_.labels) {
+            p.setFont(layout::font(t.pixelSize));
+            p.setPen(toQColor(t.colour));
+            p.drawText(QPointF(t.x, t.y), qs(t.text));
+        }
+    });
     canvas->setBackground(Qt::white);
     controls_.insert(canvas->objectName(), canvas);
 

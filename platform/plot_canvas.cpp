@@ -1,14 +1,11 @@
-#include "tools/waves/plot_canvas.h"
+#include "platform/plot_canvas.h"
 
 #include <QPainter>
 
 #include "core/projectile/flight_picture.h"
-#include "core/waves/superposition.h"
 #include "platform/colour.h"
-#include "platform/layout.h"
-#include "platform/text.h"
 
-namespace orrimax::waves {
+namespace orrimax {
 
 namespace {
 
@@ -58,18 +55,16 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setClipRect(QRectF(0, 0, pic->width(), pic->height()));
     const auto& items = pic->items();
-    // Fills first, so the texts lie on the picture's background and under its lines.
+    // Fills first, so an underlay lies on the picture's background and under its lines.
     for (const DrawPrimitive& d : items)
         if (isFill(d)) drawPrimitive(p, d);
-    if (texts_) {
-        for (const PlotText& t : texts_()) {
-            p.setFont(layout::font(t.pixelSize));
-            p.setPen(toQColor(t.colour));
-            p.drawText(QPointF(t.x, t.y), qs(t.text));
-        }
+    if (underlay_) {
+        p.save();
+        underlay_(p);
+        p.restore();
     }
     for (const DrawPrimitive& d : items)
         if (!isFill(d)) drawPrimitive(p, d);
 }
 
-}  // namespace orrimax::waves
+}  // namespace orrimax
