@@ -190,3 +190,59 @@ def _gear(cx, cy, teeth, outer, inner, hole, fill):
 def preferences():
     """A large gear and a small one."""
     return [_gear(27, 29, 9, 21, 16, 6.5, NAVY), _gear(47, 47, 7, 11, 8, 3.5, ORANGE)]
+
+
+def optics_help():
+    """Two media side by side: the incident ray, its faint reflection and the
+    refracted ray bending toward the normal in the denser medium."""
+    left = "M5 18 A13 13 0 0 1 18 5 H32 V59 H18 A13 13 0 0 1 5 46 Z"
+    right = "M32 5 H46 A13 13 0 0 1 59 18 V46 A13 13 0 0 1 46 59 H32 Z"
+    return [element("path", d=left, fill=tint(BLUE, 0.15)),
+            element("path", d=right, fill=tint(BLUE, 0.45)),
+            line(32, 5, 32, 59, NAVY, 2.2),
+            line(8, 32, 56, 32, NAVY, 1.3, stroke_dasharray="3 3"),
+            line(32, 32, 12, 52, tint(ORANGE, 0.5), 2.4),
+            polyline([(11, 11), (32, 32), (54, 40)], ORANGE, 3.2),
+            polygon([(23.2, 23.2), (16.6, 20.9), (20.9, 16.6)], ORANGE, stroke=ORANGE, width=1,
+                    stroke_linejoin="round")]
+
+
+def spectrum_help():
+    """Bands from radio to gamma rays under a wave that closes up to the
+    right, with the slider's marker over the visible band."""
+    bands = ["#8E7CC3", "#6D8FD8", "#4FA3E0", "#3DB8C9", "#4CB98A", "#D9534F", "#F1C40F", "#9B59B6",
+             "#5D6D7E"]
+    x0, x1, top, bottom = 8, 56, 24, 46
+    step = (x1 - x0) / len(bands)
+    body = []
+    for i, colour in enumerate(bands):
+        body.append(rect(x0 + i * step, top, step + (0.4 if i < len(bands) - 1 else 0), bottom - top, colour))
+
+    def wave(t):
+        phase = 2 * math.pi * (1.2 * t + 5.5 * t ** 3)
+        return (x0 + (x1 - x0) * t, 35 - 7 * math.sin(phase))
+    body.append(polyline(curve(wave, 0, 1, 160), WHITE, 1.8))
+    body.append(rect(x0, top, x1 - x0, bottom - top, "none", stroke=NAVY, width=2, radius=2))
+    marker = x0 + 6.5 * step
+    body.append(line(marker, 14, marker, 52, ORANGE, 3))
+    body.append(line(x0, 55, x1, 55, NAVY, 1.6))
+    for i in range(5):
+        x = x0 + i * (x1 - x0) / 4
+        body.append(line(x, 53, x, 57, NAVY, 1.4))
+    return body
+
+
+def superposition_help():
+    """Three waves in their curve colours and their sum drawn over them."""
+    def wave(amplitude, cycles, phase):
+        return lambda t: (8 + 48 * t, 32 - amplitude * math.sin(2 * math.pi * cycles * t + phase))
+
+    def total(t):
+        return (8 + 48 * t, 32 - sum(a * math.sin(2 * math.pi * c * t + p) for a, c, p in PARTS))
+    PARTS = [(6, 2, 0), (4, 3, 0.6), (3, 5, 1.9)]
+    colours = [ORANGE, BLUE, GREEN]
+    body = [line(8, 32, 56, 32, NAVY, 1.2, stroke_dasharray="2 3")]
+    for (a, c, p), colour in zip(PARTS, colours):
+        body.append(polyline(curve(wave(a, c, p), 0, 1, 120), colour, 1.8))
+    body.append(polyline(curve(total, 0, 1, 160), NAVY, 3))
+    return body

@@ -37,6 +37,9 @@ ICONS = [
     Icon("toolbar_unitconverter", "Unit Converter (help page)", lab.unitconverter_help),
     Icon("toolbar_orbits", "Orbits (help page)", mech.orbits_help),
     Icon("toolbar_oscillations2", "Oscillations (help page)", mech.oscillation_help),
+    Icon("toolbar_optics", "Optics (help page)", lab.optics_help),
+    Icon("toolbar_spectrum", "Spectrum (help page)", lab.spectrum_help),
+    Icon("toolbar_oscillations", "Superposition (help page)", lab.superposition_help),
 ]
 
 
