@@ -1,7 +1,7 @@
 #pragma once
 // The optics window's form as rows: every control with its kind, its home
 // (the window, a page of the page panel or a group box), its geometry in
-// window points and its text. Lines run from (x, y) to (x + w, y + h).
+// window points and its text. Lines are drawn as thin filled rectangles.
 #include <array>
 
 #include "core/colour/rgb.h"

@@ -4,10 +4,9 @@
 // slider's position; under the slider stand the band's name, the frequency
 // and wavelength read-outs and a small wave whose density follows the slider.
 #include <QHash>
-#include <cstdint>
 
-#include "platform/tool_window.h"
 #include "core/projectile/flight_picture.h"
+#include "platform/tool_window.h"
 
 class QLabel;
 class QSlider;
