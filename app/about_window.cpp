@@ -8,11 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/app/app_info.h"
 #include "platform/layout.h"
 #include "platform/services.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 namespace orrimax {
 namespace {
@@ -39,7 +39,7 @@ AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(QStringLiteral("aboutwind
     QWidget* c = content();
     const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
     label1_ = layout::label(c, QStringLiteral("Label1"), QStringLiteral("Orrimax"), {0, 136, 228, 23}, 18, true, centre);
-    label2_ = layout::label(c, QStringLiteral("Label2"), QStringLiteral("Version 9.2"), {0, 166, 228, 20}, 12, false, centre);
+    label2_ = layout::label(c, QStringLiteral("Label2"), QStringLiteral("Version ") + qs(appinfo::kVersionText), {0, 166, 228, 20}, 12, false, centre);
     label3_ = layout::label(c, QStringLiteral("Label3"),
                             qs(appinfo::kCopyright) + QLatin1Char('\n') + qs(appinfo::kRightsReserved),
                             {0, 198, 228, 31}, 10, false, Qt::AlignHCenter | Qt::AlignTop);

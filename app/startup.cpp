@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-#include "app/app.h"
+#include "app/app_commands.h"
 #include "app/window_table.h"
+#include "platform/app.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 
@@ -22,7 +23,7 @@ App* startApplication() {
     MenuRouter::instance();  // the main menu bar's entries
     a->startupSteps << QStringLiteral("MainMenuBar");
     registerWindows();
-    a->addMenuHandlers();
+    bindApplicationCommands();
     a->startupSteps << QStringLiteral("ApplicationAddMenuHandlers");
     WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
     a->startupSteps << QStringLiteral("MakeDefaultView");

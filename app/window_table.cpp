@@ -1,5 +1,7 @@
 #include "app/window_table.h"
 
+#include <array>
+
 #include "app/about_window.h"
 #include "formula/formula_window.h"
 #include "platform/window_registry.h"
@@ -24,29 +26,53 @@
 #include "tools/waves/superposition_window.h"
 
 namespace orrimax {
+namespace {
+
+constexpr auto Show = Opens::Show;
+constexpr auto Visible = Opens::MakeVisible;
+constexpr ToolRow::Factory kNotBuilt = nullptr;
+
+// window, factory, menu command, how it opens, toolbar caption, how it opens.
+// A window not in this build has a null factory: its command and button are greyed.
+constexpr std::array kTools = {
+    ToolRow{"formulaWindow", &makeWindow<formula::FormulaWindow>, "FeaturesShowmainformulawindow", Visible},
+    ToolRow{"aboutwindow", &makeWindow<AboutWindow>, "FileAbout", Visible},
+    ToolRow{"updatewindow", &makeWindow<UpdateNotice>},
+    ToolRow{"fbdsim", &makeWindow<forces::ForceWindow>, "FeaturesForceDiagrams", Show, "Forces", Show},
+    ToolRow{"zozevuvuv", kNotBuilt, "FeaturesCalculator", Show, "Calculator", Show},
+    ToolRow{"zadavezOro", &makeWindow<circuits::CircuitWindow>, "FeaturesCircuits", Show, "Circuits", Show},
+    ToolRow{"LabReport", kNotBuilt, "FeaturesZizIziz", Show, "ZizIziz", Show},
+    ToolRow{"motionanalysis", kNotBuilt, "FeaturesMotionAnalysis", Show, "Motion", Show},
+    ToolRow{"optics", &makeWindow<optics::OpticsWindow>, "FeaturesOptics", Show, "Optics", Show},
+    ToolRow{"orbits", &makeWindow<orbits::OrbitsWindow>, "FeaturesOrbits", Show, "Orbits", Show},
+    ToolRow{"GraphWindow", &makeWindow<oscillations::OscillationsWindow>, "FeaturesOscillations", Show, "Oscillations", Show},
+    ToolRow{"daveduvov", &makeWindow<periodic::PeriodicWindow>, "FeaturesPeriodicTable", Show, "DaveduvoV", Show},
+    ToolRow{"trajectory", &makeWindow<projectile::ProjectileWindow>, "FeaturesProjectiles", Show, "Projectiles", Show},
+    ToolRow{"Quadratic", kNotBuilt, "FeaturesQuadratic", Show, "Quadratic", Show},
+    ToolRow{"relativitywindow", &makeWindow<relativity::RelativityWindow>, "FeaturesRurudaruzizeZO", Show, "RurudaruzizeZO", Show},
+    ToolRow{"relativityhelp", &makeWindow<relativity::RelativityHelp>},
+    ToolRow{"spectrum", &makeWindow<optics::SpectrumWindow>, "FeaturesSpectrum", Show, "Spectrum", Show},
+    ToolRow{"superposition", &makeWindow<waves::SuperpositionWindow>, "FeaturesSuperposition", Show, "Superposition", Show},
+    ToolRow{"mrunit", &makeWindow<units::ConverterWindow>, "FeaturesUnitConverter", Show, "Unit Converter", Visible},
+    ToolRow{"vectorWindow", &makeWindow<vectors::VectorWindow>, "FeaturesVectors", Show, "Vectors", Show},
+    ToolRow{"prefs", kNotBuilt, "FilePreferences", Visible, "Preferences", Show},
+    ToolRow{"traywindow", kNotBuilt, "FeaturesNumberBin", Show},
+    ToolRow{"Thermowindow", &makeWindow<thermo::ThermoWindow>, "OtherThermodynamics", Show},
+    ToolRow{"newhelpwindow", kNotBuilt, "HelpHelp", Visible},
+    ToolRow{"gravityWindow", &makeWindow<gravity::GravityWindow>, "FeaturesGravity", Show, "Gravity", Show},
+    ToolRow{"oldvectorWindow", &makeWindow<vectors::AdditionWindow>, "OtherVisualVectorAddition", Show},
+    ToolRow{"resistorcalc", &makeWindow<circuits::ResistorWindow>, "FeaturesResistorColorBands", Show},
+    ToolRow{"firstRunWindow", kNotBuilt, "HelpShowFirstrunwindow", Show},
+    ToolRow{"keyboardWindow", kNotBuilt, "HelpKeyboardShortcuts", Visible},
+    ToolRow{"CenterMassWindow", kNotBuilt, {}, Show, "Center of Mass", Show},
+};
+
+}  // namespace
+
+std::span<const ToolRow> toolTable() { return kTools; }
 
 void registerWindows() {
-    auto& r = WindowRegistry::instance();
-    r.add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
-    r.add(QStringLiteral("updatewindow"), [] { return new UpdateNotice(); });
-    r.add(QStringLiteral("aboutwindow"), [] { return new AboutWindow(); });
-    r.add(QStringLiteral("zadavezOro"), [] { return new circuits::CircuitWindow(); });
-    r.add(QStringLiteral("resistorcalc"), [] { return new circuits::ResistorWindow(); });
-    r.add(QStringLiteral("trajectory"), [] { return new projectile::ProjectileWindow(); });
-    r.add(QStringLiteral("daveduvov"), [] { return new periodic::PeriodicWindow(); });
-    r.add(QStringLiteral("fbdsim"), [] { return new forces::ForceWindow(); });
-    r.add(QStringLiteral("Thermowindow"), [] { return new thermo::ThermoWindow(); });
-    r.add(QStringLiteral("mrunit"), [] { return new units::ConverterWindow(); });
-    r.add(QStringLiteral("relativitywindow"), [] { return new relativity::RelativityWindow(); });
-    r.add(QStringLiteral("relativityhelp"), [] { return new relativity::RelativityHelp(); });
-    r.add(QStringLiteral("gravityWindow"), [] { return new gravity::GravityWindow(); });
-    r.add(QStringLiteral("orbits"), [] { return new orbits::OrbitsWindow(); });
-    r.add(QStringLiteral("GraphWindow"), [] { return new oscillations::OscillationsWindow(); });
-    r.add(QStringLiteral("vectorWindow"), [] { return new vectors::VectorWindow(); });
-    r.add(QStringLiteral("oldvectorWindow"), [] { return new vectors::AdditionWindow(); });
-    r.add(QStringLiteral("superposition"), [] { return new waves::SuperpositionWindow(); });
-    r.add(QStringLiteral("optics"), [] { return new optics::OpticsWindow(); });
-    r.add(QStringLiteral("spectrum"), [] { return new optics::SpectrumWindow(); });
+    WindowRegistry::instance().addTools(kTools);
     installManualUpdateCheck();
 }
 

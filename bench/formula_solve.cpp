@@ -8,7 +8,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/session.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct Solve {
@@ -73,4 +73,4 @@ void BM_LiveEdit(benchmark::State& state) {
 BENCHMARK(BM_LiveEdit);
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "app/startup.h"
 #include "platform/window_registry.h"
 

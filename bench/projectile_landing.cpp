@@ -6,7 +6,7 @@
 
 namespace {
 
-using orrimax::LandingTerms;
+using orrimax::projectile::LandingTerms;
 
 struct NamedLaunch {
     const char* name;
@@ -31,7 +31,7 @@ const NamedLaunch kLaunches[] = {
 void BM_Search(benchmark::State& state) {
     const NamedLaunch& l = kLaunches[state.range(0)];
     state.SetLabel(l.name);
-    for (auto _ : state) benchmark::DoNotOptimize(orrimax::findLandingTime(l.terms, l.terms.v0));
+    for (auto _ : state) benchmark::DoNotOptimize(orrimax::projectile::findLandingTime(l.terms, l.terms.v0));
 }
 BENCHMARK(BM_Search)->DenseRange(0, std::size(kLaunches) - 1)->Unit(benchmark::kMicrosecond);
 
@@ -39,7 +39,7 @@ BENCHMARK(BM_Search)->DenseRange(0, std::size(kLaunches) - 1)->Unit(benchmark::k
 void BM_March(benchmark::State& state) {
     const NamedLaunch& l = kLaunches[state.range(0)];
     state.SetLabel(l.name);
-    for (auto _ : state) benchmark::DoNotOptimize(orrimax::marchLandingTime(l.terms, l.terms.v0));
+    for (auto _ : state) benchmark::DoNotOptimize(orrimax::projectile::marchLandingTime(l.terms, l.terms.v0));
 }
 BENCHMARK(BM_March)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 

@@ -10,19 +10,19 @@
 namespace {
 
 void BM_TypedChangeWithDrag(benchmark::State& state) {
-    orrimax::SimulatorModel model;
+    orrimax::projectile::SimulatorModel model;
     model.open();
     model.setDrag(true);
     int i = 0;
     for (auto _ : state) {
-        model.editLaunchField(orrimax::LaunchField::InitialVelocity, std::to_string(5 + (i++ % 40)));
+        model.editLaunchField(orrimax::projectile::LaunchField::InitialVelocity, std::to_string(5 + (i++ % 40)));
         benchmark::DoNotOptimize(model.graphRevision());
     }
 }
 BENCHMARK(BM_TypedChangeWithDrag)->Unit(benchmark::kMicrosecond);
 
 void BM_PointerMove(benchmark::State& state) {
-    orrimax::SimulatorModel model;
+    orrimax::projectile::SimulatorModel model;
     model.open();
     model.setDrag(true);
     model.pointerEntered();

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 
@@ -70,4 +70,4 @@ void FieldEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -13,7 +13,7 @@
 
 #include "core/formula/navigation.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 class FieldEdit : public QLineEdit {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     int shortcutKey_ = 0;  // a key offered as a shortcut whose press has not arrived
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -9,19 +9,18 @@
 #include <QSlider>
 #include <QTableWidget>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
 #include "platform/colour.h"
 #include "platform/striped_delegate.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "platform/shape_widget.h"
-#include "core/formula/toolbar_dispatch.h"
 #include "platform/layout.h"
 #include "platform/text.h"
 #include "platform/window_registry.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 
@@ -94,8 +93,8 @@ FormulaWindow::FormulaWindow(QWidget* parent) : ToolWindow(QStringLiteral("formu
     connect(toolbar_, &FormulaToolbar::buttonClicked, this, &FormulaWindow::toolbarClicked);
     // A button whose tool this build does not have is greyed rather than dead.
     for (QAction* action : toolbar_->actions()) {
-        const ToolbarTarget* target = toolbarTarget(action->text().toStdString());
-        if (target && !WindowRegistry::instance().knows(qs(target->window))) action->setEnabled(false);
+        const ToolRow* tool = WindowRegistry::instance().toolForCaption(action->text());
+        if (tool && !WindowRegistry::instance().knows(qs(tool->window))) action->setEnabled(false);
     }
 
     setContentSize(kWidth, kHeight, false);
@@ -313,4 +312,4 @@ void FormulaWindow::buildBars(QWidget* c) {
                   {168, -1, 93, 30}, {167, -2, 93, 30}, 18, kNearWhite);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -18,6 +18,11 @@ class QSlider;
 class QTableWidget;
 
 namespace orrimax {
+class PictureCanvas;
+class ShapeWidget;
+}  // namespace orrimax
+
+namespace orrimax::formula {
 
 // Font size of the value rows' variable labels ("xi = ") and units.
 inline constexpr double kRowLabelPoints = 16;
@@ -26,8 +31,6 @@ inline constexpr int kLaunchCheckDelayMs = 200;
 
 class FieldEdit;
 class FormulaToolbar;
-class PictureCanvas;
-class ShapeWidget;
 
 class FormulaWindow : public ToolWindow {
     Q_OBJECT
@@ -147,4 +150,4 @@ private:
     ShapeWidget* blueRectangle2_ = nullptr;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -11,14 +11,13 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/formula/mode_menu.h"
-#include "core/formula/toolbar_dispatch.h"
 #include "core/formula/window_resize.h"
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "platform/colour.h"
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
@@ -27,7 +26,7 @@
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 
@@ -148,13 +147,9 @@ void FormulaWindow::bindMenus() {
 }
 
 void FormulaWindow::toolbarClicked(const QString& caption) {
-    const ToolbarTarget* target = toolbarTarget(caption.toStdString());
-    if (!target) return;
-    const QString window = qs(target->window);
+    // A caption with no row ("Untitled") or a tool this build does not have yet opens nothing.
     auto& registry = WindowRegistry::instance();
-    if (!registry.knows(window)) return;  // a tool this build does not have yet
-    if (target->show) registry.show(window);
-    else registry.setVisible(window);
+    if (const ToolRow* tool = registry.toolForCaption(caption)) registry.open(*tool, tool->captionOpens);
 }
 
 // --- Keys, focus, activation, resizing ------------------------------------------------------
@@ -302,4 +297,4 @@ void FormulaWindow::syncSlider() {
         finalBound_->setText(QString::fromStdString(s.finalText));
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -9,7 +9,7 @@
 
 #include "core/formula/prefs_file.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 // The file holds four short lines; anything longer is read only this far.
@@ -60,4 +60,4 @@ LaunchResult runLaunchWork(const QString& folder) {
     return result;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -7,7 +7,7 @@
 
 #include "core/app/settings.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 struct LaunchResult {
     FormulaSettings settings;  // this launch's settings
@@ -27,4 +27,4 @@ LaunchResult runLaunchWork(const QString& folder);
 // missing. Returns false (with `problem` set) when it could not be written.
 bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem = nullptr);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 void AbbreviationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
@@ -10,4 +10,4 @@ void AbbreviationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     QStyledItemDelegate::paint(painter, option, index);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 class AbbreviationDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

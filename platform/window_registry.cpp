@@ -1,5 +1,7 @@
 #include "platform/window_registry.h"
 
+#include "platform/text.h"
+
 namespace orrimax {
 
 WindowRegistry& WindowRegistry::instance() {
@@ -9,6 +11,32 @@ WindowRegistry& WindowRegistry::instance() {
 
 void WindowRegistry::add(const QString& name, Factory factory) {
     factories_.insert(name, std::move(factory));
+}
+
+void WindowRegistry::addTools(std::span<const ToolRow> rows) {
+    tools_ = rows;
+    for (const ToolRow& row : rows)
+        if (row.built()) add(qs(row.window), row.factory);
+}
+
+const ToolRow* WindowRegistry::toolForCaption(const QString& caption) const {
+    if (caption.isEmpty()) return nullptr;
+    for (const ToolRow& row : tools_)
+        if (qs(row.caption) == caption) return &row;
+    return nullptr;
+}
+
+const ToolRow* WindowRegistry::toolForCommand(const QString& command) const {
+    if (command.isEmpty()) return nullptr;
+    for (const ToolRow& row : tools_)
+        if (qs(row.command) == command) return &row;
+    return nullptr;
+}
+
+QWidget* WindowRegistry::open(const ToolRow& row, Opens how) {
+    const QString name = qs(row.window);
+    if (!knows(name)) return nullptr;  // a tool this build does not have yet
+    return how == Opens::Show ? show(name) : setVisible(name);
 }
 
 bool WindowRegistry::knows(const QString& name) const { return factories_.contains(name); }

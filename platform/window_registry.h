@@ -7,6 +7,9 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <span>
+
+#include "platform/tool_row.h"
 
 namespace orrimax {
 
@@ -20,6 +23,16 @@ public:
     // in app/window_table.cpp). A later registration of the same name replaces it.
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
+
+    // Takes the application's tool table: registers every row whose window is
+    // built and keeps the rows (which must outlive the registry) for look-ups.
+    void addTools(std::span<const ToolRow> rows);
+    std::span<const ToolRow> tools() const { return tools_; }
+    // The row opened by a toolbar caption or a menu command; null for none.
+    const ToolRow* toolForCaption(const QString& caption) const;
+    const ToolRow* toolForCommand(const QString& command) const;
+    // Opens a row's window the given way; nullptr when this build lacks it.
+    QWidget* open(const ToolRow& row, Opens how);
 
     // The existing instance, or nullptr; never builds.
     QWidget* existing(const QString& name) const;
@@ -36,6 +49,7 @@ public:
     void closeAll();
 
 private:
+    std::span<const ToolRow> tools_;
     QHash<QString, Factory> factories_;
     QHash<QString, QPointer<QWidget>> instances_;
 };

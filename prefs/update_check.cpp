@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/app/links.h"
 #include "platform/window_registry.h"
 
@@ -56,19 +56,19 @@ UpdateCheck::UpdateCheck(UpdateCheckKind kind, QWidget* parent)
     : QObject(QCoreApplication::instance()), kind_(kind), parent_(parent) {}
 
 void UpdateCheck::conclude(const HttpResult& result) {
-    const UpdateVerdict verdict =
-        judgeUpdateReply(result.ok, std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
+    const formula::UpdateVerdict verdict =
+        formula::judgeUpdateReply(result.ok, std::string_view(result.body.constData(), static_cast<std::size_t>(result.body.size())));
     slot(kind_) = nullptr;
     switch (verdict) {
-    case UpdateVerdict::Newer: WindowRegistry::instance().show(QStringLiteral("updatewindow")); break;
-    case UpdateVerdict::NotNewer:
-        if (kind_ == UpdateCheckKind::Manual) Services::get().message(parent_, qs(kNoUpdatesMessage));
+    case formula::UpdateVerdict::Newer: WindowRegistry::instance().show(QStringLiteral("updatewindow")); break;
+    case formula::UpdateVerdict::NotNewer:
+        if (kind_ == UpdateCheckKind::Manual) Services::get().message(parent_, qs(formula::kNoUpdatesMessage));
         break;
-    case UpdateVerdict::Failed:
+    case formula::UpdateVerdict::Failed:
         if (kind_ == UpdateCheckKind::Manual) {
             QString detail = result.error;
             if (detail.isEmpty() && result.ok) detail = QStringLiteral("The server's answer was not a version number.");
-            Services::get().message(parent_, QString::fromStdString(updateFailureMessage(detail.toStdString())));
+            Services::get().message(parent_, QString::fromStdString(formula::updateFailureMessage(detail.toStdString())));
         }
         break;
     }

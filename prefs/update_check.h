@@ -45,7 +45,7 @@ public:
     UpdateCheckKind kind() const { return kind_; }
 
 signals:
-    void finished(orrimax::UpdateVerdict verdict);
+    void finished(orrimax::formula::UpdateVerdict verdict);
 
 private:
     UpdateCheck(UpdateCheckKind kind, QWidget* parent);
@@ -60,4 +60,4 @@ void installManualUpdateCheck();
 
 }  // namespace orrimax
 
-Q_DECLARE_METATYPE(orrimax::UpdateVerdict)
+Q_DECLARE_METATYPE(orrimax::formula::UpdateVerdict)

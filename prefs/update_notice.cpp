@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/app/links.h"
 #include "platform/layout.h"
 #include "platform/services.h"

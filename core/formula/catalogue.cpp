@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using TopicAccessor = const Topic& (*)();
@@ -34,4 +34,4 @@ int equationKey(int topic, int equation) {
     return key < kKeyCount ? key : kKeyCount - 1;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

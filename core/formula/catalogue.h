@@ -10,7 +10,7 @@
 
 #include "core/formula/equation.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 inline constexpr int kTopicCount = 13;
 // Keys run from 0 to 120; the value store has room for 256.
@@ -39,4 +39,4 @@ const Equation* equationAt(int topic, int equation);
 // selected) counts as 0. Keys outside the store are clamped into it.
 int equationKey(int topic, int equation);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -2,7 +2,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 void FieldValues::read(int row, std::string_view text) {
     const auto i = static_cast<std::size_t>(row);
@@ -16,4 +16,4 @@ FieldValues readFieldValues(std::span<const std::string, kFieldCount> texts) {
     return v;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 inline constexpr int kFieldCount = 5;
 
@@ -88,4 +88,4 @@ struct Topic {
     bool quietUntilLaunched = false;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -1,6 +1,6 @@
 #include "core/formula/mode_menu.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 ModeMenuState modeMenuState(int calcMode) {
     const bool live = calcMode == 0;
@@ -13,4 +13,4 @@ ModeMenuState modeMenuState(int calcMode) {
     return s;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

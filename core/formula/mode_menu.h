@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 struct ModeMenuState {
     bool liveChecked = false;
@@ -17,4 +17,4 @@ struct ModeMenuState {
 
 ModeMenuState modeMenuState(int calcMode);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

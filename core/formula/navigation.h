@@ -2,7 +2,7 @@
 // Keyboard paths of the formula window: topic list -> equation list -> value
 // fields and back. The lists take every key themselves; the value fields take
 // only the keys that move the focus.
-namespace orrimax {
+namespace orrimax::formula {
 
 enum class NavKey { Left, Right, Up, Down, Return, Enter, Other };
 
@@ -16,4 +16,4 @@ struct KeyOutcome {
     int selectAllRow = -1;           // the field whose text is then selected
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -19,7 +19,7 @@
 //   - an int literal keeps a product in float (2 * x): write 2.0 * x.
 #include <cmath>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 // Division in double precision, operands widened.
 constexpr double quot(double a, double b) { return a / b; }
@@ -40,4 +40,4 @@ inline double magnitude(double x) { return std::fabs(x); }
 // in a single-precision variable.
 constexpr float single(double x) { return static_cast<float>(x); }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -5,7 +5,7 @@
 #include "core/formula/rounding.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 FormulaSettings firstLaunchFileSettings() {
     return {.roundingType = kRoundSmart, .calcMode = 0, .checkUpdates = 1, .loaded = true};
@@ -58,4 +58,4 @@ std::string formatPrefs(const FormulaSettings& settings) {
     return out;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -15,7 +15,7 @@
 
 #include "core/app/settings.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 inline constexpr std::string_view kPrefsFolderName = "Orrimax";
 inline constexpr std::string_view kPrefsFileName = "OrrimaxPrefs";
@@ -32,4 +32,4 @@ FormulaSettings parsePrefs(std::string_view content);
 // The file's text for `settings`.
 std::string formatPrefs(const FormulaSettings& settings);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -4,7 +4,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 bool isRoundingType(int roundingType) {
     return (roundingType >= kRoundThousandths && roundingType <= kRoundNone) || roundingType == kRoundSmart;
@@ -40,4 +40,4 @@ std::string restoredText(float value) {
     return toText(value);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 enum RoundingType : int {
     kRoundThousandths = 0,
@@ -35,4 +35,4 @@ std::optional<std::string> roundedText(float value, int roundingType);
 // shortest text that reads back to the same single-precision value.
 std::string restoredText(float value);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

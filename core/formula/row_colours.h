@@ -4,7 +4,7 @@
 // sweeps and grey otherwise; the unknown's row is white in live calculation.
 #include "core/colour/rgb.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 inline constexpr Rgb kMarkerUnknown{0, 255, 0};
 inline constexpr Rgb kMarkerSlider{0, 125, 255};
@@ -18,4 +18,4 @@ inline constexpr Rgb kMarkerAtCreation[5] = {
 inline constexpr Rgb kRowAtCreation[5] = {
     {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {230, 230, 230}, {247, 247, 247}};
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

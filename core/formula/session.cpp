@@ -3,7 +3,7 @@
 #include "core/formula/rounding.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 constexpr int kFirstTopic = 0;
@@ -236,4 +236,4 @@ void FormulaSession::greyAllMarkers() {
     for (int i = 0; i < kFieldCount; ++i) colourMarker(i, kMarkerPlain);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

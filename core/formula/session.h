@@ -22,7 +22,7 @@
 #include "core/formula/row_colours.h"
 #include "core/formula/slider_strip.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 class FormulaSession {
 public:
@@ -150,4 +150,4 @@ private:
     SliderStrip slider_;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -4,7 +4,7 @@
 #include "core/formula/session.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 
@@ -64,4 +64,4 @@ void FormulaSession::decrementSlider() {
     if (slider_.controlsEnabled) setSliderPosition(slider_.position - 1);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

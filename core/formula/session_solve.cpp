@@ -5,7 +5,7 @@
 #include "core/formula/session.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 // A written result is itself a text change that solves again; the second
@@ -96,4 +96,4 @@ void FormulaSession::roundingMethod(float result) {
     if (auto text = roundedText(result, roundingType_)) setFieldText(unknown - 1, *text);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

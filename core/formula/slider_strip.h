@@ -6,7 +6,7 @@
 // single precision, the division and the sweep value in double.
 #include <string>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 struct SliderStrip {
     static constexpr int kLastPosition = 100;
@@ -22,4 +22,4 @@ struct SliderStrip {
     bool greyText = false;           // labels in RGB(130,130,130) instead of black
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

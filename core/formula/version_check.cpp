@@ -2,7 +2,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 constexpr std::size_t kMaxVersionLength = 16;
@@ -47,4 +47,4 @@ std::string updateFailureMessage(std::string_view detail) {
     return text;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 inline constexpr double kRunningVersion = 9.2;
 inline constexpr std::string_view kNoUpdatesMessage = "There are no updates available";
@@ -28,4 +28,4 @@ UpdateVerdict judgeUpdateReply(bool answered, std::string_view body);
 // What a manual check that got no usable answer tells the user.
 std::string updateFailureMessage(std::string_view detail);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

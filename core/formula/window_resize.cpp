@@ -2,7 +2,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 namespace {
 // Layout positions the arithmetic starts from.
@@ -36,4 +36,4 @@ ResizedGeometry resizedGeometry(int w, int h) {
     return g;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -4,7 +4,7 @@
 // lists take the full height although they start 27 below the top, and the
 // equation picture stays centred in its frame with the odd pixel to the
 // right. All values in whole pixels.
-namespace orrimax {
+namespace orrimax::formula {
 
 struct ResizedGeometry {
     int listHeight;               // topic and equation lists
@@ -24,4 +24,4 @@ struct ResizedGeometry {
 
 ResizedGeometry resizedGeometry(int width, int height);
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

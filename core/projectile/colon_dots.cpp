@@ -1,8 +1,8 @@
 #include "core/projectile/colon_dots.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
-void drawColonDots(FlightPicture& pic, const ColonDots& d) {
+void drawColonDots(draw::Picture& pic, const ColonDots& d) {
     const double s = d.extent;
     for (int n = 1; n <= 500; ++n) {
         const double c = n / 50.0;
@@ -18,4 +18,4 @@ void drawColonDots(FlightPicture& pic, const ColonDots& d) {
     }
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -10,7 +10,7 @@
 #include "core/projectile/drag_flight.h"
 #include "core/projectile/flight_picture.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct ColonDots {
     double extent = 0;  // s, m
@@ -21,6 +21,6 @@ struct ColonDots {
     bool dragOn = false;
 };
 
-void drawColonDots(FlightPicture& pic, const ColonDots& d);
+void drawColonDots(draw::Picture& pic, const ColonDots& d);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

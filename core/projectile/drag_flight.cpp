@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 double DragMotion::expTerm(double t) const { return std::exp((-1 * k) * t); }
 
@@ -40,4 +40,4 @@ DragFigures computeDragFigures(const DragMotion& mo, double landingTime, double 
     return f;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -15,7 +15,7 @@
 //   Hm_d  = y(Hmt_d)                             maximum height, m
 //   Fke_d = m/2 Vf_d Vf_d                        kinetic energy at landing, J
 // T_d, the landing time, comes from the landing search (landing_time.h).
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct DragMotion {
     double v0 = 0;      // m/s
@@ -46,4 +46,4 @@ double dragApexTime(double vy0, double g, double k);
 // All figures for landing time `landingTime`, mass `m`.
 DragFigures computeDragFigures(const DragMotion& motion, double landingTime, double m);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -1,64 +1,18 @@
 #pragma once
-// The flight graph as a list of drawing primitives: a 500 x 500 picture,
+// The flight graph, drawn into a 500 x 500 drawing list (core/draw/picture.h):
 // origin top left, y downward, every coordinate in double precision (pixels).
-// The drawing colour and pen width are state of the picture, in force from one
-// call to the next; a new picture starts with pen width 1 (the curves' dots set
-// it to 2 and nothing sets it back).
+// The curves' dots set the pen width to 2 and nothing sets it back.
 //
 // Scale: the graph's extent E (the larger of range X and maximum height Hm)
 // spans 500 pixels on both axes; a point (x, y) in metres maps to
 //   X > Hm:  px = (x / X) 500,                py = 500 - ((y / Hm) 500)(Hm / X)
 //   Hm > X:  px = ((x / X) 500)(X / Hm),      py = 500 - (y / Hm) 500
 // The ground lies on row 500, the launch point in column 0.
-#include <cstdint>
-#include <vector>
-
+#include "core/colour/rgb.h"
+#include "core/draw/picture.h"
 #include "core/projectile/drag_flight.h"
 
-#include "core/colour/rgb.h"
-
-namespace orrimax {
-
-enum class DrawOp { FillRect, StrokeRect, Line, FillOval, StrokeOval };
-
-// A line runs from (x1, y1) to (x2, y2); a rectangle or oval has its bounding
-// box's top-left corner at (x1, y1) and is x2 wide and y2 high.
-struct DrawPrimitive {
-    DrawOp op;
-    Rgb color;
-    double penWidth;
-    double x1, y1, x2, y2;
-};
-
-class FlightPicture {
-public:
-    FlightPicture(double width = 500, double height = 500) : width_(width), height_(height) {}
-
-    double width() const { return width_; }
-    double height() const { return height_; }
-    const std::vector<DrawPrimitive>& items() const { return items_; }
-    Rgb color() const { return color_; }
-    double penWidth() const { return pen_; }
-
-    void setColor(Rgb c) { color_ = c; }
-    void setPenWidth(double w) { pen_ = w; }
-    void fillRect(double x, double y, double w, double h);
-    void strokeRect(double x, double y, double w, double h);
-    void fillOval(double x, double y, double w, double h);
-    void strokeOval(double x, double y, double w, double h);
-    // Lines with an end that is not a number are left out; lines reaching far
-    // outside the picture are cut to a margin around it, so no renderer meets
-    // coordinates it cannot hold.
-    void line(double x1, double y1, double x2, double y2);
-
-private:
-    void shape(DrawOp op, double x, double y, double w, double h);
-
-    double width_, height_;
-    Rgb color_{0, 0, 0};
-    double pen_ = 1;
-    std::vector<DrawPrimitive> items_;
-};
+namespace orrimax::projectile {
 
 // Colours of the graph.
 inline constexpr Rgb kGraphBackground{250, 250, 250};
@@ -84,7 +38,7 @@ struct GraphScale {
 
 // Background, grid (lines 500 / cellCount pixels apart, up from the bottom and
 // right from the left edge), border and the line under the top edge.
-void drawGraphFrame(FlightPicture& pic, double cellCount);
+void drawGraphFrame(draw::Picture& pic, double cellCount);
 
 struct FlightCurves {
     GraphScale scale;
@@ -103,6 +57,6 @@ struct FlightCurves {
 // Both curves, sampled from 19/500 of the flight time before the launch to
 // twice the flight time (samples -19 to 1000), with a dot every 20 samples,
 // then the tracking marker.
-void drawFlightCurves(FlightPicture& pic, const FlightCurves& c);
+void drawFlightCurves(draw::Picture& pic, const FlightCurves& c);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -1,6 +1,6 @@
 #include "core/projectile/grid_scale.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 std::optional<GridScale> gridScaleFor(double e) {
     for (const GridBand& b : kGridBands) {
@@ -11,4 +11,4 @@ std::optional<GridScale> gridScaleFor(double e) {
     return std::nullopt;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

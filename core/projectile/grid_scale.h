@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct GridBand {
     double lower;           // m
@@ -50,4 +50,4 @@ struct GridScale {
 // (the previous grid then stays).
 std::optional<GridScale> gridScaleFor(double extent);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct HelpSlide {
     std::string_view title;
@@ -58,4 +58,4 @@ private:
     int index_ = 0;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

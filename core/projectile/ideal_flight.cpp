@@ -4,7 +4,7 @@
 
 #include "core/projectile/launch_inputs.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 double idealFlightTime(double vy0, double yi, double g, double yL) {
     const double d = vy0 * vy0 - (4 * (0.5 * g)) * (-1 * (yi - yL));
@@ -41,4 +41,4 @@ bool graphExtent(double X, double Hm, double* extent) {
     return false;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -13,7 +13,7 @@
 //   Fke = Vf m Vf / 2                                        (J)
 // Double precision throughout, each expression evaluated in the order written
 // so that the shown figures match to the last digit.
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct IdealFlight {
     double thetaR = 0;  // launch angle, rad
@@ -40,4 +40,4 @@ IdealFlight computeIdealFlight(double v0, double theta, double yi, double g, dou
 // The graph's extent: X when X > Hm, Hm when Hm > X; none when equal or not numbers.
 bool graphExtent(double X, double Hm, double* extent);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

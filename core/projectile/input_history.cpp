@@ -1,6 +1,6 @@
 #include "core/projectile/input_history.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 void InputHistory::store(std::int64_t& N, const LaunchInputs& in) {
     if (N >= 0 && N < kSlots) slots_[static_cast<std::size_t>(N)] = in;
@@ -12,4 +12,4 @@ const LaunchInputs* InputHistory::slot(std::int64_t N) const {
     return nullptr;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -8,7 +8,7 @@
 
 #include "core/projectile/launch_inputs.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 class InputHistory {
 public:
@@ -24,4 +24,4 @@ private:
     std::array<LaunchInputs, kSlots> slots_{};  // all 0 at first
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -6,7 +6,7 @@
 #include "core/projectile/launch_inputs.h"
 #include "core/projectile/march_clock.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
@@ -146,4 +146,4 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed, std::uint
     return notReached(q.n);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

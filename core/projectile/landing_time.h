@@ -27,7 +27,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 // One row of the step table: speeds s with lower < s <= upper take `step`.
 struct LandingBand {
@@ -95,4 +95,4 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed,
 LandingResult marchLandingTime(const LandingTerms& terms, double speed,
                                std::uint64_t maxSteps = kMaxLandingSteps);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

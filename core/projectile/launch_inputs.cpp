@@ -2,7 +2,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 LaunchInputs parseLaunch(const LaunchTexts& t) {
     LaunchInputs in;
@@ -18,4 +18,4 @@ LaunchInputs parseLaunch(const LaunchTexts& t) {
 
 bool isNoDrag(double k) { return k == 0.0; }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

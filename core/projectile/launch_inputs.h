@@ -14,7 +14,7 @@
 // All flight arithmetic is double precision.
 #include <string>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 // Degree factors. They are literals, slightly off pi/180, and each computation
 // keeps its own so that every figure matches to the last digit.
@@ -51,4 +51,4 @@ LaunchInputs parseLaunch(const LaunchTexts& texts);
 // A drag constant that reads as 0 ("0", "0.0", empty, not a number) means no drag.
 bool isNoDrag(double k);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
@@ -61,4 +61,4 @@ MarchPoint MarchClock::seek(MarchPoint from, double t, std::uint64_t limit) cons
     return walk(from, limit, t);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

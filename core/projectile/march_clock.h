@@ -10,7 +10,7 @@
 // successive increments agree and then jumps the whole run at once, exactly.
 #include <cstdint>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct MarchPoint {
     std::uint64_t n = 0;  // steps taken
@@ -38,4 +38,4 @@ private:
     double dt_;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

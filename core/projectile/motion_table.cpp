@@ -5,7 +5,7 @@
 #include "core/numbers/number_text.h"
 #include "core/projectile/drag_flight.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
@@ -93,4 +93,4 @@ MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step
 
 MotionRow dragRowAt(const LaunchInputs& in, double t) { return dragState(dragMotion(in), t); }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

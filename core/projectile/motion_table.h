@@ -29,7 +29,7 @@
 
 #include "core/projectile/launch_inputs.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 inline constexpr std::array<std::string_view, 6> kTableHeadings = {"T (s)",    "θ (º)", "V (m/s)",
                                                                    "Vy (m/s)", "X (m)", "Y (m)"};
@@ -58,4 +58,4 @@ MotionRow idealRowAt(const LaunchInputs& in, double t);
 MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step);
 MotionRow dragRowAt(const LaunchInputs& in, double t);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

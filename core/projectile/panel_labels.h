@@ -1,13 +1,14 @@
 #pragma once
 // The labels the simulator writes: result pages, grid-size labels and the
-// pointer read-out strip. Each has the window's object name.
+// pointer read-out strip. Each is named here by what it shows; kPanelLabelNames
+// holds the object name of its label in the window.
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 enum class PanelLabel {
     // Drag page.
@@ -15,15 +16,15 @@ enum class PanelLabel {
     draggingdistance, dragfinalvelocity, dragheighttime, dragfke, dragheightmax,
     // Ideal page.
     initialvelocityd, vhorizontalcomponentd, vverticalcomponentd, finalvelocityd, gravityd,
-    thetad, timed, distanced, heightmaximumdistanced, heighttimed, StaticText22,
+    thetad, timed, distanced, heightmaximumdistanced, heighttimed, idealFke,
     // Comparison page.
     basictime, dragtime, minustime, basicdistance, dragdistance, minusdistance,
     compareheightmaxtime, compareheightmaxtimedrag, heighttimedifference, cheightmax,
     cdheightmax, cheightdifference, cfinalvelocity, cdfinalvelocity, vfdifference,
     // Grid size on the Ideal and Drag pages.
-    StaticText11, StaticText18,
+    idealGridSize, dragGridSize,
     // Pointer read-out strip.
-    StaticText13, StaticText12, StaticText14, vx_text, vy_text, vmag_text, theta_text,
+    pointerX, pointerY, pointerTime, vx_text, vy_text, vmag_text, theta_text,
     Count
 };
 
@@ -54,4 +55,4 @@ private:
     std::array<std::optional<std::string>, kPanelLabelCount> texts_;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

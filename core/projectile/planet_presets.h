@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 struct PlanetPreset {
     std::string_view name;
@@ -22,4 +22,4 @@ inline constexpr std::size_t kPlanetCount = std::size(kPlanetPresets);
 inline constexpr int kEarthRow = 2;
 inline constexpr int kCustomRow = 11;
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

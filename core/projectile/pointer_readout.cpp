@@ -6,16 +6,16 @@
 #include "core/projectile/drag_flight.h"
 #include "core/projectile/ideal_flight.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
-constexpr PanelLabel kReadoutLabels[] = {PanelLabel::StaticText12, PanelLabel::StaticText13,
-                                         PanelLabel::StaticText14, PanelLabel::vx_text,
+constexpr PanelLabel kReadoutLabels[] = {PanelLabel::pointerY, PanelLabel::pointerX,
+                                         PanelLabel::pointerTime, PanelLabel::vx_text,
                                          PanelLabel::vy_text,      PanelLabel::vmag_text,
                                          PanelLabel::theta_text};
-constexpr PanelLabel kPositionLabels[] = {PanelLabel::StaticText12, PanelLabel::StaticText13,
-                                          PanelLabel::StaticText14};
+constexpr PanelLabel kPositionLabels[] = {PanelLabel::pointerY, PanelLabel::pointerX,
+                                          PanelLabel::pointerTime};
 
 std::string text(const char* prefix, double v, const char* mask, const char* suffix) {
     return prefix + formatMask(v, mask) + suffix;
@@ -61,9 +61,9 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
         const float vy2 = vy * vy;
         const float v = static_cast<float>(std::sqrt(vx0 * vx0 + static_cast<double>(vy2)));
         const float phi = static_cast<float>(kRadToDegReadout * std::atan(static_cast<double>(vy) / vx0));
-        board.set(PanelLabel::StaticText12, text("y = ", y, "0.00", " m"));
-        board.set(PanelLabel::StaticText13, text("x = ", x, "0.00", " m"));
-        board.set(PanelLabel::StaticText14, text("t = ", t, "0.00", " s"));
+        board.set(PanelLabel::pointerY, text("y = ", y, "0.00", " m"));
+        board.set(PanelLabel::pointerX, text("x = ", x, "0.00", " m"));
+        board.set(PanelLabel::pointerTime, text("t = ", t, "0.00", " s"));
         board.set(PanelLabel::vx_text, text("vx = ", vx0, "0.00", " m/s"));
         board.set(PanelLabel::vy_text, text("vy = ", vy, "-0.00", " m/s"));
         board.set(PanelLabel::vmag_text, text("v = ", v, "0.00", " m/s"));
@@ -81,13 +81,13 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
         const double t = mainTime * (xp / drag.x(mainTime));
         const double xd = drag.x(t);
         const double yd = drag.y(t);
-        board.set(PanelLabel::StaticText12, text(" ", yd, "-0.00", " m"));
-        board.set(PanelLabel::StaticText13, text(" ", xd, "0.00", " m"));
-        board.set(PanelLabel::StaticText14, text(" ", t, "0.00", " s"));
+        board.set(PanelLabel::pointerY, text(" ", yd, "-0.00", " m"));
+        board.set(PanelLabel::pointerX, text(" ", xd, "0.00", " m"));
+        board.set(PanelLabel::pointerTime, text(" ", t, "0.00", " s"));
         if (in.yL > yd)
             for (PanelLabel l : kPositionLabels) board.set(l, " N/A");
     }
     return r;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

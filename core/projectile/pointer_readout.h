@@ -18,7 +18,7 @@
 #include "core/projectile/launch_inputs.h"
 #include "core/projectile/panel_labels.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 inline constexpr Rgb kIdealReadoutColour{0, 0, 0};
 inline constexpr Rgb kDragReadoutColour{0, 0, 255};
@@ -38,4 +38,4 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
 // The pointer left the graph: "---" in all seven labels.
 void clearReadout(LabelBoard& board);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -5,7 +5,7 @@
 
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
@@ -51,7 +51,7 @@ constexpr PanelRow kIdealRows[] = {
     {L::distanced, "X = ", &F::X, "0.00", " m", Cr::Yes, false},
     {L::heightmaximumdistanced, "Hm = ", &F::HmIdealPage, "0.00", " m", Cr::UnlessDownward, false},
     {L::heighttimed, "Hmt = ", &F::Hmt, "0.00", " s", Cr::Yes, false},
-    {L::StaticText22, "Fke = ", &F::Fke, "0.00", " J", Cr::No, false},
+    {L::idealFke, "Fke = ", &F::Fke, "0.00", " J", Cr::No, false},
 };
 
 constexpr PanelRow kColonDragRows[] = {
@@ -79,7 +79,7 @@ constexpr PanelRow kColonIdealRows[] = {
     {L::distanced, "X: ", &F::X, "0.00", " m", Cr::Yes, false},
     {L::heightmaximumdistanced, "Hm: ", &F::Hm, "0.00", " m", Cr::Yes, false},
     {L::heighttimed, "Hmt: ", &F::Hmt, "0.00", " s", Cr::Yes, false},
-    {L::StaticText22, "Fke: ", &F::Fke, "0.00", " J", Cr::No, false},
+    {L::idealFke, "Fke: ", &F::Fke, "0.00", " J", Cr::No, false},
 };
 
 enum class Needs { Ideal, Drag, Both };
@@ -197,4 +197,4 @@ void writeComparisonPanel(LabelBoard& board, const PanelFigures& f, bool idealOn
     }
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

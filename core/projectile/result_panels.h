@@ -18,7 +18,7 @@
 #include "core/projectile/launch_inputs.h"
 #include "core/projectile/panel_labels.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 inline constexpr const char* kUnavailable = "N/A";
 
@@ -44,4 +44,4 @@ void writeIdealPanel(LabelBoard& board, const PanelFigures& f, PanelForm form);
 void writeComparisonPanel(LabelBoard& board, const PanelFigures& f, bool idealOn, bool dragOn,
                           bool dragAvailable);
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

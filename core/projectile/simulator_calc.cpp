@@ -10,7 +10,7 @@
 #include "core/projectile/result_panels.h"
 #include "core/projectile/simulator_model.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 void SimulatorModel::storeInputs() { history_.store(N_, inputs()); }
 
@@ -35,15 +35,15 @@ void SimulatorModel::applyGridScale() {
     if (extent_) {
         if (const auto scale = gridScaleFor(*extent_)) {
             cellCount_ = scale->cellCount;
-            labels_.set(PanelLabel::StaticText11, scale->label);
+            labels_.set(PanelLabel::idealGridSize, scale->label);
         }
     }
-    const auto& shown = labels_.text(PanelLabel::StaticText11);
-    labels_.set(PanelLabel::StaticText18, shown ? *shown : std::string(kGridsizeAtOpen));
+    const auto& shown = labels_.text(PanelLabel::idealGridSize);
+    labels_.set(PanelLabel::dragGridSize, shown ? *shown : std::string(kGridsizeAtOpen));
 }
 
 void SimulatorModel::mainCalculation() {
-    drawing_ = std::make_shared<FlightPicture>(500, 500);
+    drawing_ = std::make_shared<draw::Picture>(500, 500);
     LaunchInputs in = inputs();
     in.g = std::fabs(in.g);
     in.m = std::fabs(in.m);
@@ -162,4 +162,4 @@ void SimulatorModel::fillDragRow() {
     setList(MotionList::DragAtTime, {dragRowAt(inputs(), parseNumber(dragTimeField_))});
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

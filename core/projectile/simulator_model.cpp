@@ -7,7 +7,7 @@
 #include "core/projectile/planet_presets.h"
 #include "core/projectile/pointer_readout.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 namespace {
 
@@ -339,4 +339,4 @@ std::string SimulatorModel::extentText() const { return extent_ ? toText(*extent
 std::string SimulatorModel::cellCountText() const { return toText(cellCount_); }
 std::string SimulatorModel::runCountText() const { return std::to_string(N_); }
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -31,7 +31,7 @@
 #include "core/projectile/motion_table.h"
 #include "core/projectile/panel_labels.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 
 enum class LaunchField { InitialVelocity, Theta, VerticalDistance, Gravity, Landing, Mass, KConstant };
 
@@ -124,7 +124,7 @@ public:
     const LabelBoard& labels() const { return labels_; }
     std::optional<Rgb> readoutColour() const { return readoutColour_; }
     // The picture the graph paints: none before the first complete drawing.
-    const FlightPicture* graphPicture() const { return shownPicture_.get(); }
+    const draw::Picture* graphPicture() const { return shownPicture_.get(); }
     std::uint64_t graphRevision() const { return graphRevision_; }
     const std::vector<TableCells>& listRows(MotionList l) const { return lists_[index(l)].rows; }
     std::uint64_t listRevision(MotionList l) const { return lists_[index(l)].revision; }
@@ -206,8 +206,8 @@ private:
     // Outputs.
     LabelBoard labels_;
     std::optional<Rgb> readoutColour_;
-    std::shared_ptr<FlightPicture> drawing_;       // the picture being drawn
-    std::shared_ptr<FlightPicture> shownPicture_;  // the picture the graph paints
+    std::shared_ptr<draw::Picture> drawing_;       // the picture being drawn
+    std::shared_ptr<draw::Picture> shownPicture_;  // the picture the graph paints
     std::uint64_t graphRevision_ = 0;
     std::array<List, 4> lists_;
     std::vector<std::string> messages_;
@@ -216,4 +216,4 @@ private:
     bool impossibleReported_ = false;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "core/formula/catalogue.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 using namespace orrimax;
+using namespace orrimax::formula;
 
 namespace {
 

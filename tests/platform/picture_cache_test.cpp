@@ -1,4 +1,4 @@
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 #include <QImage>
 #include <QPainter>

@@ -15,7 +15,7 @@
 #include "platform/layout.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_menu_bar.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "platform/shape_widget.h"
 
 namespace orrimax::circuits {

@@ -13,7 +13,7 @@
 #include "platform/services.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tools/forces/situation_toolbar.h"
 
 namespace orrimax::forces {

@@ -5,7 +5,7 @@
 
 #include "core/forces/situation_catalogue.h"
 #include "platform/text.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 namespace orrimax::forces {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/app/app_info.h"
 #include "platform/layout.h"
 #include "platform/window_registry.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 #include "tools/projectile/projectile_window.h"
 
 namespace orrimax::projectile {

@@ -25,8 +25,8 @@
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
-#include "resources/picture_canvas.h"
-#include "tools/projectile/flight_canvas.h"
+#include "platform/picture_canvas.h"
+#include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
 #include "tools/projectile/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
@@ -76,13 +76,13 @@ constexpr TableFieldBinding kTableFields[] = {
 // The four lists and what each shows.
 struct ListBinding {
     const char* name;
-    orrimax::MotionList list;
+    MotionList list;
 };
 constexpr ListBinding kLists[] = {
-    {"ListBox1", orrimax::MotionList::Ideal},
-    {"ListBox2", orrimax::MotionList::IdealAtTime},
-    {"ListBox3", orrimax::MotionList::Drag},
-    {"ListBox4", orrimax::MotionList::DragAtTime},
+    {"ListBox1", MotionList::Ideal},
+    {"ListBox2", MotionList::IdealAtTime},
+    {"ListBox3", MotionList::Drag},
+    {"ListBox4", MotionList::DragAtTime},
 };
 
 // Controls shown and hidden together with the drag options.
@@ -235,7 +235,7 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
             return l;
         }
         case Kind::GraphCanvas:
-            return new FlightCanvas([this] { return model_.graphPicture(); }, parent);
+            return new GraphCanvas([this] { return model_.graphPicture(); }, parent);
         case Kind::SlideCanvas: {
             auto* slide = new PictureCanvas(parent);
             slide->setAutoFillBackground(true);
@@ -366,10 +366,10 @@ void ProjectileWindow::connectControls() {
     });
     connect(qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1"))), &SegmentedControl::chosen,
             this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
-    auto* graph = qobject_cast<FlightCanvas*>(control(QStringLiteral("Canvas1")));
-    connect(graph, &FlightCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
-    connect(graph, &FlightCanvas::pointerMoved, this, [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
-    connect(graph, &FlightCanvas::pointerLeft, this, [this] { act([&] { model_.pointerLeft(); }); });
+    auto* graph = qobject_cast<GraphCanvas*>(control(QStringLiteral("Canvas1")));
+    connect(graph, &GraphCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
+    connect(graph, &GraphCanvas::pointerMoved, this, [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
+    connect(graph, &GraphCanvas::pointerLeft, this, [this] { act([&] { model_.pointerLeft(); }); });
 }
 
 // The window's menu commands. About, Help and Close Window pass the command

@@ -15,7 +15,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // ∆q = I·∆t; fields ∆q, ∆t, I.
@@ -266,4 +266,4 @@ const Topic& circuitsTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -10,7 +10,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // Degrees to radians as the 15-digit decimal (not π/180), and back as 180/π.
@@ -268,4 +268,4 @@ const Topic& dynamicsTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

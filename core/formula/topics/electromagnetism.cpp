@@ -19,7 +19,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // Slightly below π/180: the degree factor carries 14 significant digits, so
@@ -278,4 +278,4 @@ const Topic& electromagnetismTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -12,7 +12,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // U = ½·a·b²; fields a, b, U. Elastic (k, x) and kinetic (m, v) energy. The
@@ -219,4 +219,4 @@ const Topic& energyTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -13,7 +13,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 constexpr double kFourPiSquared = 39.47841760435743;
@@ -246,4 +246,4 @@ const Topic& gravitationTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

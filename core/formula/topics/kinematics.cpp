@@ -7,7 +7,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -315,4 +315,4 @@ const Topic& kinematicsTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -14,7 +14,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // u' = (u + v)/(1 + u·v); fields u, v, u'.
@@ -160,4 +160,4 @@ const Topic& modernTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

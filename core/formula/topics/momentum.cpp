@@ -11,7 +11,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // ∆p = m·(vf − vi); fields m, vi, vf, ∆p.
@@ -163,4 +163,4 @@ const Topic& momentumTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -15,7 +15,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // Slightly below π/180: sin 180º comes out near 5.3e-14, not 0.
@@ -213,4 +213,4 @@ const Topic& opticsWavesTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -10,7 +10,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // P = 100·(M/A − 1); fields M, A, P%.
@@ -55,4 +55,4 @@ const Topic& otherTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

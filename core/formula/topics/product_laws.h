@@ -10,7 +10,7 @@
 #include "core/formula/equation.h"
 #include "core/formula/precision.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 // c = a·b, solved for any of the three; fields a, b, c.
 inline double solveProduct(int unknown, const FieldValues& v) {
@@ -35,4 +35,4 @@ inline double solveTripleProduct(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -8,7 +8,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 constexpr double kDegreesToRadiansShort = 0.01745329251994;  // component equations
@@ -326,4 +326,4 @@ const Topic& projectilesTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -13,7 +13,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // P·V = n·r·t; fields V, n, r, t, P.
@@ -126,4 +126,4 @@ const Topic& thermodynamicsTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -7,7 +7,7 @@
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // ΣW = Kf − Ki; fields Ki, Kf, ΣW. All single.
@@ -77,4 +77,4 @@ const Topic& workTopic() {
     return topic;
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

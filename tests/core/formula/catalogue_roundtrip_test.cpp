@@ -15,7 +15,7 @@
 #include "core/formula/catalogue.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 // Equations whose default unknown needs inputs inside its domain.
@@ -99,4 +99,4 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, CatalogueRoundTrip, ::testing::ValuesIn(allRo
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

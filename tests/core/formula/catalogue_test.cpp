@@ -4,7 +4,7 @@
 
 #include "core/formula/catalogue.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct TopicShape {
@@ -80,4 +80,4 @@ TEST(Catalogue, EveryEquationIsConsistent) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -3,7 +3,7 @@
 // zero and overflowing inputs.
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -129,4 +129,4 @@ TEST(Circuits, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -3,7 +3,7 @@
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -140,4 +140,4 @@ TEST(Dynamics, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

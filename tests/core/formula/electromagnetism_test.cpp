@@ -6,7 +6,7 @@
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -183,4 +183,4 @@ TEST(Electromagnetism, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

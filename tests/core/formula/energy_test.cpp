@@ -2,7 +2,7 @@
 // product, the order of the conservation sums and IEEE results of bad inputs.
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -121,4 +121,4 @@ TEST(Energy, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -5,7 +5,7 @@
 
 #include "core/formula/session.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct Label {
@@ -151,4 +151,4 @@ TEST(EquationTexts, HiddenRowKeepsItsLabels) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

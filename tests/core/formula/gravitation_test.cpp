@@ -4,7 +4,7 @@
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -145,4 +145,4 @@ TEST(Gravitation, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

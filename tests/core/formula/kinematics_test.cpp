@@ -7,7 +7,7 @@
 
 #include "core/formula/catalogue.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct Case {
@@ -107,4 +107,4 @@ TEST(Kinematics, ProductsOfFieldsAreSinglePrecision) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -2,7 +2,7 @@
 // single or double precision, and IEEE results of a zero divisor.
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -84,4 +84,4 @@ TEST(Momentum, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -2,7 +2,7 @@
 // product A·P and IEEE results of a zero divisor.
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -44,4 +44,4 @@ TEST(Other, HiddenRowsKeepTheirPlaceholders) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -4,7 +4,7 @@
 
 #include "core/formula/prefs_file.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 TEST(PrefsFile, FirstLaunchWritesTheDefaults) {
@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(Table, PrefsCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -6,7 +6,7 @@
 
 #include "core/formula/catalogue.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct Case {
@@ -122,4 +122,4 @@ TEST(Projectiles, GravityRowsArePrefilled) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

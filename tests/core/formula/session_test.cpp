@@ -10,7 +10,7 @@
 #include "core/formula/rounding.h"
 #include "core/formula/session.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 constexpr int kKinematics = 0;
@@ -380,4 +380,4 @@ TEST_F(Session, SettingsApplyToTheSession) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -4,7 +4,7 @@
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 using namespace topic_cases;
@@ -133,4 +133,4 @@ TEST(Thermodynamics, Texts) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

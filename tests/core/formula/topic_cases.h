@@ -12,7 +12,7 @@
 #include "core/formula/catalogue.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax::topic_cases {
+namespace orrimax::formula::topic_cases {
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -58,4 +58,4 @@ inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
-}  // namespace orrimax::topic_cases
+}  // namespace orrimax::formula::topic_cases

@@ -3,7 +3,7 @@
 
 #include "core/formula/version_check.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
 
 struct Case {
@@ -56,4 +56,4 @@ TEST(VersionCheck, FailureMessageNamesTheCause) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

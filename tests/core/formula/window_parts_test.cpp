@@ -1,5 +1,5 @@
-// Window logic kept apart from the window: toolbar targets, menu wording per
-// mode, resize arithmetic and result rounding.
+// Window logic kept apart from the window: menu wording per mode, resize
+// arithmetic and result rounding.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,31 +7,11 @@
 
 #include "core/formula/mode_menu.h"
 #include "core/formula/rounding.h"
-#include "core/formula/toolbar_dispatch.h"
 #include "core/formula/window_resize.h"
 #include "core/numbers/number_text.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 namespace {
-
-TEST(ToolbarDispatch, CaptionsOpenTheirWindows) {
-    struct Case { const char* caption; const char* window; bool show; };
-    const Case cases[] = {
-        {"Motion", "motionanalysis", true},   {"Gravity", "gravityWindow", true},
-        {"Forces", "fbdsim", true},           {"Oscillations", "GraphWindow", true},
-        {"ZizIziz", "LabReport", true},       {"Center of Mass", "CenterMassWindow", true},
-        {"Unit Converter", "mrunit", false},  {"Preferences", "prefs", true},
-        {"DaveduvoV", "daveduvov", true},     {"RurudaruzizeZO", "relativitywindow", true},
-    };
-    for (const Case& c : cases) {
-        const ToolbarTarget* t = toolbarTarget(c.caption);
-        ASSERT_NE(t, nullptr) << c.caption;
-        EXPECT_EQ(t->window, c.window);
-        EXPECT_EQ(t->show, c.show) << c.caption;
-    }
-    EXPECT_EQ(toolbarTarget("Untitled"), nullptr);
-    EXPECT_EQ(toolbarTarget("motion"), nullptr);
-}
 
 TEST(ModeMenu, WordingPerMode) {
     const ModeMenuState live = modeMenuState(0);
@@ -157,4 +137,4 @@ TEST(Rounding, RestoredTextReadsBack) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::formula

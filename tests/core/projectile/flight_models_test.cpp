@@ -7,7 +7,7 @@
 #include "core/projectile/landing_time.h"
 #include "core/projectile/launch_inputs.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 TEST(IdealFlight, DefaultLaunch) {
@@ -96,4 +96,4 @@ TEST(DragFlight, SmallDragApproachesIdeal) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

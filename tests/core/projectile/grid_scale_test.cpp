@@ -5,7 +5,7 @@
 
 #include "core/projectile/grid_scale.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 TEST(GridScale, BandsOfTheExtent) {
@@ -56,4 +56,4 @@ TEST(GridScale, BandsAreContiguous) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

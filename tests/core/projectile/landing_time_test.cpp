@@ -6,7 +6,7 @@
 #include "core/projectile/landing_time.h"
 #include "core/projectile/march_clock.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 struct Launch {
@@ -147,4 +147,4 @@ TEST(MarchClock, JumpsEqualStepByStepSums) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

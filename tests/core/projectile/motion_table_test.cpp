@@ -7,7 +7,7 @@
 #include "core/projectile/landing_time.h"
 #include "core/projectile/motion_table.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 LaunchInputs defaults(double g = 9.8) {
@@ -108,4 +108,4 @@ TEST(MotionTable, BoundedForAnyStepAndFlightTime) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

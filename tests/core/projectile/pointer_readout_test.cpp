@@ -5,7 +5,7 @@
 #include "core/projectile/ideal_flight.h"
 #include "core/projectile/pointer_readout.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 using L = PanelLabel;
@@ -56,8 +56,8 @@ TEST(PointerReadout, IdealTracking) {
         const ReadoutResult r = pointerReadout(in, T, 0, c.column, b);
         EXPECT_TRUE(r.colourSet) << c.name;
         EXPECT_EQ(r.colour, kIdealReadoutColour) << c.name;
-        const std::pair<L, const char*> expect[] = {{L::StaticText13, c.x}, {L::StaticText12, c.y},
-                                                    {L::StaticText14, c.t}, {L::vx_text, c.vx},
+        const std::pair<L, const char*> expect[] = {{L::pointerX, c.x}, {L::pointerY, c.y},
+                                                    {L::pointerTime, c.t}, {L::vx_text, c.vx},
                                                     {L::vy_text, c.vy},     {L::vmag_text, c.v},
                                                     {L::theta_text, c.dir}};
         for (const auto& [label, text] : expect)
@@ -70,7 +70,7 @@ TEST(PointerReadout, IdealTracking) {
 TEST(PointerReadout, NoFlightLeavesTheLabels) {
     LabelBoard b;
     pointerReadout(launch(0, 30, 15), 0, 0, 100, b);  // no apex: Hm is not a number
-    for (L l : {L::StaticText12, L::StaticText13, L::vy_text}) EXPECT_FALSE(b.text(l)) << labelName(l);
+    for (L l : {L::pointerY, L::pointerX, L::vy_text}) EXPECT_FALSE(b.text(l)) << labelName(l);
 }
 
 TEST(PointerReadout, DragTracking) {
@@ -92,12 +92,12 @@ TEST(PointerReadout, DragTracking) {
         const double T = computeIdealFlight(10, c.theta, c.yi, 9.8, 0, 1).T;
         const ReadoutResult r = pointerReadout(launch(10, c.theta, c.yi), T, 1, c.column, b);
         EXPECT_EQ(r.colour, kDragReadoutColour) << c.name;
-        EXPECT_EQ(at(b, L::StaticText13), c.x) << c.name;
-        EXPECT_EQ(at(b, L::StaticText12), c.y) << c.name;
-        EXPECT_EQ(at(b, L::StaticText14), c.t) << c.name;
+        EXPECT_EQ(at(b, L::pointerX), c.x) << c.name;
+        EXPECT_EQ(at(b, L::pointerY), c.y) << c.name;
+        EXPECT_EQ(at(b, L::pointerTime), c.t) << c.name;
         EXPECT_EQ(at(b, L::vx_text), "vx = 1.00 m/s") << c.name;  // velocity labels untouched
     }
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

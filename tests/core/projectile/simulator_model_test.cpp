@@ -9,7 +9,7 @@
 #include "core/projectile/grid_scale.h"
 #include "core/projectile/simulator_model.h"
 
-namespace orrimax {
+namespace orrimax::projectile {
 namespace {
 
 using L = PanelLabel;
@@ -23,8 +23,8 @@ struct Opened : ::testing::Test {
     }
     std::size_t markerLines() const {
         std::size_t n = 0;
-        for (const DrawPrimitive& d : model.graphPicture()->items())
-            n += d.op == DrawOp::Line && d.color == kTrackingMarker;
+        for (const draw::Item& d : model.graphPicture()->items())
+            n += d.op == draw::Op::Line && d.color == kTrackingMarker;
         return n;
     }
     SimulatorModel model;
@@ -41,7 +41,7 @@ TEST_F(Opened, DefaultLaunchPanels) {
                   {L::distanced, "X = 20.20 m\r"},
                   {L::heightmaximumdistanced, "Hm = 16.28 m\r"},
                   {L::heighttimed, "Hmt = 0.51 s\r"},
-                  {L::StaticText22, "Fke = 197.00 J"},
+                  {L::idealFke, "Fke = 197.00 J"},
                   {L::basictime, "T: 2.333 s\r"},
                   {L::dragtime, "T: "},
                   {L::minustime, ""},
@@ -51,8 +51,8 @@ TEST_F(Opened, DefaultLaunchPanels) {
                   {L::cheightmax, "Hm: 16.276 m"},
                   {L::cfinalvelocity, "Vf: 19.849 m/s"},
                   {L::vfdifference, ""},
-                  {L::StaticText11, "Gridsize = 10 m"},
-                  {L::StaticText18, "Gridsize = 10 m"},
+                  {L::idealGridSize, "Gridsize = 10 m"},
+                  {L::dragGridSize, "Gridsize = 10 m"},
                   {L::timedrag, "(layout)"}});
     EXPECT_EQ(model.runCount(), 1);
     EXPECT_EQ(model.canvasTag(), 1);
@@ -300,7 +300,7 @@ TEST_F(Opened, PlanetsAndGravityKeys) {
 TEST_F(Opened, PointerTrackingRedrawsTheMarker) {
     model.pointerEntered();
     model.pointerMoved(250, 10);
-    EXPECT_EQ(model.labels().text(L::StaticText13), "x = 10.10 m");
+    EXPECT_EQ(model.labels().text(L::pointerX), "x = 10.10 m");
     EXPECT_EQ(model.pointerXText(), "250");
     EXPECT_EQ(model.pointerYText(), "490");
     EXPECT_EQ(markerLines(), 2u);
@@ -392,4 +392,4 @@ TEST_F(Opened, ColonForm) {
 }
 
 }  // namespace
-}  // namespace orrimax
+}  // namespace orrimax::projectile

@@ -1,5 +1,6 @@
-// Every window of the build, opened offscreen: each input control carries an
-// accessible name (its visible label) and an object name; each button a caption.
+// Every window of the build (each built row of the tool table), opened
+// offscreen: each input control carries an accessible name (its visible
+// label) and an object name; each button a caption.
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QComboBox>
@@ -7,8 +8,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "app/startup.h"
+#include "app/window_table.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
@@ -28,8 +30,8 @@ private slots:
 
     void everyControlIsNamed_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"formulaWindow", "aboutwindow", "trajectory", "zadavezOro", "resistorcalc"})
-            QTest::newRow(name) << QString(name);
+        for (const ToolRow& row : toolTable())
+            if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
     }
 
     void everyControlIsNamed() {

@@ -7,14 +7,15 @@
 #include <QToolButton>
 
 #include "app/about_window.h"
-#include "app/app.h"
-#include "app/formula_toolbar.h"
+#include "platform/app.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
 
 class AppShellTest : public QObject {

@@ -13,7 +13,7 @@
 #include "app/window_table.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_window.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 
 using namespace orrimax;
 using namespace orrimax::circuits;

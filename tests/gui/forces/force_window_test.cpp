@@ -14,7 +14,7 @@
 #include "platform/menu_handlers.h"
 #include "platform/shape_widget.h"
 #include "platform/window_registry.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tests/gui/fake_services.h"
 #include "tools/forces/force_window.h"
 

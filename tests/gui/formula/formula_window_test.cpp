@@ -10,13 +10,14 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/formula/row_colours.h"
+#include "app/window_table.h"
 #include "formula/field_edit.h"
 #include "core/formula/catalogue.h"
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "platform/colour.h"
 #include "platform/shape_widget.h"
 #include "platform/menu_router.h"
@@ -24,6 +25,7 @@
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
 
 class FormulaWindowTest : public QObject {
@@ -60,7 +62,8 @@ private slots:
         QDir(prefsFolder()).removeRecursively();
         Services::install(&services);
         application = new App();
-        WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
+        // The application's tool table: the formula window and what its toolbar opens.
+        WindowRegistry::instance().addTools(toolTable());
         w = openWindow();
         QVERIFY(w);
     }

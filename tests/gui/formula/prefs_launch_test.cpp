@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "formula/formula_window.h"
 #include "formula/launch_work.h"
 #include "platform/menu_router.h"
@@ -13,6 +13,7 @@
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
 
 namespace {

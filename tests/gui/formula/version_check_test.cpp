@@ -7,7 +7,7 @@
 #include <QTcpSocket>
 #include <QTest>
 
-#include "app/app.h"
+#include "platform/app.h"
 #include "core/formula/version_check.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
@@ -15,6 +15,7 @@
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
+using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
 
 namespace {
@@ -73,7 +74,7 @@ class VersionCheckTest : public QObject {
 
 private slots:
     void initTestCase() {
-        qRegisterMetaType<orrimax::UpdateVerdict>();
+        qRegisterMetaType<orrimax::formula::UpdateVerdict>();
         services.realHttp = true;
         Services::install(&services);
         application = new App();

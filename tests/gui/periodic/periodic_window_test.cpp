@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/periodic/element_cells.h"
 #include "core/periodic/table_art.h"

@@ -14,12 +14,12 @@
 #include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tools/projectile/flight_canvas.h"
+#include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
 #include "tools/projectile/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
@@ -155,7 +155,7 @@ private slots:
     }
 
     void pointerReadsOutTheFlight() {
-        auto* canvas = find<FlightCanvas>("Canvas1");
+        auto* canvas = find<GraphCanvas>("Canvas1");
         QTest::mouseMove(canvas, QPoint(250, 100));
         QTRY_COMPARE(text("StaticText13"), QStringLiteral("x = 10.10 m"));
         QCOMPARE(text("vy_text"), QStringLiteral("vy = -6.43 m/s"));

@@ -3,7 +3,7 @@
 // flexible spaces. It decides nothing; a click reports the button's caption.
 #include <QToolBar>
 
-namespace orrimax {
+namespace orrimax::formula {
 
 class FormulaToolbar : public QToolBar {
     Q_OBJECT
@@ -15,4 +15,4 @@ signals:
     void buttonClicked(const QString& caption);
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -1,6 +1,5 @@
-#include "app/app.h"
+#include "platform/app.h"
 
-#include "app/app_commands.h"
 #include "core/app/app_info.h"
 
 namespace orrimax {
@@ -21,8 +20,6 @@ QDateTime App::buildDate() const {
     const auto& m = appinfo::kBuildMoment;
     return QDateTime(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute, m.second));
 }
-
-void App::addMenuHandlers() { bindApplicationCommands(); }
 
 void App::updateMethod() {
     if (updateMethod_) updateMethod_();

@@ -1,9 +1,9 @@
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 namespace orrimax {
 

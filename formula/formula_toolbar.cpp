@@ -1,13 +1,13 @@
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 
 #include <QAction>
 #include <QSizePolicy>
 #include <QToolButton>
 
 #include "core/app/toolbar_catalogue.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
-namespace orrimax {
+namespace orrimax::formula {
 
 FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("FormulaToolbar1"));
@@ -47,4 +47,4 @@ FormulaToolbar::FormulaToolbar(QWidget* parent) : QToolBar(parent) {
     }
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::formula

@@ -1,7 +1,9 @@
 #pragma once
-// The application object: version data, the number bin's values, the flag
-// that the formula window's launch work has run, this launch's formula
-// settings, and the application-wide menu commands.
+// The application object: the state every window shares. Version data, the
+// number bin's values, the flag that the formula window's launch work has run,
+// this launch's formula settings and the manual version check. It lives below
+// the windows, so any window may reach it; the application-wide menu commands
+// are bound by the application at start-up (app/app_commands.h).
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
@@ -25,12 +27,8 @@ public:
     int launchDone = 0;         // 1 once the formula window's launch work has run
     FormulaSettings settings;   // this launch's formula settings
 
-    QString version() const;    // "9.2"
+    QString version() const;    // "9.2", from core/app/app_info.h
     QDateTime buildDate() const;
-
-    // Binds every application-wide menu command whose window exists in this
-    // build; commands of windows not built are left unbound, hence disabled.
-    void addMenuHandlers();
 
     // The manual version check; set by the update checker.
     void setUpdateMethod(std::function<void()> method) { updateMethod_ = std::move(method); }
