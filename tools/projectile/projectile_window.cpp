@@ -28,7 +28,7 @@
 #include "platform/picture_canvas.h"
 #include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
-#include "tools/projectile/panel_widgets.h"
+#include "platform/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
 
 namespace orrimax::projectile {

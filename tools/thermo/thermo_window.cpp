@@ -15,7 +15,7 @@
 #include "platform/services.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
-#include "tools/projectile/panel_widgets.h"
+#include "platform/panel_widgets.h"
 #include "tools/thermo/contact_dialog.h"
 #include "tools/thermo/run_table.h"
 
@@ -85,7 +85,7 @@ ThermoWindow::ThermoWindow(QWidget* parent) : ToolWindow(QStringLiteral("Thermow
 }
 
 void ThermoWindow::build() {
-    projectile::TabPanel* tabs = nullptr;
+    TabPanel* tabs = nullptr;
     for (const ControlRow& row : controlRows()) {
         QWidget* parent = content();
         QPoint origin;
@@ -100,7 +100,7 @@ void ThermoWindow::build() {
         if (row.style & kHidden) w->setVisible(false);
         if (row.style & kDisabled) w->setEnabled(false);
         controls_.insert(name, w);
-        if (auto* t = qobject_cast<projectile::TabPanel*>(w)) {
+        if (auto* t = qobject_cast<TabPanel*>(w)) {
             t->arrange(row.w, row.h);
             tabs = t;
         }
@@ -195,7 +195,7 @@ QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
         case Kind::BathBox:
             return box(kBathBox, parent);
         case Kind::TabPanel: {
-            auto* t = new projectile::TabPanel(text.split(QLatin1Char('\r')), parent);
+            auto* t = new TabPanel(text.split(QLatin1Char('\r')), parent);
             layout::setFont(t->tabBar(), points);
             return t;
         }

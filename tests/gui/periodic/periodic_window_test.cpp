@@ -254,7 +254,7 @@ private slots:
     void toolbarButtonOpensTheOneWindow() {
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
-        auto* toolbar = main->findChild<FormulaToolbar*>();
+        auto* toolbar = main->findChild<formula::FormulaToolbar*>();
         QAction* button = nullptr;
         for (QAction* a : toolbar->actions())
             if (a->text() == QStringLiteral("DaveduvoV")) button = a;

@@ -16,7 +16,7 @@
 #include "platform/window_registry.h"
 #include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
-#include "tools/projectile/panel_widgets.h"
+#include "platform/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
 #include "platform/picture_canvas.h"

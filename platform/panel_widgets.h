@@ -1,6 +1,7 @@
 #pragma once
-// Small containers of the projectile window: the page selector's segments and the tab panel of the results. Each keeps the
-// original layout's window coordinates for the controls it holds.
+// Small containers of the window kit: segments that select a page and a tab
+// panel of pages. Each keeps the original layout's window coordinates for the
+// controls it holds.
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
@@ -9,7 +10,7 @@ class QButtonGroup;
 class QStackedWidget;
 class QTabBar;
 
-namespace orrimax::projectile {
+namespace orrimax {
 
 // Titled segments of equal width in a row, one selected at a time.
 class SegmentedControl : public QWidget {
@@ -45,4 +46,4 @@ private:
     QWidget* frame_;
 };
 
-}  // namespace orrimax::projectile
+}  // namespace orrimax

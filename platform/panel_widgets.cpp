@@ -1,4 +1,4 @@
-#include "tools/projectile/panel_widgets.h"
+#include "platform/panel_widgets.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -6,7 +6,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-namespace orrimax::projectile {
+namespace orrimax {
 
 SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)), segmentWidth_(segmentWidth), count_(int(titles.size())) {
@@ -53,4 +53,4 @@ void TabPanel::arrange(int width, int height) {
     bar_->raise();
 }
 
-}  // namespace orrimax::projectile
+}  // namespace orrimax
