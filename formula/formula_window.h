@@ -5,6 +5,7 @@
 // toolbar. The window only forwards what the user does to the formula
 // engine (core/formula/session.h) and shows the state that results.
 #include <QString>
+#include <QTimer>
 #include <array>
 
 #include "core/formula/session.h"
@@ -48,6 +49,9 @@ public:
     int checkUpdates() const { return session_.checkUpdates(); }
     void setRoundingType(int roundingType);
     void setCalcMode(int calcMode);
+    // True from opening until the launch version check starts; false when
+    // this launch checks nothing.
+    bool launchCheckPending() const { return launchCheck_ && launchCheck_->isActive(); }
 
     // Controls, for tests and for the windows that read them.
     QListWidget* topicList() const { return sectionList_; }
@@ -85,6 +89,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTimer* launchCheck_ = nullptr;  // single shot: the launch version check
+
     struct RowControls {
         ShapeWidget* frame = nullptr;
         ShapeWidget* marker = nullptr;

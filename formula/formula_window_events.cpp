@@ -57,7 +57,10 @@ void FormulaWindow::open() {
         } else if (launch.settings.checkUpdates == 1) {
             // Asked once the window has painted: the network stack's start-up
             // would otherwise delay the first sight of the window.
-            QTimer::singleShot(kLaunchCheckDelayMs, this, [this] { UpdateCheck::start(UpdateCheckKind::Launch, this); });
+            launchCheck_ = new QTimer(this);
+            launchCheck_->setSingleShot(true);
+            connect(launchCheck_, &QTimer::timeout, this, [this] { UpdateCheck::start(UpdateCheckKind::Launch, this); });
+            launchCheck_->start(kLaunchCheckDelayMs);
         }
     } else {
         // A window built again in the same run takes this run's settings.

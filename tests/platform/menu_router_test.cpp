@@ -1,6 +1,7 @@
 #include "platform/menu_router.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -57,7 +58,15 @@ TEST_F(RouterFixture, IndexedEntriesReportTheirIndexWhenTriggered) {
     ToolWindow w("probe");
     int seen = -99;
     w.bindMenu("SelectIncrementSlider", [&](int i) { seen = i; return true; });
-    router.dispatch("SelectIncrementSlider", router.action("SelectIncrementSlider", 1) ? 1 : -1, &w);
+    // As the user chooses it: the menu action, with the window in front.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(MenuRouter::frontWindow(), &w);
+    router.refreshEnabled(&w);
+    QAction* entry = router.action("SelectIncrementSlider", 1);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
     EXPECT_EQ(seen, 1);
 }
 

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(w->roundingType(), 5);
         QCOMPARE(w->checkUpdates(), 0);
         QCOMPARE(w->calcMode(), 0);
-        QTest::qWait(kLaunchCheckDelayMs + 50);
+        QVERIFY(!w->launchCheckPending());  // nothing scheduled, so nothing can ask later
         QVERIFY(services.requests.isEmpty());
         auto& menus = MenuRouter::instance();
         QVERIFY(!menus.action("ModeLiveCalculation")->isChecked());
@@ -88,9 +88,10 @@ private slots:
         FormulaWindow* w = launch();  // the file of the first launch
         QCOMPARE(w->calcMode(), 0);
         QCOMPARE(w->checkUpdates(), 1);
-        QTRY_COMPARE(services.requests.size(), 1);  // the launch check asked once, after the window opened
-        QTest::qWait(kLaunchCheckDelayMs);
-        QCOMPARE(services.requests.size(), 1);
+        QVERIFY(w->launchCheckPending());  // not asked before the window has opened
+        QVERIFY(services.requests.isEmpty());
+        QTRY_VERIFY(!w->launchCheckPending());  // the single-shot check has started
+        QCOMPARE(services.requests.size(), 1);  // the launch check asked once, after the window opened
         QVERIFY(services.messages.isEmpty());   // and says nothing when not newer
         QVERIFY(MenuRouter::instance().action("ModeLiveCalculation")->isChecked());
         QCOMPARE(MenuRouter::instance().caption("selectmenu"), QStringLiteral("Select"));
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(w->roundingType(), 2);
         QCOMPARE(w->calcMode(), 1);
         QCOMPARE(w->checkUpdates(), 0);
-        QTest::qWait(kLaunchCheckDelayMs + 50);
+        QVERIFY(!w->launchCheckPending());  // nothing scheduled, so nothing can ask later
         QVERIFY(services.requests.isEmpty());
         QVERIFY(MenuRouter::instance().action("ModeClassicCalculation")->isChecked());
         QCOMPARE(MenuRouter::instance().caption("SelectEquationField", 0), QStringLiteral("Solve for Field 1"));
@@ -116,7 +117,7 @@ private slots:
         QCOMPARE(w->roundingType(), 5);
         QCOMPARE(w->calcMode(), 0);
         QCOMPARE(w->checkUpdates(), 2147483647);  // huge reads as the largest number: not "on"
-        QTest::qWait(kLaunchCheckDelayMs + 50);
+        QVERIFY(!w->launchCheckPending());  // nothing scheduled, so nothing can ask later
         QVERIFY(services.requests.isEmpty());
     }
 
