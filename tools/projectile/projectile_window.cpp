@@ -150,7 +150,7 @@ ProjectileWindow::ProjectileWindow(QWidget* parent) : ToolWindow(QStringLiteral(
 QWidget* ProjectileWindow::homeWidget(Home home) const {
     const HomeOrigin& o = projectile::homeOrigin(home);
     if (!o.container) return content();
-    QWidget* c = controls_.value(QString::fromLatin1(o.container));
+    QWidget* c = controls_.find(QString::fromLatin1(o.container));
     if (o.page < 0) return c;
     if (auto* stack = qobject_cast<QStackedWidget*>(c)) return stack->widget(o.page);
     if (auto* tabs = qobject_cast<TabPanel*>(c)) return tabs->page(o.page);
@@ -173,7 +173,7 @@ void ProjectileWindow::build() {
         if (row.style & kHidden) w->setVisible(false);
         if (row.style & kDisabled) w->setEnabled(false);
         if (row.y >= kHeight) w->setFocusPolicy(Qt::NoFocus);  // below the window: never reached
-        controls_.insert(name, w);
+        controls_.add(name, w);
         origins_.insert(name, QPoint(row.x, row.y));
         if (auto* tabs = qobject_cast<TabPanel*>(w)) tabs->arrange(row.w, row.h);
         if (auto* list = qobject_cast<MotionListView*>(w)) list->shareWidth();
@@ -282,14 +282,14 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
 // than their text grow to the left, keeping their right edge.
 void ProjectileWindow::nameInputs() {
     for (const ControlRow& row : controlRows()) {
-        if (auto* l = qobject_cast<QLabel*>(control(QString::fromUtf8(row.name))); l && (row.style & kRight)) {
+        if (auto* l = controls_.find<QLabel>(QString::fromUtf8(row.name)); l && (row.style & kRight)) {
             const int need = l->fontMetrics().horizontalAdvance(l->text()) + 2;
             if (need > l->width()) l->setGeometry(l->x() + l->width() - need, l->y(), need, l->height());
         }
-        fitToText(qobject_cast<QLabel*>(control(QString::fromUtf8(row.name))));
+        fitToText(controls_.find<QLabel>(QString::fromUtf8(row.name)));
         if (!row.namedBy) continue;
         QWidget* w = control(QString::fromUtf8(row.name));
-        auto* label = qobject_cast<QLabel*>(control(QString::fromUtf8(row.namedBy)));
+        auto* label = controls_.find<QLabel>(QString::fromUtf8(row.namedBy));
         if (!w || !label) continue;
         if (!label->buddy()) layout::pair(label, w);
         else layout::setAccessibleLabel(w, label->text());
@@ -298,13 +298,13 @@ void ProjectileWindow::nameInputs() {
     const char* order[] = {"initialvelocity", "theta", "verticaldistance", "gravity", "landing"};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
-    auto* planets = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1")));
+    auto* planets = controls_.get<QComboBox>(QStringLiteral("PopupMenu1"));
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
-    auto* slides = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
+    auto* slides = controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp"));
     for (const HelpSlide& s : kHelpSlides) slides->addItem(qs(s.title));
     layout::setAccessibleLabel(slides, QStringLiteral("Help slide"));  // the strip has no label of its own
     for (const ListBinding& b : kLists) {
-        auto* list = qobject_cast<QTableView*>(control(QString::fromLatin1(b.name)));
+        auto* list = controls_.get<QTableView>(QString::fromLatin1(b.name));
         list->setAccessibleName(QString::fromLatin1(b.name));
     }
 }
@@ -330,43 +330,43 @@ constexpr ButtonBinding kButtons[] = {
 
 void ProjectileWindow::connectControls() {
     for (const LaunchFieldInfo& f : kLaunchFields) {
-        auto* e = qobject_cast<QLineEdit*>(control(qs(f.name)));
+        auto* e = controls_.get<QLineEdit>(qs(f.name));
         connect(e, &QLineEdit::textEdited, this, [this, field = f.field](const QString& t) {
             act([&] { model_.editLaunchField(field, t.toStdString()); });
         });
     }
-    control(QStringLiteral("gravity"))->installEventFilter(this);
+    controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
     for (const SliderBinding& b : kSliderBindings) {
-        auto* s = qobject_cast<QSlider*>(control(QString::fromLatin1(b.name)));
+        auto* s = controls_.get<QSlider>(QString::fromLatin1(b.name));
         connect(s, &QSlider::valueChanged, this,
                 [this, slider = b.slider](int v) { act([&] { model_.moveSlider(slider, v); }); });
     }
     for (const TableFieldBinding& b : kTableFields) {
-        auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(b.name)));
+        auto* e = controls_.get<QLineEdit>(QString::fromLatin1(b.name));
         connect(e, &QLineEdit::textEdited, this, [this, field = b.field](const QString& t) {
             act([&] { model_.editTableField(field, t.toStdString()); });
         });
     }
     for (const ButtonBinding& b : kButtons) {
-        auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(b.name)));
+        auto* button = controls_.get<QPushButton>(QString::fromLatin1(b.name));
         connect(button, &QPushButton::clicked, this, [this, a = b.action] { act([&] { (model_.*a)(); }); });
     }
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1"))), &QComboBox::activated, this,
+    connect(controls_.get<QComboBox>(QStringLiteral("PopupMenu1")), &QComboBox::activated, this,
             [this](int row) { act([&] { model_.choosePlanet(row); }); });
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp"))), &QComboBox::activated, this,
+    connect(controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp")), &QComboBox::activated, this,
             [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
-    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("Dragcheckbox"))), &QCheckBox::clicked, this,
+    connect(controls_.get<QCheckBox>(QStringLiteral("Dragcheckbox")), &QCheckBox::clicked, this,
             [this](bool on) { act([&] { model_.setDrag(on); }); });
-    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("dragless"))), &QCheckBox::clicked, this,
+    connect(controls_.get<QCheckBox>(QStringLiteral("dragless")), &QCheckBox::clicked, this,
             [this](bool on) { act([&] { model_.setIdeal(on); }); });
-    auto* triangle = qobject_cast<QToolButton*>(control(QStringLiteral("DisclosureTriangle1")));
+    auto* triangle = controls_.get<QToolButton>(QStringLiteral("DisclosureTriangle1"));
     connect(triangle, &QToolButton::clicked, this, [this, triangle](bool open) {
         triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);  // its own state flips on each click
         act([&] { model_.clickDisclosure(); });
     });
-    connect(qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1"))), &SegmentedControl::chosen,
+    connect(controls_.get<SegmentedControl>(QStringLiteral("SegmentedControl1")), &SegmentedControl::chosen,
             this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
-    auto* graph = qobject_cast<GraphCanvas*>(control(QStringLiteral("Canvas1")));
+    auto* graph = controls_.get<GraphCanvas>(QStringLiteral("Canvas1"));
     connect(graph, &GraphCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
     connect(graph, &GraphCanvas::pointerMoved, this, [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
     connect(graph, &GraphCanvas::pointerLeft, this, [this] { act([&] { model_.pointerLeft(); }); });
@@ -424,27 +424,27 @@ void ProjectileWindow::sync() {
     for (const LaunchFieldInfo& f : kLaunchFields) setLineText(control(qs(f.name)), model_.fieldText(f.field));
     for (const TableFieldBinding& b : kTableFields)
         setLineText(control(QString::fromLatin1(b.name)), model_.tableFieldText(b.field));
-    auto* k = qobject_cast<QLineEdit*>(control(QStringLiteral("kconstant")));
+    auto* k = controls_.get<QLineEdit>(QStringLiteral("kconstant"));
     if (model_.kconstantMasked() && !k->validator()) {
         // One digit, the point and at most two more: the drag constant's mask "0.##".
         k->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d?(\\.\\d{0,2})?")), k));
     }
     const std::pair<const char*, bool> ticks[] = {{"Dragcheckbox", model_.dragOn()}, {"dragless", model_.idealOn()}};
     for (const auto& [name, on] : ticks) {
-        auto* c = qobject_cast<QCheckBox*>(control(QString::fromLatin1(name)));
+        auto* c = controls_.get<QCheckBox>(QString::fromLatin1(name));
         const QSignalBlocker block(c);
         c->setChecked(on);
     }
-    for (const char* name : kDragOptions) control(QString::fromLatin1(name))->setVisible(model_.dragOptionsShown());
-    qobject_cast<QStackedWidget*>(control(QStringLiteral("PagePanel1")))->setCurrentIndex(int(model_.page()));
-    qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1")))->setSelected(model_.segment());
-    if (auto* planets = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1")))) {
+    for (const char* name : kDragOptions) controls_.at(QString::fromLatin1(name))->setVisible(model_.dragOptionsShown());
+    controls_.get<QStackedWidget>(QStringLiteral("PagePanel1"))->setCurrentIndex(int(model_.page()));
+    controls_.get<SegmentedControl>(QStringLiteral("SegmentedControl1"))->setSelected(model_.segment());
+    if (auto* planets = controls_.find<QComboBox>(QStringLiteral("PopupMenu1"))) {
         const QSignalBlocker block(planets);
         planets->setCurrentIndex(model_.planetRow());
     }
     for (std::size_t i = 0; i < kPanelLabelCount; ++i) {
         const auto& text = model_.labels().text(PanelLabel(i));
-        auto* l = qobject_cast<QLabel*>(control(qs(kPanelLabelNames[i])));
+        auto* l = controls_.get<QLabel>(qs(kPanelLabelNames[i]));
         if (text && l && l->text() != qs(*text)) {
             l->setText(qs(*text));
             fitToText(l);
@@ -456,7 +456,7 @@ void ProjectileWindow::sync() {
         }
     if (model_.graphRevision() != shownGraph_) {
         shownGraph_ = model_.graphRevision();
-        control(QStringLiteral("Canvas1"))->update();
+        controls_.at(QStringLiteral("Canvas1"))->update();
     }
     const std::pair<const char*, std::string> hidden[] = {
         {"xfield", model_.dragTimeText()},  {"EditField2", model_.extentText()},
@@ -464,7 +464,7 @@ void ProjectileWindow::sync() {
         {"static1", model_.pointerXText()},   {"static2", model_.pointerYText()},
     };
     for (const auto& [name, text] : hidden) setLineText(control(QString::fromLatin1(name)), text);
-    qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1")))->setText(qs(model_.trackButtonCaption()));
+    controls_.get<QPushButton>(QStringLiteral("PushButton1"))->setText(qs(model_.trackButtonCaption()));
     syncLists();
     syncHelp();
 }
@@ -474,21 +474,21 @@ void ProjectileWindow::syncLists() {
         const std::size_t i = std::size_t(b.list);
         if (model_.listRevision(b.list) == shownLists_[i]) continue;
         shownLists_[i] = model_.listRevision(b.list);
-        qobject_cast<MotionListView*>(control(QString::fromLatin1(b.name)))->setRows(model_.listRows(b.list));
+        controls_.get<MotionListView>(QString::fromLatin1(b.name))->setRows(model_.listRows(b.list));
     }
 }
 
 void ProjectileWindow::syncHelp() {
     const HelpSlideSelection& help = model_.helpSlides();
-    auto* menu = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
+    auto* menu = controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp"));
     {
         const QSignalBlocker block(menu);
         menu->setCurrentIndex(help.index());
     }
-    control(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
-    control(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());
+    controls_.at(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
+    controls_.at(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());
     const HelpSlide* slide = help.current();
-    qobject_cast<PictureCanvas*>(control(QStringLiteral("helpcanvas")))->setPicture(slide ? qs(slide->picture) : QString());
+    controls_.get<PictureCanvas>(QStringLiteral("helpcanvas"))->setPicture(slide ? qs(slide->picture) : QString());
 }
 
 }  // namespace orrimax::projectile

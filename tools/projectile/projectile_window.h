@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/projectile/simulator_model.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 #include "tools/projectile/control_table.h"
 
@@ -22,7 +23,7 @@ public:
 
     const SimulatorModel& model() const { return model_; }
     // The control of that name (the original layout's name), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
     // Device pixels per point of the display the window is on.
     float scalingFactor() const { return float(devicePixelRatioF()); }
 
@@ -46,7 +47,7 @@ private:
     void syncHelp();
 
     SimulatorModel model_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QHash<QString, QPoint> origins_;  // window coordinates of each container
     std::uint64_t shownGraph_ = ~std::uint64_t(0);
     std::array<std::uint64_t, 4> shownLists_{};
