@@ -8,7 +8,7 @@
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tools/relativity/help_pages.h"
 
 namespace orrimax::relativity {

@@ -11,11 +11,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 #include "tests/gui/fake_services.h"
 #include "tools/units/converter_window.h"
 #include "tools/units/striped_list.h"
@@ -177,7 +177,7 @@ private slots:
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
         QAction* button = nullptr;
-        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+        for (QAction* a : main->findChild<formula::FormulaToolbar*>()->actions())
             if (a->text() == QStringLiteral("Unit Converter")) button = a;
         QVERIFY(button);
         QVERIFY(button->isEnabled());
