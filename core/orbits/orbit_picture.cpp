@@ -35,14 +35,14 @@ OrbitGeometry orbitGeometry(int widthSlider, int heightSlider) {
     return g;
 }
 
-FlightPicture orbitPicture(int widthSlider, int heightSlider) {
+draw::Picture orbitPicture(int widthSlider, int heightSlider) {
     const double W = clampSlider(widthSlider);
     const double s2 = clampSlider(heightSlider);
     const double H = kSliderMax - s2;
     const OrbitGeometry g = orbitGeometry(widthSlider, heightSlider);
     const double c = g.c;
 
-    FlightPicture pic(kPictureSize, kPictureSize);
+    draw::Picture pic(kPictureSize, kPictureSize);
     pic.setColor(kSpace);
     pic.fillRect(0, 0, kPictureSize, kPictureSize);
 

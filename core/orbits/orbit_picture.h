@@ -14,7 +14,7 @@
 // 10 pixels across) and the empty focus (6 pixels) are centred on the foci
 // (200 ∓ c, 200) of a wide orbit or (200, 200 ± c) of a tall one.
 #include "core/colour/rgb.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::orbits {
 
@@ -40,6 +40,6 @@ struct OrbitGeometry {
 OrbitGeometry orbitGeometry(int widthSlider, int heightSlider);
 
 // A new picture of the orbit for the two slider positions.
-FlightPicture orbitPicture(int widthSlider, int heightSlider);
+draw::Picture orbitPicture(int widthSlider, int heightSlider);
 
 }  // namespace orrimax::orbits

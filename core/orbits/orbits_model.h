@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "core/orbits/orbit_figures.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::orbits {
 
@@ -100,7 +100,7 @@ public:
     int trigger() const { return trigger_; }
     int onAndOff() const { return onAndOff_; }
     const OrbitLines& lines() const { return lines_; }
-    const FlightPicture* picture() const { return picture_ ? &*picture_ : nullptr; }
+    const draw::Picture* picture() const { return picture_ ? &*picture_ : nullptr; }
     const std::string& xReadout() const { return xReadout_; }
     const std::string& yReadout() const { return yReadout_; }
     const std::string& auText() const { return au1_; }
@@ -123,7 +123,7 @@ private:
     double graphScale_ = 0;
     int trigger_ = 0, onAndOff_ = 0;
     OrbitLines lines_;
-    std::optional<FlightPicture> picture_;
+    std::optional<draw::Picture> picture_;
     std::string xReadout_ = "X: 1.35 AU", yReadout_ = "Y: 4.32 AU";
     std::string au1_, m1_, m2_, au2_;
     OrbitPage page_ = OrbitPage::Kepler;

@@ -8,7 +8,7 @@ namespace orrimax::oscillations {
 namespace {
 
 // One polyline through the columns 0 to 500; a non-finite sample breaks it.
-void polyline(FlightPicture& pic, double zoom, const std::function<double(int)>& valueAt) {
+void polyline(draw::Picture& pic, double zoom, const std::function<double(int)>& valueAt) {
     double lastX = 0, lastY = 0;
     bool have = false;
     for (int x = 0; x <= kGraphWidth; ++x) {
@@ -31,7 +31,7 @@ double secondsPerPixel(int spanRow) {
     return kTimeSpans[std::size_t(spanRow)].secondsPerPixel;
 }
 
-void drawGraphGrid(FlightPicture& pic) {
+void drawGraphGrid(draw::Picture& pic) {
     const double W = kGraphWidth, H = kGraphHeight;
     pic.setColor(kGraphPaper);
     pic.fillRect(1, 1, W - 1, H - 1);
@@ -44,7 +44,7 @@ void drawGraphGrid(FlightPicture& pic) {
     pic.strokeRect(0, 0, W - 1, H - 1);
 }
 
-void drawGraphCurves(FlightPicture& pic, const GraphInputs& in) {
+void drawGraphCurves(draw::Picture& pic, const GraphInputs& in) {
     DampedMotion drawn = in.motion;
     drawn.A = kDrawnAmplitude * in.motion.A;
     const double r = secondsPerPixel(in.spanRow);
@@ -65,14 +65,14 @@ void drawGraphCurves(FlightPicture& pic, const GraphInputs& in) {
     }
 }
 
-void drawExtraWaves(FlightPicture& pic, const GraphInputs& in) {
+void drawExtraWaves(draw::Picture& pic, const GraphInputs& in) {
     const double r = secondsPerPixel(in.spanRow);
     for (const ExtraWave& wave : in.extraWaves)
         polyline(pic, in.zoom, [&](int x) { return std::cos(2 * 3.141592 * wave.frequency * x * r) * wave.amplitude; });
 }
 
-FlightPicture oscillationGraph(const GraphInputs& in) {
-    FlightPicture pic(kGraphWidth, kGraphHeight);
+draw::Picture oscillationGraph(const GraphInputs& in) {
+    draw::Picture pic(kGraphWidth, kGraphHeight);
     drawGraphGrid(pic);
     drawGraphCurves(pic, in);
     drawExtraWaves(pic, in);

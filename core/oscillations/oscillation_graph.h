@@ -16,7 +16,7 @@
 
 #include "core/colour/rgb.h"
 #include "core/oscillations/damped_motion.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::oscillations {
 
@@ -68,10 +68,10 @@ struct GraphInputs {
 // The row y at which a value is drawn.
 inline double graphY(double value, double zoom) { return 300 - (value * zoom + 150); }
 
-void drawGraphGrid(FlightPicture& pic);
-void drawGraphCurves(FlightPicture& pic, const GraphInputs& in);
-void drawExtraWaves(FlightPicture& pic, const GraphInputs& in);
+void drawGraphGrid(draw::Picture& pic);
+void drawGraphCurves(draw::Picture& pic, const GraphInputs& in);
+void drawExtraWaves(draw::Picture& pic, const GraphInputs& in);
 // All three, on a new picture.
-FlightPicture oscillationGraph(const GraphInputs& in);
+draw::Picture oscillationGraph(const GraphInputs& in);
 
 }  // namespace orrimax::oscillations

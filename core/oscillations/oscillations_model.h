@@ -57,7 +57,7 @@ public:
     int repaints() const { return repaints_; }
 
     GraphInputs graphInputs() const;
-    FlightPicture graph() const { return oscillationGraph(graphInputs()); }
+    draw::Picture graph() const { return oscillationGraph(graphInputs()); }
 
 private:
     OscillatorFields fields_;

@@ -40,7 +40,7 @@ BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, in
     const bool headToTail = board.method() == BoardMethod::HeadToTail;
     const double px = cx + board.pointerX(), py = cy + board.pointerY();
 
-    BoardPicture pic{FlightPicture(W, H), {}};
+    BoardPicture pic{draw::Picture(W, H), {}};
     Painter p{pic};
     p.colour(kBoardBackground);
     pic.shapes.fillRect(0, 0, W, H);

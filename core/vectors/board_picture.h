@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/colour/rgb.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 #include "core/vectors/vector_board.h"
 
 namespace orrimax::vectors {
@@ -26,7 +26,7 @@ struct BoardText {
 };
 
 struct BoardPicture {
-    FlightPicture shapes;
+    draw::Picture shapes;
     std::vector<BoardText> texts;
 };
 

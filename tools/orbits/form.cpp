@@ -13,7 +13,7 @@
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 
 namespace orrimax::orbits {
 

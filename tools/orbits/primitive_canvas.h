@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <functional>
 
-namespace orrimax {
-class FlightPicture;
+namespace orrimax::draw {
+class Picture;
 }
 
 namespace orrimax::orbits {
@@ -16,7 +16,7 @@ namespace orrimax::orbits {
 class PrimitiveCanvas : public QWidget {
     Q_OBJECT
 public:
-    using PictureSource = std::function<const FlightPicture*()>;
+    using PictureSource = std::function<const draw::Picture*()>;
     explicit PrimitiveCanvas(PictureSource source, QWidget* parent = nullptr);
 
 signals:

@@ -10,7 +10,7 @@
 // ends (Return or the focus leaving it), so a number can be typed digit by
 // digit.
 #include "core/oscillations/oscillations_model.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 #include "platform/tool_window.h"
 #include "tools/orbits/form.h"
 
@@ -46,7 +46,7 @@ private:
     OscillationsModel model_;
     orbits::Form form_;
     orbits::PrimitiveCanvas* canvas_ = nullptr;
-    FlightPicture picture_{kGraphWidth, kGraphHeight};
+    draw::Picture picture_{kGraphWidth, kGraphHeight};
 };
 
 }  // namespace orrimax::oscillations

@@ -11,28 +11,28 @@
 namespace orrimax::vectors {
 namespace {
 
-void drawShape(QPainter& p, const DrawPrimitive& d) {
+void drawShape(QPainter& p, const draw::Item& d) {
     const QColor colour = toQColor(d.color);
     switch (d.op) {
-        case DrawOp::FillRect: p.fillRect(QRectF(d.x1, d.y1, d.x2, d.y2), colour); break;
-        case DrawOp::StrokeRect:
+        case draw::Op::FillRect: p.fillRect(QRectF(d.from.x, d.from.y, d.size.w, d.size.h), colour); break;
+        case draw::Op::StrokeRect:
             p.setPen(QPen(colour, d.penWidth));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(d.x1 + d.penWidth / 2, d.y1 + d.penWidth / 2, d.x2 - d.penWidth, d.y2 - d.penWidth));
+            p.drawRect(QRectF(d.from.x + d.penWidth / 2, d.from.y + d.penWidth / 2, d.size.w - d.penWidth, d.size.h - d.penWidth));
             break;
-        case DrawOp::Line:
+        case draw::Op::Line:
             p.setPen(QPen(colour, d.penWidth, Qt::SolidLine, Qt::FlatCap));
-            p.drawLine(QLineF(d.x1, d.y1, d.x2, d.y2));
+            p.drawLine(QLineF(d.from.x, d.from.y, d.to.x, d.to.y));
             break;
-        case DrawOp::FillOval:
+        case draw::Op::FillOval:
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
-            p.drawEllipse(QRectF(d.x1, d.y1, d.x2, d.y2));
+            p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
-        case DrawOp::StrokeOval:
+        case draw::Op::StrokeOval:
             p.setPen(QPen(colour, d.penWidth));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(d.x1, d.y1, d.x2, d.y2));
+            p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
     }
 }

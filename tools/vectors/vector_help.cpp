@@ -4,7 +4,7 @@
 
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 
 namespace orrimax::vectors {
 namespace {

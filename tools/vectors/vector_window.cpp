@@ -16,7 +16,7 @@
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tools/vectors/calculator_controls.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"

@@ -15,9 +15,9 @@ using namespace orrimax::orbits;
 
 namespace {
 
-std::vector<DrawPrimitive> ofKind(const FlightPicture& pic, DrawOp op) {
-    std::vector<DrawPrimitive> out;
-    for (const DrawPrimitive& d : pic.items())
+std::vector<draw::Item> ofKind(const draw::Picture& pic, draw::Op op) {
+    std::vector<draw::Item> out;
+    for (const draw::Item& d : pic.items())
         if (d.op == op) out.push_back(d);
     return out;
 }
@@ -71,42 +71,42 @@ TEST_P(Picture, Drawing) {
     EXPECT_EQ(g.v, c.v);
     EXPECT_EQ(g.c, c.c);
 
-    const FlightPicture pic = orbitPicture(c.widthSlider, c.heightSlider);
+    const draw::Picture pic = orbitPicture(c.widthSlider, c.heightSlider);
     ASSERT_FALSE(pic.items().empty());
-    const DrawPrimitive& background = pic.items().front();
-    EXPECT_EQ(background.op, DrawOp::FillRect);
+    const draw::Item& background = pic.items().front();
+    EXPECT_EQ(background.op, draw::Op::FillRect);
     EXPECT_EQ(background.color, kSpace);
-    EXPECT_EQ(background.x2, 400);
+    EXPECT_EQ(background.size.w, 400);
 
-    const auto outlines = ofKind(pic, DrawOp::StrokeOval);
+    const auto outlines = ofKind(pic, draw::Op::StrokeOval);
     ASSERT_EQ(outlines.size(), 1u);
     EXPECT_EQ(outlines[0].color, kOutline);
-    EXPECT_DOUBLE_EQ(outlines[0].x1, c.outline.x);
-    EXPECT_DOUBLE_EQ(outlines[0].y1, c.outline.y);
-    EXPECT_DOUBLE_EQ(outlines[0].x2, c.outline.w);
-    EXPECT_DOUBLE_EQ(outlines[0].y2, c.outline.h);
+    EXPECT_DOUBLE_EQ(outlines[0].from.x, c.outline.x);
+    EXPECT_DOUBLE_EQ(outlines[0].from.y, c.outline.y);
+    EXPECT_DOUBLE_EQ(outlines[0].size.w, c.outline.w);
+    EXPECT_DOUBLE_EQ(outlines[0].size.h, c.outline.h);
 
-    const auto axes = ofKind(pic, DrawOp::Line);
+    const auto axes = ofKind(pic, draw::Op::Line);
     ASSERT_EQ(axes.size(), 2u);
     EXPECT_EQ(axes[0].color, c.horizontal);
-    EXPECT_DOUBLE_EQ(axes[0].y1, 200);
-    EXPECT_DOUBLE_EQ(axes[0].x2 - axes[0].x1, c.outline.w);
+    EXPECT_DOUBLE_EQ(axes[0].from.y, 200);
+    EXPECT_DOUBLE_EQ(axes[0].to.x - axes[0].from.x, c.outline.w);
     EXPECT_EQ(axes[1].color, c.vertical);
-    EXPECT_DOUBLE_EQ(axes[1].x1, 200);
-    EXPECT_DOUBLE_EQ(axes[1].y1, c.outline.y);
-    EXPECT_DOUBLE_EQ(axes[1].y2 - axes[1].y1, c.outline.h);
+    EXPECT_DOUBLE_EQ(axes[1].from.x, 200);
+    EXPECT_DOUBLE_EQ(axes[1].from.y, c.outline.y);
+    EXPECT_DOUBLE_EQ(axes[1].to.y - axes[1].from.y, c.outline.h);
 
-    const auto discs = ofKind(pic, DrawOp::FillOval);
+    const auto discs = ofKind(pic, draw::Op::FillOval);
     ASSERT_EQ(discs.size(), c.emptyFocus ? 2u : 1u);
     EXPECT_EQ(discs[0].color, kSun);
-    EXPECT_DOUBLE_EQ(discs[0].x1 + discs[0].x2 / 2, c.sunX);
-    EXPECT_DOUBLE_EQ(discs[0].y1 + discs[0].y2 / 2, c.sunY);
-    EXPECT_DOUBLE_EQ(discs[0].x2, 10);
+    EXPECT_DOUBLE_EQ(discs[0].from.x + discs[0].size.w / 2, c.sunX);
+    EXPECT_DOUBLE_EQ(discs[0].from.y + discs[0].size.h / 2, c.sunY);
+    EXPECT_DOUBLE_EQ(discs[0].size.w, 10);
     if (c.emptyFocus) {
         EXPECT_EQ(discs[1].color, kEmptyFocus);
-        EXPECT_DOUBLE_EQ(discs[1].x1 + discs[1].x2 / 2, c.focusX);
-        EXPECT_DOUBLE_EQ(discs[1].y1 + discs[1].y2 / 2, c.focusY);
-        EXPECT_DOUBLE_EQ(discs[1].x2, 6);
+        EXPECT_DOUBLE_EQ(discs[1].from.x + discs[1].size.w / 2, c.focusX);
+        EXPECT_DOUBLE_EQ(discs[1].from.y + discs[1].size.h / 2, c.focusY);
+        EXPECT_DOUBLE_EQ(discs[1].size.w, 6);
     }
 }
 
@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Orbits, Picture, ::testing::ValuesIn(kPictures), caseNa
 TEST(Picture, SunOnAFocusOfTheDrawnEllipse) {
     for (int w = 0; w <= 400; w += 7) {
         for (int s = 0; s <= 400; s += 11) {
-            const FlightPicture pic = orbitPicture(w, s);
-            const auto outline = ofKind(pic, DrawOp::StrokeOval).at(0);
-            const double a = outline.x2 / 2, b = outline.y2 / 2;
+            const draw::Picture pic = orbitPicture(w, s);
+            const auto outline = ofKind(pic, draw::Op::StrokeOval).at(0);
+            const double a = outline.size.w / 2, b = outline.size.h / 2;
             double lo = 1e9, hi = 0;
             for (double ha : {a - 0.5, a})
                 for (double hb : {b - 0.5, b}) {
@@ -128,8 +128,8 @@ TEST(Picture, SunOnAFocusOfTheDrawnEllipse) {
                     lo = std::min(lo, f);
                     hi = std::max(hi, f);
                 }
-            const DrawPrimitive sun = ofKind(pic, DrawOp::FillOval).at(0);
-            const double dx = sun.x1 + 5 - 200, dy = sun.y1 + 5 - 200;
+            const draw::Item sun = ofKind(pic, draw::Op::FillOval).at(0);
+            const double dx = sun.from.x + 5 - 200, dy = sun.from.y + 5 - 200;
             const double d = std::hypot(dx, dy);
             EXPECT_GE(d, lo - 1) << w << ", " << s;
             EXPECT_LE(d, hi) << w << ", " << s;

@@ -24,13 +24,13 @@ const auto caseName = [](const auto& info) {
 // The first polyline drawn in one colour: y at each column, from the
 // segments' ends (the extra-wave traces that may follow in that pen are not
 // part of it).
-std::vector<double> curveYs(const FlightPicture& pic, Rgb colour) {
+std::vector<double> curveYs(const draw::Picture& pic, Rgb colour) {
     std::vector<double> ys(kGraphWidth + 1, NAN);
-    for (const DrawPrimitive& d : pic.items()) {
-        if (d.op != DrawOp::Line || !(d.color == colour) || d.penWidth != 2) continue;
-        ys[std::size_t(d.x1)] = d.y1;
-        ys[std::size_t(d.x2)] = d.y2;
-        if (d.x2 == kGraphWidth) break;
+    for (const draw::Item& d : pic.items()) {
+        if (d.op != draw::Op::Line || !(d.color == colour) || d.penWidth != 2) continue;
+        ys[std::size_t(d.from.x)] = d.from.y;
+        ys[std::size_t(d.to.x)] = d.to.y;
+        if (d.to.x == kGraphWidth) break;
     }
     return ys;
 }
@@ -72,7 +72,7 @@ TEST_P(Graphs, CurvesPassThroughTheirPoints) {
     in.motion = c.motion;
     in.spanRow = c.spanRow;
     in.zoom = c.zoom;
-    const FlightPicture pic = oscillationGraph(in);
+    const draw::Picture pic = oscillationGraph(in);
     for (const CurvePoint& p : c.points) {
         const std::vector<double> ys = curveYs(pic, p.colour);
         EXPECT_NEAR(ys[std::size_t(p.x)], p.y, 0.01) << "x = " << p.x;
@@ -84,20 +84,20 @@ INSTANTIATE_TEST_SUITE_P(Oscillations, Graphs, ::testing::ValuesIn(kGraphs), cas
 TEST(Graph, GridFirstThenCurvesInOrder) {
     GraphInputs in;
     in.motion = {5, 2, 10, 0, 2};
-    const FlightPicture pic = oscillationGraph(in);
+    const draw::Picture pic = oscillationGraph(in);
     const auto& items = pic.items();
     ASSERT_GE(items.size(), 14u);
-    EXPECT_EQ(items[0].op, DrawOp::FillRect);
+    EXPECT_EQ(items[0].op, draw::Op::FillRect);
     EXPECT_EQ(items[0].color, kGraphPaper);
     EXPECT_EQ(items[1].color, kGraphInk);
-    EXPECT_DOUBLE_EQ(items[1].y1, 150);
+    EXPECT_DOUBLE_EQ(items[1].from.y, 150);
     std::vector<double> gridXs;
     for (std::size_t i = 2; i < 12; ++i) {
         EXPECT_EQ(items[i].color, kGraphGrid);
-        gridXs.push_back(items[i].x1);
+        gridXs.push_back(items[i].from.x);
     }
     EXPECT_EQ(gridXs, (std::vector<double>{125, 126, 250, 251, 375, 376, 62, 187, 312, 437}));
-    EXPECT_EQ(items[12].op, DrawOp::StrokeRect);
+    EXPECT_EQ(items[12].op, draw::Op::StrokeRect);
     EXPECT_EQ(items[13].color, kPositionCurve);
 }
 
@@ -106,9 +106,9 @@ TEST(Graph, OnlyTheChosenCurves) {
     in.motion = {5, 2, 10, 0, 2};
     in.showPosition = false;
     in.showAcceleration = false;
-    const FlightPicture pic = oscillationGraph(in);
+    const draw::Picture pic = oscillationGraph(in);
     int position = 0, velocity = 0, acceleration = 0;
-    for (const DrawPrimitive& d : pic.items()) {
+    for (const draw::Item& d : pic.items()) {
         if (d.penWidth != 2) continue;
         position += d.color == kPositionCurve;
         velocity += d.color == kVelocityCurve;
@@ -123,12 +123,12 @@ TEST(Graph, OnlyTheChosenCurves) {
 TEST(Graph, ExtraWavesWithNoInputsLieOnTheCentreLine) {
     GraphInputs in;
     in.showPosition = in.showVelocity = in.showAcceleration = false;
-    const FlightPicture pic = oscillationGraph(in);
+    const draw::Picture pic = oscillationGraph(in);
     int traces = 0;
     for (std::size_t i = 13; i < pic.items().size(); ++i) {
-        const DrawPrimitive& d = pic.items()[i];
-        EXPECT_DOUBLE_EQ(d.y1, 150);
-        EXPECT_DOUBLE_EQ(d.y2, 150);
+        const draw::Item& d = pic.items()[i];
+        EXPECT_DOUBLE_EQ(d.from.y, 150);
+        EXPECT_DOUBLE_EQ(d.to.y, 150);
         EXPECT_EQ(d.penWidth, 1);  // no curve drawn: the default pen
         ++traces;
     }
@@ -139,19 +139,20 @@ TEST(Graph, ExtraWaveFollowsItsAmplitudeAndFrequency) {
     GraphInputs in;
     in.showPosition = in.showVelocity = in.showAcceleration = false;
     in.extraWaves[0] = {20, 1 / 6.283185307179586};  // one cycle over the 2π span
-    const FlightPicture pic = oscillationGraph(in);
-    const DrawPrimitive& first = pic.items()[13];
-    EXPECT_NEAR(first.y1, 130, 1e-9);
-    const DrawPrimitive& middle = pic.items()[13 + 249];
-    EXPECT_NEAR(middle.y2, 170, 1e-3);
+    const draw::Picture pic = oscillationGraph(in);
+    const draw::Item& first = pic.items()[13];
+    EXPECT_NEAR(first.from.y, 130, 1e-9);
+    const draw::Item& middle = pic.items()[13 + 249];
+    EXPECT_NEAR(middle.to.y, 170, 1e-3);
 }
 
 TEST(Graph, MassOfZeroBreaksTheCurvesWithoutFailing) {
     GraphInputs in;
     in.motion = {0, 2, 10, 0, 2};
-    const FlightPicture pic = oscillationGraph(in);
-    for (const DrawPrimitive& d : pic.items()) {
-        EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+    const draw::Picture pic = oscillationGraph(in);
+    for (const draw::Item& d : pic.items()) {
+        EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) &&
+                    std::isfinite(d.size.w) && std::isfinite(d.size.h));
     }
 }
 

@@ -207,7 +207,8 @@ TEST(Manual, UnitLengthZeroNeverDivides) {
     b.setMethod(BoardMethod::FromOrigin);
     const BoardPicture pic = drawBoard(b, BoardOptions{}, W, H, "0");
     for (const auto& d : pic.shapes.items()) {
-        EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+        EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) &&
+                    std::isfinite(d.size.w) && std::isfinite(d.size.h));
     }
 }
 

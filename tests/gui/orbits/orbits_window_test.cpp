@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/orbits/orbit_picture.h"
 #include "platform/menu_router.h"
@@ -209,7 +209,7 @@ private slots:
     void toolbarButtonOpensTheOneWindow() {
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
-        auto* toolbar = main->findChild<FormulaToolbar*>();
+        auto* toolbar = main->findChild<formula::FormulaToolbar*>();
         QAction* button = nullptr;
         for (QAction* a : toolbar->actions())
             if (a->text() == QStringLiteral("Orbits")) button = a;

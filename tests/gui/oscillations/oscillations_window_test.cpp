@@ -13,7 +13,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -202,7 +202,7 @@ private slots:
     void toolbarButtonOpensTheOneWindow() {
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
-        auto* toolbar = main->findChild<FormulaToolbar*>();
+        auto* toolbar = main->findChild<formula::FormulaToolbar*>();
         QAction* button = nullptr;
         for (QAction* a : toolbar->actions())
             if (a->text() == QStringLiteral("Oscillations")) button = a;

@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "resources/picture_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tests/gui/fake_services.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"
