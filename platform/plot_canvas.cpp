@@ -2,43 +2,43 @@
 
 #include <QPainter>
 
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 #include "platform/colour.h"
 
 namespace orrimax {
 
 namespace {
 
-void drawPrimitive(QPainter& p, const DrawPrimitive& d) {
+void drawPrimitive(QPainter& p, const draw::Item& d) {
     const QColor colour = toQColor(d.color);
     switch (d.op) {
-        case DrawOp::FillRect:
-            p.fillRect(QRectF(d.x1, d.y1, d.x2, d.y2), colour);
+        case draw::Op::FillRect:
+            p.fillRect(QRectF(d.from.x, d.from.y, d.size.w, d.size.h), colour);
             break;
-        case DrawOp::StrokeRect:
+        case draw::Op::StrokeRect:
             // The outline lies inside the box, as the pen's width grows inward.
             p.setPen(QPen(colour, d.penWidth));
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(d.x1 + d.penWidth / 2, d.y1 + d.penWidth / 2, d.x2 - d.penWidth, d.y2 - d.penWidth));
+            p.drawRect(QRectF(d.from.x + d.penWidth / 2, d.from.y + d.penWidth / 2, d.size.w - d.penWidth, d.size.h - d.penWidth));
             break;
-        case DrawOp::Line:
+        case draw::Op::Line:
             p.setPen(QPen(colour, d.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(QLineF(d.x1, d.y1, d.x2, d.y2));
+            p.drawLine(QLineF(d.from.x, d.from.y, d.to.x, d.to.y));
             break;
-        case DrawOp::FillOval:
+        case draw::Op::FillOval:
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
-            p.drawEllipse(QRectF(d.x1, d.y1, d.x2, d.y2));
+            p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
-        case DrawOp::StrokeOval:
+        case draw::Op::StrokeOval:
             p.setPen(QPen(colour, d.penWidth));
             p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QRectF(d.x1, d.y1, d.x2, d.y2));
+            p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
     }
 }
 
-bool isFill(const DrawPrimitive& d) { return d.op == DrawOp::FillRect || d.op == DrawOp::FillOval; }
+bool isFill(const draw::Item& d) { return d.op == draw::Op::FillRect || d.op == draw::Op::FillOval; }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ PlotCanvas::PlotCanvas(PictureSource pictures, QWidget* parent) : QWidget(parent
 }
 
 void PlotCanvas::paintEvent(QPaintEvent*) {
-    const FlightPicture* pic = pictures_ ? pictures_() : nullptr;
+    const draw::Picture* pic = pictures_ ? pictures_() : nullptr;
     if (!pic) return;
     QPainter p(this);
     if (background_.isValid()) p.fillRect(rect(), background_);
@@ -56,14 +56,14 @@ void PlotCanvas::paintEvent(QPaintEvent*) {
     p.setClipRect(QRectF(0, 0, pic->width(), pic->height()));
     const auto& items = pic->items();
     // Fills first, so an underlay lies on the picture's background and under its lines.
-    for (const DrawPrimitive& d : items)
+    for (const draw::Item& d : items)
         if (isFill(d)) drawPrimitive(p, d);
     if (underlay_) {
         p.save();
         underlay_(p);
         p.restore();
     }
-    for (const DrawPrimitive& d : items)
+    for (const draw::Item& d : items)
         if (!isFill(d)) drawPrimitive(p, d);
 }
 

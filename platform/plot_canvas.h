@@ -10,14 +10,16 @@
 
 class QPainter;
 
-namespace orrimax {
+namespace orrimax::draw {
+class Picture;
+}
 
-class FlightPicture;
+namespace orrimax {
 
 class PlotCanvas : public QWidget {
     Q_OBJECT
 public:
-    using PictureSource = std::function<const FlightPicture*()>;
+    using PictureSource = std::function<const draw::Picture*()>;
     using Underlay = std::function<void(QPainter&)>;
     explicit PlotCanvas(PictureSource pictures, QWidget* parent = nullptr);
     void setUnderlay(Underlay underlay) { underlay_ = std::move(underlay); }

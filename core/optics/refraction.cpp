@@ -101,8 +101,8 @@ std::string angleCaption(const std::string& angleText) { return angleText + kDeg
 
 std::string indexForSlider(int position) { return toText(position / kIndexSliderScale); }
 
-FlightPicture rayDiagram(const Refraction& r, int sliderValue) {
-    FlightPicture pic(kDiagramWidth, kDiagramHeight);
+draw::Picture rayDiagram(const Refraction& r, int sliderValue) {
+    draw::Picture pic(kDiagramWidth, kDiagramHeight);
     pic.setColor(kMedium1);
     pic.fillRect(0, 0, kBoundary, kDiagramHeight);
     pic.setColor(kMedium2);

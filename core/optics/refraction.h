@@ -16,7 +16,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::optics {
 
@@ -73,6 +73,6 @@ inline constexpr Rgb kIncidentRay{0, 0, 240};
 inline constexpr Rgb kReflectedRay{190, 190, 255};
 inline constexpr Rgb kRefractedRay{175, 5, 5};
 
-FlightPicture rayDiagram(const Refraction& r, int sliderValue);
+draw::Picture rayDiagram(const Refraction& r, int sliderValue);
 
 }  // namespace orrimax::optics

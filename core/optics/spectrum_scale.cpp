@@ -63,8 +63,8 @@ double markerX(int position) {
     return 585 - 585 * static_cast<double>(p) + 95;
 }
 
-FlightPicture waveSketch(int position, int height) {
-    FlightPicture pic(kSketchWidth, kSketchHeight);
+draw::Picture waveSketch(int position, int height) {
+    draw::Picture pic(kSketchWidth, kSketchHeight);
     pic.setPenWidth(3);
     pic.setColor(kSketchColour);
     const double half = height / 2.0;

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::optics {
 
@@ -60,6 +60,6 @@ inline constexpr Rgb kMarkerColour{255, 155, 0};
 inline constexpr double kSketchWidth = 500;
 inline constexpr double kSketchHeight = 300;
 inline constexpr Rgb kSketchColour{255, 0, 0};
-FlightPicture waveSketch(int position, int height);
+draw::Picture waveSketch(int position, int height);
 
 }  // namespace orrimax::optics

@@ -34,7 +34,7 @@ double sample(const Drawn& d, double x) { return std::sin((kTwoPi * d.rate) * x 
 double carried(double row) { return static_cast<double>(truncToInt(row)); }
 
 void drawGrid(SuperpositionPlot& plot, double timeScale) {
-    FlightPicture& pic = plot.picture;
+    draw::Picture& pic = plot.picture;
     pic.setColor(kAxisColour);
     pic.setPenWidth(1);
     pic.line(0, kAxisRow, kPlotWidth, kAxisRow);
@@ -89,7 +89,7 @@ SuperpositionPlot buildPlot(const SuperpositionState& s) {
     lastRow.fill(kAxisRow);
     double lastSum = 0;
 
-    FlightPicture& pic = plot.picture;
+    draw::Picture& pic = plot.picture;
     for (int column = 1; column <= static_cast<int>(kPlotWidth); ++column) {
         const double x = column;
         double sum = 0;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/colour/rgb.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::waves {
 
@@ -65,7 +65,7 @@ struct PlotText {
 };
 
 struct SuperpositionPlot {
-    FlightPicture picture{kPlotWidth, kPlotHeight};
+    draw::Picture picture{kPlotWidth, kPlotHeight};
     std::vector<PlotText> labels;  // drawn before the curves
 };
 

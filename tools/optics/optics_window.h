@@ -28,7 +28,7 @@ public:
     explicit OpticsWindow(QWidget* parent = nullptr);
 
     const Refraction& refraction() const { return refraction_; }
-    const FlightPicture& diagram() const { return diagram_; }
+    const draw::Picture& diagram() const { return diagram_; }
     // The control of that name (the layout's name, "refrac1", "Slider1"), or nullptr.
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
@@ -50,7 +50,7 @@ private:
     QLineEdit* indexField(int side) const;
 
     Refraction refraction_;
-    FlightPicture diagram_{kDiagramWidth, kDiagramHeight};
+    draw::Picture diagram_{kDiagramWidth, kDiagramHeight};
     bool diagramDrawn_ = false;
     QHash<QString, QWidget*> controls_;
     QStackedWidget* pages_ = nullptr;

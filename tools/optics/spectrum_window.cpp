@@ -9,7 +9,7 @@
 #include "platform/layout.h"
 #include "platform/plot_canvas.h"
 #include "platform/text.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 
 namespace orrimax::optics {
 

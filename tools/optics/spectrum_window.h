@@ -5,7 +5,7 @@
 // and wavelength read-outs and a small wave whose density follows the slider.
 #include <QHash>
 
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 #include "platform/tool_window.h"
 
 class QLabel;
@@ -20,7 +20,7 @@ public:
 
     // The position the wave sketch draws: 500 when the window opens, then the slider's.
     int wavePosition() const { return wavePosition_; }
-    const FlightPicture& sketch() const { return sketch_; }
+    const draw::Picture& sketch() const { return sketch_; }
     // The control of that name (the layout's name, "slider", "StaticText2"), or nullptr.
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
@@ -33,7 +33,7 @@ private:
     QWidget* canvas_ = nullptr;
     QWidget* backdrop_ = nullptr;
     int wavePosition_ = 0;
-    FlightPicture sketch_{0, 0};
+    draw::Picture sketch_{0, 0};
 };
 
 }  // namespace orrimax::optics

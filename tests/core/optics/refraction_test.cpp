@@ -220,9 +220,9 @@ TEST(Media, EveryIndexFitsTheIndexSlider) {
 }
 
 // The line of a colour in the diagram, if drawn.
-const DrawPrimitive* ray(const FlightPicture& pic, Rgb colour) {
-    for (const DrawPrimitive& d : pic.items())
-        if (d.op == DrawOp::Line && d.color == colour) return &d;
+const draw::Item* ray(const draw::Picture& pic, Rgb colour) {
+    for (const draw::Item& d : pic.items())
+        if (d.op == draw::Op::Line && d.color == colour) return &d;
     return nullptr;
 }
 
@@ -245,24 +245,24 @@ TEST(RayDiagram, RayEnds) {
     };
     for (const Case& c : cases) {
         const Refraction r = refract(c.n1, c.n2, c.slider);
-        const FlightPicture pic = rayDiagram(r, c.slider);
-        const DrawPrimitive* in = ray(pic, kIncidentRay);
-        const DrawPrimitive* out = ray(pic, kReflectedRay);
-        const DrawPrimitive* bent = ray(pic, kRefractedRay);
+        const draw::Picture pic = rayDiagram(r, c.slider);
+        const draw::Item* in = ray(pic, kIncidentRay);
+        const draw::Item* out = ray(pic, kReflectedRay);
+        const draw::Item* bent = ray(pic, kRefractedRay);
         ASSERT_TRUE(in && out) << c.name;
-        EXPECT_NEAR(in->x1, c.ix, 0.01) << c.name;
-        EXPECT_NEAR(in->y1, c.iy, 0.01) << c.name;
-        EXPECT_EQ(in->x2, 166);
-        EXPECT_EQ(in->y2, 166);
-        EXPECT_NEAR(out->x1, c.rx, 0.01) << c.name;
-        EXPECT_NEAR(out->y1, c.ry, 0.01) << c.name;
+        EXPECT_NEAR(in->from.x, c.ix, 0.01) << c.name;
+        EXPECT_NEAR(in->from.y, c.iy, 0.01) << c.name;
+        EXPECT_EQ(in->to.x, 166);
+        EXPECT_EQ(in->to.y, 166);
+        EXPECT_NEAR(out->from.x, c.rx, 0.01) << c.name;
+        EXPECT_NEAR(out->from.y, c.ry, 0.01) << c.name;
         EXPECT_EQ(in->penWidth, 2);
         EXPECT_EQ(out->penWidth, 3);
         ASSERT_EQ(bent != nullptr, c.refracted) << c.name;
         if (bent) {
-            EXPECT_EQ(bent->x1, 166);
-            EXPECT_NEAR(bent->x2, c.qx, 0.1) << c.name;
-            EXPECT_NEAR(bent->y2, c.qy, 0.1) << c.name;
+            EXPECT_EQ(bent->from.x, 166);
+            EXPECT_NEAR(bent->to.x, c.qx, 0.1) << c.name;
+            EXPECT_NEAR(bent->to.y, c.qy, 0.1) << c.name;
         }
     }
 }
@@ -270,35 +270,35 @@ TEST(RayDiagram, RayEnds) {
 TEST(RayDiagram, SectorsJoinAndOutsideDrawsNoRay) {
     // Each sector begins where the one before ends.
     for (int v : {45, 90, 135}) {
-        const FlightPicture below = rayDiagram(refract(1, 1, 0), v);
-        const FlightPicture before = rayDiagram(refract(1, 1, 0), v - 1);
-        EXPECT_NEAR(ray(below, kIncidentRay)->x1, ray(before, kIncidentRay)->x1, 6) << v;
-        EXPECT_NEAR(ray(below, kIncidentRay)->y1, ray(before, kIncidentRay)->y1, 6) << v;
+        const draw::Picture below = rayDiagram(refract(1, 1, 0), v);
+        const draw::Picture before = rayDiagram(refract(1, 1, 0), v - 1);
+        EXPECT_NEAR(ray(below, kIncidentRay)->from.x, ray(before, kIncidentRay)->from.x, 6) << v;
+        EXPECT_NEAR(ray(below, kIncidentRay)->from.y, ray(before, kIncidentRay)->from.y, 6) << v;
     }
-    const FlightPicture at180 = rayDiagram(refract(1, 1, 180), 180);
-    EXPECT_NEAR(ray(at180, kIncidentRay)->x1, 166, 1e-9);
-    EXPECT_EQ(ray(at180, kIncidentRay)->y1, 332);
+    const draw::Picture at180 = rayDiagram(refract(1, 1, 180), 180);
+    EXPECT_NEAR(ray(at180, kIncidentRay)->from.x, 166, 1e-9);
+    EXPECT_EQ(ray(at180, kIncidentRay)->from.y, 332);
     for (int v : {-1, 181}) {
-        const FlightPicture pic = rayDiagram(refract(1, 1, v), v);
+        const draw::Picture pic = rayDiagram(refract(1, 1, v), v);
         EXPECT_EQ(ray(pic, kIncidentRay), nullptr) << v;
         EXPECT_EQ(ray(pic, kReflectedRay), nullptr) << v;
     }
 }
 
 TEST(RayDiagram, MediaAndBoundary) {
-    const FlightPicture pic = rayDiagram(refract(1, 2.5, 45), 45);
+    const draw::Picture pic = rayDiagram(refract(1, 2.5, 45), 45);
     ASSERT_GE(pic.items().size(), 4u);
-    const DrawPrimitive& m1 = pic.items()[0];
-    const DrawPrimitive& m2 = pic.items()[1];
-    EXPECT_EQ(m1.op, DrawOp::FillRect);
+    const draw::Item& m1 = pic.items()[0];
+    const draw::Item& m2 = pic.items()[1];
+    EXPECT_EQ(m1.op, draw::Op::FillRect);
     EXPECT_EQ(m1.color, kMedium1);
-    EXPECT_EQ(m1.x2, 166);
+    EXPECT_EQ(m1.size.w, 166);
     EXPECT_EQ(m2.color, kMedium2);
-    EXPECT_EQ(m2.x1, 166);
-    const DrawPrimitive* boundary = ray(pic, kDiagramFrame);
+    EXPECT_EQ(m2.from.x, 166);
+    const draw::Item* boundary = ray(pic, kDiagramFrame);
     ASSERT_TRUE(boundary);
-    EXPECT_EQ(boundary->x1, 166);
-    EXPECT_EQ(boundary->y2, 332);
+    EXPECT_EQ(boundary->from.x, 166);
+    EXPECT_EQ(boundary->to.y, 332);
 }
 
 }  // namespace

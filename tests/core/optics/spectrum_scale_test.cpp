@@ -110,29 +110,29 @@ TEST(SpectrumScale, PositionsOutsideTheSliderTakeTheNearerEnd) {
 }
 
 TEST(WaveSketch, SwingAndStart) {
-    const FlightPicture sketch = waveSketch(500, 70);
+    const draw::Picture sketch = waveSketch(500, 70);
     const auto& items = sketch.items();
     ASSERT_EQ(items.size(), 500u);
-    EXPECT_EQ(items[0].x1, -1);
-    EXPECT_EQ(items[0].y1, 35);
-    EXPECT_EQ(items[0].x2, 0);
-    EXPECT_EQ(items[0].y2, 40);
+    EXPECT_EQ(items[0].from.x, -1);
+    EXPECT_EQ(items[0].from.y, 35);
+    EXPECT_EQ(items[0].to.x, 0);
+    EXPECT_EQ(items[0].to.y, 40);
     EXPECT_EQ(items[0].color, kSketchColour);
     EXPECT_EQ(items[0].penWidth, 3);
     double lo = 1e9, hi = -1e9;
-    for (const DrawPrimitive& d : items) {
-        lo = std::min(lo, d.y2);
-        hi = std::max(hi, d.y2);
+    for (const draw::Item& d : items) {
+        lo = std::min(lo, d.to.y);
+        hi = std::max(hi, d.to.y);
     }
     EXPECT_NEAR(lo, 15, 0.1);
     EXPECT_NEAR(hi, 65, 0.1);
     // One period is 4000 pi / 500, about 25 pixels.
-    EXPECT_NEAR(items[100].y2, std::float_t(40 + 25 * std::sin(100 * 500 / 2000.0)), 1e-4);
+    EXPECT_NEAR(items[100].to.y, std::float_t(40 + 25 * std::sin(100 * 500 / 2000.0)), 1e-4);
 }
 
 TEST(WaveSketch, PositionZeroIsFlat) {
-    const FlightPicture flat = waveSketch(0, 70);
-    for (const DrawPrimitive& d : flat.items()) EXPECT_EQ(d.y2, 40);
+    const draw::Picture flat = waveSketch(0, 70);
+    for (const draw::Item& d : flat.items()) EXPECT_EQ(d.to.y, 40);
 }
 
 }  // namespace

@@ -106,10 +106,10 @@ TEST(Superposition, WaveIndexOutOfRangeIsNoWave) {
 }
 
 // Lines of one colour in the order they were drawn.
-std::vector<DrawPrimitive> linesOf(const SuperpositionPlot& plot, Rgb colour, double pen) {
-    std::vector<DrawPrimitive> out;
-    for (const DrawPrimitive& d : plot.picture.items())
-        if (d.op == DrawOp::Line && d.color == colour && d.penWidth == pen) out.push_back(d);
+std::vector<draw::Item> linesOf(const SuperpositionPlot& plot, Rgb colour, double pen) {
+    std::vector<draw::Item> out;
+    for (const draw::Item& d : plot.picture.items())
+        if (d.op == draw::Op::Line && d.color == colour && d.penWidth == pen) out.push_back(d);
     return out;
 }
 
@@ -122,14 +122,14 @@ TEST(SuperpositionPlot, OpeningDrawsWaveOneAndTheOverallWave) {
     EXPECT_TRUE(linesOf(plot, kWaveColours[1], 2).empty());
     EXPECT_TRUE(linesOf(plot, kWaveColours[2], 2).empty());
     // Every curve starts on the axis at the left edge.
-    EXPECT_EQ(wave1[0].x1, 0);
-    EXPECT_EQ(wave1[0].y1, 163);
-    EXPECT_EQ(overall[0].y1, 163);
+    EXPECT_EQ(wave1[0].from.x, 0);
+    EXPECT_EQ(wave1[0].from.y, 163);
+    EXPECT_EQ(overall[0].from.y, 163);
     // Each segment starts at the previous sample's row truncated toward zero.
-    EXPECT_EQ(wave1[1].y1, std::trunc(wave1[0].y2));
-    EXPECT_EQ(wave1[24].x2, 25);
-    EXPECT_NEAR(wave1[24].y2, 63, 0.001);
-    EXPECT_EQ(overall[1].y1, 163 + std::trunc(overall[0].y2 - 163));
+    EXPECT_EQ(wave1[1].from.y, std::trunc(wave1[0].to.y));
+    EXPECT_EQ(wave1[24].to.x, 25);
+    EXPECT_NEAR(wave1[24].to.y, 63, 0.001);
+    EXPECT_EQ(overall[1].from.y, 163 + std::trunc(overall[0].to.y - 163));
 }
 
 TEST(SuperpositionPlot, OverallWaveLiesOnTopAtEachColumn) {
@@ -139,8 +139,8 @@ TEST(SuperpositionPlot, OverallWaveLiesOnTopAtEachColumn) {
     const auto& items = plot.picture.items();
     // At each column: wave one, wave three, then the overall wave.
     std::vector<Rgb> order;
-    for (const DrawPrimitive& d : items)
-        if (d.op == DrawOp::Line && d.x2 == 10) order.push_back(d.color);
+    for (const draw::Item& d : items)
+        if (d.op == draw::Op::Line && d.to.x == 10) order.push_back(d.color);
     const std::vector<Rgb> expected{kWaveColours[0], kWaveColours[2], kOverallColour};
     EXPECT_EQ(order, expected);
 }
@@ -179,13 +179,13 @@ TEST(SuperpositionPlot, GridAxisAndFrame) {
     const auto grid = linesOf(plot, kAxisColour, 1);
     // Two axis rows and nine gridlines.
     ASSERT_EQ(grid.size(), 11u);
-    EXPECT_EQ(grid[0].y1, 163);
-    EXPECT_EQ(grid[1].y1, 162);
-    EXPECT_EQ(grid[2].x1, 100);
-    EXPECT_EQ(grid[10].x1, 900);
+    EXPECT_EQ(grid[0].from.y, 163);
+    EXPECT_EQ(grid[1].from.y, 162);
+    EXPECT_EQ(grid[2].from.x, 100);
+    EXPECT_EQ(grid[10].from.x, 900);
     bool frame = false;
-    for (const DrawPrimitive& d : plot.picture.items())
-        frame |= d.op == DrawOp::StrokeRect && d.color == kFrameColour && d.x2 == 950 && d.y2 == 325;
+    for (const draw::Item& d : plot.picture.items())
+        frame |= d.op == draw::Op::StrokeRect && d.color == kFrameColour && d.size.w == 950 && d.size.h == 325;
     EXPECT_TRUE(frame);
 }
 
@@ -194,10 +194,10 @@ TEST(SuperpositionPlot, HugeAmplitudesDrawNothingUnbounded) {
     s.waves[0].amplitude = 1e300;
     s.zoom = 1e300;  // an infinite drawn amplitude
     const SuperpositionPlot plot = buildPlot(s);
-    for (const DrawPrimitive& d : plot.picture.items()) {
-        EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
-        EXPECT_LT(std::abs(d.y1), 5000);
-        EXPECT_LT(std::abs(d.y2), 5000);
+    for (const draw::Item& d : plot.picture.items()) {
+        EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) && std::isfinite(d.size.w) && std::isfinite(d.size.h));
+        EXPECT_LT(std::abs(d.from.y), 5000);
+        EXPECT_LT(std::abs(d.to.y), 5000);
     }
 }
 

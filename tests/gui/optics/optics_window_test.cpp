@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -127,7 +127,7 @@ private slots:
                          qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), t)));
             }
             int refracted = 0;
-            for (const DrawPrimitive& d : window->diagram().items()) refracted += d.color == kRefractedRay;
+            for (const draw::Item& d : window->diagram().items()) refracted += d.color == kRefractedRay;
             QCOMPARE(refracted, 0);
         }
     }
@@ -185,12 +185,12 @@ private slots:
     void diagramFollowsTheSlider() {
         QImage before = control("opticsgraph")->grab().toImage();
         slider("Slider1")->setValue(90);
-        const DrawPrimitive* bent = nullptr;
-        for (const DrawPrimitive& d : window->diagram().items())
+        const draw::Item* bent = nullptr;
+        for (const draw::Item& d : window->diagram().items())
             if (d.color == kRefractedRay) bent = &d;
         QVERIFY(bent);
-        QCOMPARE(bent->x2, 332.0);
-        QCOMPARE(bent->y2, 166.0);
+        QCOMPARE(bent->to.x, 332.0);
+        QCOMPARE(bent->to.y, 166.0);
         QImage after = control("opticsgraph")->grab().toImage();
         QVERIFY(before != after);
         // The refracted ray is drawn red along the normal.
@@ -228,7 +228,7 @@ private slots:
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
         QAction* button = nullptr;
-        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+        for (QAction* a : main->findChild<formula::FormulaToolbar*>()->actions())
             if (a->text() == QStringLiteral("Optics")) button = a;
         QVERIFY(button && button->isEnabled());
         window->hide();

@@ -7,12 +7,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/optics/spectrum_scale.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "resources/picture_cache.h"
+#include "platform/picture_cache.h"
 #include "tests/gui/fake_services.h"
 #include "tools/optics/spectrum_window.h"
 
@@ -94,10 +94,10 @@ private slots:
 
     void sketchFollowsTheSlider() {
         slider()->setValue(0);
-        for (const DrawPrimitive& d : window->sketch().items()) QCOMPARE(d.y2, 40.0);
+        for (const draw::Item& d : window->sketch().items()) QCOMPARE(d.to.y, 40.0);
         slider()->setValue(1000);
         double lo = 1e9;
-        for (const DrawPrimitive& d : window->sketch().items()) lo = std::min(lo, d.y2);
+        for (const draw::Item& d : window->sketch().items()) lo = std::min(lo, d.to.y);
         QVERIFY(lo < 16);
     }
 
@@ -117,7 +117,7 @@ private slots:
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
         QAction* button = nullptr;
-        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+        for (QAction* a : main->findChild<formula::FormulaToolbar*>()->actions())
             if (a->text() == QStringLiteral("Spectrum")) button = a;
         QVERIFY(button && button->isEnabled());
         window->hide();

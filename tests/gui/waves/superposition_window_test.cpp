@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/formula_toolbar.h"
+#include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/numbers/number_text.h"
 #include "platform/menu_router.h"
@@ -45,7 +45,7 @@ class SuperpositionWindowTest : public QObject {
     }
     int linesOf(Rgb colour) {
         int n = 0;
-        for (const DrawPrimitive& d : window->plot().picture.items()) n += d.op == DrawOp::Line && d.color == colour;
+        for (const draw::Item& d : window->plot().picture.items()) n += d.op == draw::Op::Line && d.color == colour;
         return n;
     }
     void open() {
@@ -198,7 +198,7 @@ private slots:
         QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
         QVERIFY(main);
         QAction* button = nullptr;
-        for (QAction* a : main->findChild<FormulaToolbar*>()->actions())
+        for (QAction* a : main->findChild<formula::FormulaToolbar*>()->actions())
             if (a->text() == QStringLiteral("Superposition")) button = a;
         QVERIFY(button && button->isEnabled());
         window->hide();
