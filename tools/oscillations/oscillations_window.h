@@ -26,6 +26,7 @@ class OscillationsWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit OscillationsWindow(QWidget* parent = nullptr);
+    ~OscillationsWindow() override;
 
     const OscillationsModel& model() const { return model_; }
     // The control of that name ("omega", "GraphCanvas", "damp"), or nullptr.
