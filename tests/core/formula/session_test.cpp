@@ -312,6 +312,33 @@ TEST_F(Session, RoundingSettings) {
     EXPECT_EQ(s.fieldText(4), "10.50");
 }
 
+// Settings as a hand-edited preferences file may hold them.
+TEST_F(Session, UnexpectedSettingsFromTheFile) {
+    struct Case {
+        const char* name;
+        int rounding, mode;
+        bool live;
+        const char* result;  // the unknown's text after the solve
+    };
+    const Case cases[] = {
+        {"mode two is classic", 5, 2, false, "10.50"},
+        {"negative mode is classic", 5, -1, false, "10.50"},
+        {"separator rounding writes nothing", 4, 0, true, "0"},
+        {"rounding beyond the menu writes nothing", 17, 0, true, "0"},
+        {"negative rounding writes nothing", -2, 0, true, "0"},
+    };
+    for (const Case& c : cases) {
+        FormulaSession other;
+        other.applySettings({.roundingType = c.rounding, .calcMode = c.mode, .checkUpdates = 0});
+        other.open();
+        EXPECT_EQ(other.live(), c.live) << c.name;
+        EXPECT_EQ(other.roundingType(), c.rounding) << c.name;
+        for (const auto& [field, text] : {std::pair{1, "2"}, {2, "1"}, {3, "3"}}) other.editField(field, text);
+        if (!c.live) other.selectField(4);  // classic: solve on request
+        EXPECT_EQ(other.fieldText(4), c.result) << c.name;
+    }
+}
+
 TEST_F(Session, TypingIntoTheUnknownIsOverwritten) {
     type({{1, "2"}, {3, "1"}});
     s.editField(4, "99");
