@@ -23,6 +23,7 @@
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
@@ -50,6 +51,10 @@ void FormulaWindow::open() {
             app->startupSteps << QStringLiteral("formulaWindow.open");
         }
         session_.applySettings(launch.settings);
+        if (!launch.problem.isEmpty()) {
+            // Told once the window shows; the launch goes on with the defaults.
+            QTimer::singleShot(0, this, [this, problem = launch.problem] { Services::get().message(this, problem); });
+        }
         if (launch.firstLaunch) {
             // The first launch leaves the menus as built and offers the tour.
             modeMenus = false;

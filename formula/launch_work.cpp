@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -26,7 +27,7 @@ QString prefsFilePath(const QString& folder) { return QDir(folder).filePath(qs(k
 
 bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem) {
     if (!QDir().mkpath(folder)) {
-        if (problem) *problem = QStringLiteral("The folder %1 could not be created.").arg(folder);
+        if (problem) *problem = QStringLiteral("the folder could not be created");
         return false;
     }
     QSaveFile file(prefsFilePath(folder));
@@ -39,20 +40,40 @@ bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QStr
     return true;
 }
 
+QString prefsReadProblem(const QString& path, const QString& detail) {
+    return QStringLiteral("The settings cannot be read from %1 (%2). Orrimax goes on with the default settings.")
+        .arg(QDir::toNativeSeparators(path), detail);
+}
+
+QString prefsSaveProblem(const QString& path, const QString& detail) {
+    return QStringLiteral(
+               "The settings cannot be saved to %1 (%2). Orrimax goes on with the default settings, "
+               "and changes to them will not be kept.")
+        .arg(QDir::toNativeSeparators(path), detail);
+}
+
 LaunchResult runLaunchWork(const QString& folder) {
     LaunchResult result;
     QDir().mkpath(folder);
-    QFile file(prefsFilePath(folder));
-    if (!file.exists()) {
+    const QString path = prefsFilePath(folder);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
         result.firstLaunch = true;
         result.settings = firstLaunchSettings();
-        writePrefsFile(folder, firstLaunchFileSettings(), &result.problem);
+        QString detail;
+        if (!writePrefsFile(folder, firstLaunchFileSettings(), &detail)) result.problem = prefsSaveProblem(path, detail);
         return result;
     }
+    // Run with the defaults of a window, and leave whatever is there alone.
+    result.settings = firstLaunchSettings();
+    if (!info.isFile()) {
+        // Opening a pipe would wait for a writer that never comes.
+        result.problem = prefsReadProblem(path, QStringLiteral("it is not a regular file"));
+        return result;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        // Unreadable: run with the defaults of a window, and leave the file alone.
-        result.problem = file.errorString();
-        result.settings = firstLaunchSettings();
+        result.problem = prefsReadProblem(path, file.errorString());
         return result;
     }
     const QByteArray content = file.read(kMaxPrefsBytes);
