@@ -6,10 +6,6 @@
 
 namespace orrimax {
 
-bool isRoundingType(int roundingType) {
-    return (roundingType >= kRoundThousandths && roundingType <= kRoundNone) || roundingType == kRoundSmart;
-}
-
 namespace {
 
 // No single-precision value equals 0.01, so the bands never meet at a value.

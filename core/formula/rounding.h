@@ -24,9 +24,6 @@ enum RoundingType : int {
     kRoundSmart = 5,
 };
 
-// True for the settings that write a result (0, 1, 2, 3, 5).
-bool isRoundingType(int roundingType);
-
 // The text written into the unknown's field, or nothing for a setting that
 // writes no result.
 std::optional<std::string> roundedText(float value, int roundingType);
