@@ -1,10 +1,13 @@
 #include "app/window_table.h"
 
 #include "app/about_window.h"
+#include "app/app.h"
 #include "formula/formula_window.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
 #include "prefs/update_notice.h"
+#include "tools/calculator/calculator_window.h"
+#include "tools/calculator/number_bin_window.h"
 #include "tools/circuits/circuit_window.h"
 #include "tools/circuits/resistor_window.h"
 #include "tools/forces/force_window.h"
@@ -13,6 +16,7 @@
 #include "tools/optics/spectrum_window.h"
 #include "tools/orbits/orbits_window.h"
 #include "tools/oscillations/oscillations_window.h"
+#include "tools/motion/motion_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
 #include "tools/relativity/relativity_help.h"
@@ -47,6 +51,9 @@ void registerWindows() {
     r.add(QStringLiteral("superposition"), [] { return new waves::SuperpositionWindow(); });
     r.add(QStringLiteral("optics"), [] { return new optics::OpticsWindow(); });
     r.add(QStringLiteral("spectrum"), [] { return new optics::SpectrumWindow(); });
+    r.add(QStringLiteral("motionanalysis"), [] { return new motion::MotionWindow(); });
+    r.add(QStringLiteral("zozevuvuv"), [] { return new calculator::CalculatorWindow(); });
+    r.add(QStringLiteral("traywindow"), [] { return new calculator::NumberBinWindow(app()->value); });
     installManualUpdateCheck();
 }
 
