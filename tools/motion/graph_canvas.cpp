@@ -46,7 +46,12 @@ void drawText(QPainter& p, const GraphText& t) {
     if (t.centred) {
         p.translate(t.x, t.y);
         p.rotate(t.rotation * 180 / M_PI);
-        // Centred along its length on the point, its middle height on it too.
+        // Centred along its length on the point, its middle height on it too;
+        // a title longer than the room above and below its point is set smaller.
+        for (double size = t.size; size > 6; size -= 0.5) {
+            p.setFont(layout::font(size));
+            if (QFontMetricsF(p.font()).horizontalAdvance(text) / 2 <= t.y - 2) break;
+        }
         const QFontMetricsF m(p.font());
         p.drawText(QPointF(-m.horizontalAdvance(text) / 2, (m.ascent() - m.descent()) / 2), text);
     } else {
