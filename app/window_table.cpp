@@ -12,6 +12,8 @@
 #include "tools/circuits/resistor_window.h"
 #include "tools/forces/force_window.h"
 #include "tools/gravity/gravity_window.h"
+#include "tools/lab/center_mass_window.h"
+#include "tools/lab/lab_report_window.h"
 #include "tools/motion/motion_window.h"
 #include "tools/optics/optics_window.h"
 #include "tools/optics/spectrum_window.h"
@@ -19,6 +21,8 @@
 #include "tools/oscillations/oscillations_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/projectile_window.h"
+#include "tools/quadratic/help_window.h"
+#include "tools/quadratic/quadratic_window.h"
 #include "tools/relativity/relativity_help.h"
 #include "tools/relativity/relativity_window.h"
 #include "tools/thermo/thermo_window.h"
@@ -54,6 +58,10 @@ void registerWindows() {
     r.add(QStringLiteral("motionanalysis"), [] { return new motion::MotionWindow(); });
     r.add(QStringLiteral("zozevuvuv"), [] { return new calculator::CalculatorWindow(); });
     r.add(QStringLiteral("traywindow"), [] { return new calculator::NumberBinWindow(app()->value); });
+    r.add(QStringLiteral("LabReport"), [] { return new lab::LabReportWindow(); });
+    r.add(QStringLiteral("CenterMassWindow"), [] { return new lab::CenterMassWindow(); });
+    r.add(QStringLiteral("Quadratic"), [] { return new quadratic::QuadraticWindow(); });
+    r.add(QStringLiteral("helpwindow"), [] { return new quadratic::HelpWindow(); });
     installManualUpdateCheck();
 }
 

@@ -13,6 +13,8 @@ FlightPicture quadraticGraph(const GraphInputs& in) {
     const double W = in.width, H = in.height;
     const double cx = W / 2, cy = H / 2;
     FlightPicture pic(W, H);
+    pic.setColor({255, 255, 255});
+    pic.fillRect(0, 0, W, H);
 
     pic.setColor(kGraphBorder);
     pic.strokeRect(0, 0, W, H);
