@@ -85,7 +85,7 @@ QuadraticWindow::QuadraticWindow(QWidget* parent) : ToolWindow(QStringLiteral("Q
 void QuadraticWindow::buildFormula() {
     QWidget* c = content();
     root1_ = layout::label(c, QStringLiteral("resultfield1"), QString(), {84, 250, 255, 22}, 16);
-    root2_ = layout::label(c, QStringLiteral("resultfield2"), QString(), {84, 285, 255, 22}, 16);
+    root2_ = layout::label(c, QStringLiteral("resultfield2"), QString(), {84, 285, 246, 22}, 16);
     for (QLabel* root : {root1_, root2_}) {
         root->setToolTip(QStringLiteral("Quadratric formula results"));
         root->setAccessibleName(QStringLiteral("Root"));

@@ -172,7 +172,7 @@ def center_mass_formula():
 def pictures():
     yield from ((QUADRATIC, n, s) for n, s in pair("real_warning", 300, 32, "No real roots badge",
                                                   badge(RED, "i", "No real roots",
-                                                        "The roots are a complex pair.")))
+                                                        "No real number solves the equation.")))
     yield from ((QUADRATIC, n, s) for n, s in pair("one_solution", 300, 32, "One solution badge",
                                                   badge(BLUE, "1", "One solution",
                                                         "A single root: linear, or a double root.")))
