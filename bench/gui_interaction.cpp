@@ -39,6 +39,7 @@
 #include "resources/picture_canvas.h"
 #include "tools/orbits/orbits_window.h"
 #include "tools/periodic/periodic_window.h"
+#include "tools/projectile/motion_list.h"
 #include "tools/thermo/thermo_window.h"
 
 using namespace orrimax;
@@ -268,6 +269,7 @@ std::vector<Interaction> interactions() {
                         typeInto(formula()->field(1), QStringLiteral("2"));
                         typeInto(formula()->field(2), QStringLiteral("1"));
                         QTest::mouseClick(formula()->field(3), Qt::LeftButton);
+                        if (!formula()->slider()->isEnabled()) qFatal("the formula slider strip is off");
                         formula()->slider()->setFocus();
                         settle();
                         return w;
@@ -288,6 +290,10 @@ std::vector<Interaction> interactions() {
                         typeInto(child<QLineEdit>(w, "incrementsize2"), QStringLiteral("0.00236"));
                         child<QPushButton>(w, "PushButton12")->click();
                         child<QPushButton>(w, "PushButton3")->click();
+                        for (const char* table : {"ListBox1", "ListBox3"}) {
+                            const int rows = child<projectile::MotionListView>(w, table)->rows()->rowCount();
+                            if (rows < 950 || rows > 1001) qFatal("%s holds %d rows, not about 1000", table, rows);
+                        }
                         child<QLineEdit>(w, "theta")->setFocus();
                         child<QLineEdit>(w, "theta")->end(false);
                         QTest::keyClick(child<QLineEdit>(w, "theta"), Qt::Key_Backspace);  // "3"
@@ -342,7 +348,14 @@ constexpr int kRepetitions = 101;
 
 }  // namespace
 
+// The offscreen platform's notes on window hints it cannot honour.
+static void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietPlatformNotes);
     QApplication qapp(argc, argv);
     QuietServices services;
     Services::install(&services);
@@ -385,6 +398,7 @@ int main(int argc, char** argv) {
         std::printf("%-58s %12.0f %8.2f%s%s\n", name.c_str(), m * 1e6, floor > 0 ? m / floor : 0.0,
                     m > 1.0 / 240 ? "  > 4 ms" : "", timeouts[name] ? "  (no repaint seen)" : "");
     }
+    if (services.messages) std::printf("messages raised during the run: %d\n", services.messages);
     benchmark::Shutdown();
     WindowRegistry::instance().closeAll();
     Services::install(nullptr);
