@@ -38,6 +38,7 @@
 #include "platform/window_registry.h"
 #include "resources/picture_canvas.h"
 #include "tools/orbits/orbits_window.h"
+#include "tools/oscillations/oscillations_window.h"
 #include "tools/periodic/periodic_window.h"
 #include "tools/projectile/motion_list.h"
 #include "tools/thermo/thermo_window.h"
@@ -252,6 +253,14 @@ QWidget* projectileWithDrag() {
     return w;
 }
 
+template <class W>
+W* oscillationsControl(const char* name) {
+    auto* w = qobject_cast<oscillations::OscillationsWindow*>(watch->window);
+    auto* c = qobject_cast<W*>(w->control(QString::fromLatin1(name)));
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
 std::vector<Interaction> interactions() {
     std::vector<Interaction> list;
     list.push_back({"floor: bare QLineEdit keystroke, one label", bareWindow,
@@ -339,6 +348,21 @@ std::vector<Interaction> interactions() {
                         auto* w = qobject_cast<orbits::OrbitsWindow*>(watch->window);
                         // As a drag reports each value.
                         qobject_cast<QSlider*>(w->control(QStringLiteral("Slider1")))->setValue(i % 2 ? 200 : 201);
+                    },
+                    nullptr});
+    list.push_back({"oscillations: ω digit typed, graph redrawn", [] {
+                        QWidget* w = openFresh("GraphWindow");
+                        typeInto(oscillationsControl<QLineEdit>("omega"), QStringLiteral("2"));
+                        settle();
+                        return w;
+                    },
+                    [](int) { typeDigit(oscillationsControl<QLineEdit>("omega")); },
+                    [](int) { takeBack(oscillationsControl<QLineEdit>("omega")); }});
+    list.push_back({"oscillations: pointer move across the graph", [] { return openFresh("GraphWindow"); },
+                    [](int i) {
+                        QWidget* graph = oscillationsControl<QWidget>("GraphCanvas");
+                        QTest::mouseMove(watch->window->windowHandle(),
+                                         graph->mapTo(watch->window, QPoint(i % 2 ? 100 : 112, 100)));
                     },
                     nullptr});
     return list;
