@@ -358,7 +358,12 @@ std::vector<Interaction> interactions() {
                     },
                     [](int) { typeDigit(oscillationsControl<QLineEdit>("omega")); },
                     [](int) { takeBack(oscillationsControl<QLineEdit>("omega")); }});
-    list.push_back({"oscillations: pointer move across the graph", [] { return openFresh("GraphWindow"); },
+    list.push_back({"oscillations: pointer move across the graph", [] {
+                        QWidget* w = openFresh("GraphWindow");
+                        typeInto(oscillationsControl<QLineEdit>("omega"), QStringLiteral("2"));
+                        settle();
+                        return w;
+                    },
                     [](int i) {
                         QWidget* graph = oscillationsControl<QWidget>("GraphCanvas");
                         QTest::mouseMove(watch->window->windowHandle(),
