@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,8 @@ public:
     // in app/window_table.cpp). A later registration of the same name replaces it.
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
 
     // The existing instance, or nullptr; never builds.
     QWidget* existing(const QString& name) const;
