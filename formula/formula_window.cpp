@@ -160,11 +160,15 @@ void FormulaWindow::buildSliderStrip(QWidget* c) {
         session_.decrementSlider();
         sync();
     });
-    connect(initialBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Every change of a text counts (typing, paste, drop, input methods,
+    // assistive technology); the window's own writes happen while it syncs.
+    connect(initialBound_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (syncing_) return;
         session_.editInitialBound(text.toStdString());
         sync();
     });
-    connect(finalBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(finalBound_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (syncing_) return;
         session_.editFinalBound(text.toStdString());
         sync();
     });
@@ -203,7 +207,8 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
         session_.rowClicked(row);
         sync();
     });
-    connect(r.field, &QLineEdit::textEdited, this, [this, row](const QString& text) {
+    connect(r.field, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+        if (syncing_) return;  // the engine's own write
         session_.editField(row, text.toStdString());
         sync();
     });
@@ -270,9 +275,15 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         layout::setFont(list, 14);
         list->installEventFilter(this);
-        // The user cannot clear the selection (a click below the last row).
+        // The user cannot clear the selection (a click below the last row). A
+        // row selected without moving the current row (assistive technology)
+        // is chosen as a click would choose it.
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-            if (!syncing_ && list->selectedItems().isEmpty()) syncLists();
+            if (syncing_) return;
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            if (selected.isEmpty()) return syncLists();
+            for (QListWidgetItem* item : selected)
+                if (const int row = list->row(item); row != list->currentRow()) return list->setCurrentRow(row);
         });
         return list;
     };

@@ -21,6 +21,7 @@
 
 #include "core/projectile/help_slides.h"
 #include "core/projectile/planet_presets.h"
+#include "platform/choice_box.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
 #include "platform/services.h"
@@ -331,7 +332,8 @@ constexpr ButtonBinding kButtons[] = {
 void ProjectileWindow::connectControls() {
     for (const LaunchFieldInfo& f : kLaunchFields) {
         auto* e = qobject_cast<QLineEdit*>(control(qs(f.name)));
-        connect(e, &QLineEdit::textEdited, this, [this, field = f.field](const QString& t) {
+        // Every change of the text counts; the window's own writes are blocked.
+        connect(e, &QLineEdit::textChanged, this, [this, field = f.field](const QString& t) {
             act([&] { model_.editLaunchField(field, t.toStdString()); });
         });
     }
@@ -343,7 +345,7 @@ void ProjectileWindow::connectControls() {
     }
     for (const TableFieldBinding& b : kTableFields) {
         auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(b.name)));
-        connect(e, &QLineEdit::textEdited, this, [this, field = b.field](const QString& t) {
+        connect(e, &QLineEdit::textChanged, this, [this, field = b.field](const QString& t) {
             act([&] { model_.editTableField(field, t.toStdString()); });
         });
     }
@@ -351,18 +353,19 @@ void ProjectileWindow::connectControls() {
         auto* button = qobject_cast<QPushButton*>(control(QString::fromLatin1(b.name)));
         connect(button, &QPushButton::clicked, this, [this, a = b.action] { act([&] { (model_.*a)(); }); });
     }
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1"))), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.choosePlanet(row); }); });
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp"))), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
-    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("Dragcheckbox"))), &QCheckBox::clicked, this,
+    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1"))), this,
+             [this](int row) { act([&] { model_.choosePlanet(row); }); });
+    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp"))), this,
+             [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
+    // A tick set by the keyboard or assistive technology ("Toggle") counts as a click.
+    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("Dragcheckbox"))), &QCheckBox::toggled, this,
             [this](bool on) { act([&] { model_.setDrag(on); }); });
-    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("dragless"))), &QCheckBox::clicked, this,
+    connect(qobject_cast<QCheckBox*>(control(QStringLiteral("dragless"))), &QCheckBox::toggled, this,
             [this](bool on) { act([&] { model_.setIdeal(on); }); });
     auto* triangle = qobject_cast<QToolButton*>(control(QStringLiteral("DisclosureTriangle1")));
-    connect(triangle, &QToolButton::clicked, this, [this, triangle](bool open) {
-        triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);  // its own state flips on each click
-        act([&] { model_.clickDisclosure(); });
+    connect(triangle, &QToolButton::toggled, this, [this, triangle](bool open) {
+        triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        if (open != model_.dragOptionsShown()) act([&] { model_.clickDisclosure(); });
     });
     connect(qobject_cast<SegmentedControl*>(control(QStringLiteral("SegmentedControl1"))), &SegmentedControl::chosen,
             this, [this](int i) { act([&] { model_.chooseSegment(i); }); });

@@ -1,7 +1,12 @@
 // The formula window driven as a user drives it: typing, clicking rows,
 // the lists' keys, the slider strip, the menu commands, resizing, and a
 // window closed and built again.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,6 +107,65 @@ private slots:
         QCOMPARE(w->rowFrame(4)->fill(), toQColor(kRowPlain));
         clickRow(4);
         QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+    }
+
+    // However a value reaches a field, it is solved with as a typed one is.
+    void everyWayIntoAFieldSolves_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("paste from the context menu") << "paste";
+        QTest::newRow("input method") << "input method";
+        QTest::newRow("assistive technology") << "accessible";
+        QTest::newRow("drop") << "drop";
+    }
+
+    void everyWayIntoAFieldSolves() {
+        QFETCH(QString, way);
+        choose(0, 0);  // x = xi + vi t + a t² / 2
+        type(0, "0");
+        type(1, "2");
+        type(2, "1");
+        type(3, "3");
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+        FieldEdit* f = w->field(0);
+        f->setFocus();
+        f->selectAll();
+        if (way == "paste") {
+            QApplication::clipboard()->setText(QStringLiteral("100"));
+            f->paste();
+        } else if (way == "input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("100"));
+            QApplication::sendEvent(f, &commit);
+        } else if (way == "accessible") {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f);
+            QVERIFY(a);
+            a->setText(QAccessible::Value, QStringLiteral("100"));
+        } else {
+            auto* data = new QMimeData;
+            data->setText(QStringLiteral("100"));
+            f->clear();
+            const QPoint at = f->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(f, &enter);
+            QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(f, &drop);
+            delete data;
+        }
+        QCOMPARE(f->text(), QStringLiteral("100"));
+        QCOMPARE(w->session().fieldText(0), std::string("100"));
+        QCOMPARE(w->field(4)->text(), QStringLiteral("110.50"));
+    }
+
+    // An equation row chosen by assistive technology selects without moving
+    // the current row; the equation still changes.
+    void anEquationChosenWithoutAClickIsShown() {
+        choose(0, 0);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->equationList());
+        QVERIFY(list && list->tableInterface());
+        QVERIFY(list->tableInterface()->selectRow(2));
+        QCOMPARE(w->equationList()->currentRow(), 2);
+        QCOMPARE(w->title()->text(), w->equationList()->item(2)->text().section(QLatin1Char(' '), 0, 1));
+        QCOMPARE(w->session().equationRow(), 2);
     }
 
     void labelClicksDoNothing() {

@@ -1,7 +1,10 @@
 // The projectile simulator opened offscreen: the default launch, a typed
 // launch, drag, the pointer read-out, tables, help slides, the about box and
 // the window's menu commands.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +130,30 @@ private slots:
         QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
         QVERIFY(!find<QWidget>("Placard1")->isVisible());
         QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
+    }
+
+    // The drag box ticked without a mouse (keyboard, assistive technology)
+    // switches drag on as a click does; a pasted launch value recomputes.
+    void dragBoxAndPastedValuesWithoutAMouse() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        auto* box = find<QCheckBox>("Dragcheckbox");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box->isChecked());
+        QVERIFY(window->model().dragOn());
+        QCOMPARE(text("timedrag"), "T = 2.353 s" + kCr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window->model().dragOn());
+
+        auto* speed = find<QLineEdit>("initialvelocity");
+        speed->setFocus();
+        speed->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("20"));
+        speed->paste();
+        QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
     }
 
     // Captions and figures show whole in this window's font: the label grows
