@@ -29,7 +29,8 @@ enum RoundingType : int {
 std::optional<std::string> roundedText(float value, int roundingType);
 
 // The text a stored value is restored as: "0" for zero, otherwise the
-// shortest text that reads back to the same single-precision value.
+// shortest text that reads back to the same single-precision value, in the
+// form a user types it ("3e8", "2e-6").
 std::string restoredText(float value);
 
 }  // namespace orrimax

@@ -99,12 +99,23 @@ TEST_F(Session, NotANumberAndInfinityAreShown) {
     EXPECT_EQ(s.fieldText(0), "NaN");
 }
 
+// Values typed in exponent form come back as they were typed.
+TEST_F(Session, RestoredExponentsKeepTheTypedForm) {
+    type({{0, "3e8"}, {1, "2e-6"}, {2, "-1.5e-7"}, {3, "6.674e-11"}});
+    show(kKinematics, 1);
+    show(kKinematics, 0);
+    EXPECT_EQ(s.fieldText(0), "3e8");
+    EXPECT_EQ(s.fieldText(1), "2e-6");
+    EXPECT_EQ(s.fieldText(2), "-1.5e-7");
+    EXPECT_EQ(s.fieldText(3), "6.674e-11");
+}
+
 TEST_F(Session, RestoredValuesReadBackExactly) {
     type({{0, "123456"}, {1, "0.0005"}, {2, "250000.5"}});
     show(kKinematics, 1);
     show(kKinematics, 0);
     EXPECT_EQ(s.fieldText(0), "123456");
-    EXPECT_EQ(s.fieldText(1), "5e-04");
+    EXPECT_EQ(s.fieldText(1), "5e-4");
     EXPECT_EQ(s.fieldText(2), "250000.5");
     EXPECT_EQ(s.storedValue(0, 0), 123456.0f);
     EXPECT_EQ(s.storedValue(0, 1), 0.0005f);
