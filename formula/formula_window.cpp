@@ -31,6 +31,13 @@ const QColor kBorderGrey(179, 179, 179);
 const QColor kPanelBorder(102, 102, 102);
 const QColor kNearWhite(255, 254, 254);
 
+// The split between the topic and equation columns: the topic column is as
+// wide as its longest name needs, so the equation column shows whole names
+// ("Vertical Velocity (displacement)") at the window's smallest width.
+constexpr int kTopicColumnWidth = 136;
+constexpr int kEquationColumnLeft = kTopicColumnWidth - 1;
+constexpr int kColumnsRight = 367;
+
 // One value row: background, marker, symbol label, field and unit label.
 struct RowLayout {
     QRect frame;
@@ -287,13 +294,15 @@ void FormulaWindow::buildLists(QWidget* c) {
         });
         return list;
     };
-    sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, 160, 561});
+    sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, kTopicColumnWidth, 561});
     layout::setAccessibleLabel(sectionList_, QStringLiteral("Section"));
-    equationList_ = makeList(QStringLiteral("equationList"), {159, 27, 208, 561});
+    equationList_ = makeList(QStringLiteral("equationList"),
+                             {kEquationColumnLeft, 27, kColumnsRight - kEquationColumnLeft, 561});
     layout::setAccessibleLabel(equationList_, QStringLiteral("Equation"));
     for (int t = 0; t < kTopicCount; ++t) {
         const std::string_view name = topicAt(t)->name;
         sectionList_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+        sectionList_->item(t)->setToolTip(sectionList_->item(t)->text());
     }
     connect(sectionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (syncing_) return;
@@ -314,14 +323,15 @@ void FormulaWindow::buildLists(QWidget* c) {
 }
 
 void FormulaWindow::buildBars(QWidget* c) {
-    blueRectangle1_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle1"), {0, 0, 160, 28},
+    blueRectangle1_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle1"), {0, 0, kTopicColumnWidth, 28},
                             QColor(56, 149, 233));
     shadowedTitle(c, QStringLiteral("formulaName3"), QStringLiteral("formulaName6"), QStringLiteral("Section"),
                   {6, -1, 93, 30}, {5, -2, 93, 30}, 18, kNearWhite);
-    blueRectangle2_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle2"), {159, 0, 207, 28},
+    blueRectangle2_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle2"),
+                            {kEquationColumnLeft, 0, kColumnsRight - 1 - kEquationColumnLeft, 28},
                             QColor(30, 103, 234));
     shadowedTitle(c, QStringLiteral("formulaName4"), QStringLiteral("formulaName5"), QStringLiteral("Equation"),
-                  {168, -1, 93, 30}, {167, -2, 93, 30}, 18, kNearWhite);
+                  {kEquationColumnLeft + 9, -1, 93, 30}, {kEquationColumnLeft + 8, -2, 93, 30}, 18, kNearWhite);
 }
 
 }  // namespace orrimax

@@ -250,7 +250,10 @@ void FormulaWindow::syncLists() {
         same = equationList_->item(i)->text() == qs(rows[static_cast<std::size_t>(i)].listText);
     if (!same) {
         equationList_->clear();
-        for (const Equation& eq : rows) equationList_->addItem(qs(eq.listText));
+        for (const Equation& eq : rows) {
+            equationList_->addItem(qs(eq.listText));
+            equationList_->item(equationList_->count() - 1)->setToolTip(qs(eq.listText));  // whole, should it be cut
+        }
     }
     if (equationList_->currentRow() != session_.equationRow()) equationList_->setCurrentRow(session_.equationRow());
     for (QListWidget* list : {sectionList_, equationList_})

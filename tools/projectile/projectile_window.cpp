@@ -302,7 +302,10 @@ void ProjectileWindow::nameInputs() {
     auto* planets = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu1")));
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
     auto* slides = qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenuHelp")));
-    for (const HelpSlide& s : kHelpSlides) slides->addItem(qs(s.title));
+    for (const HelpSlide& s : kHelpSlides) {
+        slides->addItem(qs(s.title));
+        slides->setItemData(slides->count() - 1, qs(s.title), Qt::ToolTipRole);
+    }
     layout::setAccessibleLabel(slides, QStringLiteral("Help slide"));  // the strip has no label of its own
     for (const ListBinding& b : kLists) {
         auto* list = qobject_cast<QTableView*>(control(QString::fromLatin1(b.name)));
@@ -487,6 +490,7 @@ void ProjectileWindow::syncHelp() {
     {
         const QSignalBlocker block(menu);
         menu->setCurrentIndex(help.index());
+        menu->setToolTip(menu->currentText());
     }
     control(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
     control(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -166,6 +167,23 @@ private slots:
         QCOMPARE(w->equationList()->currentRow(), 2);
         QCOMPARE(w->title()->text(), w->equationList()->item(2)->text().section(QLatin1Char(' '), 0, 1));
         QCOMPARE(w->session().equationRow(), 2);
+    }
+
+    // Every topic and equation name shows whole in its list, at the window's
+    // smallest size, with the whole name as its tooltip too.
+    void listNamesAreNeverCut() {
+        const int margins = 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int t = 0; t < w->topicList()->count(); ++t) {
+            w->topicList()->setCurrentRow(t);
+            for (QListWidget* list : {w->topicList(), w->equationList()})
+                for (int r = 0; r < list->count(); ++r) {
+                    const QString name = list->item(r)->text();
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(name) + margins <= list->viewport()->width(),
+                             qPrintable(name));
+                    QCOMPARE(list->item(r)->toolTip(), name);
+                }
+        }
+        w->topicList()->setCurrentRow(0);
     }
 
     void labelClicksDoNothing() {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +156,21 @@ private slots:
         QApplication::clipboard()->setText(QStringLiteral("20"));
         speed->paste();
         QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
+    }
+
+    // The slide menu shows each title whole, once, when closed and open.
+    void helpTitlesShowWhole() {
+        auto* menu = find<QComboBox>("PopupMenuHelp");
+        QStyleOptionComboBox option;
+        option.initFrom(menu);
+        option.editable = false;
+        const QRect field = menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu);
+        for (int i = 0; i < menu->count(); ++i) {
+            const QString title = menu->itemText(i);
+            QVERIFY2(menu->fontMetrics().horizontalAdvance(title) <= field.width(), qPrintable(title));
+            QVERIFY2(title.count(QStringLiteral("Example")) <= 1, qPrintable(title));
+            QCOMPARE(menu->itemData(i, Qt::ToolTipRole).toString(), title);
+        }
     }
 
     // Captions and figures show whole in this window's font: the label grows
