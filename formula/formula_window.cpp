@@ -13,6 +13,7 @@
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
 #include "platform/colour.h"
+#include "platform/column_fit.h"
 #include "platform/striped_delegate.h"
 #include "resources/picture_canvas.h"
 #include "platform/shape_widget.h"
@@ -38,26 +39,48 @@ constexpr int kTopicColumnWidth = 136;
 constexpr int kEquationColumnLeft = kTopicColumnWidth - 1;
 constexpr int kColumnsRight = 367;
 
-// One value row: background, marker, symbol label, field and unit label.
+// One value row: its background, the texts it opens with. Marker, label,
+// field and unit stand at the same places in every row, so the labels of a
+// column share one right edge and one gap to the marker.
 struct RowLayout {
     QRect frame;
-    QRect marker;
-    QRect label;
-    QRect field;
-    QRect unit;
     const char* labelText;
     const char* unitText;
 };
 
 const RowLayout kRows[kFieldCount] = {
-    {{379, 39, 245, 30}, {390, 48, 12, 12}, {404, 43, 40, 20}, {451, 39, 95, 30}, {554, 43, 65, 20}, "a = ", "m/s"},
-    {{379, 74, 245, 30}, {389, 83, 12, 12}, {404, 78, 40, 20}, {451, 74, 95, 30}, {554, 78, 65, 20}, "a = ", "s"},
-    {{379, 109, 245, 30}, {390, 118, 12, 12}, {403, 113, 40, 20}, {451, 109, 95, 30}, {554, 113, 65, 20}, "a = ",
-     "m/s²"},
-    {{379, 144, 245, 30}, {389, 152, 12, 12}, {403, 148, 40, 20}, {451, 144, 95, 30}, {554, 148, 65, 20}, "a = ", "m"},
-    {{379, 178, 245, 30}, {389, 187, 12, 12}, {403, 180, 40, 24}, {451, 178, 95, 30}, {554, 182, 65, 20}, "x = ", "m"},
+    {{379, 39, 245, 30}, "a = ", "m/s"},
+    {{379, 74, 245, 30}, "a = ", "s"},
+    {{379, 109, 245, 30}, "a = ", "m/s²"},
+    {{379, 144, 245, 30}, "a = ", "m"},
+    {{379, 178, 245, 30}, "x = ", "m"},
 };
+QRect markerIn(const QRect& f) { return {f.x() + 9, f.y() + 9, 12, 12}; }
+QRect labelIn(const QRect& f) { return {f.x() + 25, f.y() + 5, 44, 20}; }
+QRect fieldIn(const QRect& f) { return {f.x() + 72, f.y(), 90, f.height()}; }
+QRect unitIn(const QRect& f) { return {f.x() + 168, f.y() + 5, 74, 20}; }
 
+// Every variable label and unit the equations show, as the rows show them.
+QStringList catalogueTexts(bool units) {
+    QStringList texts;
+    for (int t = 0; t < kTopicCount; ++t)
+        for (const Equation& eq : topicAt(t)->equations)
+            for (const FieldRow& row : eq.rows)
+                texts << (units ? qs(row.unit) : FormulaWindow::shownLabel(qs(row.label)));
+    return texts;
+}
+
+}  // namespace
+
+QString FormulaWindow::shownLabel(const QString& label) {
+    // "vix=" and "vi = " both show as "name =", so the signs of a column line up.
+    QString name = label.trimmed();
+    if (!name.endsWith(QLatin1Char('='))) return name;
+    name.chop(1);
+    return name.trimmed() + QStringLiteral(" =");
+}
+
+namespace {
 
 ShapeWidget* shape(QWidget* parent, ShapeWidget::Kind kind, const QString& name, const QRect& geometry,
                    const QColor& fill, const QColor& border = QColor(), qreal radius = 8) {
@@ -197,18 +220,21 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     const RowLayout& l = kRows[row];
     RowControls& r = rows_[static_cast<std::size_t>(row)];
     const QString n = QString::number(row);
+    // One size per column: the largest at which the widest text of every equation fits.
+    static const double labelPoints = layout::columnPoints(catalogueTexts(false), labelIn(l.frame).width(), kRowLabelPoints);
+    static const double unitPoints = layout::columnPoints(catalogueTexts(true), unitIn(l.frame).width(), kRowLabelPoints);
     r.frame = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("eqRectangle") + n, l.frame,
                     toQColor(kRowAtCreation[row]), kBorderGrey);
-    r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, l.marker,
+    r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, markerIn(l.frame),
                      toQColor(kMarkerAtCreation[row]), row == 4 ? QColor(0, 128, 64) : QColor());
-    r.label = layout::label(c, QStringLiteral("varText") + n, QString::fromUtf8(l.labelText), l.label, kRowLabelPoints, false,
-                            Qt::AlignRight | Qt::AlignVCenter);
+    r.label = layout::label(c, QStringLiteral("varText") + n, shownLabel(QString::fromUtf8(l.labelText)),
+                            labelIn(l.frame), labelPoints, false, Qt::AlignRight | Qt::AlignVCenter);
     r.field = new FieldEdit(row, c);
     r.field->setObjectName(QStringLiteral("eqField") + n);
-    r.field->setGeometry(l.field);
+    r.field->setGeometry(fieldIn(l.frame));
     r.field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout::setFont(r.field, 16);
-    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), l.unit, kRowLabelPoints);
+    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), unitIn(l.frame), unitPoints);
 
     connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
         session_.rowClicked(row);

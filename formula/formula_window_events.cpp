@@ -273,10 +273,9 @@ void FormulaWindow::syncRows() {
         if (c.field->text() != text) c.field->setText(text);
         c.frame->setFill(toQColor(session_.background(r)));
         c.marker->setFill(toQColor(session_.marker(r)));
-        // Row labels and units keep their size where they fit and shrink where
-        // this system's font is wider than the layout's ("P% = ", "N·m²/kg²").
-        layout::setFittedText(c.label, QString::fromStdString(session_.label(r)), kRowLabelPoints);
-        layout::setFittedText(c.unit, QString::fromStdString(session_.unit(r)), kRowLabelPoints);
+        // The columns' font sizes were chosen for every equation's texts.
+        setTextIfChanged(c.label, shownLabel(QString::fromStdString(session_.label(r))));
+        setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
         layout::setAccessibleLabel(c.field, c.label->text());  // the field is read out by its row's label
         abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));
         abbreviationList_->item(r, 1)->setText(QString::fromStdString(session_.meaning(r)));

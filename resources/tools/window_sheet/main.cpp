@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
 
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
+    for (const QString& old : QDir(dir).entryList({QStringLiteral("*") + Sheet::suffix()})) QFile::remove(dir + QLatin1Char('/') + old);
     Sheet sheet(dir);
     QStringList barsSeen;
     auto& registry = WindowRegistry::instance();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QSet>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QLabel>
@@ -85,7 +86,7 @@ private slots:
         QCOMPARE(w->equationList()->currentItem()->text(), QStringLiteral("Horizontal Position"));
         QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Position"));
         for (int r = 0; r < 5; ++r) QCOMPARE(w->field(r)->text(), QStringLiteral("0"));
-        QCOMPARE(w->varText(2)->text(), QStringLiteral("a = "));
+        QCOMPARE(w->varText(2)->text(), QStringLiteral("a ="));
         QCOMPARE(w->unitText(2)->text(), QStringLiteral("m/s²"));
         QCOMPARE(w->abbreviations()->item(2, 0)->text(), QStringLiteral("t"));
         QCOMPARE(w->canvas()->pictureName(), QStringLiteral("Kinematics_HorizontalPosition"));
@@ -231,6 +232,36 @@ private slots:
                     }
             }
         choose(0, 0);
+    }
+
+    // Labels of a column stand at one size, end at one edge and keep one gap
+    // to their marker, whatever the equation ("viy =" beside "g =", "P% =").
+    void rowLabelsShareOneSizeAndEdgePerColumn() {
+        QSet<int> labelSizes, unitSizes, labelRights, unitLefts;
+        int tightestGap = 1000;
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                for (int r = 0; r < eq.rowCount; ++r) {
+                    QLabel* label = w->varText(r);
+                    QLabel* unit = w->unitText(r);
+                    labelSizes << label->font().pixelSize();
+                    unitSizes << unit->font().pixelSize();
+                    labelRights << label->geometry().right();
+                    unitLefts << unit->geometry().left();
+                    const int inkLeft = label->geometry().right() + 1 - label->fontMetrics().horizontalAdvance(label->text());
+                    tightestGap = std::min(tightestGap, inkLeft - (w->marker(r)->geometry().right() + 1));
+                    QVERIFY2(!label->text().contains(QStringLiteral("  ")) && label->text().endsWith(QStringLiteral(" =")),
+                             qPrintable(label->text()));
+                }
+            }
+        choose(0, 0);
+        QCOMPARE(labelSizes.size(), 1);
+        QCOMPARE(unitSizes.size(), 1);
+        QCOMPARE(labelRights.size(), 1);
+        QCOMPARE(unitLefts.size(), 1);
+        QVERIFY2(tightestGap >= 3, qPrintable(QString::number(tightestGap)));
+        QVERIFY(*labelSizes.begin() >= 13);  // shrunk for the widest only as far as it must
     }
 
     void listKeys() {
