@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
@@ -179,6 +181,44 @@ void addFormulaStates(Sheet& sheet, FormulaWindow* f) {
     topics->setCurrentRow(0);
 }
 
+// Circuit cells in place over the window's wires, in each look: as drawn,
+// under the pointer, clicked. Four cells of each kind, side by side.
+void addCircuitCells(Sheet& sheet, const QString& window, QMainWindow* w) {
+    QWidget* content = w->centralWidget();
+    QList<QWidget*> cells;
+    for (QWidget* c : content->findChildren<QWidget*>())
+        if ((c->objectName() == QStringLiteral("canvasTall") || c->objectName() == QStringLiteral("canvasWide")) &&
+            c->isVisible())
+            cells << c;
+    if (cells.isEmpty()) return;
+    const qreal r = w->devicePixelRatioF();
+    const int pad = 8;
+    QImage strip(QSize((cells[0]->width() + 2 * pad + 70) * 3, (80) * cells.size()) * r, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(r);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    int y = 0;
+    for (QWidget* cell : cells) {
+        const QRect around = cell->geometry().adjusted(-pad, -pad, pad, pad);
+        for (int look = 0; look < 3; ++look) {
+            if (look == 1) {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QApplication::sendEvent(cell, &enter);
+            } else if (look == 2) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(cell, &press);
+            }
+            settle(5);
+            p.drawPixmap(look * (around.width() + 10), y, content->grab(around));
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(cell, &leave);
+        y += std::max(around.height(), 60) + 6;
+    }
+    p.end();
+    sheet.add(window + QStringLiteral("-cells"), strip.copy(0, 0, strip.width(), int(y * r)));
+}
+
 // Every picture a names file lists, at its natural size and this ratio.
 void addPictures(Sheet& sheet, const QString& title, const QString& namesFile) {
     QFile file(namesFile);
@@ -238,6 +278,7 @@ int main(int argc, char** argv) {
         if (auto* main = qobject_cast<QMainWindow*>(w)) addMenus(sheet, main, barsSeen);
         addPopups(sheet, name, w);
         if (auto* f = qobject_cast<FormulaWindow*>(w)) addFormulaStates(sheet, f);
+        if (auto* main = qobject_cast<QMainWindow*>(w)) addCircuitCells(sheet, name, main);
         // A window's help page, where it has one.
         if (MenuRouter::instance().dispatch(QStringLiteral("ViewHelp"), -1, w)) {
             settle();
