@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "formula/formula_window.h"
 #include "platform/window_registry.h"
+#include "prefs/preferences_window.h"
 #include "prefs/update_check.h"
 #include "prefs/update_notice.h"
 #include "tools/calculator/calculator_window.h"
@@ -62,6 +63,7 @@ void registerWindows() {
     r.add(QStringLiteral("CenterMassWindow"), [] { return new lab::CenterMassWindow(); });
     r.add(QStringLiteral("Quadratic"), [] { return new quadratic::QuadraticWindow(); });
     r.add(QStringLiteral("helpwindow"), [] { return new quadratic::HelpWindow(); });
+    r.add(QStringLiteral("prefs"), [] { return new PreferencesWindow(); });
     installManualUpdateCheck();
 }
 

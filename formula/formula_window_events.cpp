@@ -86,7 +86,6 @@ void FormulaWindow::keepSettings() {
     if (App* app = App::instance()) {
         app->settings.roundingType = session_.roundingType();
         app->settings.calcMode = session_.calcMode();
-        app->settings.checkUpdates = session_.checkUpdates();
     }
 }
 
