@@ -4,6 +4,9 @@
 #include "app/app.h"
 #include "formula/formula_window.h"
 #include "platform/window_registry.h"
+#include "help/help_browser.h"
+#include "help/shortcut_window.h"
+#include "help/tour_window.h"
 #include "prefs/preferences_window.h"
 #include "prefs/update_check.h"
 #include "prefs/update_notice.h"
@@ -64,6 +67,9 @@ void registerWindows() {
     r.add(QStringLiteral("Quadratic"), [] { return new quadratic::QuadraticWindow(); });
     r.add(QStringLiteral("helpwindow"), [] { return new quadratic::HelpWindow(); });
     r.add(QStringLiteral("prefs"), [] { return new PreferencesWindow(); });
+    r.add(QStringLiteral("newhelpwindow"), [] { return new help::HelpBrowser(); });
+    r.add(QStringLiteral("keyboardWindow"), [] { return new help::ShortcutWindow(); });
+    r.add(QStringLiteral("firstRunWindow"), [] { return new help::TourWindow(); });
     installManualUpdateCheck();
 }
 
