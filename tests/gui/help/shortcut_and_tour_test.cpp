@@ -67,8 +67,10 @@ private slots:
         for (int r = 0; r < table->rowCount(); ++r) listed << table->item(r, 2)->text() + QLatin1Char('|') + table->item(r, 1)->text();
         // Every shortcut the menu bar's actions really carry is on the sheet.
         int carried = 0;
-        QMenuBar* bar = sheet->menuBar();
-        for (QAction* top : bar->actions()) {
+        // The sheet is a palette and carries no bar of its own: read the main bar as the router builds it.
+        QMenuBar mainBar;
+        MenuRouter::instance().fillMenuBar(&mainBar);
+        for (QAction* top : mainBar.actions()) {
             if (!top->menu()) continue;
             QList<QAction*> pending = top->menu()->actions();
             while (!pending.isEmpty()) {
