@@ -10,6 +10,7 @@
 // two values.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "resources/picture_canvas.h"
+#include "tools/lab/lab_list.h"
 #include "tools/orbits/orbits_window.h"
 #include "tools/oscillations/oscillations_window.h"
 #include "tools/periodic/periodic_window.h"
@@ -261,6 +263,38 @@ W* oscillationsControl(const char* name) {
     return c;
 }
 
+// A pointer move over one control, sent to the window as the windowing system
+// would, alternating between two places `step` points apart.
+void pointerMove(const char* control, QPoint at, int step, int i) {
+    QWidget* c = child<QWidget>(watch->window, control);
+    QTest::mouseMove(watch->window->windowHandle(), c->mapTo(watch->window, at + QPoint(i % 2 ? 0 : step, 0)));
+}
+
+// A window with some of its fields filled in first.
+std::function<QWidget*()> openFilled(const char* name, std::vector<std::pair<const char*, const char*>> fields) {
+    return [=] {
+        QWidget* w = openFresh(name);
+        for (auto [field, text] : fields) typeInto(child<QLineEdit>(w, field), QString::fromLatin1(text));
+        settle();
+        return w;
+    };
+}
+
+// A slider set as a drag reports each value, alternating between two.
+std::function<void(int)> sliderStep(const char* name, int value) {
+    return [=](int i) { child<QSlider>(watch->window, name)->setValue(i % 2 ? value : value + 1); };
+}
+
+// A digit typed into a field of the open window, and taken back.
+std::function<void(int)> digitInto(const char* field) {
+    return [=](int) { typeDigit(child<QLineEdit>(watch->window, field)); };
+}
+std::function<void(int)> digitOutOf(const char* field) {
+    return [=](int) { takeBack(child<QLineEdit>(watch->window, field)); };
+}
+
+lab::LabList* labList() { return child<lab::LabList>(watch->window, "LabBox"); }
+
 std::vector<Interaction> interactions() {
     std::vector<Interaction> list;
     list.push_back({"floor: bare QLineEdit keystroke, one label", bareWindow,
@@ -370,6 +404,44 @@ std::vector<Interaction> interactions() {
                                          graph->mapTo(watch->window, QPoint(i % 2 ? 100 : 112, 100)));
                     },
                     nullptr});
+    list.push_back({"gravity: digit typed", openFilled("gravityWindow", {{"secondMass", "50"}}),
+                    digitInto("secondMass"), digitOutOf("secondMass")});
+    list.push_back({"relativity: Calculate clicked",
+                    openFilled("relativitywindow", {{"p1velocity", "0.5"}, {"p2velocity", "0.5"}, {"p2lenght", "100"}}),
+                    [](int) { QTest::mouseClick(child<QPushButton>(watch->window, "PushButton1"), Qt::LeftButton); },
+                    // A new speed, so that each click has new results to show.
+                    [](int i) {
+                        child<QLineEdit>(watch->window, "p2velocity")->setText(QString::fromLatin1(i % 2 ? "0.5" : "0.6"));
+                    }});
+    list.push_back({"vector calculator: digit typed", openFilled("vectorWindow", {{"magField", "5"}}),
+                    digitInto("magField"), digitOutOf("magField")});
+    list.push_back({"vector addition: pointer move across the grid", [] { return openFresh("oldvectorWindow"); },
+                    [](int i) { pointerMove("vectorcanvas", QPoint(400, 150), 12, i); }, nullptr});
+    list.push_back({"superposition: slider step", [] { return openFresh("superposition"); }, sliderStep("Slider2", 25),
+                    nullptr});
+    list.push_back({"optics: slider step", openFilled("optics", {{"refrac1", "1.5"}, {"refrac2", "1"}}),
+                    sliderStep("Slider1", 60), nullptr});
+    list.push_back({"spectrum: slider step", [] { return openFresh("spectrum"); }, sliderStep("slider", 500), nullptr});
+    list.push_back({"motion analysis: pointer move across the graph", [] { return openFresh("motionanalysis"); },
+                    [](int i) { pointerMove("pgraph", QPoint(150, 100), 12, i); }, nullptr});
+    list.push_back({"calculator: digit key", [] { return openFresh("zozevuvuv"); }, digitInto("maindisplay"),
+                    digitOutOf("maindisplay")});
+    list.push_back({"lab report: value typed",
+                    [] {
+                        QWidget* w = openFresh("LabReport");
+                        child<QComboBox>(w, "DataPopUp")->setCurrentIndex(2);
+                        lab::LabList* l = child<lab::LabList>(w, "LabBox");
+                        QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                                          l->visualRect(l->model()->index(0, 1)).center());
+                        if (!l->editor()) qFatal("no cell editor in the lab report");
+                        QTest::keyClicks(l->editor(), QStringLiteral("1"));
+                        settle();
+                        return w;
+                    },
+                    [](int) { typeDigit(labList()->editor()); }, [](int) { takeBack(labList()->editor()); }});
+    list.push_back({"quadratic: coefficient typed",
+                    openFilled("Quadratic", {{"a_field", "1"}, {"b_field", "-3"}, {"c_field", "2"}}),
+                    digitInto("c_field"), digitOutOf("c_field")});
     return list;
 }
 
