@@ -32,6 +32,18 @@ constexpr FieldBinding kFields[] = {
     {"phase", Field::Phase, "Phase (rad)"},              {"decayconstant", Field::Damping, "Damping constant"},
 };
 
+// Spoken names of the second-wave page's controls, which have no label of their own beside them.
+struct SpokenName {
+    const char* control;
+    const char* spoken;
+};
+constexpr SpokenName kSecondWaveNames[] = {
+    {"amp22", "Second wave amplitude (m)"},  {"frequency22", "Second wave frequency (Hz)"},
+    {"Slider1", "Second wave amplitude"},    {"Slider2", "Second wave frequency"},
+    {"amp33", "Third wave amplitude (m)"},   {"frequency33", "Third wave frequency (Hz)"},
+    {"Slider3", "Third wave amplitude"},     {"Slider4", "Third wave frequency"},
+};
+
 struct PanelBinding {
     const char* name;
     std::string DataPanel::*line;
@@ -75,6 +87,8 @@ OscillationsWindow::OscillationsWindow(QWidget* parent) : ToolWindow(QStringLite
     });
     for (const FieldBinding& b : kFields)
         layout::setAccessibleLabel(form_.control(QString::fromLatin1(b.name)), QString::fromUtf8(b.spoken));
+    for (const SpokenName& n : kSecondWaveNames)
+        layout::setAccessibleLabel(form_.control(QString::fromLatin1(n.control)), QString::fromUtf8(n.spoken));
     layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu1")), QStringLiteral("Oscillator"));
     layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu2")), QStringLiteral("Time scale (s)"));
     layout::setAccessibleLabel(form_.control(QStringLiteral("ComboBox1")), QStringLiteral("Zoom (%)"));

@@ -28,8 +28,9 @@ private slots:
 
     void everyControlIsNamed_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"formulaWindow", "aboutwindow", "trajectory", "zadavezOro", "resistorcalc"})
-            QTest::newRow(name) << QString(name);
+        // Every window the build registers, so a new tool is swept as soon as it is registered.
+        for (const QString& name : WindowRegistry::instance().names())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void everyControlIsNamed() {
