@@ -1,6 +1,7 @@
 #include "tools/calculator/calculator_display.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include "core/calculator/display_entry.h"
 
@@ -21,12 +22,14 @@ constexpr KeypadKey kKeypadOperators[] = {
 }  // namespace
 
 CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QLineEdit(parent) {
-    // Every change of the text by the user, typed, pasted or dropped, passes the pattern.
-    connect(this, &QLineEdit::textEdited, this, &CalculatorDisplay::edited);
+    // Every change of the text not made here (typed, pasted, dropped, set by
+    // assistive technology) passes the pattern.
+    connect(this, &QLineEdit::textChanged, this, &CalculatorDisplay::edited);
 }
 
 void CalculatorDisplay::showText(const QString& text) {
     accepted_ = text;
+    const QSignalBlocker block(this);
     if (this->text() != text) setText(text);
 }
 
@@ -36,6 +39,7 @@ void CalculatorDisplay::edited(const QString& text) {
         return;
     }
     const int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
+    const QSignalBlocker block(this);
     setText(accepted_);
     setCursorPosition(std::max(0, cursor));
 }

@@ -146,6 +146,12 @@ private slots:
         QTest::keyClick(display(), Qt::Key_End);
         QTest::keyClick(display(), Qt::Key_Backspace);
         QCOMPARE(display()->text(), QStringLiteral("3.7757875e+1"));
+        // A text set without the keyboard (assistive technology) passes the pattern too.
+        click("PushButton7");
+        display()->setText(QStringLiteral("12ab"));
+        QCOMPARE(display()->text(), QStringLiteral(""));
+        display()->setText(QStringLiteral("42"));
+        QCOMPARE(display()->text(), QStringLiteral("42"));
     }
 
     void closeWindowHidesAndKeepsThePendingOperation() {
