@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "platform/app.h"
+#include "core/help/help_pages.h"
 #include "core/app/app_info.h"
 #include "platform/layout.h"
 #include "platform/services.h"
@@ -59,21 +60,7 @@ QString AboutWindow::buildDateMessage() {
     return QStringLiteral("Built on ") + QLocale::c().toString(built, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-QString AboutWindow::quotation() {
-    return QStringLiteral(
-        "William Stukeley's memoir of Sir Isaac Newton's life records a conversation held on 15 April 1726."
-        "                        "
-        "'After dinner, the weather being warm, we went into the garden and drank thea, under the shade of some "
-        "apple trees, only he and myself. Amidst other discourse, he told me, he was just in the same situation, "
-        "as when formerly, the notion of gravitation came into his mind. It was occasioned by the fall of an "
-        "apple, as he sat in a contemplative mood. Why should that apple always descend perpendicularly to the "
-        "ground, thought he to himself. Why should it not go sideways or upwards, but constantly to the earth's "
-        "centre? Assuredly, the reason is, that the earth draws it. There must be a drawing power in matter: and "
-        "the sum of the drawing power in the matter of the earth must be in the earth's centre, not in any side "
-        "of the earth. Therefore does this apple fall perpendicularly, or towards the centre. If matter thus "
-        "draws matter, it must be in proportion of its quantity. Therefore the apple draws the earth, as well as "
-        "the earth draws the apple");
-}
+QString AboutWindow::quotation() { return qs(help::gravityAnecdote()); }
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {

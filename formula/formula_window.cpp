@@ -13,6 +13,7 @@
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
 #include "platform/colour.h"
+#include "platform/column_fit.h"
 #include "platform/striped_delegate.h"
 #include "platform/picture_canvas.h"
 #include "platform/shape_widget.h"
@@ -30,26 +31,55 @@ const QColor kBorderGrey(179, 179, 179);
 const QColor kPanelBorder(102, 102, 102);
 const QColor kNearWhite(255, 254, 254);
 
-// One value row: background, marker, symbol label, field and unit label.
+// The split between the topic and equation columns: the topic column is as
+// wide as its longest name needs, so the equation column shows whole names
+// ("Vertical Velocity (displacement)") at the window's smallest width.
+constexpr int kTopicColumnWidth = 136;
+constexpr int kEquationColumnLeft = kTopicColumnWidth - 1;
+constexpr int kColumnsRight = 367;
+
+// One value row: its background, the texts it opens with. Marker, label,
+// field and unit stand at the same places in every row, so the labels of a
+// column share one right edge and one gap to the marker.
 struct RowLayout {
     QRect frame;
-    QRect marker;
-    QRect label;
-    QRect field;
-    QRect unit;
     const char* labelText;
     const char* unitText;
 };
 
 const RowLayout kRows[kFieldCount] = {
-    {{379, 39, 245, 30}, {390, 48, 12, 12}, {404, 43, 40, 20}, {451, 39, 95, 30}, {554, 43, 65, 20}, "a = ", "m/s"},
-    {{379, 74, 245, 30}, {389, 83, 12, 12}, {404, 78, 40, 20}, {451, 74, 95, 30}, {554, 78, 65, 20}, "a = ", "s"},
-    {{379, 109, 245, 30}, {390, 118, 12, 12}, {403, 113, 40, 20}, {451, 109, 95, 30}, {554, 113, 65, 20}, "a = ",
-     "m/s²"},
-    {{379, 144, 245, 30}, {389, 152, 12, 12}, {403, 148, 40, 20}, {451, 144, 95, 30}, {554, 148, 65, 20}, "a = ", "m"},
-    {{379, 178, 245, 30}, {389, 187, 12, 12}, {403, 180, 40, 24}, {451, 178, 95, 30}, {554, 182, 65, 20}, "x = ", "m"},
+    {{379, 39, 245, 30}, "a = ", "m/s"},
+    {{379, 74, 245, 30}, "a = ", "s"},
+    {{379, 109, 245, 30}, "a = ", "m/s²"},
+    {{379, 144, 245, 30}, "a = ", "m"},
+    {{379, 178, 245, 30}, "x = ", "m"},
 };
+QRect markerIn(const QRect& f) { return {f.x() + 9, f.y() + 9, 12, 12}; }
+QRect labelIn(const QRect& f) { return {f.x() + 25, f.y() + 5, 44, 20}; }
+QRect fieldIn(const QRect& f) { return {f.x() + 72, f.y(), 90, f.height()}; }
+QRect unitIn(const QRect& f) { return {f.x() + 168, f.y() + 5, 74, 20}; }
 
+// Every variable label and unit the equations show, as the rows show them.
+QStringList catalogueTexts(bool units) {
+    QStringList texts;
+    for (int t = 0; t < kTopicCount; ++t)
+        for (const Equation& eq : topicAt(t)->equations)
+            for (const FieldRow& row : eq.rows)
+                texts << (units ? qs(row.unit) : FormulaWindow::shownLabel(qs(row.label)));
+    return texts;
+}
+
+}  // namespace
+
+QString FormulaWindow::shownLabel(const QString& label) {
+    // "vix=" and "vi = " both show as "name =", so the signs of a column line up.
+    QString name = label.trimmed();
+    if (!name.endsWith(QLatin1Char('='))) return name;
+    name.chop(1);
+    return name.trimmed() + QStringLiteral(" =");
+}
+
+namespace {
 
 ShapeWidget* shape(QWidget* parent, ShapeWidget::Kind kind, const QString& name, const QRect& geometry,
                    const QColor& fill, const QColor& border = QColor(), qreal radius = 8) {
@@ -159,11 +189,15 @@ void FormulaWindow::buildSliderStrip(QWidget* c) {
         session_.decrementSlider();
         sync();
     });
-    connect(initialBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Every change of a text counts (typing, paste, drop, input methods,
+    // assistive technology); the window's own writes happen while it syncs.
+    connect(initialBound_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (syncing_) return;
         session_.editInitialBound(text.toStdString());
         sync();
     });
-    connect(finalBound_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(finalBound_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (syncing_) return;
         session_.editFinalBound(text.toStdString());
         sync();
     });
@@ -185,24 +219,28 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     const RowLayout& l = kRows[row];
     RowControls& r = rows_[static_cast<std::size_t>(row)];
     const QString n = QString::number(row);
+    // One size per column: the largest at which the widest text of every equation fits.
+    static const double labelPoints = layout::columnPoints(catalogueTexts(false), labelIn(l.frame).width(), kRowLabelPoints);
+    static const double unitPoints = layout::columnPoints(catalogueTexts(true), unitIn(l.frame).width(), kRowLabelPoints);
     r.frame = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("eqRectangle") + n, l.frame,
                     toQColor(kRowAtCreation[row]), kBorderGrey);
-    r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, l.marker,
+    r.marker = shape(c, ShapeWidget::Kind::Oval, QStringLiteral("eqOval") + n, markerIn(l.frame),
                      toQColor(kMarkerAtCreation[row]), row == 4 ? QColor(0, 128, 64) : QColor());
-    r.label = layout::label(c, QStringLiteral("varText") + n, QString::fromUtf8(l.labelText), l.label, kRowLabelPoints, false,
-                            Qt::AlignRight | Qt::AlignVCenter);
+    r.label = layout::label(c, QStringLiteral("varText") + n, shownLabel(QString::fromUtf8(l.labelText)),
+                            labelIn(l.frame), labelPoints, false, Qt::AlignRight | Qt::AlignVCenter);
     r.field = new FieldEdit(row, c);
     r.field->setObjectName(QStringLiteral("eqField") + n);
-    r.field->setGeometry(l.field);
+    r.field->setGeometry(fieldIn(l.frame));
     r.field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout::setFont(r.field, 16);
-    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), l.unit, kRowLabelPoints);
+    r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), unitIn(l.frame), unitPoints);
 
     connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
         session_.rowClicked(row);
         sync();
     });
-    connect(r.field, &QLineEdit::textEdited, this, [this, row](const QString& text) {
+    connect(r.field, &QLineEdit::textChanged, this, [this, row](const QString& text) {
+        if (syncing_) return;  // the engine's own write
         session_.editField(row, text.toStdString());
         sync();
     });
@@ -269,19 +307,27 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         layout::setFont(list, 14);
         list->installEventFilter(this);
-        // The user cannot clear the selection (a click below the last row).
+        // The user cannot clear the selection (a click below the last row). A
+        // row selected without moving the current row (assistive technology)
+        // is chosen as a click would choose it.
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-            if (!syncing_ && list->selectedItems().isEmpty()) syncLists();
+            if (syncing_) return;
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            if (selected.isEmpty()) return syncLists();
+            for (QListWidgetItem* item : selected)
+                if (const int row = list->row(item); row != list->currentRow()) return list->setCurrentRow(row);
         });
         return list;
     };
-    sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, 160, 561});
+    sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, kTopicColumnWidth, 561});
     layout::setAccessibleLabel(sectionList_, QStringLiteral("Section"));
-    equationList_ = makeList(QStringLiteral("equationList"), {159, 27, 208, 561});
+    equationList_ = makeList(QStringLiteral("equationList"),
+                             {kEquationColumnLeft, 27, kColumnsRight - kEquationColumnLeft, 561});
     layout::setAccessibleLabel(equationList_, QStringLiteral("Equation"));
     for (int t = 0; t < kTopicCount; ++t) {
         const std::string_view name = topicAt(t)->name;
         sectionList_->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+        sectionList_->item(t)->setToolTip(sectionList_->item(t)->text());
     }
     connect(sectionList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (syncing_) return;
@@ -302,14 +348,15 @@ void FormulaWindow::buildLists(QWidget* c) {
 }
 
 void FormulaWindow::buildBars(QWidget* c) {
-    blueRectangle1_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle1"), {0, 0, 160, 28},
+    blueRectangle1_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle1"), {0, 0, kTopicColumnWidth, 28},
                             QColor(56, 149, 233));
     shadowedTitle(c, QStringLiteral("formulaName3"), QStringLiteral("formulaName6"), QStringLiteral("Section"),
                   {6, -1, 93, 30}, {5, -2, 93, 30}, 18, kNearWhite);
-    blueRectangle2_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle2"), {159, 0, 207, 28},
+    blueRectangle2_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle2"),
+                            {kEquationColumnLeft, 0, kColumnsRight - 1 - kEquationColumnLeft, 28},
                             QColor(30, 103, 234));
     shadowedTitle(c, QStringLiteral("formulaName4"), QStringLiteral("formulaName5"), QStringLiteral("Equation"),
-                  {168, -1, 93, 30}, {167, -2, 93, 30}, 18, kNearWhite);
+                  {kEquationColumnLeft + 9, -1, 93, 30}, {kEquationColumnLeft + 8, -2, 93, 30}, 18, kNearWhite);
 }
 
 }  // namespace orrimax::formula

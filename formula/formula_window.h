@@ -25,7 +25,8 @@ class ShapeWidget;
 
 namespace orrimax::formula {
 
-// Font size of the value rows' variable labels ("xi = ") and units.
+// Largest font size of the value rows' variable labels ("xi = ") and units;
+// each column takes one size, the largest at which all its texts fit.
 inline constexpr double kRowLabelPoints = 16;
 // How long after opening the launch version check starts.
 inline constexpr int kLaunchCheckDelayMs = 200;
@@ -81,6 +82,9 @@ public:
     ShapeWidget* descriptionPanel() const { return roundRectangle1_; }
     ShapeWidget* sliderStrip() const { return sliderRoundRec_; }
 
+    // A variable label as its row shows it: "vix=" and "vi = " as "vix =", "vi =".
+    static QString shownLabel(const QString& label);
+
     // The main toolbar's click, by caption.
     void toolbarClicked(const QString& caption);
 
@@ -110,6 +114,7 @@ private:
     void open();
     void applyModeMenus();
     void keepSettings();
+    void applyChosenSettings();
     void relayout();
     void setHeaderColours(bool active);
     void focusAfter(const KeyOutcome& outcome);

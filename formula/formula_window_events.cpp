@@ -16,17 +16,22 @@
 #include "core/formula/window_resize.h"
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
-#include "formula/launch_work.h"
+#include "prefs/prefs_store.h"
 #include "platform/picture_canvas.h"
 #include "platform/colour.h"
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "platform/window_registry.h"
 #include "prefs/update_check.h"
 
 namespace orrimax::formula {
+
+using prefs::prefsFolder;
+using prefs::runLaunchWork;
+using prefs::LaunchResult;
 
 namespace {
 
@@ -49,6 +54,10 @@ void FormulaWindow::open() {
             app->startupSteps << QStringLiteral("formulaWindow.open");
         }
         session_.applySettings(launch.settings);
+        if (!launch.problem.isEmpty()) {
+            // Told once the window shows; the launch goes on with the defaults.
+            QTimer::singleShot(0, this, [this, problem = launch.problem] { Services::get().message(this, problem); });
+        }
         if (launch.firstLaunch) {
             // The first launch leaves the menus as built and offers the tour.
             modeMenus = false;
@@ -68,7 +77,10 @@ void FormulaWindow::open() {
     }
     if (modeMenus) applyModeMenus();
     session_.open();
-    if (app) app->launchDone = 1;
+    if (app) {
+        app->launchDone = 1;
+        connect(app, &App::settingsChosen, this, &FormulaWindow::applyChosenSettings, Qt::UniqueConnection);
+    }
 
     setTabOrder(equationList_, rows_[0].field);
     for (int r = 0; r + 1 < kFieldCount; ++r)
@@ -83,8 +95,14 @@ void FormulaWindow::keepSettings() {
     if (App* app = App::instance()) {
         app->settings.roundingType = session_.roundingType();
         app->settings.calcMode = session_.calcMode();
-        app->settings.checkUpdates = session_.checkUpdates();
     }
+}
+
+// Settings chosen in the preferences window take effect here at once.
+void FormulaWindow::applyChosenSettings() {
+    const FormulaSettings& chosen = App::instance()->settings;
+    if (chosen.roundingType != session_.roundingType()) setRoundingType(chosen.roundingType);
+    if (chosen.calcMode != session_.calcMode()) setCalcMode(chosen.calcMode);
 }
 
 void FormulaWindow::setRoundingType(int roundingType) {
@@ -243,7 +261,10 @@ void FormulaWindow::syncLists() {
         same = equationList_->item(i)->text() == qs(rows[static_cast<std::size_t>(i)].listText);
     if (!same) {
         equationList_->clear();
-        for (const Equation& eq : rows) equationList_->addItem(qs(eq.listText));
+        for (const Equation& eq : rows) {
+            equationList_->addItem(qs(eq.listText));
+            equationList_->item(equationList_->count() - 1)->setToolTip(qs(eq.listText));  // whole, should it be cut
+        }
     }
     if (equationList_->currentRow() != session_.equationRow()) equationList_->setCurrentRow(session_.equationRow());
     for (QListWidget* list : {sectionList_, equationList_})
@@ -263,10 +284,9 @@ void FormulaWindow::syncRows() {
         if (c.field->text() != text) c.field->setText(text);
         c.frame->setFill(toQColor(session_.background(r)));
         c.marker->setFill(toQColor(session_.marker(r)));
-        // Row labels and units keep their size where they fit and shrink where
-        // this system's font is wider than the layout's ("P% = ", "N·m²/kg²").
-        layout::setFittedText(c.label, QString::fromStdString(session_.label(r)), kRowLabelPoints);
-        layout::setFittedText(c.unit, QString::fromStdString(session_.unit(r)), kRowLabelPoints);
+        // The columns' font sizes were chosen for every equation's texts.
+        setTextIfChanged(c.label, shownLabel(QString::fromStdString(session_.label(r))));
+        setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
         layout::setAccessibleLabel(c.field, c.label->text());  // the field is read out by its row's label
         abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));
         abbreviationList_->item(r, 1)->setText(QString::fromStdString(session_.meaning(r)));

@@ -30,12 +30,19 @@ public:
     QString version() const;    // "9.2", from core/app/app_info.h
     QDateTime buildDate() const;
 
+    // Tells the open formula window, if any, that `settings` were changed
+    // outside it (by the preferences window), so it applies them.
+    void announceSettingsChosen() { emit settingsChosen(); }
+
     // The manual version check; set by the update checker.
     void setUpdateMethod(std::function<void()> method) { updateMethod_ = std::move(method); }
     void updateMethod();
 
     // The steps of start-up as they ran, for checking their order.
     QStringList startupSteps;
+
+signals:
+    void settingsChosen();
 
 private:
     std::function<void()> updateMethod_;

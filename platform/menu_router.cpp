@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeySequence>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -100,9 +101,13 @@ MenuRouter::MenuRouter() {
         applyCaption(entries_.back());
     }
     connect(qApp, &QApplication::focusChanged, this, [this] { refreshEnabled(); });
+    // A window with no focusable control (an about box) changes no focus when it comes to the front.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { refreshEnabled(); });
 }
 
 void MenuRouter::applyCaption(Entry& e) {
+    // The catalogue writes a separator as "-"; as text it would show as a stray dash.
+    if (e.action->isSeparator()) return;
     QString text = e.caption;
     if (!e.shortcutText.isEmpty()) text += QLatin1Char('\t') + e.shortcutText;
     e.action->setText(text);

@@ -27,24 +27,24 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // `size` is in device pixels: the icon's logical size times `scale`.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
         const bool faded = mode == QIcon::Disabled;
         const quint64 key = (quint64(size.width()) << 40) | (quint64(size.height()) << 16) |
                             (quint64(scale * 100) << 1) | quint64(faded);
         auto it = rendered_.constFind(key);
         if (it != rendered_.constEnd()) return *it;
-        QPixmap pm = picture_->pixmap(size, scale);
-        if (faded) {
-            // A greyed button shows its icon faded.
-            QPixmap ghost(pm.size());
-            ghost.fill(Qt::transparent);
-            QPainter p(&ghost);
-            p.setOpacity(kDisabledOpacity);
-            p.drawPixmap(0, 0, pm);
-            p.end();
-            ghost.setDevicePixelRatio(pm.devicePixelRatio());
-            pm = ghost;
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            // A greyed button shows its icon faded, at the same size and sharpness.
+            if (faded) p.setOpacity(kDisabledOpacity);
+            picture_->draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
         }
+        pm.setDevicePixelRatio(scale);
         rendered_.insert(key, pm);
         return pm;
     }

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
@@ -34,7 +35,9 @@ void Services::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)
 
 void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* context,
                        std::function<void(const HttpResult&)> done) {
-    static QNetworkAccessManager* manager = new QNetworkAccessManager();
+    // A client of its own for each request: a connection an earlier request
+    // left hanging (at a proxy, say) is never handed to a later one.
+    auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
     QNetworkRequest request(url);
     request.setTransferTimeout(options.inactivityMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -57,6 +60,7 @@ void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* con
         r.ok = error.isEmpty() && r.status >= 200 && r.status < 300;
         if (error.isEmpty() && !r.ok) r.error = QStringLiteral("The server answered with status %1.").arg(r.status);
         reply->deleteLater();
+        reply->manager()->deleteLater();
         if (guard) done(r);
     };
     auto* overall = new QTimer(reply);
@@ -75,8 +79,13 @@ void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* con
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, state, cap, finish] {
-        if (reply->error() != QNetworkReply::NoError &&
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0) {
+        // A transport or proxy failure fails the request even after the
+        // status line arrived: the body is cut short. HTTP error statuses
+        // are reported by their status below.
+        const QNetworkReply::NetworkError error = reply->error();
+        if (error != QNetworkReply::NoError &&
+            (error < QNetworkReply::ContentAccessDenied ||
+             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 0)) {
             finish(reply->errorString());
             return;
         }

@@ -1,11 +1,14 @@
 #pragma once
 // Base of every top-level window: a fixed-geometry content area laid out in
 // the original points, the window's own menu commands, and the main menu bar
-// unless the window carries a bar of its own.
+// unless the window carries a bar of its own. Dialogs, tool palettes and
+// windows narrower than the main bar carry no bar at all (it would be
+// squeezed into a chevron); the main bar's shortcuts still reach them.
 #include <QMainWindow>
 
 #include "platform/menu_handlers.h"
 
+class QMenu;
 class QMenuBar;
 
 namespace orrimax {
@@ -21,7 +24,8 @@ public:
 
     // The content area: controls are placed on it at absolute positions.
     QWidget* content() const { return content_; }
-    // Sets the content area's size; `fixed` forbids resizing.
+    // Sets the content area's size; `fixed` forbids resizing. Decides here
+    // whether the window keeps the main menu bar (set the window's kind first).
     void setContentSize(int width, int height, bool fixed = true);
 
     // Gives the window a menu bar of its own instead of the main one.
@@ -33,7 +37,11 @@ public:
     void bindCloseWindow();
 
 private:
+    void dropMainMenuBarWhereItDoesNotFit(int width);
+    void addShortcutsOf(QMenu* menu);
+
     MenuHandlers handlers_;
+    bool ownMenuBar_ = false;
     QWidget* content_;
     bool closeHides_ = false;
 };

@@ -41,6 +41,12 @@ QWidget* WindowRegistry::open(const ToolRow& row, Opens how) {
 
 bool WindowRegistry::knows(const QString& name) const { return factories_.contains(name); }
 
+QStringList WindowRegistry::names() const {
+    QStringList all = factories_.keys();
+    all.sort();
+    return all;
+}
+
 QWidget* WindowRegistry::existing(const QString& name) const {
     auto it = instances_.constFind(name);
     return it == instances_.constEnd() ? nullptr : it->data();

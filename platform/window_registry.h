@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <span>
@@ -23,6 +24,8 @@ public:
     // in app/window_table.cpp). A later registration of the same name replaces it.
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
 
     // Takes the application's tool table: registers every row whose window is
     // built and keeps the rows (which must outlive the registry) for look-ups.

@@ -42,8 +42,6 @@ FormulaSettings parsePrefs(std::string_view content) {
     s.roundingType = lineNumber(lines[1]);
     s.checkUpdates = lineNumber(lines[2]);
     s.calcMode = lineNumber(lines[3]);
-    if (!isRoundingType(s.roundingType)) s.roundingType = kRoundSmart;
-    if (s.calcMode != 0 && s.calcMode != 1) s.calcMode = 0;
     s.loaded = true;
     return s;
 }

@@ -7,9 +7,10 @@
 //   3 launch version check, "1" on, "0" off
 //   4 calculation mode, "0" live, "1" classic
 // Each number line is read leniently and truncated toward zero through the
-// checked conversion; a missing line reads as 0. A hand-edited file is kept
-// within what the window understands: an unknown rounding setting reads as
-// smart rounding, an unknown mode as live calculation.
+// checked conversion; a missing line reads as 0. Values are kept as read, and
+// each user of a setting decides what an unexpected one means: a mode other
+// than 0 is classic calculation, a launch check other than 1 is off, and a
+// rounding setting that is no menu row writes no result.
 #include <string>
 #include <string_view>
 

@@ -6,10 +6,6 @@
 
 namespace orrimax::formula {
 
-bool isRoundingType(int roundingType) {
-    return (roundingType >= kRoundThousandths && roundingType <= kRoundNone) || roundingType == kRoundSmart;
-}
-
 namespace {
 
 // No single-precision value equals 0.01, so the bands never meet at a value.
@@ -37,7 +33,7 @@ std::optional<std::string> roundedText(float value, int roundingType) {
 
 std::string restoredText(float value) {
     if (value == 0.0f) return "0";
-    return toText(value);
+    return typedText(value);  // "3e8" comes back as typed, not "3e+08"
 }
 
 }  // namespace orrimax::formula

@@ -24,15 +24,13 @@ enum RoundingType : int {
     kRoundSmart = 5,
 };
 
-// True for the settings that write a result (0, 1, 2, 3, 5).
-bool isRoundingType(int roundingType);
-
 // The text written into the unknown's field, or nothing for a setting that
 // writes no result.
 std::optional<std::string> roundedText(float value, int roundingType);
 
 // The text a stored value is restored as: "0" for zero, otherwise the
-// shortest text that reads back to the same single-precision value.
+// shortest text that reads back to the same single-precision value, in the
+// form a user types it ("3e8", "2e-6").
 std::string restoredText(float value);
 
 }  // namespace orrimax::formula

@@ -1,6 +1,7 @@
 #include "core/numbers/number_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +20,23 @@ struct LeadingNumber {
     std::string_view text;   // '-', digits, point and exponent; no '+' (from_chars refuses it)
     bool negative = false;
     bool nonzero = false;    // some mantissa digit is not 0
-    long decade = 0;         // power of ten of the first nonzero digit, for out-of-range input
+    // Where the first nonzero digit sits, for input beyond the double range:
+    // its power of ten is exponent + intDigits - 1 when intDigits > 0, and
+    // exponent - leadingZeros - 1 otherwise. Only that power's sign matters.
+    std::size_t intDigits = 0;     // integer digits from the first nonzero one on
+    std::size_t leadingZeros = 0;  // fraction zeros before the first nonzero digit
+    std::uint64_t exponentMagnitude = 0;  // saturates; never below a digit count
+    bool exponentNegative = false;
+
+    // True when the first nonzero digit lies below the units place. Counts are
+    // bounded by the text's length, and a saturated exponent exceeds any of them.
+    bool belowOne() const {
+        if (intDigits > 0) return exponentNegative && exponentMagnitude >= intDigits;
+        return exponentNegative || exponentMagnitude <= leadingZeros;
+    }
 };
 
-// Exponents are capped well beyond the double range so that no digit string
-// can overflow the counters; only the sign of `decade` matters out of range.
-constexpr long exponentCap = 100000;
+constexpr std::uint64_t kExponentSaturation = std::numeric_limits<std::uint64_t>::max();
 
 LeadingNumber scanLeadingNumber(std::string_view text) {
     LeadingNumber n;
@@ -36,38 +48,38 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
         ++i;
         if (!n.negative) start = i;
     }
-    long intDigits = 0;        // integer digits from the first nonzero one on
-    long leadingZeros = 0;     // fraction zeros before the first nonzero digit
     bool any = false;
     for (; i < text.size() && isDigit(text[i]); ++i) {
         any = true;
         if (text[i] != '0') n.nonzero = true;
-        if (n.nonzero && intDigits < exponentCap) ++intDigits;
+        if (n.nonzero) ++n.intDigits;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
         for (; i < text.size() && isDigit(text[i]); ++i) {
             any = true;
             if (text[i] != '0') n.nonzero = true;
-            if (!n.nonzero && leadingZeros < exponentCap) ++leadingZeros;
+            if (!n.nonzero) ++n.leadingZeros;
         }
     }
     if (!any) return {};
     // The exponent counts only when it has digits: "1e" and "1e+" read 1.
-    long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool expNegative = false;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
         if (j < text.size() && isDigit(text[j])) {
-            for (; j < text.size() && isDigit(text[j]); ++j)
-                if (exponent < exponentCap) exponent = exponent * 10 + (text[j] - '0');
-            if (expNegative) exponent = -exponent;
+            std::uint64_t e = 0;
+            for (; j < text.size() && isDigit(text[j]); ++j) {
+                const auto digit = static_cast<std::uint64_t>(text[j] - '0');
+                e = e > (kExponentSaturation - digit) / 10 ? kExponentSaturation : e * 10 + digit;
+            }
+            n.exponentMagnitude = e;
+            n.exponentNegative = expNegative;
             i = j;
         }
     }
     n.text = text.substr(start, i - start);
-    n.decade = intDigits > 0 ? exponent + intDigits - 1 : exponent - leadingZeros - 1;
     return n;
 }
 
@@ -80,7 +92,7 @@ double parseNumber(std::string_view text) {
     const auto res = std::from_chars(n.text.data(), n.text.data() + n.text.size(), value,
                                      std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range || !std::isfinite(value)) {
-        if (!n.nonzero || n.decade < 0) return 0.0;  // underflow
+        if (!n.nonzero || n.belowOne()) return 0.0;  // underflow
         const double big = std::numeric_limits<double>::max();
         return n.negative ? -big : big;
     }

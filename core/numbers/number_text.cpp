@@ -16,7 +16,24 @@ std::string shortestText(Real value) {
     return std::string(buf, res.ptr);
 }
 
+// "3e+08" -> "3e8", "2e-06" -> "2e-6".
+std::string plainExponent(std::string text) {
+    const auto e = text.find('e');
+    if (e == std::string::npos) return text;
+    std::size_t digits = e + 1;
+    std::string sign;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+        if (text[digits] == '-') sign = "-";
+        ++digits;
+    }
+    while (digits + 1 < text.size() && text[digits] == '0') ++digits;
+    return text.substr(0, e + 1) + sign + text.substr(digits);
+}
+
 }  // namespace
+
+std::string typedText(double value) { return plainExponent(shortestText(value)); }
+std::string typedText(float value) { return plainExponent(shortestText(value)); }
 
 std::string_view nonFiniteText(double value) {
     if (std::isnan(value)) return "NaN";

@@ -70,6 +70,12 @@ std::string formatMagnitude(double value, std::string_view mask);
 std::string toText(double value);
 std::string toText(float value);
 
+// The same shortest text, written as a user types it: the exponent has no
+// '+' and no leading zeros ("3e8", "2e-6", "1.5e-7", "1e20"); texts without
+// an exponent are those of toText ("1000", "0.001").
+std::string typedText(double value);
+std::string typedText(float value);
+
 // Fixed spellings of the non-finite values: "NaN", "INF", "-INF"; empty for finite ones.
 std::string_view nonFiniteText(double value);
 

@@ -29,8 +29,8 @@ inline constexpr std::array<HelpSlide, 17> kHelpSlides = {{
     {"Example I — Finding the Magnitude of Velocity", "rhelppage10", "rhelppage10"},
     {"Example I — Finding the Angle", "rhelppage11", "rhelppage11"},
     {"Example II —Horizontally Luanched Projectile from a Height", "rhelppage12", "rhelppage12"},
-    {"Example III — Example III — Angled Launch from a Height (1)", "rhelppage13", "rhelppage13"},
-    {"Example III — Example III — Angled Launch from a Height (2)", "rhelppage14", "rhelppage14"},
+    {"Example III — Angled Launch from a Height (1)", "rhelppage13", "rhelppage13"},
+    {"Example III — Angled Launch from a Height (2)", "rhelppage14", "rhelppage14"},
     {"Drag Projectile Motion — Vertical and Horizontal Position", "rhelppage15", "rhelppage15"},
     {"Variable Abbreviations", "rhelppage16", "rhelppage161"},
 }};

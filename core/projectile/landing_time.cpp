@@ -31,14 +31,38 @@ LandingResult notReached(std::uint64_t steps) {
 // Whether height d at time x is positive beyond doubt: heights within a safe
 // multiple of the rounding error of D's terms may carry the wrong sign. Once
 // the terms overflow the height is infinite or not a number and has no doubt.
+// The bound is formed term by term already scaled down, so it overflows only
+// where a term itself does; then nothing about the sign is certain.
 bool surelyFlying(const LandingTerms& t, double x, double d) {
+    constexpr double u = 32 * std::numeric_limits<double>::epsilon();
     const double e = std::exp((-1 * t.k) * x);
-    const double scale = std::fabs(t.v0 / t.k) * (1 + e) +
-                         std::fabs(t.g / (t.k * t.k)) * (1 + std::fabs(t.k * x) + e) +
-                         std::fabs(t.yi) + std::fabs(t.yL);
-    const double doubt = 32 * std::numeric_limits<double>::epsilon() * scale;
-    if (!std::isfinite(doubt)) return d > 0;
+    const double doubt = u * std::fabs(t.v0 / t.k) * (1 + e) +
+                         u * std::fabs(t.g / (t.k * t.k)) * (1 + std::fabs(t.k * x) + e) +
+                         u * std::fabs(t.yi) + u * std::fabs(t.yL);
+    if (!std::isfinite(doubt)) return false;
     return d > doubt;
+}
+
+// Where the search looks for the crossing: a stop, or the first overflow, after
+// which the height no longer follows the flight.
+bool stopsOrOverflows(const HeightSample& s) { return stops(s.height) || s.overflowed; }
+
+// The march from `from`, a step whose terms have overflowed but whose height
+// is +inf, so the march goes on. From here every height is +inf, -inf or not a
+// number, and once one stops every later one does: bisection over the step
+// count, on the march's own times, finds the first that stops exactly.
+LandingResult throughOverflow(const MarchClock& clock, const LandingHeight& height, MarchPoint from,
+                              std::uint64_t maxSteps) {
+    const MarchPoint last = clock.advanceTo(from, maxSteps);
+    if (last.n < maxSteps || !stops(height(last.x))) return notReached(last.n);
+    std::uint64_t flying = from.n;
+    std::uint64_t stopped = last.n;
+    while (stopped - flying > 1) {
+        const std::uint64_t mid = flying + (stopped - flying) / 2;
+        (stops(height(clock.advanceTo(from, mid).x)) ? stopped : flying) = mid;
+    }
+    const MarchPoint end = clock.advanceTo(from, stopped);
+    return landed(end, height(end.x));
 }
 
 }  // namespace
@@ -89,16 +113,19 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed, std::uint
         p.x = p.x + dt;
         ++p.n;
         --budget;
-        d = height(p.x);
+        const HeightSample s = height.sample(p.x);
+        d = s.height;
         if (stops(d)) return landed(p, d);
         if (p.n >= maxSteps) return notReached(p.n);
+        if (s.overflowed) return throughOverflow(clock, height, p, maxSteps);
     } while (p.n < kFirstSteps || (!surelyFlying(terms, p.x, d) && budget > 0));
 
     // The height is positive here. It is monotone, or rises then falls, so the
-    // times where it is positive form one interval: past the last allowed step
-    // it either still flies (never lands) or has come down somewhere between.
+    // times where it is positive form one interval, cut short where the terms
+    // overflow: past the last allowed step it either still flies (never lands)
+    // or has come down or overflowed somewhere between.
     const MarchPoint last = clock.advanceTo(p, maxSteps);
-    if (last.n < maxSteps || !stops(height(last.x))) return notReached(last.n);
+    if (last.n < maxSteps || !stopsOrOverflows(height.sample(last.x))) return notReached(last.n);
 
     // Bisection to within a quarter step of the crossing.
     double lo = p.x;
@@ -106,7 +133,7 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed, std::uint
     while (hi - lo > dt * 0.25) {
         const double mid = lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi) break;
-        (stops(height(mid)) ? hi : lo) = mid;
+        (stopsOrOverflows(height.sample(mid)) ? hi : lo) = mid;
     }
 
     // A grid point a few steps before the crossing whose height is surely
@@ -128,8 +155,9 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed, std::uint
         if (q.n >= maxSteps) return notReached(q.n);
         q.x = q.x + dt;
         ++q.n;
-        d = height(q.x);
-        if (stops(d)) return landed(q, d);
+        const HeightSample s = height.sample(q.x);
+        if (stops(s.height)) return landed(q, s.height);
+        if (s.overflowed) return throughOverflow(clock, height, q, maxSteps);
     }
     // Only a flight whose height stays within rounding noise of the landing
     // height for very many steps gets here (a drag constant so small that
@@ -137,8 +165,9 @@ LandingResult findLandingTime(const LandingTerms& terms, double speed, std::uint
     // flying time, which is a step or two on.
     q = clock.seek(q, lo, maxSteps);
     for (int i = 0; i < 64; ++i) {
-        d = height(q.x);
-        if (stops(d)) return landed(q, d);
+        const HeightSample s = height.sample(q.x);
+        if (stops(s.height)) return landed(q, s.height);
+        if (s.overflowed) return throughOverflow(clock, height, q, maxSteps);
         if (q.n >= maxSteps) break;
         q.x = q.x + dt;
         ++q.n;

@@ -21,6 +21,13 @@
 // the flight), it steps one by one as the march does, up to a budget of some
 // hundred thousand steps; only beyond that budget can the two differ.
 //
+// Overflow: the exponential or the products can overflow late in a flight, and
+// then the height is +inf, -inf or not a number from there on, whatever the
+// flight does. The search treats the first overflowed time like a stop when it
+// looks for the crossing, and past it follows the march through the infinite
+// heights to the step where it ends; an error bound that itself overflows
+// gives no certainty about a sign.
+//
 // Bounds: the march stops after kMaxLandingSteps steps. A march that reaches
 // the bound, or whose height becomes not a number before it comes down (the
 // exponentials overflow), never lands: the result is "not reached".
@@ -59,14 +66,25 @@ struct LandingTerms {
     double k = 0;      // 1/s, not 0
 };
 
+// One evaluation of D: the height, and whether one of its two time-dependent
+// terms overflowed. The terms only grow in size with time, so once a term has
+// overflowed it stays so, and the height stays infinite or not a number.
+struct HeightSample {
+    double height;
+    bool overflowed;
+};
+
 // D(x), evaluated exactly as the march does; its constant factors are formed
 // once, with the same operations, so they are the same to the last bit.
 class LandingHeight {
 public:
     explicit LandingHeight(const LandingTerms& t);
-    double operator()(double x) const {
+    double operator()(double x) const { return sample(x).height; }
+    HeightSample sample(double x) const {
         const double e = std::exp(negK_ * x);
-        return v0k_ * (1 - e) * s_ + gk2_ * ((1 - k_ * x) - e) + yi_ - yL_;
+        const double drift = v0k_ * (1 - e) * s_;
+        const double fall = gk2_ * ((1 - k_ * x) - e);
+        return {drift + fall + yi_ - yL_, !std::isfinite(drift) || !std::isfinite(fall)};
     }
 
 private:

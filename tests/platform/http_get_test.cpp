@@ -1,6 +1,7 @@
 // The real HTTP GET against a server on 127.0.0.1: statuses, the size cap and
 // both time limits.
 #include <QEventLoop>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -34,6 +35,47 @@ public:
 private:
     QTcpServer server_;
     QByteArray reply_;
+};
+
+// An HTTP proxy on 127.0.0.1 that answers the first request it sees with only
+// `stall` (possibly nothing) and then stays silent on that connection for
+// good; it answers every later request itself, on whatever connection it comes.
+class StallingProxy {
+public:
+    StallingProxy(QByteArray stall, QByteArray reply) : stall_(std::move(stall)), reply_(std::move(reply)) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                ++connections_;
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray request = s->readAll();
+                    if (!request.startsWith("GET ")) return;
+                    s->write(++requests_ == 1 ? stall_ : reply_);
+                });
+            }
+        });
+    }
+    quint16 port() const { return server_.serverPort(); }
+    int requests() const { return requests_; }
+    int connections() const { return connections_; }
+
+private:
+    QTcpServer server_;
+    QByteArray stall_, reply_;
+    int requests_ = 0;
+    int connections_ = 0;
+};
+
+// Installs an application-wide proxy for the life of the object.
+class ProxyInForce {
+public:
+    explicit ProxyInForce(quint16 port) : before_(QNetworkProxy::applicationProxy()) {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+    }
+    ~ProxyInForce() { QNetworkProxy::setApplicationProxy(before_); }
+
+private:
+    QNetworkProxy before_;
 };
 
 QByteArray http(int status, const QByteArray& body) {
@@ -113,4 +155,42 @@ TEST(HttpGet, NothingIsReportedOnceTheContextIsGone) {
     QTimer::singleShot(500, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_FALSE(called);
+}
+
+// A request that hung at a proxy fails, also when its status line had
+// arrived, and does not spoil the requests after it: each request has a
+// client and connections of its own.
+TEST(HttpGet, ALaterRequestIsAnsweredAfterOneHungAtTheProxy) {
+    struct Case {
+        const char* name;
+        QByteArray stall;  // what the first request gets before the silence
+    };
+    const Case cases[] = {
+        {"silence", ""},
+        {"half a status line", "HTTP/1.1 200 OK\r\nContent-Le"},
+        {"headers, no body", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\n"},
+        {"half the body", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\n9."},
+    };
+    const QByteArray keepAlive = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n\r\n9.3\n";
+    for (const Case& c : cases) {
+        StallingProxy proxy(c.stall, keepAlive);
+        ProxyInForce inForce(proxy.port());
+        // A host name only the proxy resolves: the requests cannot go around it.
+        const QUrl url(QStringLiteral("http://updates.example.com/version"));
+        HttpOptions options;
+        options.inactivityMs = 300;
+        options.overallMs = 3000;
+        const HttpResult first = fetch(url, options);
+        EXPECT_FALSE(first.ok) << c.name;
+        EXPECT_FALSE(first.error.isEmpty()) << c.name;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const HttpResult later = fetch(url, options);
+            EXPECT_TRUE(later.ok) << c.name << ", attempt " << attempt << ": " << later.error.toStdString();
+            EXPECT_EQ(later.body, "9.3\n") << c.name << ", attempt " << attempt;
+        }
+        EXPECT_EQ(proxy.requests(), 3) << c.name;
+        // Nothing of an earlier request is reused, not even a healthy
+        // kept-alive connection.
+        EXPECT_EQ(proxy.connections(), 3) << c.name;
+    }
 }

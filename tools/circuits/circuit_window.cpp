@@ -12,6 +12,7 @@
 #include <array>
 
 #include "core/circuits/circuit_text.h"
+#include "platform/choice_box.h"
 #include "platform/layout.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_menu_bar.h"
@@ -281,16 +282,17 @@ void CircuitWindow::bindMenus() {
 }
 
 void CircuitWindow::connectControls() {
-    connect(itemSelectPopUp_, &QComboBox::activated, this, [this](int row) {
+    onChosen(itemSelectPopUp_, this, [this](int row) {
         if (auto component = componentFromCode(row)) chooseComponent(*component);
     });
-    connect(circuitTypePopup_, &QComboBox::activated, this, [this](int row) {
+    onChosen(circuitTypePopup_, this, [this](int row) {
         if (auto type = circuitTypeFromRow(row)) {
             editor_.chooseCircuitType(*type);
             refresh();
         }
     });
-    connect(enterField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    // Every change of the text counts; the window's own writes are blocked.
+    connect(enterField_, &QLineEdit::textChanged, this, [this](const QString& text) {
         editor_.typeText(text.toStdString());
         refresh();
     });

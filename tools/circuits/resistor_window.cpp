@@ -41,7 +41,7 @@ ResistorWindow::ResistorWindow(QWidget* parent) : ToolWindow(QStringLiteral("res
     setWindowTitle(QStringLiteral("Resistor Color Code Calculator"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setContentSize(kContentWidth, kContentHeight, false);
-    const int bar = menuBar() ? menuBar()->sizeHint().height() : 0;
+    const int bar = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     setMinimumSize(kMinSide, kMinSide + bar);
     setMaximumSize(kMaxSide, kMaxSide + bar);
     QWidget* c = content();

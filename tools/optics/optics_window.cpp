@@ -37,8 +37,10 @@ struct Side {
     const char* field;
     const char* slider;
     int sliderValue;
+    const char* spoken;  // the slider's name for screen readers
 };
-constexpr Side kSides[] = {{"PopupMenu1", "refrac1", "Slider4", 100}, {"PopupMenu2", "refrac2", "Slider5", 200}};
+constexpr Side kSides[] = {{"PopupMenu1", "refrac1", "Slider4", 100, "Index of refraction, medium 1"},
+                           {"PopupMenu2", "refrac2", "Slider5", 200, "Index of refraction, medium 2"}};
 constexpr int kIndexSliderMin = 100;
 constexpr int kIndexSliderMax = 300;
 
@@ -175,7 +177,10 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
                 s->setOrientation(Qt::Horizontal);
                 s->setRange(kIndexSliderMin, kIndexSliderMax);
                 for (const Side& side : kSides)
-                    if (QLatin1String(row.name) == QLatin1String(side.slider)) s->setValue(side.sliderValue);
+                    if (QLatin1String(row.name) == QLatin1String(side.slider)) {
+                        s->setValue(side.sliderValue);
+                        layout::setAccessibleLabel(s, QString::fromUtf8(side.spoken));
+                    }
                 // The layout gives no steps; one hundredth of an index per arrow key.
                 s->setSingleStep(1);
                 s->setPageStep(10);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 
 #include "core/optics/spectrum_scale.h"
@@ -37,28 +38,62 @@ constexpr Readout kReadouts[] = {
 
 // The spectrum picture stretched over the whole window, with the marker over
 // the slider's position. Until the full picture can be opened, the
-// low-resolution one stands in at its own size.
+// low-resolution one stands in at its own size. The picture is rendered once
+// per size and pixel ratio and kept, and a moved marker repaints only the two
+// strips it leaves and enters, so dragging the slider stays quick.
 class SpectrumBackdrop : public QWidget {
 public:
     SpectrumBackdrop(const QSlider* slider, QWidget* parent) : QWidget(parent), slider_(slider) {
         lowRes_ = picture(QStringLiteral("EMspectrumLOWRes"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        markerX_ = markerX(slider_->value());
+    }
+
+    void markerMoved() {
+        const double x = markerX(slider_->value());
+        if (x == markerX_) return;
+        update(markerStrip(markerX_));
+        update(markerStrip(x));
+        markerX_ = x;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (PictureRef full = picture(QStringLiteral("EMspectrum"))) full->draw(p, QRectF(rect()));
+        if (const QPixmap* backdrop = rendered()) p.drawPixmap(0, 0, *backdrop);
         else if (lowRes_) lowRes_->drawNatural(p, QPointF(0, 0));
-        const double x = markerX(slider_->value());
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(toQColor(kMarkerColour), kMarkerPen, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QLineF(x, kMarkerTop, x, kMarkerBottom));
+        p.drawLine(QLineF(markerX_, kMarkerTop, markerX_, kMarkerBottom));
     }
 
 private:
+    static QRect markerStrip(double x) {
+        const int half = static_cast<int>(kMarkerPen) + 2;  // the pen and its antialiased edge
+        return QRect(static_cast<int>(x) - half, static_cast<int>(kMarkerTop) - 1, 2 * half + 1,
+                     static_cast<int>(kMarkerBottom - kMarkerTop) + 3);
+    }
+
+    // The full picture at this widget's size and pixel ratio, or nullptr while it cannot be opened.
+    const QPixmap* rendered() {
+        const qreal ratio = devicePixelRatioF();
+        if (!cache_.isNull() && cache_.deviceIndependentSize() == QSizeF(size()) && cache_.devicePixelRatio() == ratio)
+            return &cache_;
+        PictureRef full = picture(QStringLiteral("EMspectrum"));
+        if (!full) return nullptr;
+        cache_ = QPixmap(size() * ratio);
+        cache_.setDevicePixelRatio(ratio);
+        cache_.fill(Qt::transparent);
+        QPainter q(&cache_);
+        q.setRenderHint(QPainter::Antialiasing);
+        full->draw(q, QRectF(rect()));
+        return &cache_;
+    }
+
     const QSlider* slider_;
     PictureRef lowRes_;
+    QPixmap cache_;
+    double markerX_ = 0;
 };
 
 }  // namespace
@@ -117,7 +152,7 @@ void SpectrumWindow::slid(int position) {
     // Below the first band the name of the last band reached stays.
     if (const auto band = bandFor(point.frequency))
         qobject_cast<QLabel*>(control(QStringLiteral("StaticText2")))->setText(qs(band->name));
-    backdrop_->update();
+    static_cast<SpectrumBackdrop*>(backdrop_)->markerMoved();
     drawSketch();
 }
 

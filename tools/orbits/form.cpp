@@ -24,8 +24,9 @@ QString text(const FormRow& row) { return QString::fromUtf8(row.text ? row.text 
 QSlider* slider(const FormRow& row, QWidget* parent) {
     auto* s = new QSlider(row.kind == FormKind::VerticalSlider ? Qt::Vertical : Qt::Horizontal, parent);
     int min = 0, max = 0, value = 0, page = 1;
-    QString spec = text(row);
-    QTextStream(&spec) >> min >> max >> value >> page;
+    // The row's text holds the slider's range, start and page step: "min max value page".
+    QString settings = text(row);
+    QTextStream(&settings) >> min >> max >> value >> page;
     s->setRange(min, max);
     s->setValue(value);
     s->setSingleStep(1);

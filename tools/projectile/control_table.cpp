@@ -95,7 +95,7 @@ const std::vector<ControlRow> kRows = {
 
     // Help page: a white strip with the slide menu between "<" and ">", the slide above it.
     {K::Rectangle, "Rectangle2", H::HelpPage, 215, 480, 497, 98, "", 0, kPlain, nullptr, nullptr, 0},
-    {K::PopupMenu, "PopupMenuHelp", H::HelpStrip, 279, 538, 370, 20, "", 0, kPlain, nullptr, nullptr, 0},
+    {K::PopupMenu, "PopupMenuHelp", H::HelpStrip, 271, 538, 386, 20, "", 12, kPlain, nullptr, nullptr, 0},
     {K::PushButton, "rightbutton", H::HelpStrip, 661, 538, 32, 20, ">", 0, kPlain, nullptr, nullptr, 0},
     {K::PushButton, "leftbutton", H::HelpStrip, 235, 538, 32, 20, "<", 0, kDisabled, nullptr, nullptr, 0},
     {K::SlideCanvas, "helpcanvas", H::HelpPage, 215, 30, 498, 488, "", 0, kPlain, nullptr, nullptr, 0},

@@ -21,6 +21,7 @@
 
 #include "core/projectile/help_slides.h"
 #include "core/projectile/planet_presets.h"
+#include "platform/choice_box.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
 #include "platform/services.h"
@@ -301,7 +302,10 @@ void ProjectileWindow::nameInputs() {
     auto* planets = controls_.get<QComboBox>(QStringLiteral("PopupMenu1"));
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
     auto* slides = controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp"));
-    for (const HelpSlide& s : kHelpSlides) slides->addItem(qs(s.title));
+    for (const HelpSlide& s : kHelpSlides) {
+        slides->addItem(qs(s.title));
+        slides->setItemData(slides->count() - 1, qs(s.title), Qt::ToolTipRole);
+    }
     layout::setAccessibleLabel(slides, QStringLiteral("Help slide"));  // the strip has no label of its own
     for (const ListBinding& b : kLists) {
         auto* list = controls_.get<QTableView>(QString::fromLatin1(b.name));
@@ -331,7 +335,8 @@ constexpr ButtonBinding kButtons[] = {
 void ProjectileWindow::connectControls() {
     for (const LaunchFieldInfo& f : kLaunchFields) {
         auto* e = controls_.get<QLineEdit>(qs(f.name));
-        connect(e, &QLineEdit::textEdited, this, [this, field = f.field](const QString& t) {
+        // Every change of the text counts; the window's own writes are blocked.
+        connect(e, &QLineEdit::textChanged, this, [this, field = f.field](const QString& t) {
             act([&] { model_.editLaunchField(field, t.toStdString()); });
         });
     }
@@ -343,7 +348,7 @@ void ProjectileWindow::connectControls() {
     }
     for (const TableFieldBinding& b : kTableFields) {
         auto* e = controls_.get<QLineEdit>(QString::fromLatin1(b.name));
-        connect(e, &QLineEdit::textEdited, this, [this, field = b.field](const QString& t) {
+        connect(e, &QLineEdit::textChanged, this, [this, field = b.field](const QString& t) {
             act([&] { model_.editTableField(field, t.toStdString()); });
         });
     }
@@ -351,18 +356,19 @@ void ProjectileWindow::connectControls() {
         auto* button = controls_.get<QPushButton>(QString::fromLatin1(b.name));
         connect(button, &QPushButton::clicked, this, [this, a = b.action] { act([&] { (model_.*a)(); }); });
     }
-    connect(controls_.get<QComboBox>(QStringLiteral("PopupMenu1")), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.choosePlanet(row); }); });
-    connect(controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp")), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
-    connect(controls_.get<QCheckBox>(QStringLiteral("Dragcheckbox")), &QCheckBox::clicked, this,
+    onChosen(controls_.get<QComboBox>(QStringLiteral("PopupMenu1")), this,
+             [this](int row) { act([&] { model_.choosePlanet(row); }); });
+    onChosen(controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp")), this,
+             [this](int row) { act([&] { model_.selectHelpSlide(row); }); });
+    // A tick set by the keyboard or assistive technology ("Toggle") counts as a click.
+    connect(controls_.get<QCheckBox>(QStringLiteral("Dragcheckbox")), &QCheckBox::toggled, this,
             [this](bool on) { act([&] { model_.setDrag(on); }); });
-    connect(controls_.get<QCheckBox>(QStringLiteral("dragless")), &QCheckBox::clicked, this,
+    connect(controls_.get<QCheckBox>(QStringLiteral("dragless")), &QCheckBox::toggled, this,
             [this](bool on) { act([&] { model_.setIdeal(on); }); });
     auto* triangle = controls_.get<QToolButton>(QStringLiteral("DisclosureTriangle1"));
-    connect(triangle, &QToolButton::clicked, this, [this, triangle](bool open) {
-        triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);  // its own state flips on each click
-        act([&] { model_.clickDisclosure(); });
+    connect(triangle, &QToolButton::toggled, this, [this, triangle](bool open) {
+        triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        if (open != model_.dragOptionsShown()) act([&] { model_.clickDisclosure(); });
     });
     connect(controls_.get<SegmentedControl>(QStringLiteral("SegmentedControl1")), &SegmentedControl::chosen,
             this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
@@ -484,6 +490,7 @@ void ProjectileWindow::syncHelp() {
     {
         const QSignalBlocker block(menu);
         menu->setCurrentIndex(help.index());
+        menu->setToolTip(menu->currentText());
     }
     controls_.at(QStringLiteral("leftbutton"))->setEnabled(help.canGoBack());
     controls_.at(QStringLiteral("rightbutton"))->setEnabled(help.canGoForward());

@@ -23,7 +23,7 @@ ContactDialog::ContactDialog(std::function<void(const QString&)> edited, QWidget
     layout::pair(caption, field_);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     // Connected after the initial text, so opening the dialog sets nothing.
-    connect(field_, &QLineEdit::textEdited, this, [edited = std::move(edited)](const QString& t) { edited(t); });
+    connect(field_, &QLineEdit::textChanged, this, [edited = std::move(edited)](const QString& t) { edited(t); });
 }
 
 }  // namespace orrimax::thermo

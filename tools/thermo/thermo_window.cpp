@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "core/thermo/materials.h"
+#include "platform/choice_box.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
 #include "platform/services.h"
@@ -240,12 +241,12 @@ void ThermoWindow::connectControls() {
                 [this, a = b.action] { act([&] { (model_.settings().*a)(); }); });
     // Each keystroke (or paste, or drop) takes effect with the text it makes.
     for (const SettingsField& f : kSettingsFields)
-        connect(qobject_cast<QLineEdit*>(control(QString::fromLatin1(f.name))), &QLineEdit::textEdited, this,
+        connect(qobject_cast<QLineEdit*>(control(QString::fromLatin1(f.name))), &QLineEdit::textChanged, this,
                 [this, e = f.edit](const QString& t) { act([&] { (model_.settings().*e)(t.toStdString()); }); });
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5"))), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.settings().chooseMode(row); }); });
-    connect(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6"))), &QComboBox::activated, this,
-            [this](int row) { act([&] { model_.settings().chooseGraph(row); }); });
+    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5"))), this,
+             [this](int row) { act([&] { model_.settings().chooseMode(row); }); });
+    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6"))), this,
+             [this](int row) { act([&] { model_.settings().chooseGraph(row); }); });
     connect(qobject_cast<QSlider*>(control(QStringLiteral("Slider1"))), &QSlider::valueChanged, this,
             [this](int v) { act([&] { model_.settings().moveSlider(v); }); });
     connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1"))), &QPushButton::clicked, this,
@@ -262,12 +263,12 @@ void ThermoWindow::connectControls() {
 
 void ThermoWindow::connectBody(BodyId id) {
     const BodyControls& c = bodyControls(id);
-    connect(qobject_cast<QComboBox*>(control(qs(c.medium))), &QComboBox::activated, this,
-            [this, id](int row) { act([&] { model_.body(id).chooseMedium(row); }); });
+    onChosen(qobject_cast<QComboBox*>(control(qs(c.medium))), this,
+             [this, id](int row) { act([&] { model_.body(id).chooseMedium(row); }); });
     connect(qobject_cast<QCheckBox*>(control(qs(c.debyeSwitch))), &QCheckBox::toggled, this,
             [this, id](bool on) { act([&] { model_.body(id).setDebyeTicked(on); }); });
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        connect(qobject_cast<QLineEdit*>(control(qs(c.fields[i]))), &QLineEdit::textEdited, this,
+        connect(qobject_cast<QLineEdit*>(control(qs(c.fields[i]))), &QLineEdit::textChanged, this,
                 [this, id, field = Field(i)](const QString& t) {
                     act([&] { model_.body(id).edit(field, t.toStdString()); });
                 });

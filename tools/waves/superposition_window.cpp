@@ -140,7 +140,8 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     layout::setFont(zoom, kTextPoints);
     caption(add<QLabel>(page, "StaticText10", QRect(754, 346, 14, 19)), "%",
             kTextPoints, Qt::AlignLeft);
-    slider(add<QSlider>(page, "Slider9", QRect(786, 348, 163, 17)), 100, 100, 1, 1);
+    layout::setAccessibleLabel(slider(add<QSlider>(page, "Slider9", QRect(786, 348, 163, 17)), 100, 100, 1, 1),
+                               QStringLiteral("Zoom (%)"));
     layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText7"))), time);
     layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText9"))), zoom);
 }
@@ -197,8 +198,11 @@ void SuperpositionWindow::buildWaveGroups() {
             auto* field = add<QLineEdit>(box, in.field, in.fieldPlace.rect());
             field->setText(QString::fromUtf8(in.fieldText));
             layout::setFont(field, kTextPoints);
-            layout::setAccessibleLabel(field, QStringLiteral("%1 %2").arg(QString::fromUtf8(g.title), cap->text()));
-            slider(add<QSlider>(box, in.sliderName, in.sliderPlace.rect()), 100, in.value, in.lineStep, in.pageStep);
+            const QString spoken = QStringLiteral("%1 %2").arg(QString::fromUtf8(g.title), cap->text());
+            layout::setAccessibleLabel(field, spoken);
+            layout::setAccessibleLabel(
+                slider(add<QSlider>(box, in.sliderName, in.sliderPlace.rect()), 100, in.value, in.lineStep, in.pageStep),
+                spoken);
             if (in.unitName)
                 caption(add<QLabel>(box, in.unitName, in.unitPlace.rect()), in.unitText, kCaptionPoints,
                         Qt::AlignLeft);

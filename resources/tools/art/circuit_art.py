@@ -81,21 +81,24 @@ def minus_sign(cx, cy, colour):
 def battery(look, plus_right):
     """One cell: long thin plate (+) and short thick plate (-), with both signs marked.
 
+    The plates stand over a real gap: a backing as tall as the short plate
+    hides the window's wire between them, so the source never looks shorted.
+    The plates are as heavy and as tall as the resistor's zigzag.
     Drawn here with "+" on the right; plus_right False mirrors it."""
     def mx(x):
         return x if plus_right else WIDE_W - x
 
     def span(a, b):
         return (min(mx(a), mx(b)), max(mx(a), mx(b)))
-    short = span(24, 29)
-    gap = span(29, 32.5)
-    long_ = span(32.5, 35)
+    short = span(21.5, 27)
+    gap = span(27, 33)
+    long_ = span(33, 36.5)
     left_end, right_end = (short[0], long_[1]) if plus_right else (long_[0], short[1])
-    symbol = [backing(gap[0] - 0.5, gap[1] + 0.5, look),
+    symbol = [rect(gap[0] - 0.5, AXIS - 9, gap[1] - gap[0] + 1, 18, look.fill),
               conductor(0, left_end), conductor(right_end, WIDE_W),
-              rect(short[0], AXIS - 7, short[1] - short[0], 14, NAVY),
-              rect(long_[0], AXIS - 14, long_[1] - long_[0], 28, NAVY)]
-    return highlight(look) + symbol, (mx(43), 10.5), (mx(17), 10.5)
+              rect(short[0], AXIS - 9, short[1] - short[0], 18, NAVY),
+              rect(long_[0], AXIS - 16, long_[1] - long_[0], 32, NAVY)]
+    return highlight(look) + symbol, (mx(44), 8), (mx(15.5), 8)
 
 
 # Tile catalogue: part name, hover suffix (the wide resistor's differs), drawing.

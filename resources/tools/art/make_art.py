@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import circuit_art  # noqa: E402
+import keyboard_art  # noqa: E402
 import logo_art  # noqa: E402
 import orbit_art  # noqa: E402
 import toolbar_art  # noqa: E402
@@ -24,6 +25,7 @@ FOLDERS = [
     ("toolbar", toolbar_art.pictures),
     ("circuits", circuit_art.pictures),
     ("orbits", orbit_art.pictures),
+    ("help", keyboard_art.pictures),
 ]
 
 

@@ -40,6 +40,14 @@ ICONS = [
     Icon("toolbar_optics", "Optics (help page)", lab.optics_help),
     Icon("toolbar_spectrum", "Spectrum (help page)", lab.spectrum_help),
     Icon("toolbar_oscillations", "Superposition (help page)", lab.superposition_help),
+    Icon("toolbar_motionAnalysis", "Motion Analysis (help page)", mech.motion),
+    Icon("toolbar_vectors", "Vectors (help page)", mech.vectors),
+    Icon("toolbar_forcediagram", "Force Diagrams (help page)", mech.force),
+    Icon("toolbar_ballistrix", "Projectiles (help page)", mech.projectile),
+    Icon("toolbar_circuits", "Circuits (help page)", lab.circuit),
+    Icon("toolbar_centerofmass", "Center of Mass (help page)", mech.centermass),
+    Icon("toolbar_calculator", "Calculator (help page)", lab.calculator),
+    Icon("toolbar_quadratic", "Quadratic (help page)", lab.quadratic),
 ]
 
 

@@ -204,9 +204,14 @@ class _Parser:
 
 # ---------------------------------------------------------------- layout
 
+# No text on a card is drawn smaller than this (card units; 9 px at 1x):
+# scripts of small labels stop shrinking here.
+MIN_TEXT_SIZE = 18
+
+
 class Style:
     def __init__(self, size, color, family=SERIF_FAMILY, depth=0):
-        self.size = size
+        self.size = max(size, MIN_TEXT_SIZE)
         self.color = color
         self.family = family
         self.depth = depth      # fraction nesting

@@ -11,7 +11,7 @@ own coordinates (PANEL_W x PANEL_H).
 """
 import math
 from xml.sax.saxutils import escape
-from mathlayout import typeset, num, SERIF_FAMILY, SANS_FAMILY
+from mathlayout import typeset, num, SERIF_FAMILY, SANS_FAMILY, MIN_TEXT_SIZE
 from fontmetrics import text_width
 
 # Palette, shared with the toolbar icons.
@@ -28,6 +28,7 @@ PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 440, 14, 212, 222
 EQ_LEFT, EQ_RIGHT = 22, 426   # the equation's column
 EQ_SIZE = 46                  # the equation's font size at its largest
 EQ_MIN_SIZE = 30
+EQ_GAP = 30                   # clear space between the equation and the panel
 STROKE = 3                    # outline width
 LABEL_SIZE = 24               # labels in the schematic
 
@@ -298,6 +299,7 @@ class Scene:
 
     def caption(self, text, x, y, color=NAVY, size=17, anchor="middle"):
         """Plain sans-serif words (not mathematics), centred on y."""
+        size = max(size, MIN_TEXT_SIZE)
         width = text_width(text, size, "sans")
         left = {"middle": x - width / 2, "start": x}.get(anchor, x - width)
         self.add('<text x="%s" y="%s" font-family="%s" font-size="%s" fill="%s">%s</text>'
@@ -318,7 +320,7 @@ def card_svg(equation, draw_scene, title, panel_w=PANEL_W):
     The panel keeps its right edge; a narrower panel leaves the equation more room.
     """
     panel_x = PANEL_X + PANEL_W - panel_w
-    room = panel_x - 14 - EQ_LEFT
+    room = panel_x - EQ_GAP - EQ_LEFT
     size = EQ_SIZE
     box = typeset(equation, size, NAVY)
     if box.width > room:

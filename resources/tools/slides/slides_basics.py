@@ -31,7 +31,9 @@ def welcome():
     launch_arrow(pic, ox, oy, 62, 52)
     pic.angle_arc(ox, oy, 26, 0, 52)
     pic.text(ox + 30, oy - 9, "θ", size=13)
-    tag(pic, ox + 52, oy - 62, "V_{i}", size=13, colour=BLUE, fill=LIGHT)
+    # On the open side of the launch arrow: the trajectory leaves along the
+    # arrow and bends to its right, so a label there would sit on the dashes.
+    tag(pic, ox + 14, oy - 40, "V_{i}", size=13, colour=BLUE, fill=LIGHT, anchor="end")
     apex = plot.pt(fig.X / 2, fig.Hm)
     tag(pic, apex[0], apex[1] - 12, "highest point", size=11, colour=MUTED, fill=LIGHT)
 

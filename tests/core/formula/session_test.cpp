@@ -99,12 +99,23 @@ TEST_F(Session, NotANumberAndInfinityAreShown) {
     EXPECT_EQ(s.fieldText(0), "NaN");
 }
 
+// Values typed in exponent form come back as they were typed.
+TEST_F(Session, RestoredExponentsKeepTheTypedForm) {
+    type({{0, "3e8"}, {1, "2e-6"}, {2, "-1.5e-7"}, {3, "6.674e-11"}});
+    show(kKinematics, 1);
+    show(kKinematics, 0);
+    EXPECT_EQ(s.fieldText(0), "3e8");
+    EXPECT_EQ(s.fieldText(1), "2e-6");
+    EXPECT_EQ(s.fieldText(2), "-1.5e-7");
+    EXPECT_EQ(s.fieldText(3), "6.674e-11");
+}
+
 TEST_F(Session, RestoredValuesReadBackExactly) {
     type({{0, "123456"}, {1, "0.0005"}, {2, "250000.5"}});
     show(kKinematics, 1);
     show(kKinematics, 0);
     EXPECT_EQ(s.fieldText(0), "123456");
-    EXPECT_EQ(s.fieldText(1), "5e-04");
+    EXPECT_EQ(s.fieldText(1), "5e-4");
     EXPECT_EQ(s.fieldText(2), "250000.5");
     EXPECT_EQ(s.storedValue(0, 0), 123456.0f);
     EXPECT_EQ(s.storedValue(0, 1), 0.0005f);
@@ -310,6 +321,33 @@ TEST_F(Session, RoundingSettings) {
     s.setRoundingType(4);  // the menu's separator: nothing is written
     s.editField(3, "4");
     EXPECT_EQ(s.fieldText(4), "10.50");
+}
+
+// Settings as a hand-edited preferences file may hold them.
+TEST_F(Session, UnexpectedSettingsFromTheFile) {
+    struct Case {
+        const char* name;
+        int rounding, mode;
+        bool live;
+        const char* result;  // the unknown's text after the solve
+    };
+    const Case cases[] = {
+        {"mode two is classic", 5, 2, false, "10.50"},
+        {"negative mode is classic", 5, -1, false, "10.50"},
+        {"separator rounding writes nothing", 4, 0, true, "0"},
+        {"rounding beyond the menu writes nothing", 17, 0, true, "0"},
+        {"negative rounding writes nothing", -2, 0, true, "0"},
+    };
+    for (const Case& c : cases) {
+        FormulaSession other;
+        other.applySettings({.roundingType = c.rounding, .calcMode = c.mode, .checkUpdates = 0});
+        other.open();
+        EXPECT_EQ(other.live(), c.live) << c.name;
+        EXPECT_EQ(other.roundingType(), c.rounding) << c.name;
+        for (const auto& [field, text] : {std::pair{1, "2"}, {2, "1"}, {3, "3"}}) other.editField(field, text);
+        if (!c.live) other.selectField(4);  // classic: solve on request
+        EXPECT_EQ(other.fieldText(4), c.result) << c.name;
+    }
 }
 
 TEST_F(Session, TypingIntoTheUnknownIsOverwritten) {

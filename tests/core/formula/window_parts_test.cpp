@@ -129,7 +129,9 @@ TEST(Rounding, RestoredTextReadsBack) {
     EXPECT_EQ(restoredText(123456.0f), "123456");
     EXPECT_EQ(restoredText(12.5f), "12.5");
     EXPECT_EQ(parseNumberF(restoredText(100000.0f)), 100000.0f);
-    EXPECT_EQ(restoredText(0.0005f), "5e-04");
+    EXPECT_EQ(restoredText(0.0005f), "5e-4");
+    EXPECT_EQ(restoredText(3e8f), "3e8");
+    EXPECT_EQ(restoredText(2e-6f), "2e-6");
     EXPECT_EQ(restoredText(0.001f), "0.001");
     EXPECT_EQ(restoredText(250000.0f), "250000");
     EXPECT_EQ(parseNumberF(restoredText(1.0e-7f)), 1.0e-7f);

@@ -91,6 +91,50 @@ TEST(ToText, FloatsReadBackExactly) {
     }
 }
 
+class TypedText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TypedText, WritesTheExponentAsTyped) {
+    EXPECT_EQ(orrimax::typedText(GetParam().value), GetParam().expected);
+}
+
+const TextCase typedCases[] = {
+    {"SpeedOfLight", 3e8, "3e8"},
+    {"Micro", 2e-6, "2e-6"},
+    {"NegativeMantissa", -1.5e-7, "-1.5e-7"},
+    {"TwoDigitPower", 6.674e-11, "6.674e-11"},
+    {"ThreeDigitPower", 1e-300, "1e-300"},
+    {"LargePower", 1e20, "1e20"},
+    {"Largest", DBL_MAX, "1.7976931348623157e308"},
+    {"NoExponent", 1000.0, "1000"},
+    {"Fraction", 0.001, "0.001"},
+    {"Zero", 0.0, "0"},
+    {"PowerZeroNeverWritten", 1.5, "1.5"},
+    {"NotANumber", nan, "NaN"},
+    {"MinusInfinity", -inf, "-INF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, TypedText, ::testing::ValuesIn(typedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedText, SinglePrecisionKeepsItsShortestDigits) {
+    EXPECT_EQ(orrimax::typedText(3e8f), "3e8");
+    EXPECT_EQ(orrimax::typedText(2e-6f), "2e-6");
+    EXPECT_EQ(orrimax::typedText(FLT_MAX), "3.4028235e38");
+    EXPECT_EQ(orrimax::typedText(0.1f), "0.1");
+}
+
+TEST(TypedText, FloatsReadBackExactly) {
+    std::uint64_t state = 910;
+    for (int i = 0; i < 200000; ++i) {
+        const auto bits = static_cast<std::uint32_t>(nextBits(state) >> 32);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const float back = orrimax::parseNumberF(orrimax::typedText(value));
+        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << orrimax::typedText(value);
+    }
+}
+
 struct TruncCase {
     const char* name;
     double value;

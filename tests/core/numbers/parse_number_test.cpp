@@ -119,4 +119,36 @@ TEST(ParseNumber, ReadsPastAVeryLongDigitString) {
     EXPECT_EQ(orrimax::parseNumber(text), DBL_MAX);
 }
 
+// Texts far longer than any exponent the double range needs: the digits before
+// or after the point shift the power of ten as much as the exponent does, so an
+// out-of-range value must land on the side its whole text names.
+TEST(ParseNumber, OutOfRangeSideHoldsForTextsOfAnyLength) {
+    struct Case {
+        const char* name;
+        std::string text;
+        double expected;
+    };
+    const std::string zeros(100'330, '0');
+    const std::string manyZeros(2'000'000, '0');
+    const Case cases[] = {
+        {"fraction zeros outweigh a positive exponent", "0." + zeros + "1e100001", 0.0},
+        {"integer digits outweigh a negative exponent", "1" + zeros + "e-100001", DBL_MAX},
+        {"fraction zeros just short of the exponent", "0." + zeros + "1e100640", DBL_MAX},
+        {"integer digits short of the negative exponent", "1" + zeros + "e-100700", 0.0},
+        {"negative fraction underflows to zero", "-0." + zeros + "1e100001", 0.0},
+        {"negative long integer overflows", "-1" + zeros + "e-100001", -DBL_MAX},
+        {"two million fraction zeros", "0." + manyZeros + "1e1999000", 0.0},
+        {"two million integer digits", "1" + manyZeros + "e-1999000", DBL_MAX},
+        {"exponent longer than any counter", "0." + zeros + "1e" + std::string(40, '9'), DBL_MAX},
+        {"negative exponent longer than any counter", "1" + zeros + "e-" + std::string(40, '9'), 0.0},
+        {"in range after long fraction zeros", "0." + zeros + "25e100331", 2.5},
+        {"in range after long integer digits", "3" + zeros + "e-100330", 3.0},
+    };
+    for (const Case& c : cases) {
+        const double got = orrimax::parseNumber(c.text);
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << c.name;
+    }
+}
+
 }  // namespace

@@ -62,6 +62,12 @@ TEST(LandingTime, SearchEqualsMarchAcrossBands) {
         {"horizontal from height", 15, 0, 9.8, 20, 0, 0.1},
         {"from landing height level", 10, 0, 9.8, 0, 0, 0.05},
         {"downward from ground", 10, -30, 9.8, 0, 0, 0.05},
+        // Extreme but typeable: g/k^2 at the edge of the double range, so the
+        // height is rounding noise from the first step.
+        {"gravity swamps a tiny drag", 50, 30, 1e290, 0, 0, 1e-9},
+        // The exponential overflows just after the landing: the height goes
+        // from positive to negative and then to not a number.
+        {"landing just before overflow", 999, 1e-9, 701, 0, -1.25e306, -74.5},
     };
     for (const Launch& l : launches) {
         const LandingResult march = marchLandingTime(terms(l), std::fabs(l.v0));

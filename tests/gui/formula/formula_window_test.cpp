@@ -1,12 +1,19 @@
 // The formula window driven as a user drives it: typing, clicking rows,
 // the lists' keys, the slider strip, the menu commands, resizing, and a
 // window closed and built again.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QSet>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -16,7 +23,7 @@
 #include "formula/field_edit.h"
 #include "core/formula/catalogue.h"
 #include "formula/formula_window.h"
-#include "formula/launch_work.h"
+#include "prefs/prefs_store.h"
 #include "platform/picture_canvas.h"
 #include "platform/colour.h"
 #include "platform/shape_widget.h"
@@ -26,6 +33,7 @@
 
 using namespace orrimax;
 using namespace orrimax::formula;
+using namespace orrimax::prefs;
 using orrimax::testing::FakeServices;
 
 class FormulaWindowTest : public QObject {
@@ -82,7 +90,7 @@ private slots:
         QCOMPARE(w->equationList()->currentItem()->text(), QStringLiteral("Horizontal Position"));
         QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Position"));
         for (int r = 0; r < 5; ++r) QCOMPARE(w->field(r)->text(), QStringLiteral("0"));
-        QCOMPARE(w->varText(2)->text(), QStringLiteral("a = "));
+        QCOMPARE(w->varText(2)->text(), QStringLiteral("a ="));
         QCOMPARE(w->unitText(2)->text(), QStringLiteral("m/s²"));
         QCOMPARE(w->abbreviations()->item(2, 0)->text(), QStringLiteral("t"));
         QCOMPARE(w->canvas()->pictureName(), QStringLiteral("Kinematics_HorizontalPosition"));
@@ -105,6 +113,82 @@ private slots:
         QCOMPARE(w->rowFrame(4)->fill(), toQColor(kRowPlain));
         clickRow(4);
         QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+    }
+
+    // However a value reaches a field, it is solved with as a typed one is.
+    void everyWayIntoAFieldSolves_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("paste from the context menu") << "paste";
+        QTest::newRow("input method") << "input method";
+        QTest::newRow("assistive technology") << "accessible";
+        QTest::newRow("drop") << "drop";
+    }
+
+    void everyWayIntoAFieldSolves() {
+        QFETCH(QString, way);
+        choose(0, 0);  // x = xi + vi t + a t² / 2
+        type(0, "0");
+        type(1, "2");
+        type(2, "1");
+        type(3, "3");
+        QCOMPARE(w->field(4)->text(), QStringLiteral("10.50"));
+        FieldEdit* f = w->field(0);
+        f->setFocus();
+        f->selectAll();
+        if (way == "paste") {
+            QApplication::clipboard()->setText(QStringLiteral("100"));
+            f->paste();
+        } else if (way == "input method") {
+            QInputMethodEvent commit;
+            commit.setCommitString(QStringLiteral("100"));
+            QApplication::sendEvent(f, &commit);
+        } else if (way == "accessible") {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f);
+            QVERIFY(a);
+            a->setText(QAccessible::Value, QStringLiteral("100"));
+        } else {
+            auto* data = new QMimeData;
+            data->setText(QStringLiteral("100"));
+            f->clear();
+            const QPoint at = f->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(f, &enter);
+            QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(f, &drop);
+            delete data;
+        }
+        QCOMPARE(f->text(), QStringLiteral("100"));
+        QCOMPARE(w->session().fieldText(0), std::string("100"));
+        QCOMPARE(w->field(4)->text(), QStringLiteral("110.50"));
+    }
+
+    // An equation row chosen by assistive technology selects without moving
+    // the current row; the equation still changes.
+    void anEquationChosenWithoutAClickIsShown() {
+        choose(0, 0);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w->equationList());
+        QVERIFY(list && list->tableInterface());
+        QVERIFY(list->tableInterface()->selectRow(2));
+        QCOMPARE(w->equationList()->currentRow(), 2);
+        QCOMPARE(w->title()->text(), w->equationList()->item(2)->text().section(QLatin1Char(' '), 0, 1));
+        QCOMPARE(w->session().equationRow(), 2);
+    }
+
+    // Every topic and equation name shows whole in its list, at the window's
+    // smallest size, with the whole name as its tooltip too.
+    void listNamesAreNeverCut() {
+        const int margins = 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int t = 0; t < w->topicList()->count(); ++t) {
+            w->topicList()->setCurrentRow(t);
+            for (QListWidget* list : {w->topicList(), w->equationList()})
+                for (int r = 0; r < list->count(); ++r) {
+                    const QString name = list->item(r)->text();
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(name) + margins <= list->viewport()->width(),
+                             qPrintable(name));
+                    QCOMPARE(list->item(r)->toolTip(), name);
+                }
+        }
+        w->topicList()->setCurrentRow(0);
     }
 
     void labelClicksDoNothing() {
@@ -152,6 +236,36 @@ private slots:
                     }
             }
         choose(0, 0);
+    }
+
+    // Labels of a column stand at one size, end at one edge and keep one gap
+    // to their marker, whatever the equation ("viy =" beside "g =", "P% =").
+    void rowLabelsShareOneSizeAndEdgePerColumn() {
+        QSet<int> labelSizes, unitSizes, labelRights, unitLefts;
+        int tightestGap = 1000;
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                for (int r = 0; r < eq.rowCount; ++r) {
+                    QLabel* label = w->varText(r);
+                    QLabel* unit = w->unitText(r);
+                    labelSizes << label->font().pixelSize();
+                    unitSizes << unit->font().pixelSize();
+                    labelRights << label->geometry().right();
+                    unitLefts << unit->geometry().left();
+                    const int inkLeft = label->geometry().right() + 1 - label->fontMetrics().horizontalAdvance(label->text());
+                    tightestGap = std::min(tightestGap, inkLeft - (w->marker(r)->geometry().right() + 1));
+                    QVERIFY2(!label->text().contains(QStringLiteral("  ")) && label->text().endsWith(QStringLiteral(" =")),
+                             qPrintable(label->text()));
+                }
+            }
+        choose(0, 0);
+        QCOMPARE(labelSizes.size(), 1);
+        QCOMPARE(unitSizes.size(), 1);
+        QCOMPARE(labelRights.size(), 1);
+        QCOMPARE(unitLefts.size(), 1);
+        QVERIFY2(tightestGap >= 3, qPrintable(QString::number(tightestGap)));
+        QVERIFY(*labelSizes.begin() >= 13);  // shrunk for the widest only as far as it must
     }
 
     void listKeys() {

@@ -1,19 +1,29 @@
 // The launch work of the first formula window of a run: the preferences file
 // at the first launch, at a later launch, and when it is damaged.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/app.h"
 #include "formula/formula_window.h"
-#include "formula/launch_work.h"
+#include "core/formula/prefs_file.h"
+#include "prefs/prefs_store.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
+using namespace orrimax::prefs;
 using orrimax::testing::FakeServices;
 
 namespace {
@@ -45,6 +55,7 @@ class PrefsLaunchTest : public QObject {
         delete application;
         application = new App();
         services.requests.clear();
+        services.messages.clear();
         return qobject_cast<FormulaWindow*>(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
     }
 
@@ -58,6 +69,14 @@ private slots:
         WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
         folder = prefsFolder();
         QVERIFY(folder.endsWith(QStringLiteral("Orrimax")));
+    }
+
+    // A test that failed half way leaves no blocker or pipe for the next one.
+    void init() {
+        const QFileInfo here(folder);
+        if (here.exists() && !here.isDir()) QFile::remove(folder);
+        const QFileInfo file(prefsFilePath(folder));
+        if (file.exists() && !file.isFile()) QDir(folder).removeRecursively();
     }
 
     void cleanupTestCase() {
@@ -111,14 +130,33 @@ private slots:
         QCOMPARE(readAll(prefsFilePath(folder)), QByteArray("Orrimax Preferences  - Do not modify!\r\n2\r\n0\r\n1\r\n"));
     }
 
-    void damagedFileIsKeptWithinTheSettings() {
-        writeAll(prefsFilePath(folder), "garbage\n17\n1e400\n-3\nmore\n");
-        FormulaWindow* w = launch();
-        QCOMPARE(w->roundingType(), 5);
-        QCOMPARE(w->calcMode(), 0);
-        QCOMPARE(w->checkUpdates(), 2147483647);  // huge reads as the largest number: not "on"
-        QVERIFY(!w->launchCheckPending());  // nothing scheduled, so nothing can ask later
-        QVERIFY(services.requests.isEmpty());
+    // Values are kept as read; each setting's user decides what they mean.
+    void unexpectedValuesAreKeptAsRead() {
+        struct Case {
+            const char* name;
+            QByteArray content;
+            int rounding, mode, check;
+            bool classic;
+        };
+        const Case cases[] = {
+            {"damaged", "garbage\n17\n1e400\n-3\nmore\n", 17, -3, 2147483647, true},
+            {"mode two is classic", "h\n4\n0\n2\n", 4, 2, 0, true},
+            {"negative rounding, live", "h\n-1\n0\n0\n", -1, 0, 0, false},
+        };
+        for (const Case& c : cases) {
+            writeAll(prefsFilePath(folder), c.content);
+            FormulaWindow* w = launch();
+            QVERIFY2(w->roundingType() == c.rounding, c.name);
+            QVERIFY2(w->calcMode() == c.mode, c.name);
+            QVERIFY2(w->checkUpdates() == c.check, c.name);
+            QVERIFY2(w->session().live() == !c.classic, c.name);
+            QVERIFY2(MenuRouter::instance().action("ModeClassicCalculation")->isChecked() == c.classic, c.name);
+            QCOMPARE(MenuRouter::instance().caption("selectmenu"),
+                     c.classic ? QStringLiteral("Solve") : QStringLiteral("Select"));
+            QVERIFY2(!w->launchCheckPending(), c.name);  // nothing scheduled, so nothing can ask later
+        }
+        QVERIFY(services.requests.isEmpty());  // huge reads as the largest number: not "on"
+        QVERIFY(services.messages.isEmpty());
     }
 
     void binaryFileDoesNotHurt() {
@@ -127,8 +165,94 @@ private slots:
         writeAll(prefsFilePath(folder), junk);
         FormulaWindow* w = launch();
         QVERIFY(w);
-        QVERIFY(w->roundingType() == 5 || (w->roundingType() >= 0 && w->roundingType() <= 3));
-        QVERIFY(w->calcMode() == 0 || w->calcMode() == 1);
+        const FormulaSettings expected = parsePrefs(std::string_view(junk.constData(), static_cast<std::size_t>(junk.size())));
+        QCOMPARE(w->roundingType(), expected.roundingType);
+        QCOMPARE(w->calcMode(), expected.calcMode);
+    }
+
+    // Something other than a regular file where the preferences file belongs:
+    // the launch must neither wait on it nor replace it, and says so once.
+    void specialFileInPlaceOfTheFile() {
+        struct Case {
+            const char* name;
+            bool pipe;  // a FIFO, else a folder
+        };
+        const Case cases[] = {{"fifo", true}, {"folder", false}};
+        for (const Case& c : cases) {
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+            const QString path = prefsFilePath(folder);
+            if (c.pipe) QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            else QVERIFY(QDir().mkpath(path));
+            // Should the launch block on the pipe, a writer unblocks it so the
+            // test fails instead of hanging.
+            std::atomic<bool> launched{false};
+            std::atomic<bool> unblocked{false};
+            std::thread rescue;
+            if (c.pipe) {
+                rescue = std::thread([&] {
+                    for (int i = 0; i < 100 && !launched; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    if (launched) return;
+                    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        unblocked = true;
+                        ::close(fd);
+                    }
+                });
+            }
+            FormulaWindow* w = launch();
+            launched = true;
+            if (rescue.joinable()) rescue.join();
+            QVERIFY2(!unblocked, c.name);
+            QVERIFY(w);
+            QCOMPARE(w->roundingType(), 5);
+            QCOMPARE(w->calcMode(), 0);
+            QCOMPARE(w->checkUpdates(), 0);
+            QTRY_COMPARE(services.messages.size(), 1);
+            QVERIFY2(services.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(services.messages[0]));
+            QVERIFY(services.messages[0].contains(QStringLiteral("cannot be read")));
+            const QFileInfo after(path);
+            QVERIFY2(after.exists() && !after.isFile(), c.name);  // left alone
+            services.messages.clear();
+        }
+        QDir(folder).removeRecursively();
+    }
+
+    // A place where nothing can be saved: every launch is a first launch, and
+    // each one says so once, naming the file, then goes on with the defaults.
+    void settingsThatCannotBeSavedAreReportedOncePerLaunch() {
+        QDir(folder).removeRecursively();
+        writeAll(folder, "a file where the folder would go");
+        for (int run = 0; run < 2; ++run) {
+            FormulaWindow* w = launch();
+            QCOMPARE(w->roundingType(), 5);
+            QCOMPARE(w->calcMode(), 0);
+            QTRY_COMPARE(services.messages.size(), 1);
+            QVERIFY2(services.messages[0].contains(QDir::toNativeSeparators(prefsFilePath(folder))),
+                     qPrintable(services.messages[0]));
+            QVERIFY(services.messages[0].contains(QStringLiteral("cannot be saved")));
+            // The main window closed and opened again in the same run: no second message.
+            w->close();
+            QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("formulaWindow")));
+            QVERIFY(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
+            QTest::qWait(50);
+            QCOMPARE(services.messages.size(), 1);
+            services.messages.clear();
+        }
+        QFile::remove(folder);
+    }
+
+    // A file the user may not read (only where permissions hold: not as root).
+    void unreadableFileIsReported() {
+        if (::geteuid() == 0) QSKIP("permissions do not bind the superuser");
+        writeAll(prefsFilePath(folder), "h\n1\n0\n1\n");
+        QFile::setPermissions(prefsFilePath(folder), QFileDevice::WriteOwner);
+        FormulaWindow* w = launch();
+        QCOMPARE(w->roundingType(), 5);
+        QTRY_COMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages[0].contains(QDir::toNativeSeparators(prefsFilePath(folder))));
+        services.messages.clear();
+        QFile::setPermissions(prefsFilePath(folder), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     void emptyFileReadsAsZeros() {

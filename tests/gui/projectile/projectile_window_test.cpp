@@ -1,7 +1,12 @@
 // The projectile simulator opened offscreen: the default launch, a typed
 // launch, drag, the pointer read-out, tables, help slides, the about box and
 // the window's menu commands.
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +132,45 @@ private slots:
         QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
         QVERIFY(!find<QWidget>("Placard1")->isVisible());
         QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
+    }
+
+    // The drag box ticked without a mouse (keyboard, assistive technology)
+    // switches drag on as a click does; a pasted launch value recomputes.
+    void dragBoxAndPastedValuesWithoutAMouse() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        auto* box = find<QCheckBox>("Dragcheckbox");
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box->isChecked());
+        QVERIFY(window->model().dragOn());
+        QCOMPARE(text("timedrag"), "T = 2.353 s" + kCr);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!window->model().dragOn());
+
+        auto* speed = find<QLineEdit>("initialvelocity");
+        speed->setFocus();
+        speed->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("20"));
+        speed->paste();
+        QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
+    }
+
+    // The slide menu shows each title whole, once, when closed and open.
+    void helpTitlesShowWhole() {
+        auto* menu = find<QComboBox>("PopupMenuHelp");
+        QStyleOptionComboBox option;
+        option.initFrom(menu);
+        option.editable = false;
+        const QRect field = menu->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu);
+        for (int i = 0; i < menu->count(); ++i) {
+            const QString title = menu->itemText(i);
+            QVERIFY2(menu->fontMetrics().horizontalAdvance(title) <= field.width(), qPrintable(title));
+            QVERIFY2(title.count(QStringLiteral("Example")) <= 1, qPrintable(title));
+            QCOMPARE(menu->itemData(i, Qt::ToolTipRole).toString(), title);
+        }
     }
 
     // Captions and figures show whole in this window's font: the label grows

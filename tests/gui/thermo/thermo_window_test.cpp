@@ -148,6 +148,17 @@ private slots:
         QCOMPARE(window->model().inputs().a.t0, 350.0f);
     }
 
+    // A value set without the keyboard (assistive technology, a paste by the
+    // application) and a pop-up row changed without a click take effect too.
+    void valuesSetWithoutTheKeyboardTakeEffect() {
+        find<QLineEdit>("EditField2")->setText(QStringLiteral("300"));
+        QCOMPARE(window->model().settings().span(), 300.0f);
+        find<QLineEdit>("systemtemp")->setText(QStringLiteral("350"));
+        QCOMPARE(window->model().inputs().a.t0, 350.0f);
+        find<QComboBox>("PopupMenu3")->setCurrentIndex(2);
+        QCOMPARE(text("capacitanceB1"), QStringLiteral("0.092"));
+    }
+
     void activationKeepsWhatTheControlsShow() {
         find<QSlider>("Slider1")->setValue(1);
         type("EditField3", QStringLiteral("0.5"));

@@ -1,18 +1,23 @@
 #pragma once
-// The launch work of the first formula window of a run: the product's folder
+// The preferences file, read by the first formula window of a run and written
+// by it and by the preferences window: the product's folder
 // in the user's application-data folder and the preferences file in it.
 // A missing file is a first launch: the defaults are written and the first
-// launch runs with the launch check off. A file that exists is read.
+// launch runs with the launch check off. A regular file that exists is read,
+// never more than a few kilobytes of it. Anything else in its place (a pipe,
+// a folder, a device) is not opened: like a file that cannot be read, it
+// leaves the launch with the defaults and the user is told once.
 #include <QString>
 
 #include "core/app/settings.h"
 
-namespace orrimax::formula {
+namespace orrimax::prefs {
 
 struct LaunchResult {
     FormulaSettings settings;  // this launch's settings
     bool firstLaunch = false;  // the file did not exist
-    QString problem;           // why the folder or file could not be used; empty when fine
+    QString problem;           // the message for the user when the settings could not be
+                               // read or saved, naming the file; empty when fine
 };
 
 // The product's folder: the application-data folder of this user.
@@ -27,4 +32,4 @@ LaunchResult runLaunchWork(const QString& folder);
 // missing. Returns false (with `problem` set) when it could not be written.
 bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem = nullptr);
 
-}  // namespace orrimax::formula
+}  // namespace orrimax::prefs

@@ -1,0 +1,95 @@
+#include "core/calculator/functions.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::calculator {
+namespace {
+
+constexpr double kToRadians = 0.017453292519943;
+constexpr double kToDegrees = 57.29577951308232;
+constexpr double kOneThird = 0.3333333333333333;
+constexpr double kE = 2.718281828459045;
+
+float f(double v) { return static_cast<float>(v); }
+
+float reciprocal(float x) { return f(1.0 / x); }
+float square(float x) { return x * x; }
+float cube(float x) {
+    const float sq = x * x;
+    return sq * x;
+}
+float powerOfTen(float x) { return f(std::pow(10.0, double(x))); }
+float squareRoot(float x) { return f(std::sqrt(double(x))); }
+float cubeRoot(float x) { return f(std::copysign(std::pow(std::fabs(double(x)), kOneThird), double(x))); }
+float commonLog(float x) { return f(std::log(double(x)) / std::log(10.0)); }
+float naturalLog(float x) { return f(std::log(double(x))); }
+float cosine(float x) { return f(std::cos(kToRadians * x)); }
+float sine(float x) { return f(std::sin(kToRadians * x)); }
+float tangent(float x) { return f(std::tan(kToRadians * x)); }
+float powerOfE(float x) { return f(std::pow(kE, double(x))); }
+float arcCosine(float x) { return f(kToDegrees * std::acos(double(x))); }
+float arcSine(float x) { return f(kToDegrees * std::asin(double(x))); }
+float arcTangent(float x) { return f(kToDegrees * std::atan(double(x))); }
+
+// clang-format off
+constexpr std::array<FunctionKey, 19> kFunctions{{
+    {"PushButton8",  "1/x",            reciprocal, "1/",          " = "},
+    {"PushButton9",  "x\u00b2",        square,     "",            "\u00b2 = "},
+    {"PushButton10", "x\u00b3",        cube,       "",            "\u00b3 = "},
+    {"PushButton11", "10\u02e3",       powerOfTen, "10^",         ""},
+    {"PushButton15", "\u00b2\u221a",   squareRoot, "\u221a",      " ="},
+    {"PushButton16", "\u00b3\u221a",   cubeRoot,   "\u00b3\u221a", " ="},
+    {"PushButton17", "log",            commonLog,  "log(",        ") ="},
+    {"PushButton33", "ln",             naturalLog, "ln(",         ") ="},
+    {"PushButton34", "cos",            cosine,     "cos(",        "\u00ba) ="},
+    {"PushButton35", "sin",            sine,       "sin(",        "\u00ba) ="},
+    {"PushButton18", "tan",            tangent,    "tan(",        "\u00ba) ="},
+    {"PushButton36", "e\u02e3",        powerOfE,   "e^(",         ") ="},
+    {"PushButton37", "acos",           arcCosine,  "acos(",       ") ="},
+    {"PushButton38", "asin",           arcSine,    "asin(",       ") ="},
+    {"PushButton19", "atan",           arcTangent, "atan(",       ") ="},
+    // The memory row does what the row of "1/x" … "10ˣ" does.
+    {"PushButton21", "MC",             reciprocal, "1/",          " = "},
+    {"PushButton22", "MR",             square,     "",            "\u00b2 = "},
+    {"PushButton23", "MS",             cube,       "",            "\u00b3 = "},
+    {"PushButton12", "M+",             powerOfTen, "10^",         ""},
+}};
+
+constexpr std::array<ConstantKey, 5> kConstants{{
+    {"PushButton39", "k",      9e9f,      "k = "},
+    {"PushButton40", "g",      9.8f,      "g = "},
+    {"PushButton41", "G",      6.67e-11f, "G = "},
+    {"PushButton20", "\u03c0", 3.141592f, "\u03c0 = "},
+    {"PushButton42", "e",      2.718281f, "e = "},
+}};
+// clang-format on
+
+}  // namespace
+
+std::span<const FunctionKey> functionKeys() { return kFunctions; }
+std::span<const ConstantKey> constantKeys() { return kConstants; }
+
+KeyResult applyFunction(const FunctionKey& key, std::string_view display) {
+    const float x = parseNumberF(display);
+    const float y = key.result(x);
+    return {key.before + toText(x) + key.after, toText(y)};
+}
+
+KeyResult applyConstant(const ConstantKey& key) { return {key.expression, toText(key.value)}; }
+
+const FunctionKey* functionKey(std::string_view caption) {
+    for (const FunctionKey& k : kFunctions)
+        if (caption == k.caption) return &k;
+    return nullptr;
+}
+
+const ConstantKey* constantKey(std::string_view caption) {
+    for (const ConstantKey& k : kConstants)
+        if (caption == k.caption) return &k;
+    return nullptr;
+}
+
+}  // namespace orrimax::calculator

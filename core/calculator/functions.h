@@ -1,0 +1,56 @@
+#pragma once
+// The calculator's one-operand keys and constant keys. A function key reads
+// the display leniently in double precision, rounds it to single precision
+// (the operand x), computes its result and rounds that to single precision
+// once; the squares and cubes multiply in single precision, rounding after
+// each product. Angles are degrees: cos, sin and tan take x × 0.017453292519943
+// radians, acos, asin and atan give 57.29577951308232 × their radians.
+//
+//   1/x   1 ÷ x                x²   x·x             x³   (x·x)·x
+//   10ˣ   10^x                 ²√   √x              ³√   the real cube root
+//   log   ln x ÷ ln 10         ln   ln x            eˣ   2.718281828459045^x
+//
+// The cube root of a negative number is negative (∛−8 = −2). Values outside
+// a function's domain give infinities or not-a-number, shown as such.
+//
+// The memory row ("MC", "MR", "MS", "M+") acts exactly as "1/x", "x²", "x³"
+// and "10ˣ": the calculator keeps no memory register.
+//
+// Each key writes the expression line and then the display; the pending
+// operation is left as it was.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orrimax::calculator {
+
+struct KeyResult {
+    std::string expression;
+    std::string display;
+};
+
+struct FunctionKey {
+    const char* control;  // the key's name in the window
+    const char* caption;
+    float (*result)(float x);
+    const char* before;   // expression text before the operand
+    const char* after;    // and after it
+};
+std::span<const FunctionKey> functionKeys();
+
+struct ConstantKey {
+    const char* control;
+    const char* caption;
+    float value;
+    const char* expression;
+};
+std::span<const ConstantKey> constantKeys();
+
+KeyResult applyFunction(const FunctionKey& key, std::string_view display);
+KeyResult applyConstant(const ConstantKey& key);
+
+// The key of that caption, or nullptr.
+const FunctionKey* functionKey(std::string_view caption);
+const ConstantKey* constantKey(std::string_view caption);
+
+}  // namespace orrimax::calculator

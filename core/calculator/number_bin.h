@@ -1,0 +1,61 @@
+#pragma once
+// The number bin: numbers the user keeps for the rest of the run, listed
+// newest first; a click on a row hands its number out for the clipboard.
+//
+// The run's store (held by the application object, never saved) and the
+// window's working copy both hold two placeholder zeros followed by the kept
+// numbers in the order they were inserted; the placeholders are never shown.
+// The list is made from the working copy: rows numbered from 1, the newest
+// number in row 1, and a last numbered row with no value. Insert Value adds
+// to both; Clear List empties only the working copy, so every number of the
+// run comes back when the window is next activated.
+//
+// Numbers are single precision: a typed text is read leniently in double
+// precision (not a number reads as 0) and rounded; each is shown with the
+// default number-to-text conversion of a float.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orrimax::calculator {
+
+struct BinRow {
+    std::string number;  // "1", "2", …; empty for the blank row after Clear List
+    std::string value;   // the number's text; empty for the last row
+    friend bool operator==(const BinRow&, const BinRow&) = default;
+};
+
+struct BinClick {
+    std::string clipboard;  // the row's value text, also shown under the list
+    std::string rowLabel;   // "Row # 1 ="
+};
+
+class NumberBin {
+public:
+    explicit NumberBin(std::vector<float>& store) : store_(store) {}
+
+    // The window's opening: the list's first row, and the two placeholders
+    // in the store when nothing has been kept in this run yet.
+    void open();
+    // The window becomes active: the working copy is reloaded from the store.
+    void activate();
+    // Insert Value with the text typed.
+    void insert(std::string_view text);
+    // Clear List: the working copy back to its placeholders, the list to two
+    // empty rows; the store keeps every number.
+    void clearList();
+    // A click on any cell of `row` (0 at the top).
+    BinClick click(int row) const;
+
+    const std::vector<BinRow>& rows() const { return rows_; }
+    const std::vector<float>& workingCopy() const { return value_; }
+
+private:
+    void rebuild();
+
+    std::vector<float>& store_;
+    std::vector<float> value_;
+    std::vector<BinRow> rows_;
+};
+
+}  // namespace orrimax::calculator

@@ -1,0 +1,24 @@
+#include "core/lab/center_of_mass.h"
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::lab {
+
+void CenterOfMass::setRow(int row, const std::string& massText, const std::string& positionText) {
+    if (row < 0 || row >= kRows) return;
+    mass_[static_cast<std::size_t>(row)] = parseNumberF(massText);
+    position_[static_cast<std::size_t>(row)] = parseNumber(positionText);
+    result_ = "= " + formatMask(static_cast<double>(center()), "#.00") + " m";
+}
+
+float CenterOfMass::center() const {
+    float sum = 0;
+    float total = 0;
+    for (std::size_t i = 0; i < kRows; ++i) {
+        sum = static_cast<float>(static_cast<double>(sum) + position_[i] * static_cast<double>(mass_[i]));
+        total += mass_[i];
+    }
+    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(total));
+}
+
+}  // namespace orrimax::lab

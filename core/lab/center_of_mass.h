@@ -1,0 +1,38 @@
+#pragma once
+// Centre of mass of up to 24 point masses on a line:
+//
+//   x = Σ mᵢ xᵢ / Σ mᵢ        masses in kg, positions and x in m
+//
+// Masses are single precision; positions keep the fractions typed (double
+// precision). Each moment mᵢ·xᵢ and its addition to the running sum are
+// formed in double precision and the sum is stored back in single precision;
+// the total mass is summed in single precision; the quotient is formed in
+// double precision and narrowed to single precision. A total of 0 is not
+// tested: the result is then not a finite number. The result shows as
+// "= " + x with two decimals (mask "#.00", sign where negative) + " m",
+// and as "= " alone before the first edit.
+#include <array>
+#include <string>
+
+namespace orrimax::lab {
+
+class CenterOfMass {
+public:
+    static constexpr int kRows = 24;
+
+    // A change of row `row`'s texts: parses both and recomputes.
+    void setRow(int row, const std::string& massText, const std::string& positionText);
+
+    float mass(int row) const { return mass_.at(static_cast<std::size_t>(row)); }
+    double position(int row) const { return position_.at(static_cast<std::size_t>(row)); }
+    // x in metres (not a number before any mass is set).
+    float center() const;
+    const std::string& resultText() const { return result_; }
+
+private:
+    std::array<float, kRows> mass_{};
+    std::array<double, kRows> position_{};
+    std::string result_ = "= ";
+};
+
+}  // namespace orrimax::lab

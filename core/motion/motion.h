@@ -1,0 +1,39 @@
+#pragma once
+// Motion along one line at constant acceleration, and the texts the motion
+// analysis tool shows for it.
+//
+//   position      x(t) = xo + vi·t + ½·A·t²   m
+//   velocity      v(t) = vi + A·t             m/s
+//   acceleration  a    = A                    m/s²
+//
+// xo (m), vi (m/s), A (m/s²) and the duration (s) are held in double
+// precision. The table, the chosen-time row and the tracer read the time in
+// single precision, evaluate x and v in double precision from it and show
+// them rounded to single precision; the acceleration is shown from the double.
+#include <string>
+
+namespace orrimax::motion {
+
+struct Motion {
+    double xo = 0;        // initial position, m
+    double vi = 0;        // initial velocity, m/s
+    double A = 0;         // constant acceleration, m/s²
+    double duration = 0;  // time span of graphs and table, s
+
+    double position(double t) const { return vi * t + (0.5 * A) * t * t + xo; }
+    double velocity(double t) const { return vi + A * t; }
+};
+
+// The four cells of a table row, each under the mask "-#.00".
+struct MotionRow {
+    std::string time, position, velocity, acceleration;
+    friend bool operator==(const MotionRow&, const MotionRow&) = default;
+};
+
+// The row at the single-precision time t.
+MotionRow rowAt(const Motion& m, float t);
+
+// The mask of every value the tool shows.
+inline constexpr const char* kValueMask = "-#.00";
+
+}  // namespace orrimax::motion

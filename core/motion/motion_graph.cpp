@@ -1,0 +1,176 @@
+#include "core/motion/motion_graph.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::motion {
+namespace {
+
+constexpr double kQuarterTurn = -1.57079632;
+
+void drawGrid(draw::Picture& pic, const std::vector<double>& columns, const std::vector<double>& offsets) {
+    const double W = pic.width(), H = pic.height();
+    pic.setColor(kGridColour);
+    pic.setPenWidth(1);
+    for (double x : columns) pic.line(x, 0, x, H);
+    for (double d : offsets) {
+        pic.line(0, H / 2 + d, W, H / 2 + d);
+        pic.line(0, H / 2 - d, W, H / 2 - d);
+    }
+}
+
+void drawFrame(GraphPicture& g, const GraphRow& row) {
+    draw::Picture& pic = g.shapes;
+    const double W = pic.width(), H = pic.height();
+    pic.setColor(kFrameColour);
+    pic.setPenWidth(1);
+    pic.strokeRect(0, 0, W, H);
+    pic.setPenWidth(3);
+    pic.line(0, H / 2, W, H / 2);
+    pic.line(0, 0, 0, H);
+    const std::size_t n = pic.items().size();
+    g.texts.push_back({"Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour, 0, false, n});
+    g.texts.push_back({row.title, 15, row.titleY, 9, kFrameColour, kQuarterTurn, true, n});
+}
+
+// The curve walk of position and velocity: one segment per pixel column from
+// the previous offset to this one, skipped where the previous offset is
+// exactly 0 (so the walk starts at column 1).
+template <class Offset, class Marker>
+void walk(draw::Picture& pic, double duration, Offset offset, Marker marker) {
+    const double W = pic.width(), H = pic.height();
+    const double step = duration / W;
+    const std::int64_t columns = truncToInt(W);
+    double t = 0, p = 0;
+    for (std::int64_t m = 0; m < columns; ++m) {
+        t = t + step;
+        const double q = offset(t);
+        const double x = static_cast<double>(m);
+        if (p != 0) {
+            pic.line(x, H / 2 + p, x + 1, H / 2 + q);
+            marker(x, q, t);
+        }
+        p = q;
+    }
+}
+
+}  // namespace
+
+const std::array<GraphRow, 3>& graphRows() {
+    static const std::array<GraphRow, 3> rows{{
+        {Graph::Position, "Position (m) >", 35, 1, kPositionColour},
+        {Graph::Velocity, "Velocity (m/s) >", 40, 1, kVelocityColour},
+        {Graph::Acceleration, "Acceleration (m/s\u00b2) >", 45, 5, kAccelerationColour},
+    }};
+    return rows;
+}
+
+std::vector<double> verticalGridLines(double duration, double width) {
+    std::vector<double> xs;
+    if (!(duration > 0) || !std::isfinite(duration) || !(width > 0)) return xs;
+    // Lines per duration: duration ÷ step of the duration's band.
+    double perSpan;
+    if (duration <= 1) perSpan = 10 * duration;
+    else if (duration < 25) perSpan = duration;
+    else if (duration < 100) perSpan = duration / 4;
+    else perSpan = duration / 10;
+    const double spacing = width / perSpan;
+    if (spacing < 1) {
+        // Closer than a pixel: every column but the first is covered.
+        for (std::int64_t x = 1; x < truncToInt(width); ++x) xs.push_back(static_cast<double>(x));
+        return xs;
+    }
+    for (std::int64_t k = 1; static_cast<double>(k) < perSpan; ++k)
+        xs.push_back(static_cast<double>(truncToInt(width) * k) / perSpan);
+    return xs;
+}
+
+std::vector<double> horizontalGridOffsets(float zoom, double height) {
+    std::vector<double> out;
+    if (!(zoom > 0) || !std::isfinite(zoom)) return out;
+    const float d = static_cast<float>(height * zoom / 16);
+    const std::int64_t n = truncToInt(std::ceil(height / 32 / static_cast<double>(zoom)));
+    // Lines beyond the picture's half height are never seen: stop there.
+    for (std::int64_t k = 1; k <= n; ++k) {
+        const double off = static_cast<double>(k) * d;
+        out.push_back(off);
+        if (off > height) break;
+    }
+    return out;
+}
+
+std::int64_t markerInterval(double duration, double width) {
+    float g;
+    if (duration > 0 && duration <= 25) g = static_cast<float>(duration);
+    else if (duration > 25 && duration <= 50) g = static_cast<float>(duration / 2);
+    else if (duration > 50) g = static_cast<float>(duration / 5);
+    else return 0;
+    if (!(g > 0)) return 0;
+    return truncToInt(std::ceil(width / static_cast<double>(g)));
+}
+
+std::array<GraphPicture, 3> buildGraphs(const Motion& m, const GraphSettings& s) {
+    const double W = s.width, H = s.height;
+    std::array<GraphPicture, 3> out{GraphPicture(W, H), GraphPicture(W, H), GraphPicture(W, H)};
+    const std::vector<double> columns = s.grid ? verticalGridLines(m.duration, W) : std::vector<double>{};
+    for (const GraphRow& row : graphRows()) {
+        GraphPicture& g = out[static_cast<std::size_t>(row.graph)];
+        if (s.grid) drawGrid(g.shapes, columns, horizontalGridOffsets(s.zoom[static_cast<std::size_t>(row.graph)], H));
+        drawFrame(g, row);
+        g.shapes.setColor(row.curve);
+    }
+    const float zA = s.zoom[0], zB = s.zoom[1], zC = s.zoom[2];
+
+    // Position, with a marker every N columns: green while moving forward, red backward.
+    draw::Picture& pos = out[0].shapes;
+    const std::int64_t N = markerInterval(m.duration, W);
+    std::int64_t c = 0;
+    walk(
+        pos, m.duration,
+        [&](double t) {
+            ++c;
+            if (c == N + 1) c = 1;
+            return -(m.vi * t + m.xo + (0.5 * m.A) * t * t) * static_cast<double>(zA);
+        },
+        [&](double x, double q, double t) {
+            if (N <= 0 || c != N) return;
+            pos.setColor(m.A * t + m.vi >= 0 ? kForwardMarker : kBackwardMarker);
+            pos.fillOval(x + 1, H / 2 + q - 1, 6, 6);
+            pos.setColor(kPositionColour);
+        });
+
+    walk(out[1].shapes, m.duration, [&](double t) { return -(t * m.A + m.vi) * static_cast<double>(zB); },
+         [](double, double, double) {});
+
+    const double aRow = H / 2 - 5 * m.A * static_cast<double>(zC);
+    out[2].shapes.line(0, aRow, W, aRow);
+
+    for (GraphPicture& g : out) {
+        g.shapes.setColor(kTracerColour);
+        g.shapes.setPenWidth(1.5);
+    }
+    if (s.tracers) {
+        const double X = s.pointerX;
+        const double tau = X * m.duration / W;
+        const double P = m.position(tau) * static_cast<double>(zA);
+        const double V = m.velocity(tau) * static_cast<double>(zB);
+        draw::Picture& p = out[0].shapes;
+        p.line(0, H / 2 - P, W, H / 2 - P);
+        p.line(X, 0, X, H);
+        p.setPenWidth(3);
+        p.strokeOval(X - 6, H / 2 - P - 6, 12, 12);
+        draw::Picture& v = out[1].shapes;
+        v.line(X, 0, X, H);
+        v.line(0, H / 2 - V, W, H / 2 - V);
+        v.setPenWidth(3);
+        v.strokeOval(X - 6, H / 2 - V - 6, 12, 12);
+        draw::Picture& a = out[2].shapes;
+        a.line(X, 0, X, H);
+        a.setPenWidth(3);
+        a.strokeOval(X - 6, aRow - 6, 12, 12);
+    }
+    return out;
+}
+
+}  // namespace orrimax::motion

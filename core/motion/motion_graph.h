@@ -1,0 +1,96 @@
+#pragma once
+// The three motion graphs (position, velocity, acceleration against time) as
+// drawing lists, for canvases of W × H pixels (300 × 250 in the window).
+//
+// Geometry: time 0 at the left edge, the duration at the right edge (column x
+// stands for x·duration/W); the time axis on the row H/2; a value u lies on
+// the row H/2 − u·s with the scale s = zoom pixels per m (position), per m/s
+// (velocity) and 5·zoom per m/s² (acceleration). The scales do not follow the
+// data: a curve that leaves the picture is clipped.
+//
+// Order on each picture: white, grid lines, frame, axes, time label, axis
+// title, curve (with direction markers on the position curve), tracer lines,
+// tracer circle. Texts are listed apart, each with the number of shapes drawn
+// before it, so a renderer keeps the order.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/colour/rgb.h"
+#include "core/motion/motion.h"
+#include "core/projectile/flight_picture.h"
+
+namespace orrimax::motion {
+
+// A text drawn on a graph: its baseline starts at (x, y), or, when centred,
+// it is centred along its length on (x, y) and turned by `rotation` radians
+// (negative: anticlockwise) about that point.
+struct GraphText {
+    std::string text;
+    double x = 0, y = 0;
+    double size = 9;
+    Rgb colour;
+    double rotation = 0;
+    bool centred = false;
+    std::size_t after = 0;  // shapes drawn before this text
+};
+
+struct GraphPicture {
+    draw::Picture shapes;
+    std::vector<GraphText> texts;
+    GraphPicture(double w, double h) : shapes(w, h) {}
+};
+
+enum class Graph { Position = 0, Velocity = 1, Acceleration = 2 };
+
+// What a build reads besides the motion.
+struct GraphSettings {
+    std::array<float, 3> zoom{1.0f, 1.0f, 1.0f};  // per graph, 0.1 … 10
+    double pointerX = 0;                          // tracer column, pixels
+    bool grid = true;
+    bool tracers = true;
+    double width = 300, height = 250;
+};
+
+// Colours of the graphs.
+inline constexpr Rgb kGridColour{194, 223, 255};
+inline constexpr Rgb kFrameColour{76, 76, 76};
+inline constexpr Rgb kPositionColour{24, 178, 0};
+inline constexpr Rgb kVelocityColour{198, 36, 17};
+inline constexpr Rgb kAccelerationColour{72, 94, 212};
+inline constexpr Rgb kForwardMarker{16, 120, 0};
+inline constexpr Rgb kBackwardMarker{255, 0, 0};
+inline constexpr Rgb kTracerColour{255, 147, 0};
+
+// One graph's make-up: title, where the title stands, pixels per unit at zoom 1.
+struct GraphRow {
+    Graph graph;
+    const char* title;
+    double titleY;
+    double unitScale;
+    Rgb curve;
+};
+const std::array<GraphRow, 3>& graphRows();
+
+// The vertical grid lines' x positions for a duration: one per whole time
+// step (0.1 s up to 1 s, 1 s under 25 s, 4 s under 100 s, 10 s beyond),
+// stopping short of the right edge. Where lines would come closer than a
+// pixel, one line stands in each pixel column instead: the same picture,
+// with at most W lines.
+std::vector<double> verticalGridLines(double duration, double width);
+
+// The horizontal grid lines' distance from the time axis, each drawn above
+// and below it: k·d for k = 1 … ⌈H ÷ 32 ÷ z⌉, d = H·z ÷ 16 (single
+// precision). A zoom that is not a positive number draws none.
+std::vector<double> horizontalGridOffsets(float zoom, double height);
+
+// Columns between direction markers on the position curve: ⌈W ÷ g⌉ with g
+// the duration (up to 25 s), half of it (up to 50 s) or a fifth of it
+// (beyond); 0 for a duration of 0 or less (no markers).
+std::int64_t markerInterval(double duration, double width);
+
+// The three pictures of one build.
+std::array<GraphPicture, 3> buildGraphs(const Motion& m, const GraphSettings& s);
+
+}  // namespace orrimax::motion

@@ -1,0 +1,48 @@
+#include "core/motion/motion_table.h"
+
+#include <cmath>
+
+#include "core/numbers/number_text.h"
+
+namespace orrimax::motion {
+
+MotionRow rowAt(const Motion& m, float t) {
+    const double td = t;
+    const float x = static_cast<float>(m.position(td));
+    const float v = static_cast<float>(m.velocity(td));
+    return {formatMask(t, kValueMask), formatMask(x, kValueMask), formatMask(v, kValueMask),
+            formatMask(m.A, kValueMask)};
+}
+
+MotionRow MotionTable::row(std::int64_t k) const {
+    const float t = step * static_cast<float>(k);
+    return rowAt(motion, t);
+}
+
+float tableStep(std::string_view text) {
+    const float step = parseNumberF(text);
+    return step > 0 ? step : 0.01f;
+}
+
+MotionTable buildTable(const Motion& m, std::string_view stepText) {
+    MotionTable table;
+    table.motion = m;
+    table.step = tableStep(stepText);
+    const double n = std::ceil(m.duration / static_cast<double>(table.step));
+    if (!(n >= 0)) return table;  // negative (or not a number): no rows
+    if (n + 1 > static_cast<double>(kMaxTableRows)) {
+        table.rows = kMaxTableRows;
+        table.cut = true;
+    } else {
+        table.rows = truncToInt(n) + 1;
+    }
+    return table;
+}
+
+MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude) {
+    float t = parseNumberF(text);
+    if (magnitude) t = std::fabs(t);
+    return rowAt(m, t);
+}
+
+}  // namespace orrimax::motion

@@ -1,0 +1,40 @@
+#pragma once
+// The motion data table: rows k = 0 … n at the times t_k = step·k (single
+// precision), n = ⌈duration ÷ step⌉ with the division in double precision,
+// and the row at one chosen time.
+//
+// The step is the typed text read leniently in single precision; a step of 0
+// or less reads as 0.01 in single precision (0.009999999776…), so a duration
+// of 10 gives 1002 rows. The rows are made on demand, by index, so a window
+// need not hold them; their count is capped at kMaxTableRows (a tiny step or
+// a huge duration would otherwise ask for millions of rows or an endless
+// table), and `cut` says the table stops short of the duration.
+#include <cstdint>
+#include <string_view>
+
+#include "core/motion/motion.h"
+
+namespace orrimax::motion {
+
+inline constexpr std::int64_t kMaxTableRows = 100001;
+
+struct MotionTable {
+    Motion motion;
+    float step = 0.25f;
+    std::int64_t rows = 0;  // rows shown, 0 … kMaxTableRows
+    bool cut = false;       // the duration asks for more rows than are shown
+
+    MotionRow row(std::int64_t k) const;
+};
+
+// The step a text gives (0 or less, or not a number: 0.01).
+float tableStep(std::string_view text);
+
+// The table of `m` at the step typed as `stepText`.
+MotionTable buildTable(const Motion& m, std::string_view stepText);
+
+// The row at the time typed as `text`: read with its sign, or, where the
+// field itself was just edited, as its magnitude.
+MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude);
+
+}  // namespace orrimax::motion

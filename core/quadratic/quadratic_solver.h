@@ -1,0 +1,44 @@
+#pragma once
+// Roots of a·x² + b·x + c = 0 from the three coefficient texts.
+//
+//   Δ = b² − 4ac     (b·b in single precision, widened; (4a)·c in double)
+//   D = Δ narrowed to single precision decides the case:
+//     a = 0, b ≠ 0      one solution   x = −c / b
+//     a = 0, b = 0      no solution (c ≠ 0) or every x (c = 0)
+//     D > 0             two real roots x = (−b ± √Δ) / 2a
+//     D = 0             one double root x = −b / 2a
+//     D < 0             complex pair   (−b ± m·i) / 2a,  m = √|Δ|, written as
+//                       the fraction itself: " (-2.00 + 4.00i)/2.00"
+// Coefficients and displayed roots are single precision, Δ, the root and the
+// divisions double precision. Real roots use the default number text, the
+// complex parts the mask "-#.00". Every solve sets the root status anew.
+// The formula's terms are written with the coefficients filled in:
+// "-b" as −b, "b² - 4ac" as "(b)² - 4(a)(c)", "2a" as "2(a)".
+#include <string>
+
+namespace orrimax::quadratic {
+
+// Root status, drawn as a badge.
+enum class RootStatus {
+    TwoRoots = 0,     // nothing drawn
+    NoRealRoots = 1,  // the no-real-roots badge
+    OneSolution = 2,  // the one-solution badge
+    EveryX = 3,       // a = b = c = 0: nothing drawn
+};
+
+struct QuadraticSolution {
+    std::string root1;   // first real root, the "+" complex root, the only root or the degenerate text
+    std::string root2;   // second real root, the "−" complex root, or empty
+    std::string bTerm;   // −b
+    std::string squareTerm;
+    std::string denominatorTerm;
+    RootStatus status = RootStatus::TwoRoots;
+};
+
+// The texts shown for a = b = 0.
+inline constexpr const char* kNoSolutionText = "No solution";
+inline constexpr const char* kEveryXText = "Every x is a solution";
+
+QuadraticSolution solveQuadratic(const std::string& a, const std::string& b, const std::string& c);
+
+}  // namespace orrimax::quadratic

@@ -1,0 +1,306 @@
+// Contact sheet of the windows, for review by eye at 1x and 2x: opens every
+// window the registry knows (so a tool added there appears here by itself)
+// and writes, into <out-dir>, one PNG per window and one per open menu and
+// pop-up list, named "<window>@<ratio>x.png", "<window>-menu-<menu>@<ratio>x.png"
+// and "<window>-popup-<box>@<ratio>x.png", then "windows@<ratio>x.png" with
+// all of them side by side. Besides the windows as they open it shows what
+// only appears after a choice: the formula window's value rows and equation
+// list for every topic, the projectile simulator's help page, and every
+// circuit tile in its three looks.
+//
+// usage: window_sheet <out-dir>       (QT_SCALE_FACTOR=2 for the 2x sheet)
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QEnterEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/startup.h"
+#include "formula/formula_window.h"
+#include "platform/menu_router.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "platform/picture_cache.h"
+
+using namespace orrimax;
+using orrimax::formula::FormulaWindow;
+
+namespace {
+
+// Answers the update check with a newer version and short release notes,
+// so the update notice shows filled in; nothing reaches the network.
+class CannedServices : public Services {
+public:
+    void message(QWidget*, const QString&) override {}
+    void openUrl(const QString&) override {}
+    void httpGet(const QUrl& url, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
+        const bool notes = url.path().endsWith(QStringLiteral(".html"));
+        done({true, 200,
+              notes ? QByteArray("<h3>What is new</h3><ul><li>Sharper pictures at every display ratio.</li>"
+                                 "<li>Faster start-up.</li></ul>")
+                    : QByteArray("9.3"),
+              {}});
+    }
+};
+
+void settle(int ms = 60) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Shot {
+    QString name;
+    QImage image;
+};
+
+class Sheet {
+public:
+    explicit Sheet(QString dir) : dir_(std::move(dir)) {}
+
+    void add(const QString& name, const QPixmap& pixmap) { add(name, pixmap.toImage()); }
+    void add(const QString& name, QImage image) {
+        if (image.isNull()) return;
+        image.save(dir_ + QLatin1Char('/') + name + suffix());
+        shots_.push_back({name, std::move(image)});
+    }
+
+    // Every shot in rows, each with its name above it, at the pixels it was grabbed at.
+    bool write() const {
+        const int gap = 16, caption = 22, maxWidth = 3200;
+        int x = gap, y = gap, rowHeight = 0, width = 0;
+        std::vector<QPoint> places;
+        for (const Shot& s : shots_) {
+            if (x > gap && x + s.image.width() > maxWidth) {
+                x = gap;
+                y += rowHeight + gap;
+                rowHeight = 0;
+            }
+            places.push_back({x, y});
+            x += s.image.width() + gap;
+            width = std::max(width, x);
+            rowHeight = std::max(rowHeight, s.image.height() + caption);
+        }
+        QImage sheet(width, y + rowHeight + gap, QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(QColor(0x5A, 0x60, 0x6B));
+        QPainter p(&sheet);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(13);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        for (std::size_t i = 0; i < shots_.size(); ++i) {
+            p.drawText(places[i] + QPoint(0, 15), shots_[i].name);
+            QImage image = shots_[i].image;
+            image.setDevicePixelRatio(1);  // one image pixel, one sheet pixel
+            p.drawImage(places[i] + QPoint(0, caption), image);
+        }
+        p.end();
+        return sheet.save(dir_ + QStringLiteral("/windows") + suffix());
+    }
+
+    static QString suffix() { return QStringLiteral("@%1x.png").arg(qApp->devicePixelRatio()); }
+
+private:
+    QString dir_;
+    std::vector<Shot> shots_;
+};
+
+void addMenus(Sheet& sheet, QMainWindow* w, QStringList& barsSeen) {
+    auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
+    if (!bar || bar->actions().isEmpty()) return;
+    // Every window that carries the main bar carries the same menus: shown once.
+    const QString barName = bar->objectName().isEmpty() ? QStringLiteral("main") : bar->objectName();
+    if (barsSeen.contains(barName)) return;
+    barsSeen << barName;
+    for (QAction* title : bar->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        menu->popup(w->mapToGlobal(QPoint(0, 0)));
+        settle(20);
+        sheet.add(barName + QStringLiteral("bar-menu-") + menu->objectName(), menu->grab());
+        for (QAction* item : menu->actions())
+            if (QMenu* sub = item->menu()) {
+                sub->popup(w->mapToGlobal(QPoint(0, 0)));
+                settle(20);
+                sheet.add(barName + QStringLiteral("bar-menu-") + sub->objectName(), sub->grab());
+                sub->hide();
+            }
+        menu->hide();
+    }
+}
+
+void addPopups(Sheet& sheet, const QString& window, QWidget* w) {
+    for (QComboBox* box : w->findChildren<QComboBox*>()) {
+        if (!box->isVisible()) continue;
+        box->showPopup();
+        settle(20);
+        sheet.add(window + QStringLiteral("-popup-") + box->objectName(), box->view()->window()->grab());
+        box->hidePopup();
+    }
+}
+
+// The formula window's lists and value rows for every topic and equation.
+void addFormulaStates(Sheet& sheet, FormulaWindow* f) {
+    QListWidget* topics = f->topicList();
+    QListWidget* equations = f->equationList();
+    const QRect rows(379, 39, 245, 170);  // the five value rows
+    const QRect card(641, 39, 380, 169);  // the picture frame
+    const qreal r = f->devicePixelRatioF();
+    for (int t = 0; t < topics->count(); ++t) {
+        topics->setCurrentRow(t);
+        settle(10);
+        sheet.add(QStringLiteral("formulaWindow-list-%1").arg(t, 2, 10, QLatin1Char('0')),
+                  equations->grab());
+        const int count = equations->count();
+        QImage strip(QSize(rows.width() + card.width(), rows.height() * count) * r, QImage::Format_ARGB32_Premultiplied);
+        strip.setDevicePixelRatio(r);
+        strip.fill(Qt::white);
+        QPainter p(&strip);
+        for (int e = 0; e < count; ++e) {
+            equations->setCurrentRow(e);
+            settle(5);
+            p.drawPixmap(0, e * rows.height(), f->content()->grab(rows));
+            p.drawPixmap(rows.width(), e * rows.height(), f->content()->grab(card));
+        }
+        p.end();
+        sheet.add(QStringLiteral("formulaWindow-rows-%1").arg(t, 2, 10, QLatin1Char('0')), strip);
+    }
+    topics->setCurrentRow(0);
+}
+
+// Circuit cells in place over the window's wires, in each look: as drawn,
+// under the pointer, clicked. Four cells of each kind, side by side.
+void addCircuitCells(Sheet& sheet, const QString& window, QMainWindow* w) {
+    QWidget* content = w->centralWidget();
+    QList<QWidget*> cells;
+    for (QWidget* c : content->findChildren<QWidget*>())
+        if ((c->objectName() == QStringLiteral("canvasTall") || c->objectName() == QStringLiteral("canvasWide")) &&
+            c->isVisible())
+            cells << c;
+    if (cells.isEmpty()) return;
+    const qreal r = w->devicePixelRatioF();
+    const int pad = 8;
+    QImage strip(QSize((cells[0]->width() + 2 * pad + 70) * 3, (80) * cells.size()) * r, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(r);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    int y = 0;
+    for (QWidget* cell : cells) {
+        const QRect around = cell->geometry().adjusted(-pad, -pad, pad, pad);
+        for (int look = 0; look < 3; ++look) {
+            if (look == 1) {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QApplication::sendEvent(cell, &enter);
+            } else if (look == 2) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+                QApplication::sendEvent(cell, &press);
+            }
+            settle(5);
+            p.drawPixmap(look * (around.width() + 10), y, content->grab(around));
+        }
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(cell, &leave);
+        y += std::max(around.height(), 60) + 6;
+    }
+    p.end();
+    sheet.add(window + QStringLiteral("-cells"), strip.copy(0, 0, strip.width(), int(y * r)));
+}
+
+// Every picture a names file lists, at its natural size and this ratio.
+void addPictures(Sheet& sheet, const QString& title, const QString& namesFile) {
+    QFile file(namesFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    QStringList names;
+    QTextStream in(&file);
+    while (!in.atEnd())
+        if (const QString n = in.readLine().trimmed(); !n.isEmpty()) names << n;
+    const qreal r = qApp->devicePixelRatio();
+    int width = 0, height = 0;
+    for (const QString& n : names)
+        if (auto pic = picture(n)) {
+            width += pic->width() + 6;
+            height = std::max(height, pic->height());
+        }
+    QImage strip(QSize(width, height) * r, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(r);
+    strip.fill(Qt::white);
+    QPainter p(&strip);
+    p.setRenderHint(QPainter::Antialiasing);
+    int x = 0;
+    for (const QString& n : names)
+        if (auto pic = picture(n)) {
+            pic->drawNatural(p, QPointF(x, 0));
+            x += pic->width() + 6;
+        }
+    p.end();
+    sheet.add(title, strip);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    prepareHighResolutionDrawing();
+    QApplication qapp(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: window_sheet <out-dir>\n");
+        return 2;
+    }
+    QStandardPaths::setTestModeEnabled(true);  // a preferences file of its own
+    CannedServices services;
+    Services::install(&services);
+    startApplication();
+    settle(300);
+
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(dir);
+    for (const QString& old : QDir(dir).entryList({QStringLiteral("*") + Sheet::suffix()})) QFile::remove(dir + QLatin1Char('/') + old);
+    Sheet sheet(dir);
+    QStringList barsSeen;
+    auto& registry = WindowRegistry::instance();
+    for (const QString& name : registry.names()) {
+        QWidget* w = registry.show(name);
+        if (!w) continue;
+        settle();
+        sheet.add(name, w->grab());
+        if (auto* main = qobject_cast<QMainWindow*>(w)) addMenus(sheet, main, barsSeen);
+        addPopups(sheet, name, w);
+        if (auto* f = qobject_cast<FormulaWindow*>(w)) addFormulaStates(sheet, f);
+        if (auto* main = qobject_cast<QMainWindow*>(w)) addCircuitCells(sheet, name, main);
+        // A window's help page, where it has one.
+        if (MenuRouter::instance().dispatch(QStringLiteral("ViewHelp"), -1, w)) {
+            settle();
+            sheet.add(name + QStringLiteral("-help"), w->grab());
+            addPopups(sheet, name + QStringLiteral("-help"), w);
+        }
+        // Its about box, where it has one of its own.
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (auto* h = dynamic_cast<HandlesMenus*>(w); h && h->menuHandlers().binds(QStringLiteral("FileAbout"))) {
+            h->menuHandlers().run(QStringLiteral("FileAbout"), -1);
+            settle();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (!before.contains(top) && top->isVisible()) {
+                    sheet.add(name + QStringLiteral("-about"), top->grab());
+                    top->close();
+                }
+        }
+    }
+    addPictures(sheet, QStringLiteral("circuit-tiles"), QStringLiteral(ORRIMAX_SOURCE_DIR "/resources/circuits/NAMES.txt"));
+    const bool ok = sheet.write();
+    std::printf("window sheet -> %s/windows%s\n", qPrintable(dir), qPrintable(Sheet::suffix()));
+    registry.closeAll();
+    return ok ? 0 : 1;
+}

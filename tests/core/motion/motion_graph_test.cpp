@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/motion/motion_graph.h"
+#include "core/motion/motion_inputs.h"
+#include "core/motion/tracer_readout.h"
+
+namespace orrimax::motion {
+namespace {
+
+std::vector<draw::Item> items(const draw::Picture& p, draw::Op op, Rgb c) {
+    std::vector<draw::Item> out;
+    for (const draw::Item& d : p.items())
+        if (d.op == op && d.color == c) out.push_back(d);
+    return out;
+}
+
+Motion withDuration(double d) {
+    Motion m = initialMotion();
+    m.duration = d;
+    return m;
+}
+
+TEST(MotionGraph, VerticalGridByDuration) {
+    struct Case {
+        const char* name;
+        double duration;
+        std::vector<double> first;  // the first lines' x
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"defaults", 10, {30, 60, 90}, 9},
+        {"oneSecond", 1, {30, 60}, 9},
+        {"halfSecond", 0.5, {60, 120, 180, 240}, 4},
+        {"twentyFive", 25, {48, 96}, 6},
+        {"hundred", 100, {30, 60}, 9},
+        {"zero", 0, {}, 0},
+        {"negative", -5, {}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> xs = verticalGridLines(c.duration, 300);
+        EXPECT_EQ(xs.size(), c.count) << c.name;
+        for (std::size_t i = 0; i < c.first.size() && i < xs.size(); ++i) EXPECT_DOUBLE_EQ(xs[i], c.first[i]) << c.name;
+        for (double x : xs) EXPECT_LT(x, 300) << c.name;
+    }
+}
+
+TEST(MotionGraph, VerticalGridIsBoundedForLongDurations) {
+    for (double d : {1e6, 1e300, std::numeric_limits<double>::max()}) {
+        const std::vector<double> xs = verticalGridLines(d, 300);
+        ASSERT_EQ(xs.size(), 299u) << d;  // one per column but the first: the picture lines closer than a pixel make
+        EXPECT_EQ(xs.front(), 1);
+        EXPECT_EQ(xs.back(), 299);
+    }
+    EXPECT_TRUE(verticalGridLines(std::numeric_limits<double>::infinity(), 300).empty());
+}
+
+TEST(MotionGraph, HorizontalGridByZoom) {
+    struct Case {
+        const char* name;
+        float zoom;
+        std::size_t count;
+        double spacing;
+    };
+    const Case cases[] = {
+        {"unit", 1.0f, 8, 15.625},
+        {"tenfold", 10.0f, 1, 156.25},
+        {"tenth", 0.1f, 79, static_cast<float>(250 * 0.1f / 16)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> offs = horizontalGridOffsets(c.zoom, 250);
+        ASSERT_EQ(offs.size(), c.count) << c.name;
+        EXPECT_DOUBLE_EQ(offs[0], c.spacing) << c.name;
+    }
+    EXPECT_TRUE(horizontalGridOffsets(0.0f, 250).empty());
+    EXPECT_TRUE(horizontalGridOffsets(-1.0f, 250).empty());
+    EXPECT_TRUE(horizontalGridOffsets(std::numeric_limits<float>::quiet_NaN(), 250).empty());
+}
+
+TEST(MotionGraph, MarkerIntervals) {
+    struct Case {
+        const char* name;
+        double duration;
+        std::int64_t columns;
+    };
+    const Case cases[] = {{"ten", 10, 30}, {"seven", 7, 43},    {"twentyFive", 25, 12}, {"fifty", 50, 12},
+                          {"hundred", 100, 15}, {"zero", 0, 0}, {"negative", -3, 0}};
+    for (const Case& c : cases) EXPECT_EQ(markerInterval(c.duration, 300), c.columns) << c.name;
+}
+
+TEST(MotionGraph, DefaultPictures) {
+    const auto pics = buildGraphs(initialMotion(), GraphSettings{});
+    const draw::Picture& pos = pics[0].shapes;
+    // Curve: one segment per column from column 1, ending at row 25 (100 m).
+    const auto curve = items(pos, draw::Op::Line, kPositionColour);
+    ASSERT_EQ(curve.size(), 299u);
+    EXPECT_NEAR(curve.back().to.y, 25, 1e-9);
+    double top = 250;
+    for (const draw::Item& d : curve) top = std::min(top, d.to.y);
+    EXPECT_NEAR(top, 12.5, 1e-9);  // 112.5 m at 7.5 s
+    // Markers every 30 columns: green at 1 … 7 s, red at 8 and 9 s; 10 s lies outside.
+    const auto green = items(pos, draw::Op::FillOval, kForwardMarker);
+    const auto red = items(pos, draw::Op::FillOval, kBackwardMarker);
+    EXPECT_EQ(green.size(), 7u);
+    ASSERT_EQ(red.size(), 3u);
+    EXPECT_NEAR(red.back().from.x, 300, 1e-9);
+    // Velocity from row 95 (30 m/s) to row 135 (−10 m/s).
+    const auto vel = items(pics[1].shapes, draw::Op::Line, kVelocityColour);
+    ASSERT_FALSE(vel.empty());
+    EXPECT_NEAR(vel.back().to.y, 135, 1e-9);
+    EXPECT_NEAR(vel.front().from.y, 125 - (30 - 4.0 / 30), 1e-9);  // the first column's sample, t = 1/30 s
+    // The acceleration line on row 145.
+    const auto acc = items(pics[2].shapes, draw::Op::Line, kAccelerationColour);
+    ASSERT_EQ(acc.size(), 1u);
+    EXPECT_DOUBLE_EQ(acc[0].from.y, 145);
+    // Tracer circles at the left edge: (0, 125) on position, (0, 95) on velocity.
+    const auto pc = items(pos, draw::Op::StrokeOval, kTracerColour);
+    ASSERT_EQ(pc.size(), 1u);
+    EXPECT_DOUBLE_EQ(pc[0].from.x + 6, 0);
+    EXPECT_DOUBLE_EQ(pc[0].from.y + 6, 125);
+    const auto vc = items(pics[1].shapes, draw::Op::StrokeOval, kTracerColour);
+    ASSERT_EQ(vc.size(), 1u);
+    EXPECT_DOUBLE_EQ(vc[0].from.y + 6, 95);
+    // Titles, turned a quarter anticlockwise, after the frame.
+    ASSERT_EQ(pics[2].texts.size(), 2u);
+    EXPECT_EQ(pics[2].texts[1].text, "Acceleration (m/s\u00b2) >");
+    EXPECT_LT(pics[2].texts[1].rotation, 0);
+}
+
+TEST(MotionGraph, OptionsAndFlatMotions) {
+    GraphSettings off;
+    off.grid = false;
+    off.tracers = false;
+    const auto pics = buildGraphs(initialMotion(), off);
+    for (const GraphPicture& g : pics) {
+        EXPECT_TRUE(items(g.shapes, draw::Op::Line, kGridColour).empty());
+        EXPECT_TRUE(items(g.shapes, draw::Op::Line, kTracerColour).empty());
+        EXPECT_TRUE(items(g.shapes, draw::Op::StrokeOval, kTracerColour).empty());
+    }
+    Motion still;
+    still.duration = 10;
+    const auto flat = buildGraphs(still, off);
+    EXPECT_TRUE(items(flat[0].shapes, draw::Op::Line, kPositionColour).empty());
+    EXPECT_TRUE(items(flat[1].shapes, draw::Op::Line, kVelocityColour).empty());
+    EXPECT_EQ(items(flat[2].shapes, draw::Op::Line, kAccelerationColour)[0].from.y, 125);
+    still.xo = 5;
+    const auto raised = items(buildGraphs(still, off)[0].shapes, draw::Op::Line, kPositionColour);
+    ASSERT_EQ(raised.size(), 299u);
+    EXPECT_DOUBLE_EQ(raised[0].from.y, 120);
+}
+
+TEST(MotionGraph, HugeValuesDrawNothingOutOfBounds) {
+    Motion m;
+    m.xo = std::numeric_limits<double>::max();
+    m.vi = std::numeric_limits<double>::max();
+    m.A = -std::numeric_limits<double>::max();
+    m.duration = std::numeric_limits<double>::max();
+    GraphSettings s;
+    s.pointerX = 150;
+    for (const GraphPicture& g : buildGraphs(m, s))
+        for (const draw::Item& d : g.shapes.items()) {
+            EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) && std::isfinite(d.size.w) && std::isfinite(d.size.h));
+            EXPECT_LT(std::fabs(d.from.y), 1e4);
+        }
+}
+
+TEST(TracerReadout, FollowsThePointer) {
+    struct Case {
+        const char* name;
+        double x;
+        const char* time;
+        const char* position;
+        const char* velocity;
+        Sign positionSign, velocitySign;
+    };
+    const Case cases[] = {
+        {"leftEdge", 0, "t = .00 s", "x = .00 m", "v = 30.00 m/s", Sign::Zero, Sign::Positive},
+        {"middle", 150, "t = 5.00 s", "x = 100.00 m", "v = 10.00 m/s", Sign::Positive, Sign::Positive},
+        {"top", 225, "t = 7.50 s", "x = 112.50 m", "v = .00 m/s", Sign::Positive, Sign::Zero},
+        {"pastTheTop", 226, "t = 7.53 s", "x = 112.50 m", "v = -.13 m/s", Sign::Positive, Sign::Negative},
+        {"lastColumn", 299, "t = 9.97 s", "x = 100.33 m", "v = -9.87 m/s", Sign::Positive, Sign::Negative},
+        {"firstColumn", 1, "t = .03 s", "x = 1.00 m", "v = 29.87 m/s", Sign::Positive, Sign::Positive},
+    };
+    for (const Case& c : cases) {
+        const TracerReadout r = readTracer(initialMotion(), c.x, 300);
+        EXPECT_EQ(r.time, c.time) << c.name;
+        EXPECT_EQ(r.position, c.position) << c.name;
+        EXPECT_EQ(r.velocity, c.velocity) << c.name;
+        EXPECT_EQ(r.acceleration, "a =  -4.00 m/s\u00b2") << c.name;
+        EXPECT_EQ(r.positionSign, c.positionSign) << c.name;
+        EXPECT_EQ(r.velocitySign, c.velocitySign) << c.name;
+        EXPECT_EQ(r.accelerationSign, Sign::Negative) << c.name;
+    }
+    // A negative duration gives negative times, shown with their sign.
+    EXPECT_EQ(readTracer(withDuration(-10), 150, 300).time, "t = -5.00 s");
+}
+
+TEST(TracerReadout, ZoomLabels) {
+    struct Case {
+        int slider;
+        const char* label;
+    };
+    const Case cases[] = {{1, " = 10%"}, {10, " = 100%"}, {33, " = 330%"}, {100, " = 1000%"}};
+    for (const Case& c : cases) EXPECT_EQ(zoomLabel(zoomFactor(c.slider)), c.label) << c.slider;
+    EXPECT_EQ(zoomFactor(33), 3.3f);
+}
+
+}  // namespace
+}  // namespace orrimax::motion

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/motion/motion_inputs.h"
+#include "core/motion/motion_table.h"
+
+namespace orrimax::motion {
+namespace {
+
+Motion defaults() { return initialMotion(); }
+
+Motion withDuration(double d) {
+    Motion m = defaults();
+    m.duration = d;
+    return m;
+}
+
+TEST(MotionTable, DefaultsGiveFortyOneRowsEndingAtTheDuration) {
+    const MotionTable t = buildTable(defaults(), "0.25");
+    ASSERT_EQ(t.rows, 41);
+    EXPECT_FALSE(t.cut);
+    EXPECT_EQ(t.row(0), (MotionRow{".00", ".00", "30.00", "-4.00"}));
+    EXPECT_EQ(t.row(40), (MotionRow{"10.00", "100.00", "-10.00", "-4.00"}));
+    for (std::int64_t k = 0; k < t.rows; ++k) EXPECT_EQ(t.row(k).acceleration, "-4.00") << k;
+}
+
+struct CountCase {
+    const char* name;
+    double duration;
+    const char* step;
+    std::int64_t rows;
+    const char* lastTime;  // nullptr when there are no rows
+};
+
+class TableCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(TableCounts, RowsAndLastTime) {
+    const CountCase& c = GetParam();
+    const MotionTable t = buildTable(withDuration(c.duration), c.step);
+    EXPECT_EQ(t.rows, c.rows);
+    EXPECT_FALSE(t.cut);
+    if (c.lastTime) {
+        ASSERT_GT(t.rows, 0);
+        EXPECT_EQ(t.row(t.rows - 1).time, c.lastTime);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TableCounts,
+    ::testing::Values(CountCase{"tenth", 10, "0.1", 101, "10.00"},
+                      CountCase{"stepPastTheEnd", 10, "0.3", 35, "10.20"},
+                      // 10 ÷ 0.009999999776 lies just above 1000.
+                      CountCase{"hundredth", 10, "0.01", 1002, "10.01"},
+                      CountCase{"zeroStep", 10, "0", 1002, "10.01"},
+                      CountCase{"negativeStep", 10, "-1", 1002, "10.01"},
+                      CountCase{"textStep", 10, "abc", 1002, "10.01"},
+                      CountCase{"zeroDuration", 0, "0.25", 1, ".00"},
+                      CountCase{"lessThanOneStepBelowZero", -0.1, "0.25", 1, ".00"},
+                      CountCase{"oneStepBelowZero", -1, "0.25", 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MotionTable, TinyStepOrHugeDurationIsCapped) {
+    struct Case {
+        const char* name;
+        double duration;
+        const char* step;
+    };
+    const Case cases[] = {
+        {"tinyStep", 10, "0.000001"},
+        {"hugeDuration", 1e300, "0.25"},
+        {"largestDuration", std::numeric_limits<double>::max(), "1e-30"},
+    };
+    for (const Case& c : cases) {
+        const MotionTable t = buildTable(withDuration(c.duration), c.step);
+        EXPECT_EQ(t.rows, kMaxTableRows) << c.name;
+        EXPECT_TRUE(t.cut) << c.name;
+        // The last row shown is a real row of the motion, not a made-up one.
+        EXPECT_EQ(t.row(t.rows - 1).acceleration, "-4.00") << c.name;
+    }
+    const MotionTable justUnder = buildTable(withDuration(static_cast<double>(kMaxTableRows - 1)), "1");
+    EXPECT_EQ(justUnder.rows, kMaxTableRows);
+    EXPECT_FALSE(justUnder.cut);
+}
+
+TEST(MotionTable, ChosenTime) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool magnitude;
+        MotionRow row;
+    };
+    const Case cases[] = {
+        {"twoAndAHalf", "2.5", false, {"2.50", "62.50", "20.00", "-4.00"}},
+        {"editedNegative", "-2", true, {"2.00", "52.00", "22.00", "-4.00"}},
+        {"rebuiltNegative", "-2", false, {"-2.00", "-68.00", "38.00", "-4.00"}},
+        {"empty", "", false, {".00", ".00", "30.00", "-4.00"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chosenRow(defaults(), c.text, c.magnitude), c.row) << c.name;
+}
+
+TEST(MotionInputs, FieldsAndStepButtons) {
+    Motion m = defaults();
+    EXPECT_EQ(m.xo, 0);
+    EXPECT_EQ(m.vi, 30);
+    EXPECT_EQ(m.A, -4);
+    EXPECT_EQ(m.duration, 10);
+    EXPECT_EQ(stepInput(m, Input::Duration, 1), "11");
+    EXPECT_EQ(m.duration, 11);
+    EXPECT_EQ(stepInput(m, Input::Position, -1), "-1");
+    EXPECT_EQ(stepInput(m, Input::Acceleration, 1), "-3");
+    setInput(m, Input::Velocity, "");
+    EXPECT_EQ(m.vi, 0);
+    setInput(m, Input::Velocity, "-");
+    EXPECT_EQ(m.vi, 0);
+    setInput(m, Input::Velocity, "3");
+    EXPECT_EQ(m.vi, 3);
+    setInput(m, Input::Duration, "inf");  // no infinite duration can be typed
+    EXPECT_EQ(m.duration, 0);
+}
+
+}  // namespace
+}  // namespace orrimax::motion

@@ -1,0 +1,220 @@
+// The calculator and the number bin opened offscreen: typed numbers, clicked
+// and keypad operators, function and constant keys, Return as Equals, the
+// display's pattern, Close Window keeping the pending operation, and the
+// number bin keeping values for the run.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/app.h"
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/calculator/calculator_window.h"
+#include "tools/calculator/number_bin_window.h"
+
+using namespace orrimax;
+using namespace orrimax::calculator;
+using orrimax::testing::FakeServices;
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    CalculatorWindow* window = nullptr;
+
+    QLineEdit* display() { return qobject_cast<QLineEdit*>(window->control(QStringLiteral("maindisplay"))); }
+    QString expression() { return qobject_cast<QLabel*>(window->control(QStringLiteral("uppertext")))->text(); }
+    void click(const char* name) {
+        auto* b = qobject_cast<QPushButton*>(window->control(QString::fromLatin1(name)));
+        if (!b) qFatal("no key %s", name);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(const QString& keys) {
+        display()->setFocus();
+        QTest::keyClicks(display(), keys);
+    }
+    void keypad(Qt::Key key) { QTest::keyClick(display(), key, Qt::KeypadModifier); }
+    void open() {
+        window = qobject_cast<CalculatorWindow*>(WindowRegistry::instance().show(QStringLiteral("zozevuvuv")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        for (const char* name : {"zozevuvuv", "traywindow"})
+            if (QWidget* w = WindowRegistry::instance().existing(QString::fromLatin1(name))) delete w;
+    }
+
+    void opensEmpty() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("ZozevUvuv"));
+        QCOMPARE(window->content()->size(), QSize(275, 374));
+        QCOMPARE(expression(), QStringLiteral("0+0 ="));
+        QCOMPARE(display()->text(), QString());
+        QCOMPARE(qobject_cast<QPushButton*>(window->control(QStringLiteral("PushButton5")))->text(), QStringLiteral("\u00d7"));
+        QCOMPARE(qobject_cast<QPushButton*>(window->control(QStringLiteral("PushButton6")))->text(), QStringLiteral("\u00f7"));
+        QCOMPARE(QApplication::focusWidget(), display());
+    }
+
+    void clickedChains() {
+        struct Case {
+            const char* name;
+            QStringList steps;  // "key:<control>" clicks a key, anything else is typed
+            QString expression;
+            QString display;
+        };
+        const Case cases[] = {
+            {"add", {"12", "key:PushButton3", "3", "key:PushButton1"}, "12 + 3 =", "15"},
+            {"chain", {"12", "key:PushButton3", "3", "key:PushButton4"}, "15 -", ""},
+            {"chainThenEquals", {"12", "key:PushButton3", "3", "key:PushButton4", "4", "key:PushButton1"}, "15 - 4 =", "11"},
+            {"divideByZero", {"12", "key:PushButton6", "0", "key:PushButton1"}, "12 / 0 =", "INF"},
+            {"tan90", {"90", "key:PushButton18"}, "tan(90\u00ba) =", "3.7757875e+13"},
+            {"cubeRootNegative", {"-8", "key:PushButton16"}, "\u00b3\u221a-8 =", "-2"},
+            {"pi", {"123", "key:PushButton20"}, "\u03c0 = ", "3.141592"},
+            {"gravityTimesTwo", {"2", "key:PushButton5", "key:PushButton40", "key:PushButton1"}, "2 x 9.8 =", "19.6"},
+            {"negativeResult", {"3", "key:PushButton4", "12", "key:PushButton1"}, "3 - 12 =", "-9"},
+        };
+        for (const Case& c : cases) {
+            click("PushButton7");
+            for (const QString& s : c.steps) {
+                if (s.startsWith(QStringLiteral("key:"))) click(s.mid(4).toLatin1().constData());
+                else type(s);
+            }
+            QCOMPARE(expression(), c.expression);
+            QCOMPARE(display()->text(), c.display);
+        }
+    }
+
+    void keypadOperatorsAndReturn() {
+        type(QStringLiteral("12"));
+        keypad(Qt::Key_Plus);
+        QCOMPARE(expression(), QStringLiteral("12 +"));
+        QCOMPARE(display()->text(), QString());
+        type(QStringLiteral("3"));
+        QTest::keyClick(display(), Qt::Key_Return);
+        QCOMPARE(expression(), QStringLiteral("12 + 3 ="));
+        QCOMPARE(display()->text(), QStringLiteral("15"));
+        // The keypad's "*" and "/" are operators too; the main keyboard's "+" is typed.
+        keypad(Qt::Key_Asterisk);
+        QCOMPARE(expression(), QStringLiteral("15 x"));
+        type(QStringLiteral("2"));
+        keypad(Qt::Key_Slash);
+        QCOMPARE(expression(), QStringLiteral("30 /"));
+        QTest::keyClick(display(), Qt::Key_Plus);
+        QCOMPARE(display()->text(), QString());  // "+" does not fit the display
+        type(QStringLiteral("-4"));
+        QCOMPARE(display()->text(), QStringLiteral("-4"));
+    }
+
+    void clearDropsThePendingOperation() {
+        type(QStringLiteral("12"));
+        click("PushButton3");
+        click("PushButton7");
+        QCOMPARE(expression(), QString());
+        type(QStringLiteral("5"));
+        click("PushButton4");
+        QCOMPARE(expression(), QStringLiteral("5 -"));  // not the hidden 0 + 5
+        QTest::keyClick(display(), Qt::Key_Clear);
+        type(QStringLiteral("7"));
+        click("PushButton1");
+        QCOMPARE(display()->text(), QStringLiteral("7"));
+        QVERIFY(!window->model().pending());
+    }
+
+    void displayKeepsItsPattern() {
+        type(QStringLiteral("1234567890"));
+        QCOMPARE(display()->text(), QStringLiteral("123456789"));
+        click("PushButton7");
+        type(QStringLiteral("1.23456a"));
+        QCOMPARE(display()->text(), QStringLiteral("1.2345"));
+        // A result that does not fit the pattern can still be shortened.
+        click("PushButton7");
+        type(QStringLiteral("90"));
+        click("PushButton18");
+        QTest::keyClick(display(), Qt::Key_End);
+        QTest::keyClick(display(), Qt::Key_Backspace);
+        QCOMPARE(display()->text(), QStringLiteral("3.7757875e+1"));
+        // A text set without the keyboard (assistive technology) passes the pattern too.
+        click("PushButton7");
+        display()->setText(QStringLiteral("12ab"));
+        QCOMPARE(display()->text(), QStringLiteral(""));
+        display()->setText(QStringLiteral("42"));
+        QCOMPARE(display()->text(), QStringLiteral("42"));
+    }
+
+    void closeWindowHidesAndKeepsThePendingOperation() {
+        type(QStringLiteral("12"));
+        click("PushButton3");
+        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+        QVERIFY(window->isHidden());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesCalculator")));
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("zozevuvuv")), window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(expression(), QStringLiteral("12 +"));
+        type(QStringLiteral("3"));
+        click("PushButton1");
+        QCOMPARE(display()->text(), QStringLiteral("15"));
+    }
+
+    void numberBinKeepsAResult() {
+        type(QStringLiteral("12"));
+        click("PushButton3");
+        type(QStringLiteral("3"));
+        click("PushButton1");
+        const QString result = display()->text();
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
+        auto* bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        QVERIFY(bin);
+        QVERIFY(QTest::qWaitForWindowExposed(bin));
+        auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
+        auto* list = qobject_cast<QTableWidget*>(bin->control(QStringLiteral("traylistbox")));
+        QCOMPARE(list->rowCount(), 1);
+        field->setFocus();
+        QTest::keyClicks(field, result);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), QString());
+        QTest::keyClicks(field, QStringLiteral("-2.5"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1"))), Qt::LeftButton);
+        QCOMPARE(list->rowCount(), 3);
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("-2.5"));
+        QCOMPARE(list->item(1, 1)->text(), QStringLiteral("15"));
+        // A click on the row's number cell copies its value.
+        const QRect cell = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("15"));
+        QCOMPARE(qobject_cast<QLineEdit*>(bin->control(QStringLiteral("valuefield")))->text(), QStringLiteral("15"));
+        QCOMPARE(qobject_cast<QLabel*>(bin->control(QStringLiteral("StaticText41")))->text(), QStringLiteral("Row # 2 ="));
+        // Clear List empties the window's list; the run keeps the values.
+        QTest::mouseClick(qobject_cast<QPushButton*>(bin->control(QStringLiteral("BevelButton1"))), Qt::LeftButton);
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->item(0, 1)->text(), QString());
+        QPointer<NumberBinWindow> old(bin);
+        bin->close();
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
+        bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        list = qobject_cast<QTableWidget*>(bin->control(QStringLiteral("traylistbox")));
+        QCOMPARE(list->rowCount(), 3);
+        QCOMPARE(list->item(1, 1)->text(), QStringLiteral("15"));
+        // The kept text goes back into the calculator as a number.
+        display()->clear();
+        type(QApplication::clipboard()->text());
+        click("PushButton9");
+        QCOMPARE(display()->text(), QStringLiteral("225"));
+    }
+};
+
+QTEST_MAIN(CalculatorWindowTest)
+#include "calculator_window_test.moc"

@@ -1,0 +1,250 @@
+// The two lab tools opened offscreen from the toolbar: ZizIziz rows typed
+// and moved through with Return and the arrows, a smaller count that counts
+// only its own rows, the centre of mass typed with fractions, and the
+// sixteen Features items and Close Window they answer themselves.
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include "formula/formula_toolbar.h"
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/lab/center_mass_window.h"
+#include "tools/lab/lab_list.h"
+#include "tools/lab/lab_menus.h"
+#include "tools/lab/lab_report_window.h"
+
+using namespace orrimax;
+using namespace orrimax::lab;
+using orrimax::testing::FakeServices;
+
+class LabWindowsTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+
+    static QAction* toolbarButton(const QString& caption) {
+        QWidget* main = WindowRegistry::instance().existing(QStringLiteral("formulaWindow"));
+        if (!main) return nullptr;
+        for (QAction* a : main->findChild<formula::FormulaToolbar*>()->actions())
+            if (a->text() == caption) return a;
+        return nullptr;
+    }
+    static QWidget* openFromToolbar(const QString& caption, const QString& name) {
+        QAction* button = toolbarButton(caption);
+        if (!button || !button->isEnabled()) return nullptr;
+        button->trigger();
+        return WindowRegistry::instance().existing(name);
+    }
+    static LabList* list(QWidget* w) { return w->findChild<LabList*>(QStringLiteral("LabBox")); }
+    static void click(LabList* l, int row, int column) {
+        const QRect cell = l->visualRect(l->model()->index(row, column));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    // Types into the cell being edited, replacing its selected text.
+    static void type(LabList* l, const QString& text) {
+        QVERIFY(l->editor());
+        QTest::keyClicks(l->editor(), text);
+    }
+    static void key(LabList* l, Qt::Key k) {
+        QVERIFY(l->editor());
+        QTest::keyClick(l->editor(), k);
+    }
+    static QString results(QWidget* w, int column) {
+        return w->findChild<QTableWidget*>(QStringLiteral("ResultsBox"))->item(0, column)->text();
+    }
+    static QString editedText(LabList* l) { return l->editor() ? l->editor()->text() : QString(); }
+    static bool wholeTextSelected(LabList* l) {
+        return l->editor() && l->editor()->selectedText() == l->editor()->text() && !l->editor()->text().isEmpty();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+
+    void cleanup() {
+        for (const char* name : {"LabReport", "CenterMassWindow", "Quadratic", "mrunit"})
+            if (QWidget* w = WindowRegistry::instance().existing(QString::fromLatin1(name))) {
+                QPointer<QWidget> old(w);
+                w->close();
+                QTRY_VERIFY(old.isNull());
+            }
+    }
+
+    void zizIzizOpensWithEightZeroRows() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("ZizIziz"));
+        LabList* l = list(w);
+        QCOMPARE(l->rowCount(), 8);
+        QCOMPARE(l->horizontalHeaderItem(1)->text(), QStringLiteral("Value"));
+        QCOMPARE(l->horizontalHeaderItem(2)->text(), QStringLiteral("Difference from Avg"));
+        for (int r = 0; r < 8; ++r) {
+            QCOMPARE(l->cellText(r, 0), QString::number(r + 1));
+            for (int c = 1; c < 4; ++c) QCOMPARE(l->cellText(r, c), QStringLiteral("0"));
+        }
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->currentText(), QStringLiteral("8"));
+        QVERIFY(w->findChild<QLineEdit*>(QStringLiteral("actualField"))->text().isEmpty());
+        for (int c = 0; c < 3; ++c) QVERIFY(results(w, c).isEmpty());
+    }
+
+    void zizIzizWorkedSeriesTypedWithReturn() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
+        LabList* l = list(w);
+        QCOMPARE(l->rowCount(), 3);
+        click(l, 0, 1);
+        QCOMPARE(l->editedRow(), 0);
+        type(l, QStringLiteral("1"));
+        key(l, Qt::Key_Return);
+        QTRY_COMPARE(l->editedRow(), 1);
+        QVERIFY(wholeTextSelected(l));
+        type(l, QStringLiteral("2"));
+        key(l, Qt::Key_Enter);
+        QTRY_COMPARE(l->editedRow(), 2);
+        type(l, QStringLiteral("3"));
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("actualField")), QStringLiteral("2"));
+        const char* differences[] = {"-1", "0", "1"};
+        const char* percents[] = {"-50", "0", "50"};
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(l->cellText(r, 2), QString::fromLatin1(differences[r]));
+            QCOMPARE(l->cellText(r, 3), QString::fromLatin1(percents[r]));
+        }
+        QCOMPARE(results(w, 0), QStringLiteral("2"));
+        QCOMPARE(results(w, 1), QStringLiteral("1"));
+        QCOMPARE(results(w, 2), QStringLiteral("0"));
+        // Return in the last row ends the editing where it is.
+        key(l, Qt::Key_Return);
+        QTest::qWait(0);
+        QVERIFY(l->editedRow() != 0 && l->editedRow() != 1);
+        QCOMPARE(l->cellText(2, 1), QStringLiteral("3"));
+    }
+
+    void zizIzizSmallerCountCountsOnlyItsRows() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        auto* count = w->findChild<QComboBox*>(QStringLiteral("DataPopUp"));
+        count->setCurrentIndex(2);
+        LabList* l = list(w);
+        click(l, 0, 1);
+        type(l, QStringLiteral("1"));
+        key(l, Qt::Key_Down);
+        QTRY_COMPARE(l->editedRow(), 1);
+        type(l, QStringLiteral("2"));
+        key(l, Qt::Key_Down);
+        QTRY_COMPARE(l->editedRow(), 2);
+        type(l, QStringLiteral("3"));
+        count->setCurrentIndex(1);
+        QCOMPARE(l->rowCount(), 2);
+        QCOMPARE(l->cellText(0, 0), QStringLiteral("1"));
+        QCOMPARE(l->cellText(1, 1), QStringLiteral("0"));
+        click(l, 0, 1);
+        type(l, QStringLiteral("4"));
+        QCOMPARE(results(w, 0), QStringLiteral("2"));  // (4 + 0) / 2
+        QCOMPARE(l->cellText(0, 2), QStringLiteral("2"));
+        QCOMPARE(l->cellText(1, 2), QStringLiteral("-2"));
+    }
+
+    void zizIzizArrowsStopAtTheEndsAndOnlyValuesEdit() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        LabList* l = list(w);
+        for (int column : {0, 2, 3}) {
+            click(l, 4, column);
+            QVERIFY(!l->editor());
+        }
+        click(l, 0, 1);
+        QTest::keyClicks(l->editor(), QStringLiteral("7"));
+        QTest::keyClick(l->editor(), Qt::Key_Home);
+        key(l, Qt::Key_Up);
+        QTRY_VERIFY(wholeTextSelected(l));
+        QCOMPARE(l->editedRow(), 0);
+        QCOMPARE(editedText(l), QStringLiteral("7"));
+        click(l, 7, 1);
+        key(l, Qt::Key_Down);
+        QTRY_VERIFY(wholeTextSelected(l));
+        QCOMPARE(l->editedRow(), 7);
+        // A heading click never reorders the rows.
+        QTest::mouseClick(l->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(l->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+        QCOMPARE(l->cellText(0, 0), QStringLiteral("1"));
+    }
+
+    void centreOfMassTypedWithFractions() {
+        QWidget* w = openFromToolbar(QStringLiteral("Center of Mass"), QStringLiteral("CenterMassWindow"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Center of Mass for a System of Particles"));
+        LabList* l = list(w);
+        QCOMPARE(l->rowCount(), 24);
+        QCOMPARE(l->cellText(23, 0), QStringLiteral("24"));
+        auto* result = w->findChild<QLabel*>(QStringLiteral("FinalCalc"));
+        QCOMPARE(result->text(), QStringLiteral("= "));
+
+        click(l, 0, 1);
+        type(l, QStringLiteral("2"));
+        key(l, Qt::Key_Right);  // to the position column
+        QTRY_COMPARE(l->editedColumn(), 2);
+        type(l, QStringLiteral("0"));
+        key(l, Qt::Key_Return);
+        QTRY_COMPARE(l->editedRow(), 1);
+        QCOMPARE(l->editedColumn(), 2);
+        type(l, QStringLiteral("5"));
+        key(l, Qt::Key_Left);
+        QTRY_COMPARE(l->editedColumn(), 1);
+        type(l, QStringLiteral("3"));
+        QCOMPARE(result->text(), QStringLiteral("= 3.00 m"));
+
+        // A position keeps its fraction, and a negative centre its sign.
+        click(l, 1, 1);
+        type(l, QStringLiteral("0"));
+        click(l, 0, 1);
+        type(l, QStringLiteral("1"));
+        key(l, Qt::Key_Right);
+        QTRY_COMPARE(l->editedColumn(), 2);
+        type(l, QStringLiteral("-2.9"));
+        QCOMPARE(result->text(), QStringLiteral("= -2.90 m"));
+        QCOMPARE(editedText(l), QStringLiteral("-2.9"));
+    }
+
+    void labToolsAnswerFeaturesAndCloseWindow() {
+        for (const char* lab : {"LabReport", "CenterMassWindow"}) {
+            QWidget* w = WindowRegistry::instance().show(QString::fromLatin1(lab));
+            QVERIFY(w);
+            auto* tool = qobject_cast<ToolWindow*>(w);
+            for (const FeatureTarget& t : kFeatureTargets)
+                QVERIFY2(tool->menuHandlers().binds(QString::fromLatin1(t.item)), t.item);
+            for (const char* other : {"FeaturesNumberBin", "FeaturesGravity", "OtherThermodynamics",
+                                      "FeaturesResistorColorBands", "OtherVisualVectorAddition",
+                                      "FeaturesShowmainformulawindow"})
+                QVERIFY2(!tool->menuHandlers().binds(QString::fromLatin1(other)), other);
+
+            QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesQuadratic"), -1, w));
+            QWidget* quadratic = WindowRegistry::instance().existing(QStringLiteral("Quadratic"));
+            QVERIFY(quadratic && quadratic->isVisible());
+            QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesUnitConverter"), -1, w));
+            QVERIFY(WindowRegistry::instance().existing(QStringLiteral("mrunit")));
+            QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesZizIziz"), -1, w));
+            QWidget* ziz = WindowRegistry::instance().existing(QStringLiteral("LabReport"));
+            QVERIFY(ziz && ziz->isVisible());
+            QVERIFY(w->isVisible());  // the lab tool stays open
+
+            QPointer<QWidget> old(w);
+            QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, w));
+            QTRY_VERIFY(old.isNull());
+            cleanup();
+        }
+    }
+};
+
+QTEST_MAIN(LabWindowsTest)
+#include "lab_windows_test.moc"

@@ -1,0 +1,198 @@
+// The motion analysis window opened offscreen: the initial conditions typed,
+// stepped and slid, the tracer following the pointer, zoom, the data table
+// and the row at a chosen time, and Close Window keeping everything.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/startup.h"
+#include "core/motion/motion_graph.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/motion/motion_table_model.h"
+#include "tools/motion/motion_window.h"
+
+using namespace orrimax;
+using namespace orrimax::motion;
+using orrimax::testing::FakeServices;
+
+class MotionWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    MotionWindow* window = nullptr;
+
+    template <class W>
+    W* find(const char* name) {
+        auto* w = qobject_cast<W*>(window->control(QString::fromLatin1(name)));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    QString field(const char* name) { return find<QLineEdit>(name)->text(); }
+    void type(const char* name, const QString& text) {
+        auto* e = find<QLineEdit>(name);
+        e->setFocus();
+        e->selectAll();
+        if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    void page(int index) { find<QTabBar>("TabPanel1")->setCurrentIndex(index); }
+    void pointAt(const char* canvas, int x) {
+        // Sent to the window as the windowing system would, arriving from the column to the right.
+        QWidget* c = window->control(QString::fromLatin1(canvas));
+        QTest::mouseMove(window->windowHandle(), c->mapTo(window, QPoint(x + 1, 101)));
+        QTest::mouseMove(window->windowHandle(), c->mapTo(window, QPoint(x, 100)));
+    }
+    QString chosenCell(int column) { return find<QTableWidget>("motionlist1")->item(0, column)->text(); }
+    const MotionTable& table() { return window->tableModel().table(); }
+    void open() {
+        window = qobject_cast<MotionWindow*>(WindowRegistry::instance().show(QStringLiteral("motionanalysis")));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+    void init() { open(); }
+    void cleanup() {
+        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("motionanalysis"))) delete w;
+    }
+
+    void opensWithTheDefaults() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Motion Analysis"));
+        QCOMPARE(window->content()->size(), QSize(1251, 453));
+        QCOMPARE(field("initialposition"), QStringLiteral("0"));
+        QCOMPARE(field("initialvelocity"), QStringLiteral("30"));
+        QCOMPARE(field("accelerationfield"), QStringLiteral("-4"));
+        QCOMPARE(field("timefield"), QStringLiteral("10"));
+        QCOMPARE(field("timewidthfield"), QStringLiteral("0.25"));
+        QCOMPARE(find<QSlider>("Slider4")->value(), 1);
+        QCOMPARE(label("zoomtexta"), QStringLiteral("= 100%"));
+        QVERIFY(find<QCheckBox>("checkgrid")->isChecked());
+        QVERIFY(window->picture(Graph::Position));
+        QCOMPARE(find<QTabBar>("TabPanel1")->currentIndex(), 0);
+    }
+
+    void tableRowsAndChosenTime() {
+        page(1);
+        QCOMPARE(window->tableModel().rowCount(), 41);
+        const QAbstractItemModel* m = find<QTableView>("motionlist")->model();
+        QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Acceleration (m/s\u00b2)"));
+        QStringList last;
+        for (int c = 0; c < 4; ++c) last << m->index(40, c).data().toString();
+        QCOMPARE(last, (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
+        type("timewidthfield", QStringLiteral(".01"));
+        QCOMPARE(window->tableModel().rowCount(), 1002);
+        type("timewidthfield", QStringLiteral("0.000001"));
+        QCOMPARE(static_cast<std::int64_t>(window->tableModel().rowCount()), kMaxTableRows);
+        QVERIFY(table().cut);
+        type("customtime", QStringLiteral("2.5"));
+        QCOMPARE(chosenCell(0), QStringLiteral("2.50"));
+        QCOMPARE(chosenCell(1), QStringLiteral("62.50"));
+        QCOMPARE(chosenCell(2), QStringLiteral("20.00"));
+        QCOMPARE(chosenCell(3), QStringLiteral("-4.00"));
+        // A typed negative time shows as its magnitude until the next rebuild.
+        type("customtime", QStringLiteral("-2"));
+        QCOMPARE(chosenCell(1), QStringLiteral("52.00"));
+        type("initialposition", QStringLiteral("0"));
+        QCOMPARE(chosenCell(1), QStringLiteral("-68.00"));
+    }
+
+    void inputsStepAndSlide() {
+        QTest::mouseClick(find<QPushButton>("BevelButton10"), Qt::LeftButton);
+        QCOMPARE(field("timefield"), QStringLiteral("11"));
+        QCOMPARE(window->motion().duration, 11.0);
+        QTest::mouseClick(find<QPushButton>("BevelButton11"), Qt::LeftButton);
+        QCOMPARE(field("initialposition"), QStringLiteral("-1"));
+        QTest::mouseClick(find<QPushButton>("BevelButton9"), Qt::LeftButton);
+        QCOMPARE(field("accelerationfield"), QStringLiteral("-3"));
+        find<QSlider>("Slider4")->setValue(25);
+        QCOMPARE(field("timefield"), QStringLiteral("25"));
+        QCOMPARE(window->motion().duration, 25.0);
+        type("timefield", QStringLiteral("7"));
+        QCOMPARE(find<QSlider>("Slider4")->value(), 25);
+        type("initialvelocity", QString());
+        QCOMPARE(window->motion().vi, 0.0);
+        type("initialvelocity", QStringLiteral("3"));
+        QCOMPARE(window->motion().vi, 3.0);
+    }
+
+    void tracerFollowsThePointer() {
+        struct Case {
+            const char* canvas;
+            int x;
+            QString time, position, velocity;
+            QColor velocityColour;
+        };
+        const Case cases[] = {
+            {"pgraph", 150, "t = 5.00 s", "x = 100.00 m", "v = 10.00 m/s", Qt::black},
+            {"vgraph", 299, "t = 9.97 s", "x = 100.33 m", "v = -9.87 m/s", QColor(255, 0, 0)},
+            // Exactly 0 keeps the colour the label had: red, coming from X = 226.
+            {"agraph", 225, "t = 7.50 s", "x = 112.50 m", "v = .00 m/s", QColor(255, 0, 0)},
+        };
+        for (const Case& c : cases) {
+            pointAt(c.canvas, c.x);
+            for (const char* t : {"time1", "time2", "time3"}) QCOMPARE(label(t), c.time);
+            QCOMPARE(label("positiontext"), c.position);
+            QCOMPARE(label("velocitytext"), c.velocity);
+            QCOMPARE(find<QLabel>("velocitytext")->palette().color(QPalette::WindowText), c.velocityColour);
+            QCOMPARE(window->settings().pointerX, double(c.x));
+            const GraphPicture* p = window->picture(Graph::Position);
+            QVERIFY(p);
+            bool circle = false;
+            for (const draw::Item& d : p->shapes.items())
+                if (d.op == draw::Op::StrokeOval && d.color == kTracerColour) circle = d.from.x + 6 == c.x;
+            QVERIFY(circle);
+        }
+        QCOMPARE(label("accelerationtext"), QStringLiteral("a =  -4.00 m/s\u00b2"));
+        // Without tracer marks the read-out still follows.
+        find<QCheckBox>("tracercheck")->click();
+        pointAt("pgraph", 150);
+        QCOMPARE(label("time1"), QStringLiteral("t = 5.00 s"));
+        for (const draw::Item& d : window->picture(Graph::Position)->shapes.items())
+            QVERIFY(!(d.color == kTracerColour));
+    }
+
+    void zoomSlidersScaleTheirGraph() {
+        find<QSlider>("Slider2")->setValue(1);
+        QCOMPARE(label("zoomtextb"), QStringLiteral(" = 10%"));
+        QCOMPARE(window->settings().zoom[1], 0.1f);
+        find<QSlider>("Slider1")->setValue(33);
+        QCOMPARE(label("zoomtexta"), QStringLiteral(" = 330%"));
+        QCOMPARE(window->settings().zoom[2], 1.0f);
+    }
+
+    void closeWindowHidesAndKeepsEverything() {
+        type("initialvelocity", QStringLiteral("12"));
+        find<QSlider>("Slider3")->setValue(40);
+        page(1);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
+        QVERIFY(window->isHidden());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesMotionAnalysis")));
+        QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("motionanalysis")), window);
+        QCOMPARE(field("initialvelocity"), QStringLiteral("12"));
+        QCOMPARE(window->settings().zoom[2], 4.0f);
+        QCOMPARE(find<QTabBar>("TabPanel1")->currentIndex(), 1);
+        QPointer<MotionWindow> old(window);
+        window->close();
+        QTRY_VERIFY(old.isNull());
+        open();
+        QCOMPARE(field("initialvelocity"), QStringLiteral("30"));
+        QCOMPARE(window->settings().zoom[2], 1.0f);
+    }
+};
+
+QTEST_MAIN(MotionWindowTest)
+#include "motion_window_test.moc"

@@ -1,0 +1,183 @@
+// The quadratic solver opened offscreen from the Features menu: named
+// equations typed with their roots, formula terms and badge, the parabola
+// and its roots on the graph, the help icon and the two-page picture help,
+// and Close Window.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/startup.h"
+#include "platform/menu_router.h"
+#include "platform/window_registry.h"
+#include "tests/gui/fake_services.h"
+#include "tools/quadratic/help_window.h"
+#include "tools/quadratic/pair_canvas.h"
+#include "tools/quadratic/quadratic_window.h"
+
+using namespace orrimax;
+using namespace orrimax::quadratic;
+using orrimax::testing::FakeServices;
+
+class QuadraticWindowTest : public QObject {
+    Q_OBJECT
+    FakeServices services;
+    QWidget* window = nullptr;
+
+    QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QString label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    PairCanvas* canvas(const char* name) const { return window->findChild<PairCanvas*>(QString::fromLatin1(name)); }
+    void enter(const char* a, const char* b, const char* c) {
+        const char* texts[] = {a, b, c};
+        const char* names[] = {"a_field", "b_field", "c_field"};
+        for (int i = 0; i < 3; ++i) {
+            QLineEdit* f = field(names[i]);
+            f->selectAll();
+            QTest::keyClick(f, Qt::Key_Backspace);
+            QTest::keyClicks(f, QString::fromLatin1(texts[i]));
+        }
+    }
+    static void closeNamed(const char* name) {
+        if (QWidget* w = WindowRegistry::instance().existing(QString::fromLatin1(name))) {
+            QPointer<QWidget> old(w);
+            w->close();
+            QTRY_VERIFY(old.isNull());
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        Services::install(&services);
+        startApplication();
+    }
+
+    void init() {
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesQuadratic")));
+        window = WindowRegistry::instance().existing(QStringLiteral("Quadratic"));
+        QVERIFY(window && window->isVisible());
+    }
+
+    void cleanup() {
+        closeNamed("Quadratic");
+        closeNamed("helpwindow");
+    }
+
+    void opensWithTheFormulaAndNoBadge() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quadratic"));
+        QCOMPARE(qobject_cast<ToolWindow*>(window)->content()->size(), QSize(740, 360));
+        for (const char* f : {"a_field", "b_field", "c_field"}) QVERIFY(field(f)->text().isEmpty());
+        QCOMPARE(label("bterm"), QStringLiteral("-b"));
+        QCOMPARE(label("squareterm"), QStringLiteral("b\u00b2 - 4ac"));
+        QCOMPARE(label("dterm"), QStringLiteral("2a"));
+        QVERIFY(label("resultfield1").isEmpty());
+        QVERIFY(canvas("errorcanvas")->pictureName().isEmpty());
+        QCOMPARE(canvas("Canvas3")->pictureName(), QStringLiteral("gray_questionmark72"));
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("scalemenu"))->currentText(), QStringLiteral("5"));
+        QCOMPARE(field("a_field")->toolTip(), QStringLiteral("The \"a\" coefficient of a quadratic equation"));
+    }
+
+    void equationsTyped_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("root1");
+        QTest::addColumn<QString>("root2");
+        QTest::addColumn<QString>("square");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("two_real_roots") << "1" << "-3" << "2" << "2" << "1" << "(-3)\u00b2 - 4(1)(2)" << "";
+        QTest::newRow("complex_pair") << "1" << "2" << "5" << " (-2.00 + 4.00i)/2.00" << " (-2.00 - 4.00i)/2.00"
+                                      << "(2)\u00b2 - 4(1)(5)" << "real_warning72";
+        QTest::newRow("double_root") << "1" << "2" << "1" << "-1" << "" << "(2)\u00b2 - 4(1)(1)" << "one_solution72";
+        QTest::newRow("linear") << "0" << "2" << "4" << "-2" << "" << "(2)\u00b2 - 4(0)(4)" << "one_solution72";
+        QTest::newRow("no_solution") << "0" << "0" << "5" << "No solution" << "" << "(0)\u00b2 - 4(0)(5)"
+                                     << "real_warning72";
+        QTest::newRow("every_x") << "0" << "0" << "0" << "Every x is a solution" << "" << "(0)\u00b2 - 4(0)(0)" << "";
+    }
+
+    // Each row is typed after a complex pair, so no badge can stay from before.
+    void equationsTyped() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        enter("1", "2", "5");
+        QCOMPARE(canvas("errorcanvas")->pictureName(), QStringLiteral("real_warning72"));
+        enter(qPrintable(a), qPrintable(b), qPrintable(c));
+        QTEST(label("resultfield1"), "root1");
+        QTEST(label("resultfield2"), "root2");
+        QTEST(label("squareterm"), "square");
+        QTEST(canvas("errorcanvas")->pictureName(), "badge");
+    }
+
+    void graphShowsTheParabolaThroughItsRoots() {
+        enter("1", "-3", "2");
+        window->findChild<QSlider*>(QStringLiteral("Slider1"))->setValue(20);
+        window->findChild<QSlider*>(QStringLiteral("Slider2"))->setValue(20);
+        QWidget* graph = window->findChild<QWidget*>(QStringLiteral("Canvas1"));
+        const QImage img = graph->grab().toImage();
+        auto redNear = [&](int x, int y) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QColor p = img.pixelColor(x + dx, y + dy);
+                    if (p.red() > 200 && p.green() < 80 && p.blue() < 80) return true;
+                }
+            return false;
+        };
+        QVERIFY(redNear(153, 133));  // x = 1
+        QVERIFY(redNear(173, 133));  // x = 2
+        QVERIFY(redNear(163, 138));  // the vertex (1.5, -0.25)
+        QVERIFY(!redNear(100, 60));
+        QCOMPARE(img.pixelColor(60, 60), QColor(Qt::white));
+        QCOMPARE(img.pixelColor(133, 60), QColor(100, 100, 100));  // the vertical axis
+    }
+
+    void helpIconOpensThePicturHelpOnItsOwn() {
+        PairCanvas* icon = canvas("Canvas3");
+        QEnterEvent enterEvent(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(icon, &enterEvent);
+        QCOMPARE(icon->pictureName(), QStringLiteral("orange_questionmark72"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(icon, &leave);
+        QCOMPARE(icon->pictureName(), QStringLiteral("gray_questionmark72"));
+
+        QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(12, 12));
+        auto* help = qobject_cast<HelpWindow*>(WindowRegistry::instance().existing(QStringLiteral("helpwindow")));
+        QVERIFY(help && help->isVisible());
+        auto* next = help->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        auto* previous = help->findChild<QPushButton*>(QStringLiteral("PushButton2"));
+        QCOMPARE(help->pages().page(), 0);
+        QVERIFY(next->isEnabled() && !previous->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(help->pages().page(), 1);
+        QVERIFY(!next->isEnabled() && previous->isEnabled());
+        QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(12, 12));  // open already: stays on its page
+        QCOMPARE(help->pages().page(), 1);
+
+        // Closing the solver leaves the help open, and painting the help never rebuilds the solver.
+        closeNamed("Quadratic");
+        QVERIFY(help->isVisible());
+        help->grab();
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(help->pages().page(), 0);
+        help->grab();
+        QVERIFY(!WindowRegistry::instance().existing(QStringLiteral("Quadratic")));
+    }
+
+    void closeWindowBuildsAnewWithDefaults() {
+        enter("1", "2", "5");
+        QPointer<QWidget> old(window);
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesQuadratic")));
+        window = WindowRegistry::instance().existing(QStringLiteral("Quadratic"));
+        QVERIFY(field("a_field")->text().isEmpty());
+        QCOMPARE(label("bterm"), QStringLiteral("-b"));
+        QVERIFY(canvas("errorcanvas")->pictureName().isEmpty());
+    }
+};
+
+QTEST_MAIN(QuadraticWindowTest)
+#include "quadratic_window_test.moc"

@@ -1,0 +1,64 @@
+#include "tools/calculator/calculator_display.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "core/calculator/display_entry.h"
+
+namespace orrimax::calculator {
+namespace {
+
+struct KeypadKey {
+    int key;
+    Operator op;
+};
+constexpr KeypadKey kKeypadOperators[] = {
+    {Qt::Key_Plus, Operator::Add},
+    {Qt::Key_Minus, Operator::Subtract},
+    {Qt::Key_Slash, Operator::Divide},
+    {Qt::Key_Asterisk, Operator::Multiply},
+};
+
+}  // namespace
+
+CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QLineEdit(parent) {
+    // Every change of the text not made here (typed, pasted, dropped, set by
+    // assistive technology) passes the pattern.
+    connect(this, &QLineEdit::textChanged, this, &CalculatorDisplay::edited);
+}
+
+void CalculatorDisplay::showText(const QString& text) {
+    accepted_ = text;
+    const QSignalBlocker block(this);
+    if (this->text() != text) setText(text);
+}
+
+void CalculatorDisplay::edited(const QString& text) {
+    if (acceptsEdit(accepted_.toStdString(), text.toStdString())) {
+        accepted_ = text;
+        return;
+    }
+    const int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());
+    const QSignalBlocker block(this);
+    setText(accepted_);
+    setCursorPosition(std::max(0, cursor));
+}
+
+void CalculatorDisplay::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & Qt::KeypadModifier) {
+        for (const KeypadKey& k : kKeypadOperators)
+            if (event->key() == k.key) {
+                emit keypadOperator(k.op);
+                event->accept();
+                return;
+            }
+    }
+    if (event->key() == Qt::Key_Clear) {
+        emit keypadClear();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace orrimax::calculator

@@ -1,0 +1,127 @@
+#include "tools/calculator/number_bin_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+
+#include "platform/layout.h"
+#include "platform/striped_delegate.h"
+#include "platform/text.h"
+
+namespace orrimax::calculator {
+namespace {
+
+constexpr int kWidth = 253;
+constexpr int kHeight = 354;
+constexpr int kNumberColumnWidth = 50;
+
+}  // namespace
+
+NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
+    : ToolWindow(QStringLiteral("traywindow"), parent), bin_(store) {
+    setWindowTitle(QStringLiteral("Number Bin"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setContentSize(kWidth, kHeight);
+    QWidget* c = content();
+
+    auto* clear = layout::make<QPushButton>(c, QStringLiteral("BevelButton1"), QRect(65, 312, 123, 22));
+    clear->setText(QStringLiteral("Clear List"));
+    clear->setFocusPolicy(Qt::NoFocus);
+
+    list_ = layout::make<QTableWidget>(c, QStringLiteral("traylistbox"), QRect(0, 73, 253, 168));
+    list_->setColumnCount(2);
+    list_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Value")});
+    list_->verticalHeader()->hide();
+    list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->horizontalHeader()->setSectionsClickable(false);  // a heading click never sorts
+    list_->setColumnWidth(0, kNumberColumnWidth);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setShowGrid(false);
+    list_->setItemDelegate(new StripedDelegate(list_));
+    list_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    layout::setAccessibleLabel(list_, QStringLiteral("Kept values"));
+
+    newValue_ = layout::make<QLineEdit>(c, QStringLiteral("newval"), QRect(147, 14, 80, 22));
+    layout::setAccessibleLabel(newValue_, QStringLiteral("Value to insert"));
+    auto* hint = layout::label(c, QStringLiteral("StaticText4"),
+                               QStringLiteral("Click a value below to copy it to the clipboard"),
+                               QRect(0, 48, 253, 13), 10, false, Qt::AlignCenter);
+    hint->setWordWrap(false);
+    layout::setFittedText(hint, hint->text(), 10, 8);
+    valueField_ = layout::make<QLineEdit>(c, QStringLiteral("valuefield"), QRect(65, 278, 123, 22));
+    rowLabel_ = layout::label(c, QStringLiteral("StaticText41"), QStringLiteral("Row # 5 = "),
+                              QRect(65, 253, 123, 13), 12, false, Qt::AlignCenter);
+    layout::setAccessibleLabel(valueField_, QStringLiteral("Copied value"));
+    auto* insert = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(26, 15, 103, 20));
+    insert->setText(QStringLiteral("Insert Value"));
+    insert->setAutoDefault(false);
+    setTabOrder(list_, newValue_);
+    setTabOrder(newValue_, valueField_);
+    setTabOrder(valueField_, insert);
+
+    connect(insert, &QPushButton::clicked, this, &NumberBinWindow::insertValue);
+    connect(clear, &QPushButton::clicked, this, &NumberBinWindow::clearList);
+    connect(list_, &QTableWidget::cellPressed, this, [this](int row, int) { clicked(row); });
+    // Insert Value is the default button: Return and Enter press it.
+    for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(key, this), &QShortcut::activated, insert, &QPushButton::click);
+
+    bin_.open();
+    showRows();
+}
+
+QWidget* NumberBinWindow::control(const QString& name) const { return content()->findChild<QWidget*>(name); }
+
+void NumberBinWindow::insertValue() {
+    bin_.insert(newValue_->text().toStdString());
+    showRows();
+    newValue_->clear();
+}
+
+void NumberBinWindow::clearList() {
+    bin_.clearList();
+    showRows();
+}
+
+void NumberBinWindow::clicked(int row) {
+    const BinClick c = bin_.click(row);
+    QApplication::clipboard()->setText(qs(c.clipboard));
+    valueField_->setText(qs(c.clipboard));
+    rowLabel_->setText(qs(c.rowLabel));
+}
+
+void NumberBinWindow::showRows() {
+    const auto& rows = bin_.rows();
+    list_->clearContents();
+    list_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < list_->rowCount(); ++r) {
+        const BinRow& row = rows[static_cast<std::size_t>(r)];
+        list_->setItem(r, 0, new QTableWidgetItem(qs(row.number)));
+        list_->setItem(r, 1, new QTableWidgetItem(qs(row.value)));
+    }
+}
+
+void NumberBinWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    bin_.activate();  // the first showing counts as the window becoming active
+    showRows();
+}
+
+void NumberBinWindow::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        bin_.activate();
+        showRows();
+    }
+}
+
+}  // namespace orrimax::calculator

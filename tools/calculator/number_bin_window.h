@@ -1,0 +1,44 @@
+#pragma once
+// The number bin ("traywindow", titled "Number Bin"): a field and Insert
+// Value to keep a number for the rest of the run, the kept numbers newest
+// first in a striped two-column list, a click on a row copying its number to
+// the clipboard and into the field under the list, and Clear List. The list
+// is the model's (core/calculator/number_bin.h); the numbers themselves live
+// in the store the window is given, which outlives it.
+#include <vector>
+
+#include "core/calculator/number_bin.h"
+#include "platform/tool_window.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace orrimax::calculator {
+
+class NumberBinWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit NumberBinWindow(std::vector<float>& store, QWidget* parent = nullptr);
+
+    const NumberBin& model() const { return bin_; }
+    QWidget* control(const QString& name) const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void insertValue();
+    void clearList();
+    void clicked(int row);
+    void showRows();
+
+    NumberBin bin_;
+    QLineEdit* newValue_ = nullptr;
+    QLineEdit* valueField_ = nullptr;
+    QLabel* rowLabel_ = nullptr;
+    QTableWidget* list_ = nullptr;
+};
+
+}  // namespace orrimax::calculator

@@ -1,0 +1,148 @@
+#include "tools/lab/lab_list.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/striped_delegate.h"
+
+namespace orrimax::lab {
+
+// The striped look with a line editor that reports every change of its text.
+class LabEditDelegate : public StripedDelegate {
+public:
+    explicit LabEditDelegate(LabList* list) : StripedDelegate(list), list_(list) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        list_->editorOpened(editor, index.row(), index.column());
+        return editor;
+    }
+
+private:
+    LabList* list_;
+};
+
+LabList::LabList(const QStringList& headings, std::vector<int> valueColumns, QWidget* parent)
+    : QTableWidget(0, static_cast<int>(headings.size()), parent), valueColumns_(std::move(valueColumns)) {
+    setItemDelegate(new LabEditDelegate(this));
+    setHorizontalHeaderLabels(headings);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSortingEnabled(false);
+    setShowGrid(false);
+    setWordWrap(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(false);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { startEditing(row, column); });
+}
+
+bool LabList::isValueColumn(int column) const {
+    return std::find(valueColumns_.begin(), valueColumns_.end(), column) != valueColumns_.end();
+}
+
+void LabList::setRows(int rows, const std::function<QString(int, int)>& texts) {
+    setRowCount(0);
+    setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columnCount(); ++c) setCell(r, c, texts(r, c));
+}
+
+void LabList::setCell(int row, int column, const QString& text) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem();
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (isValueColumn(column)) flags |= Qt::ItemIsEditable;
+        cell->setFlags(flags);
+        setItem(row, column, cell);
+    }
+    if (cell->text() != text) cell->setText(text);
+}
+
+QString LabList::cellText(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+bool LabList::startEditing(int row, int column) {
+    if (!isValueColumn(column) || row < 0 || row >= rowCount()) return false;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) return false;
+    setCurrentCell(row, column);
+    editItem(cell);
+    selectEditedText();  // what the user types replaces the cell's text
+    return true;
+}
+
+void LabList::editorOpened(QLineEdit* editor, int row, int column) {
+    editor_ = editor;
+    editedRow_ = row;
+    editedColumn_ = column;
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textChanged, this, [this, row, column](const QString& text) {
+        emit cellEdited(row, column, text);
+    });
+    connect(editor, &QObject::destroyed, this, [this, editor] {
+        if (editor_ == editor || !editor_) {
+            editedRow_ = -1;
+            editedColumn_ = -1;
+        }
+    });
+}
+
+// Moved after the key has been handled: the editor that took the key closes
+// only once its own event is over.
+void LabList::moveEditing(int row, int column) {
+    QTimer::singleShot(0, this, [this, row, column] {
+        if (row != editedRow_ || column != editedColumn_) startEditing(row, column);
+        selectEditedText();
+    });
+}
+
+void LabList::selectEditedText() {
+    if (editor_) editor_->selectAll();
+}
+
+bool LabList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editor_ || event->type() != QEvent::KeyPress) return QTableWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int r = editedRow_, c = editedColumn_;
+    const int last = rowCount() - 1;
+    switch (key->key()) {
+        case Qt::Key_Up:
+            moveEditing(r >= 1 ? r - 1 : r, c);
+            return true;
+        case Qt::Key_Down:
+            moveEditing(r < last ? r + 1 : r, c);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int to = c + (key->key() == Qt::Key_Left ? -1 : 1);
+            if (!isValueColumn(to)) return false;  // the editor moves its cursor
+            moveEditing(r, to);
+            return true;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (r < last) {
+                moveEditing(r + 1, c);
+                return true;
+            }
+            return false;  // the last row: the editing ends as usual
+        default:
+            return false;
+    }
+}
+
+}  // namespace orrimax::lab

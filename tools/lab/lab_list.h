@@ -1,0 +1,54 @@
+#pragma once
+// The lab tools' data list: striped rows, a heading row that never sorts,
+// and value columns edited in place. A click on a value cell starts editing
+// it; every change of the edited text is reported at once. While a cell is
+// edited, Up and Down move the editing one row (staying put at the first and
+// last rows) and Left and Right between the value columns, each leaving the
+// whole text of the cell then edited selected; Return and Enter move one row
+// down with the text selected, and on the last row end the editing.
+// Texts written from code are no edits and report nothing.
+#include <QPointer>
+#include <QTableWidget>
+#include <functional>
+#include <vector>
+
+#include <QLineEdit>
+
+namespace orrimax::lab {
+
+class LabList : public QTableWidget {
+    Q_OBJECT
+public:
+    LabList(const QStringList& headings, std::vector<int> valueColumns, QWidget* parent = nullptr);
+
+    // Replaces the rows; `texts(row, column)` gives each cell's text.
+    void setRows(int rows, const std::function<QString(int, int)>& texts);
+    void setCell(int row, int column, const QString& text);
+    QString cellText(int row, int column) const;
+
+    // Opens cell (row, column) for editing when it is a value cell.
+    bool startEditing(int row, int column);
+    // The editor of the cell being edited, or nullptr.
+    QLineEdit* editor() const { return editor_; }
+    int editedRow() const { return editedRow_; }
+    int editedColumn() const { return editedColumn_; }
+
+signals:
+    void cellEdited(int row, int column, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class LabEditDelegate;
+    bool isValueColumn(int column) const;
+    void editorOpened(QLineEdit* editor, int row, int column);
+    void moveEditing(int row, int column);
+    void selectEditedText();
+
+    std::vector<int> valueColumns_;
+    QPointer<QLineEdit> editor_;
+    int editedRow_ = -1, editedColumn_ = -1;
+};
+
+}  // namespace orrimax::lab

@@ -1,0 +1,31 @@
+#include "tools/motion/motion_table_model.h"
+
+#include "platform/text.h"
+
+namespace orrimax::motion {
+
+void MotionTableModel::setTable(const MotionTable& table) {
+    beginResetModel();
+    table_ = table;
+    endResetModel();
+}
+
+int MotionTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows);
+}
+
+int MotionTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
+
+QVariant MotionTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const MotionRow row = table_.row(index.row());
+    const std::string* cells[] = {&row.time, &row.position, &row.velocity, &row.acceleration};
+    return qs(*cells[index.column()]);
+}
+
+QVariant MotionTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section > 3) return {};
+    return qs(kHeadings[section]);
+}
+
+}  // namespace orrimax::motion
