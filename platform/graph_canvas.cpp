@@ -1,57 +1,110 @@
 #include "platform/graph_canvas.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "core/draw/picture.h"
 #include "platform/colour.h"
+#include "platform/layout.h"
+#include "platform/text.h"
 
 namespace orrimax {
 
 namespace {
 
-void paintItem(QPainter& p, const draw::Item& d) {
+constexpr double kDegreesPerRadian = 180 / M_PI;
+
+bool isFill(const draw::Item& d) { return d.op == draw::Op::FillRect || d.op == draw::Op::FillOval; }
+
+void paintItem(QPainter& p, const draw::Item& d, const CanvasLook& look) {
     const QColor colour = toQColor(d.color);
+    const double pw = d.penWidth;
     switch (d.op) {
         case draw::Op::FillRect:
             p.fillRect(QRectF(d.from.x, d.from.y, d.size.w, d.size.h), colour);
             break;
-        case draw::Op::StrokeRect:
-            p.setPen(QPen(colour, d.penWidth));
+        case draw::Op::StrokeRect: {
+            QPen pen(colour, pw);
+            p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(d.from.x, d.from.y, d.size.w - d.penWidth, d.size.h - d.penWidth));
+            p.drawRect(QRectF(d.from.x + pw / 2, d.from.y + pw / 2, d.size.w - pw, d.size.h - pw));
             break;
-        case draw::Op::Line:
-            p.setPen(QPen(colour, d.penWidth));
-            p.drawLine(QLineF(d.from.x, d.from.y, d.to.x, d.to.y));
+        }
+        case draw::Op::Line: {
+            p.setPen(QPen(colour, pw, Qt::SolidLine, look.lineCap, Qt::RoundJoin));
+            const double shift = look.sharpHairlines && pw == 1 ? 0.5 : 0;
+            const double sx = d.from.x == d.to.x ? shift : 0, sy = d.from.y == d.to.y ? shift : 0;
+            p.drawLine(QLineF(d.from.x + sx, d.from.y + sy, d.to.x + sx, d.to.y + sy));
             break;
+        }
         case draw::Op::FillOval:
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
         case draw::Op::StrokeOval:
-            p.setPen(QPen(colour, d.penWidth));
+            p.setPen(QPen(colour, pw));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(QRectF(d.from.x, d.from.y, d.size.w, d.size.h));
             break;
     }
 }
 
+void paintText(QPainter& p, const draw::Text& t) {
+    p.save();
+    p.setFont(layout::font(t.size));
+    p.setPen(toQColor(t.colour));
+    const QString text = qs(t.text);
+    if (t.centred) {
+        p.translate(t.at.x, t.at.y);
+        p.rotate(t.rotation * kDegreesPerRadian);
+        for (double size = t.size; size > 6; size -= 0.5) {
+            p.setFont(layout::font(size));
+            if (QFontMetricsF(p.font()).horizontalAdvance(text) / 2 <= t.at.y - 2) break;
+        }
+        const QFontMetricsF m(p.font());
+        p.drawText(QPointF(-m.horizontalAdvance(text) / 2, (m.ascent() - m.descent()) / 2), text);
+    } else {
+        p.drawText(QPointF(t.at.x, t.at.y), text);
+    }
+    p.restore();
+}
+
 }  // namespace
 
-GraphCanvas::GraphCanvas(PictureSource source, QWidget* parent) : QWidget(parent), source_(std::move(source)) {
+GraphCanvas::GraphCanvas(PictureSource source, QWidget* parent, CanvasLook look)
+    : QWidget(parent), source_(std::move(source)), look_(look) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void GraphCanvas::paintEvent(QPaintEvent*) {
     // Before the first complete drawing there is nothing to show.
-    const draw::Picture* pic = source_ ? source_() : nullptr;
+    const draw::Picture* pic = picture();
     if (!pic) return;
     QPainter p(this);
-    for (const draw::Item& d : pic->items()) paintItem(p, d);
+    if (look_.background.isValid()) p.fillRect(rect(), look_.background);
+    p.setRenderHint(QPainter::Antialiasing, look_.antialiased);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setClipRect(QRectF(0, 0, pic->width(), pic->height()));
+    const auto& items = pic->items();
+    const auto& texts = pic->texts();
+    if (underlay_) {
+        // Fills first, so the underlay lies on the picture's background and under its lines.
+        for (const draw::Item& d : items)
+            if (isFill(d)) paintItem(p, d, look_);
+        p.save();
+        underlay_(p);
+        p.restore();
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= items.size(); ++i) {
+        while (next < texts.size() && texts[next].after == i) paintText(p, texts[next++]);
+        if (i == items.size()) break;
+        if (!underlay_ || !isFill(items[i])) paintItem(p, items[i], look_);
+    }
 }
 
 void GraphCanvas::enterEvent(QEnterEvent*) { emit pointerEntered(); }
@@ -59,6 +112,10 @@ void GraphCanvas::enterEvent(QEnterEvent*) { emit pointerEntered(); }
 void GraphCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPointF at = e->position();
     emit pointerMoved(int(std::floor(at.x())), int(std::floor(at.y())));
+}
+
+void GraphCanvas::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit pressed();
 }
 
 void GraphCanvas::leaveEvent(QEvent*) { emit pointerLeft(); }

@@ -1,11 +1,20 @@
 #pragma once
-// The graph canvas of every tool that draws: paints the drawing list
-// (core/draw/picture.h) its source hands over, unscaled from the top-left
-// corner, or nothing while the source has none, and reports the pointer
-// entering, moving over and leaving it. What the pointer means is the model's
-// business.
+// The canvas of every tool that draws: paints the picture (core/draw/picture.h)
+// its source hands over, unscaled from the top-left corner and clipped to the
+// picture's size, or nothing while the source has none, and reports the
+// pointer entering, moving over, pressing on and leaving it. What the pointer
+// means is the model's business.
+//
+// A look says how the lines are drawn: antialiased or on whole pixels, with
+// which caps, and whether one-pixel lines along an axis sit on pixel centres
+// (sharp even when antialiased). A stroked rectangle's outline lies inside its
+// box. An underlay (texts of a graph, say) is painted after the picture's
+// fills and before its lines.
+#include <QColor>
 #include <QWidget>
 #include <functional>
+
+class QPainter;
 
 namespace orrimax::draw {
 class Picture;
@@ -13,25 +22,51 @@ class Picture;
 
 namespace orrimax {
 
+struct CanvasLook {
+    bool antialiased = true;
+    Qt::PenCapStyle lineCap = Qt::FlatCap;
+    bool sharpHairlines = false;
+    QColor background;  // filled over the whole canvas first, when valid
+
+    // On whole pixels with square caps, for graphs read pixel by pixel.
+    static CanvasLook pixels() { return {false, Qt::SquareCap, false, QColor()}; }
+    // Antialiased with round caps; `sharp`: one-pixel axis lines on pixel centres.
+    static CanvasLook rounded(bool sharp = false) { return {true, Qt::RoundCap, sharp, QColor()}; }
+    CanvasLook over(const QColor& colour) const {
+        CanvasLook look = *this;
+        look.background = colour;
+        return look;
+    }
+};
+
 class GraphCanvas : public QWidget {
     Q_OBJECT
 public:
     using PictureSource = std::function<const draw::Picture*()>;
-    explicit GraphCanvas(PictureSource source, QWidget* parent = nullptr);
+    using Underlay = std::function<void(QPainter&)>;
+    explicit GraphCanvas(PictureSource source, QWidget* parent = nullptr, CanvasLook look = {});
+
+    void setUnderlay(Underlay underlay) { underlay_ = std::move(underlay); }
+    // The picture the canvas shows now, or nullptr.
+    const draw::Picture* picture() const { return source_ ? source_() : nullptr; }
 
 signals:
     void pointerEntered();
     void pointerMoved(int x, int y);  // whole pixels, rounded down
+    void pressed();                   // the left button
     void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
 
 private:
     PictureSource source_;
+    CanvasLook look_;
+    Underlay underlay_;
 };
 
 }  // namespace orrimax

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orrimax::draw {
 
@@ -58,6 +59,11 @@ void Picture::line(double x1, double y1, double x2, double y2) {
         if (!clipToBox(x1, y1, x2, y2, -kMargin, width_ + kMargin, height_ + kMargin)) return;
     }
     items_.push_back({Op::Line, color_, pen_, {x1, y1}, {x2, y2}, {}});
+}
+
+void Picture::text(std::string s, double x, double y, double size, Rgb colour, double rotation, bool centred) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    texts_.push_back({std::move(s), {x, y}, size, colour, rotation, centred, items_.size()});
 }
 
 }  // namespace orrimax::draw

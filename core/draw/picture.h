@@ -3,7 +3,10 @@
 // or a scene: origin top left, y downward, every coordinate in double
 // precision (pixels). The drawing colour and pen width are state of the
 // picture, in force from one call to the next; a new picture starts with black
-// and pen width 1. A window paints the list with platform/graph_canvas.h.
+// and pen width 1. Texts are set between the shapes, each after the shapes
+// drawn before it. A window paints the picture with platform/graph_canvas.h.
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/colour/rgb.h"
@@ -31,6 +34,20 @@ struct Item {
     Size size;
 };
 
+// A text with its baseline starting at `at`, or, when centred, with its middle
+// on `at`, turned by `rotation` radians (clockwise, as y runs downward). A
+// centred text longer than twice the room between its point and the top edge
+// is set smaller, down to 6 px. Drawn after the first `after` items.
+struct Text {
+    std::string text;
+    Point at;
+    double size = 12;  // pixels
+    Rgb colour;
+    double rotation = 0;
+    bool centred = false;
+    std::size_t after = 0;
+};
+
 class Picture {
 public:
     Picture(double width = 500, double height = 500) : width_(width), height_(height) {}
@@ -38,6 +55,7 @@ public:
     double width() const { return width_; }
     double height() const { return height_; }
     const std::vector<Item>& items() const { return items_; }
+    const std::vector<Text>& texts() const { return texts_; }
     Rgb color() const { return color_; }
     double penWidth() const { return pen_; }
 
@@ -53,6 +71,9 @@ public:
     // outside the picture are cut to a margin around it, so no renderer meets
     // coordinates it cannot hold.
     void line(double x1, double y1, double x2, double y2);
+    // A text in its own colour (the drawing colour is left as it is); left out
+    // where its point is not finite.
+    void text(std::string s, double x, double y, double size, Rgb colour, double rotation = 0, bool centred = false);
 
 private:
     void shape(Op op, double x, double y, double w, double h);
@@ -61,6 +82,7 @@ private:
     Rgb color_{0, 0, 0};
     double pen_ = 1;
     std::vector<Item> items_;
+    std::vector<Text> texts_;
 };
 
 }  // namespace orrimax::draw

@@ -20,8 +20,7 @@ void drawGrid(draw::Picture& pic, const std::vector<double>& columns, const std:
     }
 }
 
-void drawFrame(GraphPicture& g, const GraphRow& row) {
-    draw::Picture& pic = g.shapes;
+void drawFrame(draw::Picture& pic, const GraphRow& row) {
     const double W = pic.width(), H = pic.height();
     pic.setColor(kFrameColour);
     pic.setPenWidth(1);
@@ -29,9 +28,8 @@ void drawFrame(GraphPicture& g, const GraphRow& row) {
     pic.setPenWidth(3);
     pic.line(0, H / 2, W, H / 2);
     pic.line(0, 0, 0, H);
-    const std::size_t n = pic.items().size();
-    g.texts.push_back({"Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour, 0, false, n});
-    g.texts.push_back({row.title, 15, row.titleY, 9, kFrameColour, kQuarterTurn, true, n});
+    pic.text("Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour);
+    pic.text(std::string(row.title), 15, row.titleY, 9, kFrameColour, kQuarterTurn, true);
 }
 
 // The curve walk of position and velocity: one segment per pixel column from
@@ -110,20 +108,20 @@ std::int64_t markerInterval(double duration, double width) {
     return truncToInt(std::ceil(width / static_cast<double>(g)));
 }
 
-std::array<GraphPicture, 3> buildGraphs(const Motion& m, const GraphSettings& s) {
+std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s) {
     const double W = s.width, H = s.height;
-    std::array<GraphPicture, 3> out{GraphPicture(W, H), GraphPicture(W, H), GraphPicture(W, H)};
+    std::array<draw::Picture, 3> out{draw::Picture(W, H), draw::Picture(W, H), draw::Picture(W, H)};
     const std::vector<double> columns = s.grid ? verticalGridLines(m.duration, W) : std::vector<double>{};
     for (const GraphRow& row : graphRows()) {
-        GraphPicture& g = out[static_cast<std::size_t>(row.graph)];
-        if (s.grid) drawGrid(g.shapes, columns, horizontalGridOffsets(s.zoom[static_cast<std::size_t>(row.graph)], H));
+        draw::Picture& g = out[static_cast<std::size_t>(row.graph)];
+        if (s.grid) drawGrid(g, columns, horizontalGridOffsets(s.zoom[static_cast<std::size_t>(row.graph)], H));
         drawFrame(g, row);
-        g.shapes.setColor(row.curve);
+        g.setColor(row.curve);
     }
     const float zA = s.zoom[0], zB = s.zoom[1], zC = s.zoom[2];
 
     // Position, with a marker every N columns: green while moving forward, red backward.
-    draw::Picture& pos = out[0].shapes;
+    draw::Picture& pos = out[0];
     const std::int64_t N = markerInterval(m.duration, W);
     std::int64_t c = 0;
     walk(
@@ -140,32 +138,32 @@ std::array<GraphPicture, 3> buildGraphs(const Motion& m, const GraphSettings& s)
             pos.setColor(kPositionColour);
         });
 
-    walk(out[1].shapes, m.duration, [&](double t) { return -(t * m.A + m.vi) * static_cast<double>(zB); },
+    walk(out[1], m.duration, [&](double t) { return -(t * m.A + m.vi) * static_cast<double>(zB); },
          [](double, double, double) {});
 
     const double aRow = H / 2 - 5 * m.A * static_cast<double>(zC);
-    out[2].shapes.line(0, aRow, W, aRow);
+    out[2].line(0, aRow, W, aRow);
 
-    for (GraphPicture& g : out) {
-        g.shapes.setColor(kTracerColour);
-        g.shapes.setPenWidth(1.5);
+    for (draw::Picture& g : out) {
+        g.setColor(kTracerColour);
+        g.setPenWidth(1.5);
     }
     if (s.tracers) {
         const double X = s.pointerX;
         const double tau = X * m.duration / W;
         const double P = m.position(tau) * static_cast<double>(zA);
         const double V = m.velocity(tau) * static_cast<double>(zB);
-        draw::Picture& p = out[0].shapes;
+        draw::Picture& p = out[0];
         p.line(0, H / 2 - P, W, H / 2 - P);
         p.line(X, 0, X, H);
         p.setPenWidth(3);
         p.strokeOval(X - 6, H / 2 - P - 6, 12, 12);
-        draw::Picture& v = out[1].shapes;
+        draw::Picture& v = out[1];
         v.line(X, 0, X, H);
         v.line(0, H / 2 - V, W, H / 2 - V);
         v.setPenWidth(3);
         v.strokeOval(X - 6, H / 2 - V - 6, 12, 12);
-        draw::Picture& a = out[2].shapes;
+        draw::Picture& a = out[2];
         a.line(X, 0, X, H);
         a.setPenWidth(3);
         a.strokeOval(X - 6, aRow - 6, 12, 12);

@@ -10,8 +10,7 @@
 //
 // Order on each picture: white, grid lines, frame, axes, time label, axis
 // title, curve (with direction markers on the position curve), tracer lines,
-// tracer circle. Texts are listed apart, each with the number of shapes drawn
-// before it, so a renderer keeps the order.
+// tracer circle. The texts (9 px, in the frame colour) follow the frame.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -19,28 +18,9 @@
 
 #include "core/colour/rgb.h"
 #include "core/motion/motion.h"
-#include "core/projectile/flight_picture.h"
+#include "core/draw/picture.h"
 
 namespace orrimax::motion {
-
-// A text drawn on a graph: its baseline starts at (x, y), or, when centred,
-// it is centred along its length on (x, y) and turned by `rotation` radians
-// (negative: anticlockwise) about that point.
-struct GraphText {
-    std::string text;
-    double x = 0, y = 0;
-    double size = 9;
-    Rgb colour;
-    double rotation = 0;
-    bool centred = false;
-    std::size_t after = 0;  // shapes drawn before this text
-};
-
-struct GraphPicture {
-    draw::Picture shapes;
-    std::vector<GraphText> texts;
-    GraphPicture(double w, double h) : shapes(w, h) {}
-};
 
 enum class Graph { Position = 0, Velocity = 1, Acceleration = 2 };
 
@@ -91,6 +71,6 @@ std::vector<double> horizontalGridOffsets(float zoom, double height);
 std::int64_t markerInterval(double duration, double width);
 
 // The three pictures of one build.
-std::array<GraphPicture, 3> buildGraphs(const Motion& m, const GraphSettings& s);
+std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s);
 
 }  // namespace orrimax::motion

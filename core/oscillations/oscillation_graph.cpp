@@ -41,7 +41,7 @@ void drawGraphGrid(draw::Picture& pic) {
     pic.setColor(kGraphGrid);
     for (double x : {125, 126, 250, 251, 375, 376, 62, 187, 312, 437}) pic.line(x, 0, x, 300);
     pic.setColor(kGraphInk);
-    pic.strokeRect(0, 0, W - 1, H - 1);
+    pic.strokeRect(0, 0, W, H);
 }
 
 void drawGraphCurves(draw::Picture& pic, const GraphInputs& in) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers/number_text.h"
 
@@ -14,23 +15,21 @@ constexpr std::array<Rgb, 8> kPalette{{
 }};
 
 struct Painter {
-    BoardPicture& pic;
-    void colour(Rgb c) { pic.shapes.setColor(c); }
-    void pen(double w) { pic.shapes.setPenWidth(w); }
-    void line(double x1, double y1, double x2, double y2) { pic.shapes.line(x1, y1, x2, y2); }
+    draw::Picture& pic;
+    void colour(Rgb c) { pic.setColor(c); }
+    void pen(double w) { pic.setPenWidth(w); }
+    void line(double x1, double y1, double x2, double y2) { pic.line(x1, y1, x2, y2); }
     void dot(double x, double y) {
-        if (std::isfinite(x) && std::isfinite(y)) pic.shapes.fillOval(x - 5, y - 5, 10, 10);
+        if (std::isfinite(x) && std::isfinite(y)) pic.fillOval(x - 5, y - 5, 10, 10);
     }
-    void text(double x, double y, std::string s, Rgb c, double points = 0) {
-        if (std::isfinite(x) && std::isfinite(y)) pic.texts.push_back({pic.shapes.items().size(), x, y, std::move(s), c, points});
-    }
+    void text(double x, double y, std::string s, Rgb c, double size = kBoardTextSize) { pic.text(std::move(s), x, y, size, c); }
 };
 
 }  // namespace
 
 Rgb vectorColour(int k) { return kPalette[static_cast<std::size_t>(((k - 1) % 8 + 8) % 8)]; }
 
-BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, int w, int h,
+draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, int w, int h,
                        const std::string& unitText) {
     const double W = w, H = h, cx = W / 2, cy = H / 2;
     const double gs = VectorBoard::kGridSpacing;
@@ -40,10 +39,10 @@ BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, in
     const bool headToTail = board.method() == BoardMethod::HeadToTail;
     const double px = cx + board.pointerX(), py = cy + board.pointerY();
 
-    BoardPicture pic{draw::Picture(W, H), {}};
+    draw::Picture pic(W, H);
     Painter p{pic};
     p.colour(kBoardBackground);
-    pic.shapes.fillRect(0, 0, W, H);
+    pic.fillRect(0, 0, W, H);
 
     // Grid; the centre lines are left to the axes.
     p.colour(kBoardGrid);
@@ -95,7 +94,7 @@ BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, in
     p.line(0, cy, W, cy);
     p.colour(kBoardFrame);
     p.pen(1);
-    pic.shapes.strokeRect(0, 0, W, H);
+    pic.strokeRect(0, 0, W, H);
 
     const double rx = static_cast<double>(xr) * board.pointerX() / W;
     const double ry = static_cast<double>(-yr) * board.pointerY() / H;

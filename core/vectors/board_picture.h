@@ -15,21 +15,6 @@
 
 namespace orrimax::vectors {
 
-// A text starting at (x, y) with its baseline at y. It is drawn after the
-// first `after` shapes of the picture and before the rest.
-struct BoardText {
-    std::size_t after;
-    double x, y;
-    std::string text;
-    Rgb colour;
-    double points;  // 0 for the default size
-};
-
-struct BoardPicture {
-    draw::Picture shapes;
-    std::vector<BoardText> texts;
-};
-
 struct BoardOptions {
     bool secondaryAxes = true;
     bool guidelines = true;
@@ -44,12 +29,13 @@ inline constexpr Rgb kBoardFrame{125, 125, 125};
 inline constexpr Rgb kReadoutText{55, 55, 55};
 inline constexpr Rgb kOverallRed{255, 0, 0};
 inline constexpr Rgb kBoardBackground{255, 255, 255};
+inline constexpr double kBoardTextSize = 12;  // pixels, unless a text says otherwise
 
 // Colour of stored vector k (counted from 1).
 Rgb vectorColour(int k);
 
 // Draws the board on a canvas of w x h pixels; `unitText` is the unit length as typed.
-BoardPicture drawBoard(const VectorBoard& board, const BoardOptions& options, int w, int h,
+draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, int w, int h,
                        const std::string& unitText);
 
 }  // namespace orrimax::vectors

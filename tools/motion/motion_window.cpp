@@ -17,7 +17,7 @@
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
-#include "tools/motion/graph_canvas.h"
+#include "platform/graph_canvas.h"
 #include "tools/motion/motion_table_model.h"
 
 namespace orrimax::motion {
@@ -223,12 +223,12 @@ void MotionWindow::buildGraphsPage(QWidget* page) {
         const auto g = static_cast<std::size_t>(c.graph);
         auto* title = layout::label(page, QString(), qs(c.title), QRect(), 16, false, Qt::AlignCenter);
         place(title, QString::fromLatin1(c.titleName), page, c.titleBox);
-        auto* canvas = new MotionGraphCanvas([this, g]() -> const GraphPicture* {
+        auto* canvas = new GraphCanvas([this, g]() -> const draw::Picture* {
             return pictures_ ? &(*pictures_)[g] : nullptr;
-        }, page);
+        }, page, CanvasLook{}.over(Qt::white));
         place(canvas, QString::fromLatin1(c.canvas), page, QRect(c.left, 92, 300, 250));
         canvas->setAccessibleName(qs(c.title));
-        connect(canvas, &MotionGraphCanvas::pointerMoved, this, &MotionWindow::traced);
+        connect(canvas, &GraphCanvas::pointerMoved, this, [this](int x, int) { traced(x); });
         canvases_[g] = canvas;
 
         auto* box = new ShapeWidget(ShapeWidget::Kind::RoundRect, page);
@@ -300,7 +300,7 @@ void MotionWindow::buildInfoPage(QWidget* page) {
     info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-const GraphPicture* MotionWindow::picture(Graph g) const {
+const draw::Picture* MotionWindow::picture(Graph g) const {
     return pictures_ ? &(*pictures_)[static_cast<std::size_t>(g)] : nullptr;
 }
 
@@ -350,7 +350,7 @@ void MotionWindow::redraw() {
         return;
     }
     pictures_ = buildGraphs(motion_, settings_);
-    for (MotionGraphCanvas* c : canvases_) c->update();
+    for (GraphCanvas* c : canvases_) c->update();
 }
 
 void MotionWindow::rebuildTables() {

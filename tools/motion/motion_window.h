@@ -22,9 +22,12 @@ class QStackedWidget;
 class QTableView;
 class QTableWidget;
 
+namespace orrimax {
+class GraphCanvas;
+}
+
 namespace orrimax::motion {
 
-class MotionGraphCanvas;
 class MotionTableModel;
 
 class MotionWindow : public ToolWindow {
@@ -36,7 +39,7 @@ public:
     const GraphSettings& settings() const { return settings_; }
     const MotionTableModel& tableModel() const { return *tableModel_; }
     // The picture of one graph, or nullptr before the first drawing.
-    const GraphPicture* picture(Graph g) const;
+    const draw::Picture* picture(Graph g) const;
     // The control of that name ("timefield", "pgraph", "motionlist"), or nullptr.
     QWidget* control(const QString& name) const { return controls_.value(name); }
 
@@ -58,11 +61,11 @@ private:
 
     Motion motion_;
     GraphSettings settings_;
-    std::optional<std::array<GraphPicture, 3>> pictures_;
+    std::optional<std::array<draw::Picture, 3>> pictures_;
     QHash<QString, QWidget*> controls_;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    std::array<MotionGraphCanvas*, 3> canvases_{};
+    std::array<GraphCanvas*, 3> canvases_{};
     MotionTableModel* tableModel_ = nullptr;
     QTableWidget* chosen_ = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "core/optics/media.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
-#include "platform/plot_canvas.h"
+#include "platform/graph_canvas.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
 #include "tools/optics/optics_layout.h"
@@ -202,7 +202,7 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
             return pages_;
         }
         case Kind::Canvas: {
-            auto* canvas = new PlotCanvas([this] { return diagramDrawn_ ? &diagram_ : nullptr; }, parent);
+            auto* canvas = new GraphCanvas([this] { return diagramDrawn_ ? &diagram_ : nullptr; }, parent, CanvasLook::rounded());
             return canvas;
         }
         case Kind::Line: {

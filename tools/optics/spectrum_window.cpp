@@ -8,7 +8,7 @@
 #include "core/optics/spectrum_scale.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
-#include "platform/plot_canvas.h"
+#include "platform/graph_canvas.h"
 #include "platform/text.h"
 #include "platform/picture_cache.h"
 
@@ -125,7 +125,7 @@ SpectrumWindow::SpectrumWindow(QWidget* parent) : ToolWindow(QStringLiteral("spe
         layout::setTextColour(l, toQColor(r.colour));
         controls_.insert(l->objectName(), l);
     }
-    auto* canvas = new PlotCanvas([this] { return &sketch_; }, content());
+    auto* canvas = new GraphCanvas([this] { return &sketch_; }, content(), CanvasLook::rounded());
     canvas->setObjectName(QStringLiteral("waveCanvas"));
     canvas->setGeometry(kCanvas);
     canvas_ = canvas;

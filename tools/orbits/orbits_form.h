@@ -5,7 +5,7 @@
 // the right, in a 993 x 481 content area.
 #include <span>
 
-#include "tools/orbits/form.h"
+#include "platform/form.h"
 
 namespace orrimax::orbits {
 

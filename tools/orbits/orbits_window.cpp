@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "tools/orbits/orbits_form.h"
-#include "tools/orbits/primitive_canvas.h"
+#include "platform/graph_canvas.h"
 
 namespace orrimax::orbits {
 
@@ -78,7 +78,8 @@ OrbitsWindow::OrbitsWindow(QWidget* parent) : ToolWindow(QStringLiteral("orbits"
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     setCloseWindowHides(true);
     form_.build(content(), orbitsForm(), [this](const FormRow&) -> QWidget* {
-        canvas_ = new PrimitiveCanvas([this] { return model_.picture(); });
+        canvas_ = new GraphCanvas([this] { return model_.picture(); }, nullptr,
+                                  CanvasLook::rounded(true));
         return canvas_;
     });
     for (const Spoken& s : kSpoken)
@@ -102,7 +103,7 @@ void OrbitsWindow::connectControls() {
     });
     for (const char* name : {"Slider1", "Slider2"})
         connect(form_.get<QSlider>(name), &QSlider::valueChanged, this, &OrbitsWindow::sliderMoved);
-    connect(canvas_, &PrimitiveCanvas::pointerMoved, this, [this](int x, int) { pointerMoved(x); });
+    connect(canvas_, &GraphCanvas::pointerMoved, this, [this](int x, int) { pointerMoved(x); });
 
     fieldTyped(form_.get<QLineEdit>("aaxis"), &OrbitsModel::setA);
     fieldTyped(form_.get<QLineEdit>("baxis"), &OrbitsModel::setB);

@@ -6,13 +6,15 @@
 // Window hides the window and keeps everything; the close box ends it.
 #include "core/orbits/orbits_model.h"
 #include "platform/tool_window.h"
-#include "tools/orbits/form.h"
+#include "platform/form.h"
 
 class QLineEdit;
 
-namespace orrimax::orbits {
+namespace orrimax {
+class GraphCanvas;
+}
 
-class PrimitiveCanvas;
+namespace orrimax::orbits {
 
 class OrbitsWindow : public ToolWindow {
     Q_OBJECT
@@ -37,7 +39,7 @@ private:
 
     OrbitsModel model_;
     Form form_;
-    PrimitiveCanvas* canvas_ = nullptr;
+    GraphCanvas* canvas_ = nullptr;
 };
 
 }  // namespace orrimax::orbits

@@ -4,9 +4,7 @@ namespace orrimax::oscillations {
 
 namespace {
 
-using orbits::FormRow;
-using K = orbits::FormKind;
-using namespace orbits;  // the style flags
+using K = FormKind;
 constexpr int N = -1;
 constexpr int G = kGraphPanel;
 constexpr int I = kInputPanel;

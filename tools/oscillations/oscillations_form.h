@@ -5,7 +5,7 @@
 // panel 0) and the data panel on the right, in a 948 x 469 content area.
 #include <span>
 
-#include "tools/orbits/form.h"
+#include "platform/form.h"
 
 namespace orrimax::oscillations {
 
@@ -14,6 +14,6 @@ inline constexpr int kOscillationsHeight = 469;
 inline constexpr int kGraphPanel = 0;  // middle: graph page 0, formula page 1
 inline constexpr int kInputPanel = 1;  // left: input page 0, second-wave page 1
 
-std::span<const orbits::FormRow> oscillationsForm();
+std::span<const FormRow> oscillationsForm();
 
 }  // namespace orrimax::oscillations

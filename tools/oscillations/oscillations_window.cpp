@@ -10,14 +10,13 @@
 
 #include "platform/layout.h"
 #include "platform/text.h"
-#include "tools/orbits/primitive_canvas.h"
+#include "platform/graph_canvas.h"
 #include "tools/oscillations/oscillations_form.h"
 
 namespace orrimax::oscillations {
 
 namespace {
 
-using orbits::PrimitiveCanvas;
 
 // The input fields and the model's field each one shows.
 struct FieldBinding {
@@ -77,12 +76,12 @@ OscillationsWindow::OscillationsWindow(QWidget* parent) : ToolWindow(QStringLite
     setContentSize(kOscillationsWidth, kOscillationsHeight);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
-    form_.build(content(), oscillationsForm(), [this](const orbits::FormRow&) -> QWidget* {
-        canvas_ = new PrimitiveCanvas([this] {
+    form_.build(content(), oscillationsForm(), [this](const FormRow&) -> QWidget* {
+        canvas_ = new GraphCanvas([this] {
             // Every paint draws from the fields as they are now.
             picture_ = model_.graph();
             return &picture_;
-        });
+        }, nullptr, CanvasLook::rounded(true));
         return canvas_;
     });
     for (const FieldBinding& b : kFields)
@@ -161,7 +160,7 @@ void OscillationsWindow::connectControls() {
         const QSignalBlocker block(form_.get<QLineEdit>("amp22"));
         form_.get<QLineEdit>("amp22")->setText(qs(model_.extraAmplitudeText()));
     });
-    connect(canvas_, &PrimitiveCanvas::pointerMoved, this, [this](int x, int) {
+    connect(canvas_, &GraphCanvas::pointerMoved, this, [this](int x, int) {
         model_.pointAt(x);
         showReadout();
     });

@@ -12,12 +12,12 @@
 #include "core/oscillations/oscillations_model.h"
 #include "core/draw/picture.h"
 #include "platform/tool_window.h"
-#include "tools/orbits/form.h"
+#include "platform/form.h"
 
 class QLineEdit;
 
-namespace orrimax::orbits {
-class PrimitiveCanvas;
+namespace orrimax {
+class GraphCanvas;
 }
 
 namespace orrimax::oscillations {
@@ -45,8 +45,8 @@ private:
     void showPage();
 
     OscillationsModel model_;
-    orbits::Form form_;
-    orbits::PrimitiveCanvas* canvas_ = nullptr;
+    Form form_;
+    GraphCanvas* canvas_ = nullptr;
     draw::Picture picture_{kGraphWidth, kGraphHeight};
 };
 

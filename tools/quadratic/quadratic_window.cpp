@@ -111,7 +111,7 @@ void QuadraticWindow::buildFormula() {
 
 void QuadraticWindow::buildGraph() {
     QWidget* c = content();
-    canvas_ = new GraphCanvas([this] { return &graph_; }, c);
+    canvas_ = new GraphCanvas([this] { return &graph_; }, c, CanvasLook::pixels());
     canvas_->setObjectName(QStringLiteral("Canvas1"));
     canvas_->setGeometry(427, 45, 266, 266);
     canvas_->setAccessibleName(QStringLiteral("Graph of the parabola"));

@@ -108,7 +108,7 @@ std::vector<ControlRow> buildRows() {
         {K::Label, "StaticText26", H::GraphsTab, 869, 542, 100, 20, "", 11, kPlain},
         {K::Label, "StaticText27", H::GraphsTab, 869, 523, 100, 20, "", 11, kPlain},
         {K::PopupMenu, "PopupMenu6", H::GraphsTab, 550, 64, 251, 22, "", 0, kPlain},
-        {K::GraphCanvas, "Canvas2", H::GraphsTab, 550, 102, kCanvasWidth, kCanvasHeight, "", 0, kPlain},
+        {K::RunCanvas, "Canvas2", H::GraphsTab, 550, 102, kCanvasWidth, kCanvasHeight, "", 0, kPlain},
         {K::List, "ListBox1", H::TableTab, 521, 95, 471, 483, "", 11, kPlain},
         {K::BevelButton, "BevelButton3", H::GraphsTab, 904, 64, 60, 22, "Next", 0, kPlain},
         {K::BevelButton, "BevelButton4", H::GraphsTab, 821, 64, 70, 22, "Previous", 0, kPlain},

@@ -14,7 +14,7 @@
 namespace orrimax::thermo {
 
 enum class Kind : std::uint8_t {
-    Label, TextField, Slider, PushButton, BevelButton, CheckBox, PopupMenu, GroupBox, List, GraphCanvas,
+    Label, TextField, Slider, PushButton, BevelButton, CheckBox, PopupMenu, GroupBox, List, RunCanvas,
     SystemBox, BathBox, TabPanel,
 };
 

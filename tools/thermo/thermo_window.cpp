@@ -188,8 +188,8 @@ QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
             layout::setFont(table_, points);
             return table_;
         }
-        case Kind::GraphCanvas:
-            canvas_ = new GraphCanvas(pictures_, parent);
+        case Kind::RunCanvas:
+            canvas_ = new RunCanvas(pictures_, parent);
             return canvas_;
         case Kind::SystemBox:
             return box(kSystemBox, parent);

@@ -13,7 +13,7 @@
 #include "core/thermo/thermo_model.h"
 #include "platform/tool_window.h"
 #include "tools/thermo/control_table.h"
-#include "tools/thermo/graph_canvas.h"
+#include "tools/thermo/run_canvas.h"
 
 namespace orrimax::thermo {
 
@@ -58,7 +58,7 @@ private:
     QTimer timer_;
     QHash<QString, QWidget*> controls_;
     RunTableView* table_ = nullptr;
-    GraphCanvas* canvas_ = nullptr;
+    RunCanvas* canvas_ = nullptr;
     ContactDialog* dialog_ = nullptr;
 };
 

@@ -16,7 +16,7 @@
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
-#include "tools/vectors/board_canvas.h"
+#include "platform/graph_canvas.h"
 
 namespace orrimax::vectors {
 namespace {
@@ -123,7 +123,10 @@ void AdditionWindow::build() {
     method_ = layout::make<QComboBox>(c, QStringLiteral("vectormethodtype"), QRect(61, 37, 280, 20));
     method_->addItems({QStringLiteral("Head to Tail Method"), QStringLiteral("All Vectors from Origin")});
     layout::setAccessibleLabel(method_, QStringLiteral("Method"));
-    canvas_ = layout::make<BoardCanvas>(c, QStringLiteral("vectorcanvas"), QRect(409, 14, 670, 493));
+    canvas_ = new GraphCanvas([this] { return picture_ ? &*picture_ : nullptr; }, c);
+    canvas_->setObjectName(QStringLiteral("vectorcanvas"));
+    canvas_->setGeometry(409, 14, 670, 493);
+    canvas_->setCursor(Qt::CrossCursor);
     auto* resetButton = layout::make<QPushButton>(c, QStringLiteral("resetbutton"), QRect(112, 515, 170, 20));
     resetButton->setText(QStringLiteral("Reset Vector Grid"));
     resetButton->setAutoDefault(false);
@@ -230,8 +233,8 @@ void AdditionWindow::buildOptions() {
 
 void AdditionWindow::connectControls() {
     connect(tabs_, &QTabWidget::currentChanged, this, &AdditionWindow::showPage);
-    connect(canvas_, &BoardCanvas::pointerMoved, this, &AdditionWindow::pointerMoved);
-    connect(canvas_, &BoardCanvas::pressed, this, &AdditionWindow::press);
+    connect(canvas_, &GraphCanvas::pointerMoved, this, &AdditionWindow::pointerMoved);
+    connect(canvas_, &GraphCanvas::pressed, this, &AdditionWindow::press);
     connect(method_, &QComboBox::currentIndexChanged, this, [this](int index) {
         board_.setMethod(index == 0 ? BoardMethod::HeadToTail : BoardMethod::FromOrigin);
     });
@@ -298,7 +301,8 @@ void AdditionWindow::manualEdited(int row, int column, const QString& text) {
 void AdditionWindow::redraw() {
     const BoardOptions options{secondaryAxes_->isChecked(), guidelines_->isChecked(), vectorNumbers_->isChecked(),
                                overallVector_->isChecked()};
-    canvas_->setPicture(drawBoard(board_, options, canvas_->width(), canvas_->height(), unitText()));
+    picture_ = drawBoard(board_, options, canvas_->width(), canvas_->height(), unitText());
+    canvas_->update();
 }
 
 void AdditionWindow::showReadout() {

@@ -6,6 +6,9 @@
 // model; the window redraws the board and shows its lists.
 #include <QHash>
 
+#include <optional>
+
+#include "core/draw/picture.h"
 #include "core/vectors/vector_board.h"
 #include "platform/tool_window.h"
 
@@ -16,9 +19,12 @@ class QLineEdit;
 class QTabWidget;
 class QTableWidget;
 
+namespace orrimax {
+class GraphCanvas;
+}
+
 namespace orrimax::vectors {
 
-class BoardCanvas;
 
 class AdditionWindow : public ToolWindow {
     Q_OBJECT
@@ -55,7 +61,8 @@ private:
     VectorBoard board_;
     QHash<QString, QWidget*> controls_;
     QHash<QWidget*, int> pageOf_;  // controls shown on one tab page only
-    BoardCanvas* canvas_ = nullptr;
+    std::optional<draw::Picture> picture_;  // the board as last drawn
+    GraphCanvas* canvas_ = nullptr;
     QComboBox* method_ = nullptr;
     QLineEdit* unitLength_ = nullptr;
     QTabWidget* tabs_ = nullptr;

@@ -12,7 +12,7 @@
 
 #include "platform/colour.h"
 #include "platform/layout.h"
-#include "platform/plot_canvas.h"
+#include "platform/graph_canvas.h"
 #include "platform/shape_widget.h"
 #include "platform/text.h"
 #include "tools/waves/superposition_layout.h"
@@ -109,7 +109,7 @@ SuperpositionWindow::SuperpositionWindow(QWidget* parent) : ToolWindow(QStringLi
 
 void SuperpositionWindow::buildGraphPage(QWidget* page) {
     page->setGeometry(pages_->rect());
-    auto* canvas = new PlotCanvas([this] { return &plot_.picture; }, page);
+    auto* canvas = new GraphCanvas([this] { return &plot_.picture; }, page, CanvasLook::rounded().over(Qt::white));
     canvas->setObjectName(QStringLiteral("Canvas1"));
     canvas->setGeometry(QRect(20, 13, 950, 325).translated(-kPanel.topLeft()));
     // The time labels lie under the curves.
@@ -120,7 +120,6 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
             p.drawText(QPointF(t.x, t.y), qs(t.text));
         }
     });
-    canvas->setBackground(Qt::white);
     controls_.insert(canvas->objectName(), canvas);
 
     auto* strip = add<QFrame>(page, "Placard2", QRect(20, 338, 950, 35));

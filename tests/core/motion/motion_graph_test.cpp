@@ -93,7 +93,7 @@ TEST(MotionGraph, MarkerIntervals) {
 
 TEST(MotionGraph, DefaultPictures) {
     const auto pics = buildGraphs(initialMotion(), GraphSettings{});
-    const draw::Picture& pos = pics[0].shapes;
+    const draw::Picture& pos = pics[0];
     // Curve: one segment per column from column 1, ending at row 25 (100 m).
     const auto curve = items(pos, draw::Op::Line, kPositionColour);
     ASSERT_EQ(curve.size(), 299u);
@@ -108,12 +108,12 @@ TEST(MotionGraph, DefaultPictures) {
     ASSERT_EQ(red.size(), 3u);
     EXPECT_NEAR(red.back().from.x, 300, 1e-9);
     // Velocity from row 95 (30 m/s) to row 135 (−10 m/s).
-    const auto vel = items(pics[1].shapes, draw::Op::Line, kVelocityColour);
+    const auto vel = items(pics[1], draw::Op::Line, kVelocityColour);
     ASSERT_FALSE(vel.empty());
     EXPECT_NEAR(vel.back().to.y, 135, 1e-9);
     EXPECT_NEAR(vel.front().from.y, 125 - (30 - 4.0 / 30), 1e-9);  // the first column's sample, t = 1/30 s
     // The acceleration line on row 145.
-    const auto acc = items(pics[2].shapes, draw::Op::Line, kAccelerationColour);
+    const auto acc = items(pics[2], draw::Op::Line, kAccelerationColour);
     ASSERT_EQ(acc.size(), 1u);
     EXPECT_DOUBLE_EQ(acc[0].from.y, 145);
     // Tracer circles at the left edge: (0, 125) on position, (0, 95) on velocity.
@@ -121,13 +121,13 @@ TEST(MotionGraph, DefaultPictures) {
     ASSERT_EQ(pc.size(), 1u);
     EXPECT_DOUBLE_EQ(pc[0].from.x + 6, 0);
     EXPECT_DOUBLE_EQ(pc[0].from.y + 6, 125);
-    const auto vc = items(pics[1].shapes, draw::Op::StrokeOval, kTracerColour);
+    const auto vc = items(pics[1], draw::Op::StrokeOval, kTracerColour);
     ASSERT_EQ(vc.size(), 1u);
     EXPECT_DOUBLE_EQ(vc[0].from.y + 6, 95);
     // Titles, turned a quarter anticlockwise, after the frame.
-    ASSERT_EQ(pics[2].texts.size(), 2u);
-    EXPECT_EQ(pics[2].texts[1].text, "Acceleration (m/s\u00b2) >");
-    EXPECT_LT(pics[2].texts[1].rotation, 0);
+    ASSERT_EQ(pics[2].texts().size(), 2u);
+    EXPECT_EQ(pics[2].texts()[1].text, "Acceleration (m/s\u00b2) >");
+    EXPECT_LT(pics[2].texts()[1].rotation, 0);
 }
 
 TEST(MotionGraph, OptionsAndFlatMotions) {
@@ -135,19 +135,19 @@ TEST(MotionGraph, OptionsAndFlatMotions) {
     off.grid = false;
     off.tracers = false;
     const auto pics = buildGraphs(initialMotion(), off);
-    for (const GraphPicture& g : pics) {
-        EXPECT_TRUE(items(g.shapes, draw::Op::Line, kGridColour).empty());
-        EXPECT_TRUE(items(g.shapes, draw::Op::Line, kTracerColour).empty());
-        EXPECT_TRUE(items(g.shapes, draw::Op::StrokeOval, kTracerColour).empty());
+    for (const draw::Picture& g : pics) {
+        EXPECT_TRUE(items(g, draw::Op::Line, kGridColour).empty());
+        EXPECT_TRUE(items(g, draw::Op::Line, kTracerColour).empty());
+        EXPECT_TRUE(items(g, draw::Op::StrokeOval, kTracerColour).empty());
     }
     Motion still;
     still.duration = 10;
     const auto flat = buildGraphs(still, off);
-    EXPECT_TRUE(items(flat[0].shapes, draw::Op::Line, kPositionColour).empty());
-    EXPECT_TRUE(items(flat[1].shapes, draw::Op::Line, kVelocityColour).empty());
-    EXPECT_EQ(items(flat[2].shapes, draw::Op::Line, kAccelerationColour)[0].from.y, 125);
+    EXPECT_TRUE(items(flat[0], draw::Op::Line, kPositionColour).empty());
+    EXPECT_TRUE(items(flat[1], draw::Op::Line, kVelocityColour).empty());
+    EXPECT_EQ(items(flat[2], draw::Op::Line, kAccelerationColour)[0].from.y, 125);
     still.xo = 5;
-    const auto raised = items(buildGraphs(still, off)[0].shapes, draw::Op::Line, kPositionColour);
+    const auto raised = items(buildGraphs(still, off)[0], draw::Op::Line, kPositionColour);
     ASSERT_EQ(raised.size(), 299u);
     EXPECT_DOUBLE_EQ(raised[0].from.y, 120);
 }
@@ -160,8 +160,8 @@ TEST(MotionGraph, HugeValuesDrawNothingOutOfBounds) {
     m.duration = std::numeric_limits<double>::max();
     GraphSettings s;
     s.pointerX = 150;
-    for (const GraphPicture& g : buildGraphs(m, s))
-        for (const draw::Item& d : g.shapes.items()) {
+    for (const draw::Picture& g : buildGraphs(m, s))
+        for (const draw::Item& d : g.items()) {
             EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) && std::isfinite(d.size.w) && std::isfinite(d.size.h));
             EXPECT_LT(std::fabs(d.from.y), 1e4);
         }

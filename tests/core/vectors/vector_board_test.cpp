@@ -205,8 +205,8 @@ TEST(Manual, UnitLengthZeroNeverDivides) {
     b.setManualCell(0, 1, "3", "0");
     EXPECT_EQ(b.head(1).x, 0);
     b.setMethod(BoardMethod::FromOrigin);
-    const BoardPicture pic = drawBoard(b, BoardOptions{}, W, H, "0");
-    for (const auto& d : pic.shapes.items()) {
+    const orrimax::draw::Picture pic = drawBoard(b, BoardOptions{}, W, H, "0");
+    for (const auto& d : pic.items()) {
         EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) &&
                     std::isfinite(d.size.w) && std::isfinite(d.size.h));
     }
@@ -245,15 +245,15 @@ TEST(Picture, PaletteAndReadout) {
     EXPECT_EQ(vectorColour(8), (orrimax::Rgb{189, 137, 81}));
     VectorBoard b;
     moveTo(b, 385, 171);  // offset (50, -75)
-    const BoardPicture pic = drawBoard(b, BoardOptions{}, W, H, "1");
-    ASSERT_FALSE(pic.texts.empty());
+    const orrimax::draw::Picture pic = drawBoard(b, BoardOptions{}, W, H, "1");
+    ASSERT_FALSE(pic.texts().empty());
     bool found = false;
-    for (const BoardText& t : pic.texts) found = found || t.text == "From Origin: X =2.00, 3.00";
+    for (const orrimax::draw::Text& t : pic.texts()) found = found || t.text == "From Origin: X =2.00, 3.00";
     EXPECT_TRUE(found);
     moveTo(b, 305, 287, "2");  // offset (-30, 40)
-    const BoardPicture two = drawBoard(b, BoardOptions{}, W, H, "2");
+    const orrimax::draw::Picture two = drawBoard(b, BoardOptions{}, W, H, "2");
     found = false;
-    for (const BoardText& t : two.texts) found = found || t.text == "From Origin: X =-2.40, -3.20";
+    for (const orrimax::draw::Text& t : two.texts()) found = found || t.text == "From Origin: X =-2.40, -3.20";
     EXPECT_TRUE(found);
 }
 
@@ -261,12 +261,12 @@ TEST(Picture, OptionsAddTheirParts) {
     VectorBoard b;
     moveTo(b, 385, 196);
     ASSERT_TRUE(b.press("1"));
-    const BoardPicture all = drawBoard(b, BoardOptions{}, W, H, "1");
-    const BoardPicture none = drawBoard(b, BoardOptions{false, false, false, false}, W, H, "1");
-    EXPECT_EQ(all.shapes.items().size(), none.shapes.items().size() + 2 + 2 + 2)
+    const orrimax::draw::Picture all = drawBoard(b, BoardOptions{}, W, H, "1");
+    const orrimax::draw::Picture none = drawBoard(b, BoardOptions{false, false, false, false}, W, H, "1");
+    EXPECT_EQ(all.items().size(), none.items().size() + 2 + 2 + 2)
         << "secondary axes, guidelines, the red line and its dot";
-    auto hasText = [](const BoardPicture& p, const std::string& s) {
-        for (const BoardText& t : p.texts)
+    auto hasText = [](const orrimax::draw::Picture& p, const std::string& s) {
+        for (const orrimax::draw::Text& t : p.texts())
             if (t.text == s) return true;
         return false;
     };

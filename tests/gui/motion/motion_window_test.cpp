@@ -149,10 +149,10 @@ private slots:
             QCOMPARE(label("velocitytext"), c.velocity);
             QCOMPARE(find<QLabel>("velocitytext")->palette().color(QPalette::WindowText), c.velocityColour);
             QCOMPARE(window->settings().pointerX, double(c.x));
-            const GraphPicture* p = window->picture(Graph::Position);
+            const draw::Picture* p = window->picture(Graph::Position);
             QVERIFY(p);
             bool circle = false;
-            for (const draw::Item& d : p->shapes.items())
+            for (const draw::Item& d : p->items())
                 if (d.op == draw::Op::StrokeOval && d.color == kTracerColour) circle = d.from.x + 6 == c.x;
             QVERIFY(circle);
         }
@@ -161,7 +161,7 @@ private slots:
         find<QCheckBox>("tracercheck")->click();
         pointAt("pgraph", 150);
         QCOMPARE(label("time1"), QStringLiteral("t = 5.00 s"));
-        for (const draw::Item& d : window->picture(Graph::Position)->shapes.items())
+        for (const draw::Item& d : window->picture(Graph::Position)->items())
             QVERIFY(!(d.color == kTracerColour));
     }
 

@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(text("PopupMenu5"), QStringLiteral("Infinite Heat Bath"));
         click("BevelButton3");
         QCOMPARE(text("PopupMenu6"), QStringLiteral("Entropy (J/K) vs Time (s)"));
-        QCOMPARE(find<GraphCanvas>("Canvas2")->shown(), Picture::Entropy);
+        QCOMPARE(find<RunCanvas>("Canvas2")->shown(), Picture::Entropy);
     }
 
     void stopEndsTheRunAndKeepsTheTable() {

@@ -17,7 +17,8 @@
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 #include "tools/vectors/addition_window.h"
-#include "tools/vectors/board_canvas.h"
+#include "core/draw/picture.h"
+#include "platform/graph_canvas.h"
 
 using namespace orrimax;
 using namespace orrimax::vectors;
@@ -41,7 +42,7 @@ class AdditionWindowTest : public QObject {
         for (int c = 0; c < t->columnCount(); ++c) out << (t->item(r, c) ? t->item(r, c)->text() : QString());
         return out;
     }
-    BoardCanvas* canvas() { return control<BoardCanvas>("vectorcanvas"); }
+    GraphCanvas* canvas() { return control<GraphCanvas>("vectorcanvas"); }
     // Sent to the window as the windowing system would; the first move into
     // the window only enters it, so the pointer moves on once more.
     void moveTo(QPoint at) {
@@ -165,12 +166,12 @@ private slots:
 
     void optionsRedrawTheBoard() {
         clickAt(QPoint(385, 196));
-        const std::size_t all = canvas()->picture()->shapes.items().size();
+        const std::size_t all = canvas()->picture()->items().size();
         QTest::mouseClick(control<QCheckBox>("showbigred"), Qt::LeftButton);
-        QVERIFY(canvas()->picture()->shapes.items().size() < all);
+        QVERIFY(canvas()->picture()->items().size() < all);
         QCOMPARE(window->board().count(), 1);
         QTest::mouseClick(control<QCheckBox>("showbigred"), Qt::LeftButton);
-        QCOMPARE(canvas()->picture()->shapes.items().size(), all);
+        QCOMPARE(canvas()->picture()->items().size(), all);
     }
 
     void closeWindowEndsTheBoard() {

@@ -1,4 +1,4 @@
-#include "tools/orbits/form.h"
+#include "platform/form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 #include "platform/text.h"
 #include "platform/picture_canvas.h"
 
-namespace orrimax::orbits {
+namespace orrimax {
 
 namespace {
 
@@ -133,14 +133,15 @@ void Form::add(const FormRow& row, QWidget* w, QWidget* content) {
     if (row.style & kDefault) defaultButton_ = name;
     const bool hidden = row.style & kHidden;
     placed_.append({w, row.panel, row.page, hidden});
-    controls_.insert(name, w);
+    controls_.add(name, w);
     w->setVisible(!hidden && (row.panel < 0 || row.page == page(row.panel)));
 }
 
 void Form::pressDefaultOnReturn() {
-    auto* button = qobject_cast<QPushButton*>(controls_.value(defaultButton_));
+    auto* button = controls_.find<QPushButton>(defaultButton_);
     if (!button) return;
-    for (QWidget* w : std::as_const(controls_)) {
+    for (const Placed& placed : std::as_const(placed_)) {
+        QWidget* w = placed.widget;
         if (auto* e = qobject_cast<QLineEdit*>(w)) QObject::connect(e, &QLineEdit::returnPressed, button, &QPushButton::click);
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
             QObject::connect(c->lineEdit(), &QLineEdit::returnPressed, button, &QPushButton::click);
@@ -153,4 +154,4 @@ void Form::showPage(int panel, int page) {
         if (p.panel == panel) p.widget->setVisible(!p.hidden && p.page == page);
 }
 
-}  // namespace orrimax::orbits
+}  // namespace orrimax

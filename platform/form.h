@@ -4,17 +4,18 @@
 // coordinates (points; fonts as pixel sizes of the same number), text and
 // look. Every control is a child of the window's content area, so a later
 // row lies over an earlier one; a row on a page shows only while its page
-// panel shows that page. The oscillations window is built the same way.
+// panel shows that page. The window kit's form: orbits and oscillations are built with it.
 #include <QHash>
 #include <QString>
 #include <cstdint>
 #include <span>
 
 #include "core/colour/rgb.h"
+#include "platform/control_set.h"
 
 class QWidget;
 
-namespace orrimax::orbits {
+namespace orrimax {
 
 enum class FormKind : std::uint8_t {
     Label, TextField, PushButton, PopupMenu, ComboBox, GroupBox, Rectangle, RoundRectangle, Oval, Line,
@@ -61,8 +62,11 @@ public:
         pressDefaultOnReturn();
     }
 
-    QWidget* control(const QString& name) const { return controls_.value(name); }
-    template <class W> W* get(const char* name) const { return qobject_cast<W*>(controls_.value(QString::fromLatin1(name))); }
+    // The control of that name, or nullptr.
+    QWidget* control(const QString& name) const { return controls_.find(name); }
+    // A control the form always holds, as a W (see platform/control_set.h).
+    template <class W> W* get(const char* name) const { return controls_.get<W>(QString::fromLatin1(name)); }
+    const ControlSet& controls() const { return controls_; }
 
     // Shows `page` of page panel `panel`: its rows appear, the panel's other pages' rows hide.
     void showPage(int panel, int page);
@@ -79,10 +83,10 @@ private:
         int panel, page;
         bool hidden;
     };
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QList<Placed> placed_;
     QHash<int, int> pages_;
     QString defaultButton_;
 };
 
-}  // namespace orrimax::orbits
+}  // namespace orrimax

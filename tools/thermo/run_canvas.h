@@ -3,7 +3,9 @@
 // grid background. Start gives both pictures a fresh frame (white, grid,
 // outline, and the temperature labels in the temperature picture); each step
 // adds its points. The pictures keep the device's pixel ratio so that the
-// points stay sharp on high-resolution screens.
+// points stay sharp on high-resolution screens. A run lays down up to a
+// million points, so they accumulate in images rather than in a drawing list
+// for the kit's graph canvas.
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -25,10 +27,10 @@ private:
     std::array<QImage, 2> images_;
 };
 
-class GraphCanvas : public QWidget {
+class RunCanvas : public QWidget {
     Q_OBJECT
 public:
-    GraphCanvas(const RunPictures& pictures, QWidget* parent = nullptr);
+    RunCanvas(const RunPictures& pictures, QWidget* parent = nullptr);
     void show(Picture which);
     Picture shown() const { return shown_; }
 

@@ -1,4 +1,4 @@
-#include "tools/thermo/graph_canvas.h"
+#include "tools/thermo/run_canvas.h"
 
 #include <QPainter>
 
@@ -57,17 +57,17 @@ const QImage* RunPictures::picture(Picture which) const {
     return image.isNull() ? nullptr : &image;
 }
 
-GraphCanvas::GraphCanvas(const RunPictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+RunCanvas::RunCanvas(const RunPictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void GraphCanvas::show(Picture which) {
+void RunCanvas::show(Picture which) {
     if (shown_ == which) return;
     shown_ = which;
     update();
 }
 
-void GraphCanvas::paintEvent(QPaintEvent*) {
+void RunCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(p, kCanvasGrid, kFrame);
     if (const QImage* image = pictures_.picture(shown_)) {
