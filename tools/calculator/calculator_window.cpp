@@ -86,10 +86,10 @@ void CalculatorWindow::build() {
     band->setObjectName(QStringLiteral("Rectangle1"));
     band->setGeometry(1, 0, 275, 81);
     band->setFill(QColor(212, 241, 210));
-    controls_.insert(band->objectName(), band);
+    controls_.add(band->objectName(), band);
 
     expression_ = layout::label(c, QStringLiteral("uppertext"), QString(), QRect(15, 7, 249, 20), 15);
-    controls_.insert(expression_->objectName(), expression_);
+    controls_.add(expression_->objectName(), expression_);
 
     display_ = new CalculatorDisplay(c);
     display_->setObjectName(QStringLiteral("maindisplay"));
@@ -99,7 +99,7 @@ void CalculatorWindow::build() {
                                            " border: 1px solid rgb(150,180,155); }"));
     display_->setAttribute(Qt::WA_MacShowFocusRect, false);
     layout::setAccessibleLabel(display_, QStringLiteral("Display"));
-    controls_.insert(display_->objectName(), display_);
+    controls_.add(display_->objectName(), display_);
     connect(display_, &CalculatorDisplay::keypadOperator, this, &CalculatorWindow::operatorPressed);
     connect(display_, &CalculatorDisplay::keypadClear, this, &CalculatorWindow::clearPressed);
 
@@ -121,7 +121,7 @@ void CalculatorWindow::build() {
     for (QPushButton* b : {clear, equals}) {
         layout::setFont(b, 12);
         b->setAutoDefault(false);
-        controls_.insert(b->objectName(), b);
+        controls_.add(b->objectName(), b);
     }
     connect(clear, &QPushButton::clicked, this, &CalculatorWindow::clearPressed);
     connect(equals, &QPushButton::clicked, this, &CalculatorWindow::equalsPressed);
@@ -146,7 +146,7 @@ void CalculatorWindow::buildKeys() {
         // Of the keys only "-", "×" and "÷" take the keyboard focus.
         const bool stop = k.isOperator && k.op != Operator::Add;
         b->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
-        controls_.insert(b->objectName(), b);
+        controls_.add(b->objectName(), b);
         if (k.isOperator) connect(b, &QPushButton::clicked, this, [this, op = k.op] { operatorPressed(op); });
         else connect(b, &QPushButton::clicked, this, [this, caption = qs(k.caption)] { keyPressed(caption); });
     }

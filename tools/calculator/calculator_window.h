@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include "core/calculator/arithmetic.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QLabel;
@@ -26,7 +27,7 @@ public:
 
     const Arithmetic& model() const { return model_; }
     // The control of that name ("maindisplay", "uppertext", "PushButton3"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -44,7 +45,7 @@ private:
     void refresh();
 
     Arithmetic model_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     CalculatorDisplay* display_ = nullptr;
     QLabel* expression_ = nullptr;
 };

@@ -155,7 +155,7 @@ QWidget* MotionWindow::place(QWidget* w, const QString& name, QWidget* parent, c
     QPoint origin;
     for (QWidget* p = parent; p && p != content(); p = p->parentWidget()) origin += p->geometry().topLeft();
     w->setGeometry(inWindow.translated(-origin));
-    controls_.insert(name, w);
+    controls_.add(name, w);
     return w;
 }
 
@@ -197,7 +197,7 @@ void MotionWindow::buildInputs() {
     slider->setAccessibleName(QStringLiteral("Time (s)"));
     connect(slider, &QSlider::valueChanged, this, [this](int v) {
         // Writing the field sets the duration and redraws through its change handler.
-        qobject_cast<QLineEdit*>(control(QStringLiteral("timefield")))->setText(QString::number(v));
+        controls_.get<QLineEdit>(QStringLiteral("timefield"))->setText(QString::number(v));
     });
     auto* grid = new QCheckBox(QStringLiteral("Include Gridlines"), group);
     place(grid, QStringLiteral("checkgrid"), group, QRect(46, 368, 139, 20));
@@ -313,7 +313,7 @@ void MotionWindow::stepped(Input which, double delta) {
     const std::string text = stepInput(motion_, which, delta);
     redraw();
     const InputRow& row = inputRows()[static_cast<std::size_t>(which)];
-    qobject_cast<QLineEdit*>(control(QString::fromLatin1(row.field)))->setText(qs(text));
+    controls_.get<QLineEdit>(QString::fromLatin1(row.field))->setText(qs(text));
 }
 
 void MotionWindow::traced(int x) {
@@ -327,12 +327,12 @@ void MotionWindow::traced(int x) {
     for (const Value& v : {Value{"accelerationtext", r.acceleration, r.accelerationSign},
                            Value{"velocitytext", r.velocity, r.velocitySign},
                            Value{"positiontext", r.position, r.positionSign}}) {
-        auto* l = qobject_cast<QLabel*>(control(QString::fromLatin1(v.label)));
+        auto* l = controls_.get<QLabel>(QString::fromLatin1(v.label));
         layout::setTextColour(l, signColour(v.sign, l->palette().color(QPalette::WindowText)));
         writeFitted(l, v.text, 14);
     }
     for (const char* name : {"time1", "time2", "time3"})
-        writeFitted(qobject_cast<QLabel*>(control(QString::fromLatin1(name))), r.time, 14);
+        writeFitted(controls_.get<QLabel>(QString::fromLatin1(name)), r.time, 14);
     redraw();
 }
 
@@ -340,7 +340,7 @@ void MotionWindow::zoomed(Graph g, int value) {
     const float z = zoomFactor(value);
     settings_.zoom[static_cast<std::size_t>(g)] = z;
     redraw();
-    qobject_cast<QLabel*>(control(QString::fromLatin1(kColumns[static_cast<std::size_t>(g)].zoomLabel)))
+    controls_.get<QLabel>(QString::fromLatin1(kColumns[static_cast<std::size_t>(g)].zoomLabel))
         ->setText(qs(zoomLabel(z)));
 }
 
@@ -354,13 +354,13 @@ void MotionWindow::redraw() {
 }
 
 void MotionWindow::rebuildTables() {
-    const auto* step = qobject_cast<QLineEdit*>(control(QStringLiteral("timewidthfield")));
+    const auto* step = controls_.get<QLineEdit>(QStringLiteral("timewidthfield"));
     tableModel_->setTable(buildTable(motion_, step->text().toStdString()));
     showChosenRow(false);
 }
 
 void MotionWindow::showChosenRow(bool magnitude) {
-    const auto* field = qobject_cast<QLineEdit*>(control(QStringLiteral("customtime")));
+    const auto* field = controls_.get<QLineEdit>(QStringLiteral("customtime"));
     const MotionRow row = chosenRow(motion_, field->text().toStdString(), magnitude);
     chosen_->setRowCount(1);
     const std::string* cells[] = {&row.time, &row.position, &row.velocity, &row.acceleration};

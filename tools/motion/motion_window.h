@@ -13,6 +13,7 @@
 
 #include "core/motion/motion_graph.h"
 #include "core/motion/motion_inputs.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QLabel;
@@ -41,7 +42,7 @@ public:
     // The picture of one graph, or nullptr before the first drawing.
     const draw::Picture* picture(Graph g) const;
     // The control of that name ("timefield", "pgraph", "motionlist"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     void buildInputs();
@@ -62,7 +63,7 @@ private:
     Motion motion_;
     GraphSettings settings_;
     std::optional<std::array<draw::Picture, 3>> pictures_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QTabBar* tabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     std::array<GraphCanvas*, 3> canvases_{};

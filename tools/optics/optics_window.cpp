@@ -107,8 +107,8 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
         QWidget* parentWidget = content();
         switch (row.home) {
             case Home::Window: break;
-            case Home::Inputs: parentWidget = controls_.value(QStringLiteral("GroupBox1")); break;
-            case Home::Results: parentWidget = controls_.value(QStringLiteral("GroupBox2")); break;
+            case Home::Inputs: parentWidget = controls_.at(QStringLiteral("GroupBox1")); break;
+            case Home::Results: parentWidget = controls_.at(QStringLiteral("GroupBox2")); break;
             case Home::DiagramPage: parentWidget = pages_->widget(0); break;
             case Home::InfoPage: parentWidget = pages_->widget(1); break;
         }
@@ -117,7 +117,7 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
         const QPoint origin = parentWidget == content() ? QPoint() : parentWidget->mapTo(content(), QPoint());
         w->setGeometry(QRect(QPoint(row.x, row.y) - origin, QSize(row.w, row.h)));
         w->raise();
-        controls_.insert(w->objectName(), w);
+        controls_.add(w->objectName(), w);
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
@@ -224,7 +224,7 @@ void OpticsWindow::connectControls() {
     for (int side = 0; side < 2; ++side) {
         connect(popup(side), &QComboBox::currentIndexChanged, this, [this, side](int row) { mediumChosen(side, row); });
         connect(indexField(side), &QLineEdit::textChanged, this, [this, side] { indexTyped(side); });
-        connect(qobject_cast<QSlider*>(control(QString::fromLatin1(kSides[side].slider))), &QSlider::valueChanged, this,
+        connect(controls_.get<QSlider>(QString::fromLatin1(kSides[side].slider)), &QSlider::valueChanged, this,
                 [this, side](int position) { indexSlid(side, position); });
     }
     connect(field("mainangle"), &QLineEdit::textChanged, this, &OpticsWindow::angleTyped);
@@ -295,11 +295,11 @@ void OpticsWindow::recompute() {
 }
 
 QLineEdit* OpticsWindow::field(const char* name) const {
-    return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+    return controls_.get<QLineEdit>(QString::fromLatin1(name));
 }
-QLabel* OpticsWindow::label(const char* name) const { return qobject_cast<QLabel*>(control(QString::fromLatin1(name))); }
+QLabel* OpticsWindow::label(const char* name) const { return controls_.get<QLabel>(QString::fromLatin1(name)); }
 QComboBox* OpticsWindow::popup(int side) const {
-    return qobject_cast<QComboBox*>(control(QString::fromLatin1(kSides[side].popup)));
+    return controls_.get<QComboBox>(QString::fromLatin1(kSides[side].popup));
 }
 QLineEdit* OpticsWindow::indexField(int side) const { return field(kSides[side].field); }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include "core/optics/refraction.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QComboBox;
@@ -30,7 +31,7 @@ public:
     const Refraction& refraction() const { return refraction_; }
     const draw::Picture& diagram() const { return diagram_; }
     // The control of that name (the layout's name, "refrac1", "Slider1"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     QWidget* create(const ControlRow& row, QWidget* parent);
@@ -52,7 +53,7 @@ private:
     Refraction refraction_;
     draw::Picture diagram_{kDiagramWidth, kDiagramHeight};
     bool diagramDrawn_ = false;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QStackedWidget* pages_ = nullptr;
     QSlider* angleSlider_ = nullptr;
     QPushButton* pageButton_ = nullptr;

@@ -113,7 +113,7 @@ SpectrumWindow::SpectrumWindow(QWidget* parent) : ToolWindow(QStringLiteral("spe
     slider_->setTracking(true);
     slider_->setTickPosition(QSlider::NoTicks);
     slider_->setAccessibleName(QStringLiteral("Position on the spectrum"));
-    controls_.insert(slider_->objectName(), slider_);
+    controls_.add(slider_->objectName(), slider_);
 
     backdrop_ = new SpectrumBackdrop(slider_, content());
     backdrop_->setGeometry(0, 0, kWidth, kHeight);
@@ -123,20 +123,20 @@ SpectrumWindow::SpectrumWindow(QWidget* parent) : ToolWindow(QStringLiteral("spe
         QLabel* l = layout::label(content(), QString::fromLatin1(r.name), QString::fromLatin1(r.text), r.place,
                                   r.points, false, r.align | Qt::AlignVCenter);
         layout::setTextColour(l, toQColor(r.colour));
-        controls_.insert(l->objectName(), l);
+        controls_.add(l->objectName(), l);
     }
     auto* canvas = new GraphCanvas([this] { return &sketch_; }, content(), CanvasLook::rounded());
     canvas->setObjectName(QStringLiteral("waveCanvas"));
     canvas->setGeometry(kCanvas);
     canvas_ = canvas;
-    controls_.insert(canvas->objectName(), canvas);
+    controls_.add(canvas->objectName(), canvas);
     QLabel* hint = layout::label(content(), QStringLiteral("Label1"),
                                  QStringLiteral("Adjust the slider to move through the spectrum"),
                                  QRect(68, 196, 405, 20), 11, false, Qt::AlignLeft | Qt::AlignVCenter);
     layout::setTextColour(hint, QColor(102, 102, 102));
     // It overlaps the slider's top edge; presses there still reach the slider.
     hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    controls_.insert(hint->objectName(), hint);
+    controls_.add(hint->objectName(), hint);
 
     // The read-outs keep their layout texts until the slider first moves.
     wavePosition_ = kOpeningPosition;
@@ -146,12 +146,12 @@ SpectrumWindow::SpectrumWindow(QWidget* parent) : ToolWindow(QStringLiteral("spe
 
 void SpectrumWindow::slid(int position) {
     const SpectrumPoint point = spectrumAt(position);
-    qobject_cast<QLabel*>(control(QStringLiteral("freqdisplay")))->setText(qs(frequencyCaption(point)));
-    qobject_cast<QLabel*>(control(QStringLiteral("wavedisplay")))->setText(qs(wavelengthCaption(point)));
+    controls_.get<QLabel>(QStringLiteral("freqdisplay"))->setText(qs(frequencyCaption(point)));
+    controls_.get<QLabel>(QStringLiteral("wavedisplay"))->setText(qs(wavelengthCaption(point)));
     wavePosition_ = position;
     // Below the first band the name of the last band reached stays.
     if (const auto band = bandFor(point.frequency))
-        qobject_cast<QLabel*>(control(QStringLiteral("StaticText2")))->setText(qs(band->name));
+        controls_.get<QLabel>(QStringLiteral("StaticText2"))->setText(qs(band->name));
     static_cast<SpectrumBackdrop*>(backdrop_)->markerMoved();
     drawSketch();
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include "core/draw/picture.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QLabel;
@@ -22,13 +23,13 @@ public:
     int wavePosition() const { return wavePosition_; }
     const draw::Picture& sketch() const { return sketch_; }
     // The control of that name (the layout's name, "slider", "StaticText2"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     void slid(int position);
     void drawSketch();
 
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QSlider* slider_ = nullptr;
     QWidget* canvas_ = nullptr;
     QWidget* backdrop_ = nullptr;

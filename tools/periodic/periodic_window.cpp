@@ -77,7 +77,7 @@ void PeriodicWindow::build() {
     new PeriodicTableBackdrop(content());  // first, so everything lies over it
     for (const ControlRow& row : controlRows()) {
         const char* home = homeName(row.home);
-        QWidget* parent = home ? controls_.value(QString::fromLatin1(home)) : content();
+        QWidget* parent = home ? controls_.at(QString::fromLatin1(home)) : content();
         QWidget* w = create(row, parent);
         const QString name = QString::fromLatin1(row.name);
         w->setObjectName(name);
@@ -86,7 +86,7 @@ void PeriodicWindow::build() {
         // Past the right edge: never seen, so never a stop of the keyboard either.
         if (row.x >= kOffWindowLeft) w->setFocusPolicy(Qt::NoFocus);
         if (row.accessible) layout::setAccessibleLabel(w, QString::fromUtf8(row.accessible));
-        controls_.insert(name, w);
+        controls_.add(name, w);
     }
     buildCells();
     buildHoverStrip();
@@ -156,7 +156,7 @@ void PeriodicWindow::buildCells() {
         w->setGeometry(cell.box.x, cell.box.y, cell.box.w, cell.box.h);
         connect(w, &ElementCellWidget::hovered, this, &PeriodicWindow::hovered);
         connect(w, &ElementCellWidget::pressed, this, &PeriodicWindow::pressed);
-        controls_.insert(w->objectName(), w);
+        controls_.add(w->objectName(), w);
     }
 }
 
@@ -167,16 +167,16 @@ void PeriodicWindow::buildHoverStrip() {
                                   Qt::AlignCenter);
         layout::setTextColour(l, toQColor(kHoverText));
         l->setAccessibleDescription(qs(strip.caption));
-        controls_.insert(l->objectName(), l);
+        controls_.add(l->objectName(), l);
     }
 }
 
 void PeriodicWindow::connectControls() {
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton2"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("PushButton2")), &QPushButton::clicked, this,
             &PeriodicWindow::cleared);
-    connect(qobject_cast<QLineEdit*>(control(QStringLiteral("molefield"))), &QLineEdit::textChanged, this,
+    connect(controls_.get<QLineEdit>(QStringLiteral("molefield")), &QLineEdit::textChanged, this,
             &PeriodicWindow::molesTyped);
-    connect(qobject_cast<QLineEdit*>(control(QStringLiteral("gramfield2"))), &QLineEdit::textChanged, this,
+    connect(controls_.get<QLineEdit>(QStringLiteral("gramfield2")), &QLineEdit::textChanged, this,
             &PeriodicWindow::gramsTyped);
 }
 
@@ -229,7 +229,7 @@ void PeriodicWindow::showPanel() {
 }
 
 void PeriodicWindow::setField(const char* name, const std::string& text) {
-    auto* e = qobject_cast<QLineEdit*>(control(QString::fromLatin1(name)));
+    auto* e = controls_.get<QLineEdit>(QString::fromLatin1(name));
     const QString t = qs(text);
     if (!e || e->text() == t) return;
     const QSignalBlocker block(e);
@@ -237,7 +237,7 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
 }
 
 void PeriodicWindow::setLabel(const char* name, const std::string& text) {
-    if (auto* l = qobject_cast<QLabel*>(control(QString::fromLatin1(name)))) l->setText(qs(text));
+    if (auto* l = controls_.get<QLabel>(QString::fromLatin1(name))) l->setText(qs(text));
 }
 
 }  // namespace orrimax::periodic

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include "core/periodic/periodic_table_model.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 #include "tools/periodic/control_table.h"
 
@@ -24,7 +25,7 @@ public:
 
     const PeriodicTableModel& model() const { return model_; }
     // The control of that name (the layout's name, "acctotal", "Canvas2"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     void build();
@@ -47,7 +48,7 @@ private:
     void setLabel(const char* name, const std::string& text);
 
     PeriodicTableModel model_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QListWidget* list_ = nullptr;
 };
 

@@ -100,7 +100,7 @@ void ThermoWindow::build() {
         w->setGeometry(QRect(QPoint(row.x, row.y) - origin, QSize(row.w, row.h)));
         if (row.style & kHidden) w->setVisible(false);
         if (row.style & kDisabled) w->setEnabled(false);
-        controls_.insert(name, w);
+        controls_.add(name, w);
         if (auto* t = qobject_cast<TabPanel*>(w)) {
             t->arrange(row.w, row.h);
             tabs = t;
@@ -115,19 +115,19 @@ void ThermoWindow::build() {
         for (std::size_t i = 0; i < kFieldCount; ++i)
             layout::setAccessibleLabel(control(qs(c.fields[i])), group + QString::fromUtf8(fieldCaption(Field(i))));
     }
-    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText82"))), control(QStringLiteral("EditField3")));
-    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText80"))), control(QStringLiteral("EditField2")));
-    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText32"))), control(QStringLiteral("Slider1")));
+    layout::pair(controls_.get<QLabel>(QStringLiteral("StaticText82")), control(QStringLiteral("EditField3")));
+    layout::pair(controls_.get<QLabel>(QStringLiteral("StaticText80")), control(QStringLiteral("EditField2")));
+    layout::pair(controls_.get<QLabel>(QStringLiteral("StaticText32")), control(QStringLiteral("Slider1")));
     layout::setAccessibleLabel(control(QStringLiteral("PopupMenu5")), QStringLiteral("Mode"));
     layout::setAccessibleLabel(control(QStringLiteral("PopupMenu6")), QStringLiteral("Graph"));
 
     for (BodyId body : {BodyId::A, BodyId::B}) {
-        auto* medium = qobject_cast<QComboBox*>(control(qs(bodyControls(body).medium)));
+        auto* medium = controls_.get<QComboBox>(qs(bodyControls(body).medium));
         for (const Material& m : kMaterials) medium->addItem(qs(m.name));
         medium->addItem(qs(kCustomName));
     }
-    for (const char* r : kModeRows) qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5")))->addItem(QString::fromUtf8(r));
-    for (const char* r : kGraphRows) qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6")))->addItem(QString::fromUtf8(r));
+    for (const char* r : kModeRows) controls_.get<QComboBox>(QStringLiteral("PopupMenu5"))->addItem(QString::fromUtf8(r));
+    for (const char* r : kGraphRows) controls_.get<QComboBox>(QStringLiteral("PopupMenu6"))->addItem(QString::fromUtf8(r));
 }
 
 QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
@@ -237,38 +237,38 @@ void ThermoWindow::connectControls() {
     connectBody(BodyId::A);
     connectBody(BodyId::B);
     for (const SettingsButton& b : kSettingsButtons)
-        connect(qobject_cast<QPushButton*>(control(QString::fromLatin1(b.name))), &QPushButton::clicked, this,
+        connect(controls_.get<QPushButton>(QString::fromLatin1(b.name)), &QPushButton::clicked, this,
                 [this, a = b.action] { act([&] { (model_.settings().*a)(); }); });
     // Each keystroke (or paste, or drop) takes effect with the text it makes.
     for (const SettingsField& f : kSettingsFields)
-        connect(qobject_cast<QLineEdit*>(control(QString::fromLatin1(f.name))), &QLineEdit::textChanged, this,
+        connect(controls_.get<QLineEdit>(QString::fromLatin1(f.name)), &QLineEdit::textChanged, this,
                 [this, e = f.edit](const QString& t) { act([&] { (model_.settings().*e)(t.toStdString()); }); });
-    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu5"))), this,
+    onChosen(controls_.get<QComboBox>(QStringLiteral("PopupMenu5")), this,
              [this](int row) { act([&] { model_.settings().chooseMode(row); }); });
-    onChosen(qobject_cast<QComboBox*>(control(QStringLiteral("PopupMenu6"))), this,
+    onChosen(controls_.get<QComboBox>(QStringLiteral("PopupMenu6")), this,
              [this](int row) { act([&] { model_.settings().chooseGraph(row); }); });
-    connect(qobject_cast<QSlider*>(control(QStringLiteral("Slider1"))), &QSlider::valueChanged, this,
+    connect(controls_.get<QSlider>(QStringLiteral("Slider1")), &QSlider::valueChanged, this,
             [this](int v) { act([&] { model_.settings().moveSlider(v); }); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton1"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("PushButton1")), &QPushButton::clicked, this,
             &ThermoWindow::start);
     // Start is the window's default button: Return presses it.
     for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, &ThermoWindow::start);
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton2"))), &QPushButton::clicked, this, [this] {
+    connect(controls_.get<QPushButton>(QStringLiteral("PushButton2")), &QPushButton::clicked, this, [this] {
         act([&] { model_.stop(); });
     });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("PushButton3"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("PushButton3")), &QPushButton::clicked, this,
             &ThermoWindow::openContactDialog);
 }
 
 void ThermoWindow::connectBody(BodyId id) {
     const BodyControls& c = bodyControls(id);
-    onChosen(qobject_cast<QComboBox*>(control(qs(c.medium))), this,
+    onChosen(controls_.get<QComboBox>(qs(c.medium)), this,
              [this, id](int row) { act([&] { model_.body(id).chooseMedium(row); }); });
-    connect(qobject_cast<QCheckBox*>(control(qs(c.debyeSwitch))), &QCheckBox::toggled, this,
+    connect(controls_.get<QCheckBox>(qs(c.debyeSwitch)), &QCheckBox::toggled, this,
             [this, id](bool on) { act([&] { model_.body(id).setDebyeTicked(on); }); });
     for (std::size_t i = 0; i < kFieldCount; ++i)
-        connect(qobject_cast<QLineEdit*>(control(qs(c.fields[i]))), &QLineEdit::textChanged, this,
+        connect(controls_.get<QLineEdit>(qs(c.fields[i])), &QLineEdit::textChanged, this,
                 [this, id, field = Field(i)](const QString& t) {
                     act([&] { model_.body(id).edit(field, t.toStdString()); });
                 });
@@ -311,7 +311,7 @@ void ThermoWindow::sync() {
     setLineText(control(QStringLiteral("EditField3")), s.contactText());
     setLineText(control(QStringLiteral("EditField2")), s.spanText());
     setLabelText(control(QStringLiteral("StaticText33")), s.incrementLabel());
-    if (auto* slider = qobject_cast<QSlider*>(control(QStringLiteral("Slider1"))); slider->value() != s.sliderValue()) {
+    if (auto* slider = controls_.get<QSlider>(QStringLiteral("Slider1")); slider->value() != s.sliderValue()) {
         const QSignalBlocker block(slider);
         slider->setValue(s.sliderValue());
     }
@@ -325,7 +325,7 @@ void ThermoWindow::syncBody(BodyId id) {
     const BodyControls& c = bodyControls(id);
     for (std::size_t i = 0; i < kFieldCount; ++i) setLineText(control(qs(c.fields[i])), b.text(Field(i)));
     setRow(control(qs(c.medium)), b.medium());
-    auto* debye = qobject_cast<QCheckBox*>(control(qs(c.debyeSwitch)));
+    auto* debye = controls_.get<QCheckBox>(qs(c.debyeSwitch));
     debye->setEnabled(b.debyeEnabled());
     if (debye->isChecked() != b.debyeTicked()) {
         const QSignalBlocker block(debye);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/thermo/thermo_model.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 #include "tools/thermo/control_table.h"
 #include "tools/thermo/run_canvas.h"
@@ -30,7 +31,7 @@ public:
 
     const ThermoModel& model() const { return model_; }
     // The control of that name (the layout's name), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
     bool runTimerActive() const { return timer_.isActive(); }
     // The contact-area dialog once the Options button has opened it.
     ContactDialog* contactDialog() const { return dialog_; }
@@ -56,7 +57,7 @@ private:
     ThermoModel model_;
     RunPictures pictures_;
     QTimer timer_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     RunTableView* table_ = nullptr;
     RunCanvas* canvas_ = nullptr;
     ContactDialog* dialog_ = nullptr;

@@ -104,7 +104,7 @@ void AdditionWindow::build() {
     strip->setFill(QColor(230, 230, 230));
     strip->setBorder(QColor(76, 76, 76));
     strip->setCornerRadius(8);
-    controls_.insert(strip->objectName(), strip);
+    controls_.add(strip->objectName(), strip);
     const PointerReadout fresh;
     struct Readout {
         const char* name;
@@ -117,7 +117,7 @@ void AdditionWindow::build() {
                                 {"vectorangle", 911, 515, 100, &fresh.angle}};
     for (const Readout& r : readouts) {
         QLabel* l = layout::label(c, QString::fromLatin1(r.name), qs(*r.text), QRect(r.x, r.y, r.w, 20), 11);
-        controls_.insert(l->objectName(), l);
+        controls_.add(l->objectName(), l);
     }
 
     method_ = layout::make<QComboBox>(c, QStringLiteral("vectormethodtype"), QRect(61, 37, 280, 20));
@@ -138,13 +138,13 @@ void AdditionWindow::build() {
     for (QWidget* w : {static_cast<QWidget*>(method_), static_cast<QWidget*>(canvas_),
                        static_cast<QWidget*>(resetButton), static_cast<QWidget*>(unitLength_),
                        static_cast<QWidget*>(tabs_)})
-        controls_.insert(w->objectName(), w);
+        controls_.add(w->objectName(), w);
 
     for (const LabelRow& row : kLabels) {
         QLabel* l = layout::label(c, QString::fromLatin1(row.name), QString::fromUtf8(row.text),
                                   QRect(row.x, row.y, row.w, row.h), row.points, row.bold,
                                   row.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        controls_.insert(l->objectName(), l);
+        controls_.add(l->objectName(), l);
         if (row.page != kAllPages) pageOf_.insert(l, row.page);
     }
     buildLists();
@@ -162,7 +162,7 @@ void AdditionWindow::build() {
         b->setFocusPolicy(Qt::NoFocus);
     }
     for (QWidget* w : {static_cast<QWidget*>(entryMode), static_cast<QWidget*>(add), static_cast<QWidget*>(remove)}) {
-        controls_.insert(w->objectName(), w);
+        controls_.add(w->objectName(), w);
         pageOf_.insert(w, 2);
     }
 }
@@ -194,7 +194,7 @@ void AdditionWindow::buildLists() {
             list->setColumnWidth(col, kColumnWidths[col]);
         }
         this->*row.member = list;
-        controls_.insert(list->objectName(), list);
+        controls_.add(list->objectName(), list);
         pageOf_.insert(list, row.page);
     }
     layout::setAccessibleLabel(mouseList_, QStringLiteral("Individual Vectors"));
@@ -218,7 +218,7 @@ void AdditionWindow::buildOptions() {
         box->setText(QString::fromLatin1(row.caption));
         box->setChecked(true);
         this->*row.member = box;
-        controls_.insert(box->objectName(), box);
+        controls_.add(box->objectName(), box);
         pageOf_.insert(box, 3);
     }
     // The red legend of the overall vector, in the blank space of its caption.
@@ -228,7 +228,7 @@ void AdditionWindow::buildOptions() {
     legend->setFill(QColor(255, 0, 0));
     legend->setBorder(QColor(0, 0, 0));
     legend->setAttribute(Qt::WA_TransparentForMouseEvents);
-    controls_.insert(legend->objectName(), legend);
+    controls_.add(legend->objectName(), legend);
 }
 
 void AdditionWindow::connectControls() {
@@ -238,11 +238,11 @@ void AdditionWindow::connectControls() {
     connect(method_, &QComboBox::currentIndexChanged, this, [this](int index) {
         board_.setMethod(index == 0 ? BoardMethod::HeadToTail : BoardMethod::FromOrigin);
     });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("resetbutton"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("resetbutton")), &QPushButton::clicked, this,
             &AdditionWindow::reset);
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("BevelButton1"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("BevelButton1")), &QPushButton::clicked, this,
             &AdditionWindow::addPosition);
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("BevelButton2"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("BevelButton2")), &QPushButton::clicked, this,
             &AdditionWindow::deletePosition);
     for (QCheckBox* box : {secondaryAxes_, guidelines_, vectorNumbers_, overallVector_})
         connect(box, &QCheckBox::toggled, this, &AdditionWindow::redraw);
@@ -307,10 +307,10 @@ void AdditionWindow::redraw() {
 
 void AdditionWindow::showReadout() {
     const PointerReadout& r = board_.readout();
-    qobject_cast<QLabel*>(control(QStringLiteral("xtext")))->setText(qs(r.dx));
-    qobject_cast<QLabel*>(control(QStringLiteral("ytext")))->setText(qs(r.dy));
-    qobject_cast<QLabel*>(control(QStringLiteral("magnitudetext")))->setText(qs(r.magnitude));
-    qobject_cast<QLabel*>(control(QStringLiteral("vectorangle")))->setText(qs(r.angle));
+    controls_.get<QLabel>(QStringLiteral("xtext"))->setText(qs(r.dx));
+    controls_.get<QLabel>(QStringLiteral("ytext"))->setText(qs(r.dy));
+    controls_.get<QLabel>(QStringLiteral("magnitudetext"))->setText(qs(r.magnitude));
+    controls_.get<QLabel>(QStringLiteral("vectorangle"))->setText(qs(r.angle));
 }
 
 namespace {

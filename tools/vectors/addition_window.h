@@ -10,6 +10,7 @@
 
 #include "core/draw/picture.h"
 #include "core/vectors/vector_board.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QCheckBox;
@@ -35,7 +36,7 @@ public:
     explicit AdditionWindow(QWidget* parent = nullptr);
 
     const VectorBoard& board() const { return board_; }
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     void build();
@@ -59,7 +60,7 @@ private:
     std::string unitText() const;
 
     VectorBoard board_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QHash<QWidget*, int> pageOf_;  // controls shown on one tab page only
     std::optional<draw::Picture> picture_;  // the board as last drawn
     GraphCanvas* canvas_ = nullptr;

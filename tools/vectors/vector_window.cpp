@@ -80,10 +80,10 @@ void VectorWindow::build() {
         if (row.kind != CalcKind::Segments) w->setGeometry(row.x, row.y, row.w, row.h);
         else w->move(row.x, row.y);
         if (row.accessible) layout::setAccessibleLabel(w, QString::fromUtf8(row.accessible));
-        controls_.insert(name, w);
+        controls_.add(name, w);
     }
     // The degree mark sits inside the "Data" frame; the frame draws below the fields.
-    controls_.value(QStringLiteral("GroupBox1"))->lower();
+    controls_.at(QStringLiteral("GroupBox1"))->lower();
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
 }
@@ -178,14 +178,14 @@ QWidget* VectorWindow::create(const CalcControl& row) {
 }
 
 void VectorWindow::connectControls() {
-    auto* next = qobject_cast<QPushButton*>(control(QStringLiteral("nextButton")));
-    auto* previous = qobject_cast<QPushButton*>(control(QStringLiteral("previousButton")));
+    auto* next = controls_.get<QPushButton>(QStringLiteral("nextButton"));
+    auto* previous = controls_.get<QPushButton>(QStringLiteral("previousButton"));
     next->setDefault(true);
     // Return in either value field presses "Next", the window's default button.
     for (QLineEdit* field : {magField_, angleField_}) connect(field, &QLineEdit::returnPressed, next, &QPushButton::click);
     connect(next, &QPushButton::clicked, this, [this] { load(calc_.current() + 1); });
     connect(previous, &QPushButton::clicked, this, [this] { load(calc_.current() - 1); });
-    connect(qobject_cast<QPushButton*>(control(QStringLiteral("nextButton1"))), &QPushButton::clicked, this,
+    connect(controls_.get<QPushButton>(QStringLiteral("nextButton1")), &QPushButton::clicked, this,
             &VectorWindow::showHelp);
     connect(vectorNumPopup_, &QComboBox::currentIndexChanged, this, &VectorWindow::load);
     // A cleared selection (row -1) has no vector to load.
@@ -205,7 +205,7 @@ void VectorWindow::connectControls() {
 void VectorWindow::bindMenus() {
     auto push = [this](const char* button) {
         return [this, button](int) {
-            qobject_cast<QPushButton*>(control(QString::fromLatin1(button)))->click();
+            controls_.get<QPushButton>(QString::fromLatin1(button))->click();
             return true;
         };
     };
@@ -275,13 +275,13 @@ void VectorWindow::showModeLabels() {
     const ModeLabels& l = kModeLabels[byComponents ? 1 : 0];
     // "Magnitude =" fits its 78-point caption only a little smaller with this system's font.
     // Both captions take the size the longer one fits at.
-    auto* one = qobject_cast<QLabel*>(control(QStringLiteral("DataStringOne")));
-    auto* two = qobject_cast<QLabel*>(control(QStringLiteral("DataStringTwo")));
+    auto* one = controls_.get<QLabel>(QStringLiteral("DataStringOne"));
+    auto* two = controls_.get<QLabel>(QStringLiteral("DataStringTwo"));
     layout::setFittedText(one, QString::fromUtf8(kModeLabels[0].first), 13);
     two->setFont(one->font());
     one->setText(QString::fromUtf8(l.first));
     two->setText(QString::fromUtf8(l.second));
-    qobject_cast<QLabel*>(control(QStringLiteral("DegreeLabel")))->setText(QString::fromUtf8(l.unit));
+    controls_.get<QLabel>(QStringLiteral("DegreeLabel"))->setText(QString::fromUtf8(l.unit));
     angleControl_->setEnabled(!byComponents);
     const QString first = QString::fromUtf8(l.first).remove(QStringLiteral(" ="));
     const QString second = QString::fromUtf8(l.second).remove(QStringLiteral(" ="));
@@ -297,7 +297,7 @@ void VectorWindow::refresh() {
     }
     const CalculatorReadouts& out = calc_.readouts();
     auto setLabel = [this](const char* name, const std::string& text) {
-        qobject_cast<QLabel*>(control(QString::fromLatin1(name)))->setText(qs(text));
+        controls_.get<QLabel>(QString::fromLatin1(name))->setText(qs(text));
     };
     setLabel("xnetText", out.xSum);
     setLabel("ynetText", out.ySum);

@@ -10,6 +10,7 @@
 #include "tools/vectors/vector_help.h"
 
 #include "core/vectors/vector_calculator.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QComboBox;
@@ -37,7 +38,7 @@ public:
     explicit VectorWindow(QWidget* parent = nullptr);
 
     const VectorCalculator& calculator() const { return calc_; }
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
     // The help window while one is open.
     VectorHelp* help() const { return help_; }
 
@@ -63,7 +64,7 @@ private:
     void showModeLabels();
 
     VectorCalculator calc_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QTableWidget* list_ = nullptr;
     QComboBox* enterPopUp_ = nullptr;
     QComboBox* vectorNumPopup_ = nullptr;

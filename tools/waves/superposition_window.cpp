@@ -71,7 +71,7 @@ W* SuperpositionWindow::add(QWidget* parent, const char* name, const QRect& inWi
     // Positions are given in window points, also inside containers.
     const QPoint origin = parent == content() ? QPoint() : parent->mapTo(content(), QPoint());
     W* w = layout::make<W>(parent, QString::fromLatin1(name), inWindow.translated(-origin));
-    controls_.insert(QString::fromLatin1(name), w);
+    controls_.add(QString::fromLatin1(name), w);
     return w;
 }
 
@@ -120,7 +120,7 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
             p.drawText(QPointF(t.x, t.y), qs(t.text));
         }
     });
-    controls_.insert(canvas->objectName(), canvas);
+    controls_.add(canvas->objectName(), canvas);
 
     auto* strip = add<QFrame>(page, "Placard2", QRect(20, 338, 950, 35));
     strip->setFrameShape(QFrame::StyledPanel);
@@ -141,8 +141,8 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
             kTextPoints, Qt::AlignLeft);
     layout::setAccessibleLabel(slider(add<QSlider>(page, "Slider9", QRect(786, 348, 163, 17)), 100, 100, 1, 1),
                                QStringLiteral("Zoom (%)"));
-    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText7"))), time);
-    layout::pair(qobject_cast<QLabel*>(control(QStringLiteral("StaticText9"))), zoom);
+    layout::pair(controls_.get<QLabel>(QStringLiteral("StaticText7")), time);
+    layout::pair(controls_.get<QLabel>(QStringLiteral("StaticText9")), zoom);
 }
 
 void SuperpositionWindow::buildInfoPage(QWidget* page) {
@@ -225,14 +225,14 @@ void SuperpositionWindow::buildShowRow() {
         key->setBorder(QColor());
         key->setAttribute(Qt::WA_TransparentForMouseEvents);
         key->raise();
-        controls_.insert(key->objectName(), key);
+        controls_.add(key->objectName(), key);
     }
 }
 
 void SuperpositionWindow::connectControls() {
-    auto field = [this](const char* name) { return qobject_cast<QLineEdit*>(control(QString::fromLatin1(name))); };
-    auto sliderOf = [this](const char* name) { return qobject_cast<QSlider*>(control(QString::fromLatin1(name))); };
-    auto box = [this](const char* name) { return qobject_cast<QCheckBox*>(control(QString::fromLatin1(name))); };
+    auto field = [this](const char* name) { return controls_.get<QLineEdit>(QString::fromLatin1(name)); };
+    auto sliderOf = [this](const char* name) { return controls_.get<QSlider>(QString::fromLatin1(name)); };
+    auto box = [this](const char* name) { return controls_.get<QCheckBox>(QString::fromLatin1(name)); };
 
     for (int i = 0; i < kWaveCount; ++i) {
         const WaveGroupRow& g = kWaveGroups[static_cast<std::size_t>(i)];

@@ -10,6 +10,7 @@
 
 #include "core/waves/superposition.h"
 #include "core/waves/superposition_inputs.h"
+#include "platform/control_set.h"
 #include "platform/tool_window.h"
 
 class QLineEdit;
@@ -27,7 +28,7 @@ public:
     const SuperpositionState& state() const { return state_; }
     const SuperpositionPlot& plot() const { return plot_; }
     // The control of that name (the layout's name, "ff1", "Slider9"), or nullptr.
-    QWidget* control(const QString& name) const { return controls_.value(name); }
+    QWidget* control(const QString& name) const { return controls_.find(name); }
 
 private:
     void buildGraphPage(QWidget* page);
@@ -43,7 +44,7 @@ private:
 
     SuperpositionState state_;
     SuperpositionPlot plot_;
-    QHash<QString, QWidget*> controls_;
+    ControlSet controls_;
     QStackedWidget* pages_ = nullptr;
     QPushButton* pageButton_ = nullptr;
     std::array<QSlider*, 6> rangedSliders_{};
