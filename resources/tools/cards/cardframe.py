@@ -14,7 +14,7 @@ import math
 
 from artkit.fontmetrics import text_width
 from artkit.palette import BLUE, CARD_EDGE, LIGHT, NAVY, ORANGE, ORANGE_TINT, TINT, WHITE
-from artkit.svgkit import arrow_head, element, escape, line, num, points
+from artkit.svgkit import arrow_head, circle, element, escape, line, num, points
 from mathlayout import typeset, SERIF_FAMILY, SANS_FAMILY, MIN_TEXT_SIZE
 
 CARD_W, CARD_H = 666, 250
@@ -54,8 +54,7 @@ class Scene:
                          fill=fill, **_stroke(stroke, width)))
 
     def circle(self, cx, cy, r, fill=TINT, stroke=NAVY, width=STROKE, dash=None):
-        self.add(element("circle", cx=num(cx), cy=num(cy), r=num(r), fill=fill, **_stroke(stroke, width),
-                         stroke_dasharray=dash or None))
+        self.add(circle(cx, cy, r, fill, stroke or None, width if stroke else None, stroke_dasharray=dash or None))
 
     def ellipse(self, cx, cy, rx, ry, fill=TINT, stroke=NAVY, width=STROKE, dash=None):
         self.add(element("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill=fill,

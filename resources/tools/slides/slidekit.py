@@ -16,7 +16,7 @@ import re
 
 from artkit.fontmetrics import text_width
 from artkit.palette import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, RULE, WHITE
-from artkit.svgkit import FONT, arrow_head, element, escape, line, num, points
+from artkit.svgkit import FONT, arrow_head, circle, element, escape, line, num, points
 
 COLOURS = {"navy": NAVY, "blue": BLUE, "orange": ORANGE, "green": GREEN, "muted": MUTED}
 
@@ -113,7 +113,7 @@ class Picture:
         self.items.append(element("polygon", points=points(pts), **self._paint(fill, stroke, sw)))
 
     def circle(self, cx, cy, r, fill=ORANGE, stroke=None, sw=1):
-        self.items.append(element("circle", cx=num(cx), cy=num(cy), r=num(r), **self._paint(fill, stroke, sw)))
+        self.items.append(circle(cx, cy, r, fill or "none", stroke or None, sw if stroke else None))
 
     def path(self, d, fill="none", stroke=NAVY, sw=1.5, dash=None):
         self.items.append(element("path", d=d, **self._paint(fill, stroke, sw), stroke_linecap="round",
