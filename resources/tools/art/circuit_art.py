@@ -20,8 +20,9 @@ conductor; the hover and clicked looks add a rounded highlight behind the symbol
 import math
 from collections import namedtuple
 
-from svgkit import (NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE, BLACK, tint, document, element,
-                    group, line, polygon, polyline, rect, text, arrow_head)
+from artkit.palette import NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE, BLACK
+from artkit.svgkit import (tint, document, element, group, line, polygon, polyline, rect, text,
+                           arrow_head)
 
 WIDE_W, WIDE_H = 60, 45
 AXIS = 22.5            # centre line of the conductor

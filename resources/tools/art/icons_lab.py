@@ -1,10 +1,12 @@
 """Toolbar and help icons for the waves, circuits, maths and lab tools, drawn in a
-64 x 64 user space inside the common rounded card (svgkit.card)."""
+64 x 64 user space inside the common rounded card (artkit.svgkit.card)."""
 
 import math
 
-from svgkit import (NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE, tint, arrow, circle, curve, element,
-                    line, polygon, polyline, rect, text, path_data)
+from artkit.palette import (NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE, YELLOW, VISIBLE, AM_RADIO,
+                            SHORTWAVE, TV_FM, MICROWAVE, TELEMETRY, INFRARED, ULTRAVIOLET, X_GAMMA)
+from artkit.svgkit import (tint, arrow, circle, curve, element, line, polygon, polyline, rect,
+                           text, path_data)
 
 
 def circuit():
@@ -34,7 +36,7 @@ def optics():
 
 
 # The visible band, short waves on the left.
-SPECTRUM = ["#8E44AD", "#3E5FD6", BLUE, "#1ABC9C", GREEN, "#F1C40F", ORANGE, "#E74C3C"]
+SPECTRUM = VISIBLE
 
 
 def spectrum():
@@ -210,8 +212,8 @@ def optics_help():
 def spectrum_help():
     """Bands from radio to gamma rays under a wave that closes up to the
     right, with the slider's marker over the visible band."""
-    bands = ["#8E7CC3", "#6D8FD8", "#4FA3E0", "#3DB8C9", "#4CB98A", "#D9534F", "#F1C40F", "#9B59B6",
-             "#5D6D7E"]
+    bands = [AM_RADIO, SHORTWAVE, TV_FM, MICROWAVE, TELEMETRY, INFRARED, YELLOW, ULTRAVIOLET,
+             X_GAMMA]
     x0, x1, top, bottom = 8, 56, 24, 46
     step = (x1 - x0) / len(bands)
     body = []

@@ -1,10 +1,11 @@
 """Toolbar and help icons for the mechanics tools, drawn in a 64 x 64 user space
-inside the common rounded card (svgkit.card)."""
+inside the common rounded card (artkit.svgkit.card)."""
 
 import math
 
-from svgkit import (NAVY, BLUE, ORANGE, GREEN, WHITE, tint, arrow, circle, curve, element, group,
-                    line, polygon, polyline, rect, text)
+from artkit.palette import NAVY, BLUE, ORANGE, GREEN, WHITE, SUN_YELLOW
+from artkit.svgkit import (tint, arrow, circle, curve, element, group, line, polygon, polyline,
+                           rect, text)
 
 
 def motion():
@@ -122,7 +123,7 @@ def orbits_help():
             line(cx, cy - b, cx, cy + b, ORANGE, 2),
             element("ellipse", cx=str(cx), cy=str(cy), rx=str(a), ry=str(b), fill="none", stroke=WHITE,
                     stroke_width="2.2"),
-            circle(cx - c, cy, 4.5, "#FFD34D"),
+            circle(cx - c, cy, 4.5, SUN_YELLOW),
             circle(cx + c, cy, 2.2, tint(NAVY, 0.25))]
 
 

@@ -2,7 +2,8 @@
 its value fields as a plain diagram, with the arrow keys that move between
 them and the numbered steps the sheet explains below it."""
 
-from svgkit import NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE, arrow, circle, document, rect, text
+from artkit.palette import NAVY, BLUE, ORANGE, GREEN, LIGHT, WHITE
+from artkit.svgkit import arrow, circle, document, rect, text
 
 WIDTH, HEIGHT = 400, 175
 

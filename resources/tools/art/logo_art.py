@@ -1,6 +1,7 @@
 """The product logo: an atom-like pair of orbits under a projectile's arc."""
 
-from svgkit import NAVY, BLUE, ORANGE, GREEN, LIGHT, circle, curve, document, element, group, polyline
+from artkit.palette import NAVY, BLUE, ORANGE, GREEN, LIGHT
+from artkit.svgkit import circle, curve, document, element, group, polyline
 
 SIZE = 128
 

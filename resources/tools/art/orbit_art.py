@@ -10,11 +10,11 @@ at every run."""
 import math
 import random
 
-from svgkit import (ORANGE, WHITE, tint, circle, document, element, group, text)
+from artkit.palette import (WHITE, SPACE, ORBIT, SUN_YELLOW, SUN_RIM, SUN_CORE, ASTEROID, MERCURY, VENUS,
+                            EARTH, MARS)
+from artkit.svgkit import tint, circle, document, element, text
 
 WIDTH, HEIGHT = 403, 201
-SPACE = "#0B1630"
-ORBIT = "#7F93B8"
 SUN = (52, 104)          # the Sun's centre
 PIXELS_PER_AU = 212
 TILT = 0.34              # foreshortening of the orbital plane
@@ -22,10 +22,10 @@ TILT = 0.34              # foreshortening of the orbital plane
 # Planet, semi-major axis (AU), eccentricity, position on the orbit (degrees
 # from perihelion), radius and colour, and where its label goes.
 PLANETS = [
-    ("Mercury", 0.3871, 0.2056, 320, 3.0, "#B7B0A4", (0, -7)),
-    ("Venus", 0.7233, 0.0068, 40, 4.6, "#E8C27A", (0, 14)),
-    ("Earth", 1.0, 0.0167, 300, 4.8, "#3F8FE0", (0, 13)),
-    ("Mars", 1.5237, 0.0934, 28, 3.8, "#D2603A", (0, -8)),
+    ("Mercury", 0.3871, 0.2056, 320, 3.0, MERCURY, (0, -7)),
+    ("Venus", 0.7233, 0.0068, 40, 4.6, VENUS, (0, 14)),
+    ("Earth", 1.0, 0.0167, 300, 4.8, EARTH, (0, 13)),
+    ("Mars", 1.5237, 0.0934, 28, 3.8, MARS, (0, -8)),
 ]
 
 
@@ -62,8 +62,9 @@ def planet(name, a_au, e, degrees, radius, colour, label):
 
 
 def sun():
-    glow = [circle(SUN[0], SUN[1], r, "#FFD34D", fill_opacity=op) for r, op in ((40, "0.08"), (32, "0.14"), (26, "0.22"))]
-    return glow + [circle(SUN[0], SUN[1], 20, "#FFC93C"), circle(SUN[0], SUN[1], 15, "#FFE07A"),
+    glow = [circle(SUN[0], SUN[1], r, SUN_YELLOW, fill_opacity=op)
+            for r, op in ((40, "0.08"), (32, "0.14"), (26, "0.22"))]
+    return glow + [circle(SUN[0], SUN[1], 20, SUN_RIM), circle(SUN[0], SUN[1], 15, SUN_CORE),
                    circle(SUN[0] - 5, SUN[1] - 5, 6, WHITE, fill_opacity="0.35")]
 
 
@@ -77,7 +78,7 @@ def belt():
         x = SUN[0] + a * math.cos(t)
         y = SUN[1] + a * TILT * math.sin(t) + rng.uniform(-2, 2)
         if 0 <= x <= WIDTH:
-            out.append(circle(x, y, rng.choice([0.6, 0.8, 1.0]), "#A89F91", fill_opacity="0.7"))
+            out.append(circle(x, y, rng.choice([0.6, 0.8, 1.0]), ASTEROID, fill_opacity="0.7"))
     return out
 
 

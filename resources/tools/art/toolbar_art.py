@@ -7,7 +7,7 @@ from collections import namedtuple
 
 import icons_lab as lab
 import icons_mechanics as mech
-from svgkit import card, document
+from artkit.svgkit import card, document
 
 Icon = namedtuple("Icon", "name caption draw")
 

@@ -11,11 +11,11 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
 from catalogue import CARDS          # noqa: E402
 from mathlayout import symbols       # noqa: E402
-from svgkit import card_svg          # noqa: E402
+from cardframe import card_svg       # noqa: E402
 
 CONSTANTS = {"\u03c0"}                # pi is the only constant the equations write out
 

@@ -16,8 +16,8 @@ Notation:
   \\sin \\cos \\tan                                upright function names
   '                 prime          \\,  thin space       \\rm{...} upright letters
 """
-from fontmetrics import text_width
-from xml.sax.saxutils import escape
+from artkit.fontmetrics import text_width
+from artkit.svgkit import element, escape, num, polyline, rect
 
 SERIF_FAMILY = "DejaVu Serif"
 SANS_FAMILY = "DejaVu Sans"
@@ -67,11 +67,11 @@ def _text_box(text, size, italic, color, family):
     width = text_width(text, size, fam_key, italic)
     ascent = size * (CAP_HEIGHT if any(c in TALL for c in text) else X_HEIGHT)
     descent = size * (DESCENDER if any(c in DEEP for c in text) else 0.0)
-    style = ' font-style="italic"' if italic else ""
+    style = "italic" if italic else None
 
     def draw(x, y):
-        return ['<text x="%s" y="%s" font-family="%s" font-size="%s"%s fill="%s">%s</text>'
-                % (num(x), num(y), family, num(size), style, color, escape(text))]
+        return [element("text", escape(text), x=num(x), y=num(y), font_family=family, font_size=num(size),
+                        font_style=style, fill=color)]
     return Box(width, ascent, descent, draw)
 
 
@@ -91,13 +91,6 @@ def _hbox(boxes):
             x += b.width
         return out
     return Box(width, ascent, descent, draw)
-
-
-def num(v):
-    """Compact number text for SVG attributes."""
-    s = "%.2f" % v
-    s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 # ---------------------------------------------------------------- parsing
@@ -330,8 +323,7 @@ def _frac(num_items, den_items, st):
         bar_y = y - axis
         out = top.draw(x + side + (width - top.width) / 2, bar_y - rule / 2 - gap - top.descent)
         out += bottom.draw(x + side + (width - bottom.width) / 2, bar_y + rule / 2 + gap + bottom.ascent)
-        out.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
-                   % (num(x + side), num(bar_y - rule / 2), num(width), num(rule), st.color))
+        out.append(rect(x + side, bar_y - rule / 2, width, rule, st.color))
         return out
     return Box(width + 2 * side, ascent, descent, draw)
 
@@ -350,9 +342,7 @@ def _sqrt(body_items, st):
         pts = [(x + 0.02 * s, y - 0.30 * s), (x + 0.12 * s, y - 0.36 * s),
                (x + lead * 0.48, y + bottom), (x + lead, y - top),
                (x + width, y - top)]
-        d = "M" + " L".join("%s %s" % (num(px), num(py)) for px, py in pts)
-        out = ['<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linejoin="round" '
-               'stroke-linecap="round"/>' % (d, st.color, num(rule))]
+        out = [polyline(pts, st.color, rule, stroke_linejoin="round", stroke_linecap="round")]
         out += body.draw(x + lead + 0.06 * s, y)
         return out
     return Box(width + 0.04 * s, top + rule / 2, bottom + rule / 2, draw)

@@ -6,8 +6,8 @@ y down, s.w x s.h units). Rays, waves, currents and velocities are blue,
 forces and electric fields orange, magnetic fields blue.
 """
 import math
-from svgkit import NAVY, BLUE, ORANGE, TINT, ORANGE_TINT, WHITE, FILL
-from mathlayout import num
+from artkit.palette import NAVY, BLUE, ORANGE, TINT, ORANGE_TINT, WHITE
+from artkit.svgkit import num
 
 PANEL_RADIUS = 14
 

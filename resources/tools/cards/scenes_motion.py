@@ -6,19 +6,19 @@ y down, s.w x s.h units). Velocities and accelerations are blue, forces
 orange, bodies light blue with navy outlines.
 """
 import math
-from svgkit import NAVY, BLUE, ORANGE, TINT, ORANGE_TINT, WHITE, FILL
+from artkit.palette import NAVY, BLUE, ORANGE, TINT, ORANGE_TINT, WHITE, LIGHT
 
 GROUND = 182
 
 
 def _ghost_block(s, x, y, w, h):
     """Where a body was: dashed outline, no fill."""
-    s.rect(x, y, w, h, FILL, NAVY, 2, rx=3)
+    s.rect(x, y, w, h, LIGHT, NAVY, 2, rx=3)
     s.items[-1] = s.items[-1].replace("/>", ' stroke-dasharray="6 4"/>')
 
 
 def _ghost_ball(s, cx, cy, r):
-    s.circle(cx, cy, r, FILL, NAVY, 2, dash="6 4")
+    s.circle(cx, cy, r, LIGHT, NAVY, 2, dash="6 4")
 
 
 # ------------------------------------------------------------------ kinematics

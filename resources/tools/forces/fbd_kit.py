@@ -1,5 +1,5 @@
 """Drawing kit of the free-body scenes: ground, ramps, blocks, pulleys,
-strings and labelled force arrows, in the flat style of svgkit.
+strings and labelled force arrows, in the flat style of the shared artkit.
 
 Angles are in degrees, counter-clockwise from the +x axis (SVG's y runs down).
 A Kit draws either a scene (800 x 508, with forces and labels) or a toolbar
@@ -7,17 +7,14 @@ icon (the same set-up scaled into the 64 x 64 card, strokes kept legible)."""
 
 import math
 
-from svgkit import (NAVY, BLUE, ORANGE, GREEN, WHITE, tint, arrow, circle, element, group, line,
-                    polygon, rect, text)
+from artkit.palette import (NAVY, BLUE, ORANGE, GREEN, WHITE, PURPLE, FRICTION, MOTION, MASS_ONE,
+                            MASS_TWO)
+from artkit.svgkit import tint, arrow, arrow_head, circle, element, group, line, polygon, rect, text
 
 # Forces keep one colour each in every scene.
 TENSION = BLUE
 NORMAL = GREEN
-WEIGHT = "#8E44AD"
-FRICTION = "#C0392B"
-MOTION = "#7F8C8D"
-MASS_ONE = "#0000FE"     # the colours of the window's equation lines
-MASS_TWO = "#107F40"
+WEIGHT = PURPLE
 BLOCK_FILL = tint(ORANGE, 0.3)
 RAMP_FILL = tint(BLUE, 0.22)
 HATCH = tint(NAVY, 0.55)
@@ -155,19 +152,12 @@ class Kit:
         back = along(tip, angle, -12)
         lx, ly = along(along(origin, angle, length / 2), angle + 90, 16)
         return [line(origin[0], origin[1], back[0], back[1], MOTION, 2, stroke_dasharray="5 4"),
-                polygon(arrow_tip(origin, tip, 12, 6), MOTION),
+                polygon(arrow_head(*origin, *tip, 12, 6), MOTION),
                 text(lx, ly + 6, label, 17, fill=MOTION, italic=True)]
-
-
-def arrow_tip(origin, tip, length, half):
-    d = math.hypot(tip[0] - origin[0], tip[1] - origin[1])
-    ux, uy = (tip[0] - origin[0]) / d, (tip[1] - origin[1]) / d
-    bx, by = tip[0] - ux * length, tip[1] - uy * length
-    return [tip, (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)]
 
 
 def label_text(x, y, content, colour):
     """A force's name on a white halo so it stays legible over any drawing."""
     halo = text(x, y + 7, content, 20, fill=WHITE, bold=True, italic=True)
-    halo = halo.replace("<text ", '<text stroke="#FFFFFF" stroke-width="5" stroke-linejoin="round" ', 1)
+    halo = halo.replace("<text ", '<text stroke="%s" stroke-width="5" stroke-linejoin="round" ' % WHITE, 1)
     return group([halo, text(x, y + 7, content, 20, fill=colour, bold=True, italic=True)])

@@ -8,7 +8,8 @@ gives the part of each scene that its toolbar icon shows."""
 import math
 
 from fbd_kit import MASS_ONE, MASS_TWO, NORMAL, RAMP_FILL, TENSION, WEIGHT, along
-from svgkit import NAVY, element, line, polygon, rect, tint
+from artkit.palette import NAVY
+from artkit.svgkit import element, line, polygon, rect, tint
 
 
 def level_pull(k):

@@ -12,13 +12,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
 from fbd_kit import Kit  # noqa: E402
 from fbd_scenes import SETUPS  # noqa: E402
-from svgkit import (NAVY, ORANGE, WHITE, card, circle, document, group, line, rect, text,  # noqa: E402
-                    tint)
+from artkit.palette import NAVY, ORANGE, WHITE  # noqa: E402
+from artkit.svgkit import card, circle, document, group, line, rect, text, tint  # noqa: E402
 
 TARGET = os.path.normpath(os.path.join(HERE, "..", "..", "forces"))
 SCENE_W, SCENE_H = 800, 508

@@ -16,16 +16,15 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, HERE)
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
-from svgkit import (BLUE, GREEN, LIGHT, NAVY, ORANGE, WHITE, circle, curve, document, group, line,  # noqa: E402
-                    polyline, rect, text, tint)
+from artkit.palette import BLUE, GREEN, LIGHT, NAVY, ORANGE, PAPER, RED, WHITE  # noqa: E402
+from artkit.svgkit import (circle, curve, document, group, line, polyline, rect,  # noqa: E402
+                           text, tint)
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 QUADRATIC = os.path.join(ROOT, "quadratic")
 LAB = os.path.join(ROOT, "lab")
-RED = "#D64541"
 
 
 def pair(name, width, height, title, body):
@@ -55,7 +54,7 @@ def backdrop():
     roots' names, and a panel behind the graph with its controls' names."""
     ink = NAVY
     soft = tint(NAVY, 0.6)
-    body = [rect(0, 0, 769, 380, "#F7F9FD"),
+    body = [rect(0, 0, 769, 380, PAPER),
             # equation strip: [a] x² + [b] x + [c] = 0
             rect(8, 16, 396, 46, WHITE, stroke=tint(NAVY, 0.18), width=1, radius=8),
             text(58, 13, "a", 11, fill=soft), text(180, 13, "b", 11, fill=soft), text(302, 13, "c", 11, fill=soft),

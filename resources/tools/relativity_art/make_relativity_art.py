@@ -17,18 +17,18 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
-from svgkit import (BLUE, GREEN, NAVY, ORANGE, WHITE, arrow, card, circle, document,  # noqa: E402
-                    element, group, line, rect)
+from artkit.palette import (ARM, BLACK, BLUE, GREEN, LIGHT_PATH, MIRROR, NAVY, ORANGE,  # noqa: E402
+                            PHOTON, UPRIGHT, WHITE)
+from artkit.svgkit import arrow, card, circle, document, element, group, line, rect  # noqa: E402
 
 RESOURCES = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 # The figure's area in the help window: left, top, width, height.
 AREA = (24, 48, 264, 400)
 
-UPRIGHT, ARM, MIRROR = "#E6D1BB", "#DDDDDD", "#C9D2F2"
-PHOTON, LIGHT_PATH, INK = "#FBFF42", "#FFEA18", "#000000"
+INK = BLACK
 
 # Top-left corners of each clock's top arm: the clock at rest, then the
 # moving clock at its three moments, 92 points apart.

@@ -8,8 +8,8 @@ through a Plot, with the same scale on both axes where angles are shown.
 
 import math
 
-from svgkit import (BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_GREEN, RULE, WHITE,
-                    Picture, rich_width)
+from artkit.palette import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_GREEN, RULE, WHITE
+from slidekit import Picture, rich_width
 
 WIDTH, HEIGHT = 498, 488
 MARGIN = 20

@@ -8,7 +8,9 @@ it fills the about box at its natural size; icon144 is the same drawing at
 
 import math
 
-from svgkit import BLUE, GREEN, LIGHT, NAVY, ORANGE, WHITE, Picture, num
+from artkit.palette import BLUE, GREEN, LIGHT, NAVY, ORANGE, WHITE
+from artkit.svgkit import num
+from slidekit import Picture
 
 VIEW = 128
 THETA = 60                   # launch angle of the drawn path, degrees

@@ -5,7 +5,8 @@ import math
 import physics
 from frame import (CONTENT_TOP, INNER, MARGIN, Plot, ball, bullet_list, check_bottom, ground, launch_arrow, ledge,
                    slide, tag, vmeasure)
-from svgkit import together, BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_ORANGE, RULE, WHITE
+from artkit.palette import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_ORANGE, RULE, WHITE
+from slidekit import together
 
 KICKER = "PROJECTILE MOTION"
 

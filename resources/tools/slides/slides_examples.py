@@ -10,7 +10,8 @@ import math
 import physics
 from frame import (CONTENT_TOP, INNER, MARGIN, Plot, ball, check_bottom, ground, hmeasure, launch_arrow, ledge,
                    slide, step_box, tag, vmeasure)
-from svgkit import rich_width, together, BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_GREEN, PALE_ORANGE, RULE, WHITE
+from artkit.palette import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, PALE_GREEN, PALE_ORANGE, RULE, WHITE
+from slidekit import rich_width, together
 
 G = 9.8
 EX1 = physics.Launch(20, 30)

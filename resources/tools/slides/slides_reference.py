@@ -2,7 +2,8 @@
 
 import physics
 from frame import CONTENT_TOP, INNER, MARGIN, Plot, ball, bullet_list, check_bottom, ground, slide
-from svgkit import BLUE, LIGHT, MUTED, NAVY, ORANGE, WHITE, rich_width, together
+from artkit.palette import BLUE, LIGHT, MUTED, NAVY, ORANGE, WHITE
+from slidekit import rich_width, together
 
 DRAG_EXAMPLE = physics.Launch(20, 45, k=0.3)
 

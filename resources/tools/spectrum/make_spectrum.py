@@ -7,33 +7,36 @@ window's backdrop).
 The band bar lies where the window's marker runs (y 105 to 190) and each band
 spans the slider positions that name it: position v stands at x = 65.75 +
 0.585 v. Wavelengths fall by fourteen decades from 1e3 m at position 0 to
-1e-11 m at 1000. Standard library only; shares the palette of ../art.
+1e-11 m at 1000. Standard library only; draws with the shared kit of ../artkit.
 """
 
 import math
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
-import svgkit as k  # noqa: E402
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "optics")
+import artkit.svgkit as k  # noqa: E402
+from artkit.palette import (AM_RADIO, INFRARED, LIGHT, MICROWAVE, NAVY, RAINBOW,  # noqa: E402
+                            SHORTWAVE, TELEMETRY, TV_FM, ULTRAVIOLET, WHITE, X_GAMMA)
+
+OUT = os.path.join(HERE, "..", "..", "optics")
 WIDTH, HEIGHT = 800, 534
 BAR_TOP, BAR_BOTTOM = 105, 190
 
 # Bands: name, first and last slider position, fill, label row (0 lowest, 2 highest).
 BANDS = [
-    ("AM Radio", 16, 58, "#8E7CC3", 1),
-    ("Shortwave Radio", 59, 158, "#6D8FD8", 2),
-    ("Television & FM Radio", 159, 244, "#4FA3E0", 0),
-    ("Microwaves Radar", 245, 344, "#3DB8C9", 1),
-    ("Telemetry", 345, 487, "#4CB98A", 0),
-    ("Infared", 488, 658, "#D9534F", 1),
+    ("AM Radio", 16, 58, AM_RADIO, 1),
+    ("Shortwave Radio", 59, 158, SHORTWAVE, 2),
+    ("Television & FM Radio", 159, 244, TV_FM, 0),
+    ("Microwaves Radar", 245, 344, MICROWAVE, 1),
+    ("Telemetry", 345, 487, TELEMETRY, 0),
+    ("Infared", 488, 658, INFRARED, 1),
     ("Visible Light", 659, 680, None, 0),
-    ("Ultraviolet", 681, 801, "#9B59B6", 1),
-    ("X-Rays and Gamma Rays", 802, 1000, "#5D6D7E", 0),
+    ("Ultraviolet", 681, 801, ULTRAVIOLET, 1),
+    ("X-Rays and Gamma Rays", 802, 1000, X_GAMMA, 0),
 ]
-RAINBOW = ["#D7263D", "#F46036", "#F9C80E", "#3BB273", "#2E86DE", "#3F37C9", "#7B2CBF"]
 SUPERSCRIPT = str.maketrans("-0123456789", "\u207B\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079")
 
 
@@ -44,7 +47,7 @@ def x_at(position):
 def band_bar():
     parts = []
     # Below the first band: long radio waves with no name of their own.
-    parts.append(k.rect(x_at(0), BAR_TOP, x_at(15.5) - x_at(0), BAR_BOTTOM - BAR_TOP, k.tint("#8E7CC3", 0.35)))
+    parts.append(k.rect(x_at(0), BAR_TOP, x_at(15.5) - x_at(0), BAR_BOTTOM - BAR_TOP, k.tint(AM_RADIO, 0.35)))
     for name, first, last, fill, _ in BANDS:
         x0, x1 = x_at(first - 0.5), x_at(min(last + 0.5, 1000))
         if fill:
@@ -61,9 +64,9 @@ def band_bar():
         # Phase grows ever faster: about 1.5 turns at the left, 40 at the right.
         phase = 2 * math.pi * (1.5 * v / 1000 + 38 * (v / 1000) ** 3)
         points.append((x_at(v), (BAR_TOP + BAR_BOTTOM) / 2 - 22 * math.sin(phase)))
-    parts.append(k.element("path", d=k.path_data(points), fill="none", stroke=k.WHITE, stroke_width="2",
+    parts.append(k.element("path", d=k.path_data(points), fill="none", stroke=WHITE, stroke_width="2",
                            stroke_opacity="0.75", stroke_linejoin="round"))
-    parts.append(k.rect(x_at(0), BAR_TOP, x_at(1000) - x_at(0), BAR_BOTTOM - BAR_TOP, "none", stroke=k.NAVY,
+    parts.append(k.rect(x_at(0), BAR_TOP, x_at(1000) - x_at(0), BAR_BOTTOM - BAR_TOP, "none", stroke=NAVY,
                         width=1.5))
     return parts
 
@@ -73,7 +76,7 @@ def band_names(detail):
     for name, first, last, fill, row in BANDS:
         centre = (x_at(first - 0.5) + x_at(min(last + 0.5, 1000))) / 2
         y = 96 - 17 * row
-        parts.append(k.line(centre, y + 3, centre, BAR_TOP - 1, k.tint(k.NAVY, 0.5), 1))
+        parts.append(k.line(centre, y + 3, centre, BAR_TOP - 1, k.tint(NAVY, 0.5), 1))
         parts.append(k.text(centre, y, name.replace("&", "&amp;"), 10 if detail else 12, bold=True))
     return parts
 
@@ -81,32 +84,32 @@ def band_names(detail):
 def wavelength_scale():
     parts = []
     y = 262
-    parts.append(k.line(x_at(0), y, x_at(1000), y, k.NAVY, 1.2))
+    parts.append(k.line(x_at(0), y, x_at(1000), y, NAVY, 1.2))
     for decade in range(3, -12, -1):
         v = (3 - decade) * 1000 / 14
         x = x_at(v)
-        parts.append(k.line(x, y, x, y + 6, k.NAVY, 1.2))
+        parts.append(k.line(x, y, x, y + 6, NAVY, 1.2))
         parts.append(k.text(x, y + 19, ("10" + str(decade).translate(SUPERSCRIPT)), 10))
     parts.append(k.text(x_at(1000) + 12, y + 4, "m", 11, anchor="start", italic=True))
     parts.append(k.text(x_at(0) - 8, y + 4, "\u03BB", 13, anchor="end", italic=True, bold=True))
     # Direction of the slider: longer waves to the left, shorter and more energetic to the right.
     arrow_y = 312
-    parts.append(k.arrow(x_at(420), arrow_y, x_at(40), arrow_y, k.tint(k.NAVY, 0.6), 2))
-    parts.append(k.arrow(x_at(580), arrow_y, x_at(960), arrow_y, k.tint(k.NAVY, 0.6), 2))
+    parts.append(k.arrow(x_at(420), arrow_y, x_at(40), arrow_y, k.tint(NAVY, 0.6), 2))
+    parts.append(k.arrow(x_at(580), arrow_y, x_at(960), arrow_y, k.tint(NAVY, 0.6), 2))
     parts.append(k.text(x_at(230), arrow_y - 8, "longer wavelength, lower frequency", 11))
     parts.append(k.text(x_at(770), arrow_y - 8, "shorter wavelength, higher frequency", 11))
     return parts
 
 
 def scene(detail):
-    body = [k.rect(0, 0, WIDTH, HEIGHT, k.LIGHT)]
+    body = [k.rect(0, 0, WIDTH, HEIGHT, LIGHT)]
     body.append(k.text(WIDTH / 2, 38, "The Electromagnetic Spectrum", 22, bold=True))
     body += band_names(detail)
     body += band_bar()
     if detail:
         body += wavelength_scale()
     # The panel under the read-outs and the wave.
-    body.append(k.rect(40, 356, 720, 160, k.WHITE, stroke=k.tint(k.NAVY, 0.35), width=1, radius=10))
+    body.append(k.rect(40, 356, 720, 160, WHITE, stroke=k.tint(NAVY, 0.35), width=1, radius=10))
     return body
 
 

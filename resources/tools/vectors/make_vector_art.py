@@ -1,8 +1,8 @@
 """Pictures of the vector calculator: the eight quadrant diagrams and the
 help page's plane vector.
 
-Python 3, standard library only; it borrows the palette and SVG helpers of
-resources/tools/art/svgkit.py. Run
+Python 3, standard library only; it draws with the shared kit of
+resources/tools/artkit/. Run
 
     python3 resources/tools/vectors/make_vector_art.py
 
@@ -19,10 +19,10 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "art"))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this generator's modules and the shared artkit package
 
-from svgkit import (BLUE, GREEN, LIGHT, NAVY, ORANGE, WHITE, arrow, document,  # noqa: E402
-                    line, polygon, polyline, rect, text, tint)
+from artkit.palette import BLUE, GREEN, LIGHT, NAVY, ORANGE, WHITE  # noqa: E402
+from artkit.svgkit import arrow, document, line, polygon, polyline, rect, text, tint  # noqa: E402
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "vectors"))
 

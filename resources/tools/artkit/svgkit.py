@@ -1,4 +1,4 @@
-"""Small SVG writer for the application's flat artwork.
+"""SVG primitives and the document writer of every generated picture.
 
 Qt draws these pictures with its SVG Tiny 1.2 renderer, so everything here is
 plain presentation attributes: no CSS, no filters, no clip paths, no
@@ -7,15 +7,10 @@ installation has.
 """
 
 import math
+from xml.sax.saxutils import escape  # noqa: F401  (re-exported: text content escapes & < > only)
 
-# Palette: one flat look for every picture.
-NAVY = "#1F3A5F"      # outlines, text, axes
-BLUE = "#2E86DE"      # main accent
-ORANGE = "#E67E22"    # second accent, highlights
-GREEN = "#27AE60"     # third accent, results
-LIGHT = "#EEF3FE"     # light fills
-WHITE = "#FFFFFF"
-BLACK = "#000000"     # only for conductors that continue the circuit window's black wires
+from artkit.palette import LIGHT, NAVY
+
 FONT = "DejaVu Sans"
 
 
@@ -138,3 +133,8 @@ def arrow(x1, y1, x2, y2, colour, width, head=None):
 def card():
     """The rounded tile behind every toolbar icon (64 x 64 user space)."""
     return rect(3, 3, 58, 58, LIGHT, stroke=NAVY, width=2, radius=12)
+
+
+def points(pts):
+    """'x,y x,y ...': the points of a polygon or polyline element."""
+    return " ".join("%s,%s" % (num(x), num(y)) for x, y in pts)

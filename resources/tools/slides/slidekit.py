@@ -1,4 +1,4 @@
-"""A small SVG Tiny 1.2 writer for the simulator's help slides and icon.
+"""The help slides' drawing layer, on top of the shared artkit: rich text and pictures.
 
 The pictures are shown by Qt's SVG renderer, which reads SVG Tiny 1.2 only:
 presentation attributes, no style sheets, filters or markers, no baseline
@@ -14,20 +14,10 @@ slide.
 import math
 import re
 
-from fontmetrics import text_width
+from artkit.fontmetrics import text_width
+from artkit.palette import BLUE, GREEN, LIGHT, MUTED, NAVY, ORANGE, RULE, WHITE
+from artkit.svgkit import FONT, arrow_head, circle, element, escape, line, num, points
 
-NAVY = "#1F3A5F"
-BLUE = "#2E86DE"
-ORANGE = "#E67E22"
-GREEN = "#27AE60"
-LIGHT = "#EEF3FE"
-WHITE = "#FFFFFF"
-MUTED = "#5B7290"      # secondary text: captions, axis names
-RULE = "#C9D6EE"       # panel borders, grid lines
-PALE_ORANGE = "#FDF1E6"
-PALE_GREEN = "#E8F6EE"
-
-FAMILY = "DejaVu Sans"
 COLOURS = {"navy": NAVY, "blue": BLUE, "orange": ORANGE, "green": GREEN, "muted": MUTED}
 
 SUB_SCALE = 0.72
@@ -37,15 +27,6 @@ SUP_RISE = 0.40        # superscript baseline above the line
 
 class LayoutError(Exception):
     pass
-
-
-def num(v):
-    text = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
-
-
-def _escape(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
 # Markup: _{..} subscript, ^{..} superscript, <b>..</b> bold,
@@ -96,7 +77,7 @@ def together(markup):
 
 
 def rich_width(markup, size, colour=NAVY, bold=False):
-    return sum(text_width(t, _run_size(size, s), b) for t, c, b, s in parse_runs(markup, colour, bold))
+    return sum(text_width(t, _run_size(size, s), bold=b) for t, c, b, s in parse_runs(markup, colour, bold))
 
 
 class Picture:
@@ -112,38 +93,31 @@ class Picture:
     # --- shapes -------------------------------------------------------------
     def rect(self, x, y, w, h, fill=WHITE, stroke=None, sw=1, rx=0, rotate=None):
         """A rectangle; rotate, when given, is (degrees, cx, cy), clockwise on screen."""
-        attrs = f'x="{num(x)}" y="{num(y)}" width="{num(w)}" height="{num(h)}"'
-        if rx:
-            attrs += f' rx="{num(rx)}" ry="{num(rx)}"'
-        if rotate:
-            attrs += f' transform="rotate({num(rotate[0])} {num(rotate[1])} {num(rotate[2])})"'
-        self.items.append(f"<rect {attrs}{self._paint(fill, stroke, sw)}/>")
+        turn = f"rotate({num(rotate[0])} {num(rotate[1])} {num(rotate[2])})" if rotate else None
+        self.items.append(element("rect", x=num(x), y=num(y), width=num(w), height=num(h),
+                                  rx=num(rx) if rx else None, ry=num(rx) if rx else None, transform=turn,
+                                  **self._paint(fill, stroke, sw)))
 
     def panel(self, x, y, w, h, fill=LIGHT, stroke=RULE, rx=10):
         """A rounded panel: the slides' one container shape."""
         self.rect(x, y, w, h, fill=fill, stroke=stroke, sw=1, rx=rx)
 
     def line(self, x1, y1, x2, y2, stroke=NAVY, sw=1.5, dash=None, cap="round"):
-        extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<line x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}" '
-                          f'stroke="{stroke}" stroke-width="{num(sw)}" stroke-linecap="{cap}"{extra}/>')
+        self.items.append(line(x1, y1, x2, y2, stroke, sw, stroke_linecap=cap, stroke_dasharray=dash or None))
 
-    def polyline(self, points, stroke=NAVY, sw=2, dash=None, fill="none"):
-        pts = " ".join(f"{num(x)},{num(y)}" for x, y in points)
-        extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<polyline points="{pts}" fill="{fill}" stroke="{stroke}" stroke-width="{num(sw)}" '
-                          f'stroke-linejoin="round" stroke-linecap="round"{extra}/>')
+    def polyline(self, pts, stroke=NAVY, sw=2, dash=None, fill="none"):
+        self.items.append(element("polyline", points=points(pts), fill=fill, stroke=stroke, stroke_width=num(sw),
+                                  stroke_linejoin="round", stroke_linecap="round", stroke_dasharray=dash or None))
 
-    def polygon(self, points, fill=NAVY, stroke=None, sw=1):
-        pts = " ".join(f"{num(x)},{num(y)}" for x, y in points)
-        self.items.append(f'<polygon points="{pts}"{self._paint(fill, stroke, sw)}/>')
+    def polygon(self, pts, fill=NAVY, stroke=None, sw=1):
+        self.items.append(element("polygon", points=points(pts), **self._paint(fill, stroke, sw)))
 
     def circle(self, cx, cy, r, fill=ORANGE, stroke=None, sw=1):
-        self.items.append(f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(r)}"{self._paint(fill, stroke, sw)}/>')
+        self.items.append(circle(cx, cy, r, fill or "none", stroke or None, sw if stroke else None))
 
     def path(self, d, fill="none", stroke=NAVY, sw=1.5, dash=None):
-        extra = f' stroke-dasharray="{dash}"' if dash else ""
-        self.items.append(f'<path d="{d}"{self._paint(fill, stroke, sw)} stroke-linecap="round"{extra}/>')
+        self.items.append(element("path", d=d, **self._paint(fill, stroke, sw), stroke_linecap="round",
+                                  stroke_dasharray=dash or None))
 
     def arrow(self, x1, y1, x2, y2, colour=NAVY, sw=2.5, head=9):
         """A straight arrow from (x1, y1) to its tip (x2, y2); the head is a filled triangle."""
@@ -153,9 +127,8 @@ class Picture:
         ux, uy = (x2 - x1) / length, (y2 - y1) / length
         head = min(head, length)
         bx, by = x2 - ux * head, y2 - uy * head
-        half = head * 0.45
         self.line(x1, y1, bx + ux * 0.5, by + uy * 0.5, stroke=colour, sw=sw, cap="butt")
-        self.polygon([(x2, y2), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)], fill=colour)
+        self.polygon(arrow_head(x1, y1, x2, y2, head, head * 0.45), fill=colour)
 
     def angle_arc(self, cx, cy, r, start_deg, end_deg, stroke=NAVY, sw=1.5):
         """Arc around (cx, cy) between two directions given in degrees, counter-clockwise on screen."""
@@ -169,9 +142,10 @@ class Picture:
 
     @staticmethod
     def _paint(fill, stroke, sw):
-        attrs = f' fill="{fill or "none"}"'
+        """Fill and outline attributes; no outline without a stroke colour."""
+        attrs = {"fill": fill or "none"}
         if stroke:
-            attrs += f' stroke="{stroke}" stroke-width="{num(sw)}"'
+            attrs.update(stroke=stroke, stroke_width=num(sw))
         return attrs
 
     # --- text -----------------------------------------------------------------
@@ -182,7 +156,7 @@ class Picture:
         when given, is the room the line has; a longer line is an error.
         """
         runs = parse_runs(markup, colour, bold)
-        widths = [text_width(t, _run_size(size, s), b) for t, c, b, s in runs]
+        widths = [text_width(t, _run_size(size, s), bold=b) for t, c, b, s in runs]
         total = sum(widths)
         if max_width is not None and total > max_width + 0.01:
             self.problems.append(f"{markup!r} is {total:.1f} px wide, room {max_width:.1f}")
@@ -193,14 +167,14 @@ class Picture:
         for (t, c, b, s), w in zip(runs, widths):
             run_size = _run_size(size, s)
             base = y + (size * SUB_DROP if s == "sub" else -size * SUP_RISE if s == "sup" else 0)
-            weight = ' font-weight="bold"' if b else ""
+            weight = "bold" if b else None
             # The renderer drops blanks (no-break spaces too) at the ends of a
             # text element and folds runs of blanks into one, so every stretch
             # between blanks is placed on its own at its measured offset.
             for m in re.finditer("[^ \u00a0]+(?:[ \u00a0][^ \u00a0]+)*", t):
-                offset = text_width(t[:m.start()], run_size, b)
-                self.items.append(f'<text x="{num(cursor + offset)}" y="{num(base)}" font-family="{FAMILY}" '
-                                  f'font-size="{num(run_size)}"{weight} fill="{c}">{_escape(m.group())}</text>')
+                offset = text_width(t[:m.start()], run_size, bold=b)
+                self.items.append(element("text", escape(m.group()), x=num(cursor + offset), y=num(base),
+                                          font_family=FONT, font_size=num(run_size), font_weight=weight, fill=c))
             cursor += w
         return total
 

@@ -1,17 +1,26 @@
-"""Advance widths of DejaVu Sans, read straight from the TrueType files.
+"""Advance widths of the DejaVu fonts, read straight from their TrueType files.
 
-The slides place every subscript, superscript and wrapped line themselves
-(the picture renderer takes no automatic line breaks and no shifted
-baselines), so the generator must know how wide a run of text is.  Widths
-are the fonts' own horizontal metrics (hmtx) scaled by size / unitsPerEm;
-kerning is ignored, which errs on the wide side by a fraction of a pixel.
+Cards and slides place every text run, subscript and wrapped line at an
+explicit x (the picture renderer takes no automatic line breaks and no
+shifted baselines), so the generators need the widths the renderer will use.
+Widths are the fonts' own horizontal metrics (hmtx) scaled by
+size / unitsPerEm; only the 'head', 'hhea', 'hmtx' and 'cmap' tables are read.
+Kerning is ignored, which errs on the wide side by a fraction of a unit.
 """
 
 import os
 import struct
 
 FONT_DIRS = ("/usr/share/fonts/truetype/dejavu",)
-FONT_FILES = {False: "DejaVuSans.ttf", True: "DejaVuSans-Bold.ttf"}
+
+# (family, italic, bold) -> file.
+FACE_FILES = {
+    ("serif", False, False): "DejaVuSerif.ttf",
+    ("serif", True, False): "DejaVuSerif-Italic.ttf",
+    ("sans", False, False): "DejaVuSans.ttf",
+    ("sans", True, False): "DejaVuSans-Oblique.ttf",
+    ("sans", False, True): "DejaVuSans-Bold.ttf",
+}
 
 
 class Font:
@@ -91,7 +100,7 @@ class Font:
         return ord(char) in self.glyph_of
 
     def width(self, text, size):
-        """Advance width of text in pixels at the given font size."""
+        """Advance width of text in user units at the given font size."""
         units = 0
         for char in text:
             glyph = self.glyph_of.get(ord(char), 0)
@@ -102,18 +111,21 @@ class Font:
 _fonts = {}
 
 
-def font(bold=False):
-    """The regular or bold DejaVu Sans face, opened once."""
-    if bold not in _fonts:
+def font(family="sans", italic=False, bold=False):
+    """One DejaVu face, opened once; family is "sans" or "serif"."""
+    key = (family, italic, bold)
+    if key not in _fonts:
         for folder in FONT_DIRS:
-            path = os.path.join(folder, FONT_FILES[bold])
+            path = os.path.join(folder, FACE_FILES[key])
             if os.path.exists(path):
-                _fonts[bold] = Font(path)
+                _fonts[key] = Font(path)
                 break
         else:
-            raise FileNotFoundError("DejaVu Sans (package fonts-dejavu-core) is needed to lay out the slides")
-    return _fonts[bold]
+            raise FileNotFoundError("%s (package fonts-dejavu-core) is needed to lay out the text"
+                                    % FACE_FILES[key])
+    return _fonts[key]
 
 
-def text_width(text, size, bold=False):
-    return font(bold).width(text, size)
+def text_width(text, size, family="sans", italic=False, bold=False):
+    """Width of a run of text in user units at the given font size."""
+    return font(family, italic, bold).width(text, size)

@@ -1,8 +1,9 @@
-"""Drawing primitives and the common frame of a formula card.
+"""The formula card's drawing layer and frame, on top of the shared artkit.
 
-Only what the picture renderer supports (SVG Tiny 1.2): paths, lines, rects,
-circles, ellipses, polygons and text with explicit positions; presentation
-attributes only, no CSS, no filters.
+A Scene draws the schematics with physics furniture (vectors, springs,
+resistors, walls, clocks ...) and typeset labels, writing its elements with
+the kit's element writer; card_svg sets the card's frame, the equation and
+the panel. Only what the picture renderer supports (SVG Tiny 1.2).
 
 Card: viewBox 0 0 666 250, twice the formula canvas (333 x 125), so every
 unit is half a point at 1x and one pixel at 2x. The equation fills the left
@@ -10,18 +11,11 @@ part; the schematic lives in a light panel on the right, drawn in the panel's
 own coordinates (PANEL_W x PANEL_H).
 """
 import math
-from xml.sax.saxutils import escape
-from mathlayout import typeset, num, SERIF_FAMILY, SANS_FAMILY, MIN_TEXT_SIZE
-from fontmetrics import text_width
 
-# Palette, shared with the toolbar icons.
-NAVY = "#1F3A5F"      # text, outlines, structure
-BLUE = "#2E86DE"      # velocities, rays, waves, currents
-ORANGE = "#E67E22"    # forces, accelerations, highlights
-FILL = "#EEF3FE"      # panel
-TINT = "#D3E2FA"      # bodies on the panel
-ORANGE_TINT = "#FBE2CB"
-WHITE = "#FFFFFF"
+from artkit.fontmetrics import text_width
+from artkit.palette import BLUE, CARD_EDGE, LIGHT, NAVY, ORANGE, ORANGE_TINT, TINT, WHITE
+from artkit.svgkit import arrow_head, circle, element, escape, line, num, points
+from mathlayout import typeset, SERIF_FAMILY, SANS_FAMILY, MIN_TEXT_SIZE
 
 CARD_W, CARD_H = 666, 250
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 440, 14, 212, 222
@@ -46,42 +40,33 @@ class Scene:
 
     # -- shapes
     def line(self, x1, y1, x2, y2, color=NAVY, width=STROKE, dash=None, cap="round"):
-        self.add('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" '
-                 'stroke-linecap="%s"%s/>' % (num(x1), num(y1), num(x2), num(y2), color,
-                                              num(width), cap, _dash(dash)))
+        self.add(line(x1, y1, x2, y2, color, width, stroke_linecap=cap, stroke_dasharray=dash or None))
 
     def path(self, d, color=NAVY, width=STROKE, fill="none", dash=None, join="round"):
-        self.add('<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="%s" '
-                 'stroke-linecap="round"%s/>' % (d, fill, color, num(width), join, _dash(dash)))
+        self.add(element("path", d=d, fill=fill, stroke=color, stroke_width=num(width), stroke_linejoin=join,
+                         stroke_linecap="round", stroke_dasharray=dash or None))
 
     def fillpath(self, d, fill):
-        self.add('<path d="%s" fill="%s"/>' % (d, fill))
+        self.add(element("path", d=d, fill=fill))
 
     def rect(self, x, y, w, h, fill=TINT, stroke=NAVY, width=STROKE, rx=0):
-        stroke_attr = (' stroke="%s" stroke-width="%s"' % (stroke, num(width))) if stroke else ""
-        rx_attr = (' rx="%s"' % num(rx)) if rx else ""
-        self.add('<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>'
-                 % (num(x), num(y), num(w), num(h), rx_attr, fill, stroke_attr))
+        self.add(element("rect", x=num(x), y=num(y), width=num(w), height=num(h), rx=num(rx) if rx else None,
+                         fill=fill, **_stroke(stroke, width)))
 
     def circle(self, cx, cy, r, fill=TINT, stroke=NAVY, width=STROKE, dash=None):
-        stroke_attr = (' stroke="%s" stroke-width="%s"' % (stroke, num(width))) if stroke else ""
-        self.add('<circle cx="%s" cy="%s" r="%s" fill="%s"%s%s/>'
-                 % (num(cx), num(cy), num(r), fill, stroke_attr, _dash(dash)))
+        self.add(circle(cx, cy, r, fill, stroke or None, width if stroke else None, stroke_dasharray=dash or None))
 
     def ellipse(self, cx, cy, rx, ry, fill=TINT, stroke=NAVY, width=STROKE, dash=None):
-        stroke_attr = (' stroke="%s" stroke-width="%s"' % (stroke, num(width))) if stroke else ""
-        self.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>'
-                 % (num(cx), num(cy), num(rx), num(ry), fill, stroke_attr, _dash(dash)))
+        self.add(element("ellipse", cx=num(cx), cy=num(cy), rx=num(rx), ry=num(ry), fill=fill,
+                         **_stroke(stroke, width), stroke_dasharray=dash or None))
 
     def polygon(self, pts, fill=NAVY, stroke=None, width=STROKE):
-        stroke_attr = (' stroke="%s" stroke-width="%s" stroke-linejoin="round"'
-                       % (stroke, num(width))) if stroke else ""
-        self.add('<polygon points="%s" fill="%s"%s/>' % (_pts(pts), fill, stroke_attr))
+        self.add(element("polygon", points=points(pts), fill=fill, **_stroke(stroke, width),
+                         stroke_linejoin="round" if stroke else None))
 
     def polyline(self, pts, color=NAVY, width=STROKE, dash=None):
-        self.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" '
-                 'stroke-linejoin="round" stroke-linecap="round"%s/>'
-                 % (_pts(pts), color, num(width), _dash(dash)))
+        self.add(element("polyline", points=points(pts), fill="none", stroke=color, stroke_width=num(width),
+                         stroke_linejoin="round", stroke_linecap="round", stroke_dasharray=dash or None))
 
     # -- physics furniture
     def arrow(self, x1, y1, x2, y2, color=BLUE, width=4, head=13):
@@ -93,9 +78,7 @@ class Scene:
         head = min(head, length * 0.6)
         bx, by = x2 - ux * head, y2 - uy * head
         self.line(x1, y1, bx + ux * 1.5, by + uy * 1.5, color, width, cap="butt")
-        half = head * 0.48
-        self.polygon([(x2, y2), (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)],
-                     fill=color)
+        self.polygon(arrow_head(x1, y1, x2, y2, head, head * 0.48), fill=color)
 
     def double_arrow(self, x1, y1, x2, y2, color=NAVY, width=2, head=9):
         """A dimension line with heads at both ends."""
@@ -302,16 +285,13 @@ class Scene:
         size = max(size, MIN_TEXT_SIZE)
         width = text_width(text, size, "sans")
         left = {"middle": x - width / 2, "start": x}.get(anchor, x - width)
-        self.add('<text x="%s" y="%s" font-family="%s" font-size="%s" fill="%s">%s</text>'
-                 % (num(left), num(y + size * 0.36), SANS_FAMILY, num(size), color, escape(text)))
+        self.add(element("text", escape(text), x=num(left), y=num(y + size * 0.36), font_family=SANS_FAMILY,
+                         font_size=num(size), fill=color))
 
 
-def _dash(dash):
-    return (' stroke-dasharray="%s"' % dash) if dash else ""
-
-
-def _pts(pts):
-    return " ".join("%s,%s" % (num(x), num(y)) for x, y in pts)
+def _stroke(stroke, width):
+    """The outline's attributes; none when there is no outline."""
+    return {"stroke": stroke, "stroke_width": num(width)} if stroke else {}
 
 
 def card_svg(equation, draw_scene, title, panel_w=PANEL_W):
@@ -334,13 +314,13 @@ def card_svg(equation, draw_scene, title, panel_w=PANEL_W):
            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
            'width="666" height="250" viewBox="0 0 666 250">',
            '<title>%s</title>' % escape(title),
-           '<rect x="1" y="1" width="664" height="248" rx="18" fill="%s" stroke="#DCE4F2" '
-           'stroke-width="2"/>' % WHITE]
+           element("rect", x=1, y=1, width=664, height=248, rx=18, fill=WHITE, stroke=CARD_EDGE,
+                   stroke_width=2)]
     out += box.draw(left, baseline)
     scene = Scene(panel_w, PANEL_H)
     draw_scene(scene)
-    out.append('<rect x="%d" y="%d" width="%d" height="%d" rx="14" fill="%s"/>'
-               % (panel_x, PANEL_Y, panel_w, PANEL_H, FILL))
+    out.append(element("rect", x="%d" % panel_x, y="%d" % PANEL_Y, width="%d" % panel_w,
+                       height="%d" % PANEL_H, rx=14, fill=LIGHT))
     out.append('<g transform="translate(%d %d)">' % (panel_x, PANEL_Y))
     out += scene.items
     out.append('</g>')
