@@ -11,15 +11,23 @@ PictureCanvas::PictureCanvas(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);  // a click never moves the keyboard focus
 }
 
-void PictureCanvas::setPicture(const QString& name) {
-    if (name == name_) return;
-    name_ = name;
+void PictureCanvas::setPicture(const QString& name) { setPicturePair(name, QString(), 1); }
+
+void PictureCanvas::setPicturePair(const QString& name72, const QString& name144, qreal ratio) {
+    if (name72 == name_ && name144 == name144_ && ratio == ratio_) return;
+    name_ = name72;
+    name144_ = name144;
+    ratio_ = ratio;
     update();
 }
 
 void PictureCanvas::paintEvent(QPaintEvent*) {
     if (name_.isEmpty()) return;
-    if (PictureRef pic = picture(name_)) {
+    if (!name144_.isEmpty()) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawPair(p, rect(), name_, name144_, ratio_);
+    } else if (PictureRef pic = picture(name_)) {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         pic->draw(p, QRectF(rect()));

@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that draws one named picture stretched over its whole area on
-// each axis (or nothing while it names none), and reports the pointer.
+// each axis (or nothing while it names none), or a pair of 72- and 144-dpi
+// variants by a pixel ratio (see drawPair), and reports the pointer.
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,8 @@ public:
 
     // The picture to draw, by name; empty draws nothing.
     void setPicture(const QString& name);
+    // A pair of variants, the 144 one drawn where `ratio` is above 1.
+    void setPicturePair(const QString& name72, const QString& name144, qreal ratio);
     QString pictureName() const { return name_; }
 
 signals:
@@ -28,6 +31,8 @@ protected:
 
 private:
     QString name_;
+    QString name144_;  // empty: a single picture
+    qreal ratio_ = 1;
 };
 
 }  // namespace orrimax

@@ -15,10 +15,14 @@
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
 #include "platform/graph_canvas.h"
-#include "tools/quadratic/pair_canvas.h"
+#include "platform/picture_canvas.h"
 
 namespace orrimax::quadratic {
 namespace {
+
+void showPair(PictureCanvas* canvas, const PicturePair& pair) {
+    canvas->setPicturePair(QString::fromLatin1(pair.small), QString::fromLatin1(pair.large), kScalingFactor);
+}
 
 constexpr int kWidth = 740, kHeight = 360;
 
@@ -97,15 +101,15 @@ void QuadraticWindow::buildFormula() {
                                   false, row.align);
     }
 
-    badge_ = layout::make<PairCanvas>(c, QStringLiteral("errorcanvas"), {5, 314, 393, 35});
-    helpIcon_ = layout::make<PairCanvas>(c, QStringLiteral("Canvas3"), {346, 183, 25, 25});
+    badge_ = layout::make<PictureCanvas>(c, QStringLiteral("errorcanvas"), {5, 314, 393, 35});
+    helpIcon_ = layout::make<PictureCanvas>(c, QStringLiteral("Canvas3"), {346, 183, 25, 25});
     helpIcon_->setToolTip(QStringLiteral("Show the help pages"));
     helpIcon_->setAccessibleName(QStringLiteral("Show the help pages"));
     helpIcon_->setCursor(Qt::PointingHandCursor);
-    helpIcon_->setPair(helpIconPictures(false));
-    connect(helpIcon_, &PairCanvas::entered, this, [this] { helpIcon_->setPair(helpIconPictures(true)); });
-    connect(helpIcon_, &PairCanvas::left, this, [this] { helpIcon_->setPair(helpIconPictures(false)); });
-    connect(helpIcon_, &PairCanvas::pressed, this,
+    showPair(helpIcon_, helpIconPictures(false));
+    connect(helpIcon_, &PictureCanvas::entered, this, [this] { showPair(helpIcon_, helpIconPictures(true)); });
+    connect(helpIcon_, &PictureCanvas::left, this, [this] { showPair(helpIcon_, helpIconPictures(false)); });
+    connect(helpIcon_, &PictureCanvas::pressed, this,
             [] { WindowRegistry::instance().setVisible(QStringLiteral("helpwindow")); });
 }
 
@@ -149,7 +153,7 @@ void QuadraticWindow::solve() {
     layout::setFittedText(squareTerm_, qs(s.squareTerm), 16);
     denominatorTerm_->setText(qs(s.denominatorTerm));
     status_ = s.status;
-    badge_->setPair(badgePictures(status_));
+    showPair(badge_, badgePictures(status_));
     redrawGraph();
 }
 

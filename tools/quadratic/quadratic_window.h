@@ -14,11 +14,11 @@ class QSlider;
 
 namespace orrimax {
 class GraphCanvas;
+class PictureCanvas;
 }
 
 namespace orrimax::quadratic {
 
-class PairCanvas;
 
 class QuadraticWindow : public ToolWindow {
     Q_OBJECT
@@ -45,8 +45,8 @@ private:
     QLabel* bTerm_ = nullptr;
     QLabel* squareTerm_ = nullptr;
     QLabel* denominatorTerm_ = nullptr;
-    PairCanvas* badge_ = nullptr;
-    PairCanvas* helpIcon_ = nullptr;
+    PictureCanvas* badge_ = nullptr;
+    PictureCanvas* helpIcon_ = nullptr;
     GraphCanvas* canvas_ = nullptr;
     QSlider* xZoom_ = nullptr;
     QSlider* yZoom_ = nullptr;

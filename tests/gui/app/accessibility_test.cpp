@@ -12,10 +12,11 @@
 #include "app/startup.h"
 #include "app/window_table.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -23,9 +24,7 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void everyControlIsNamed_data() {

@@ -12,11 +12,12 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class AppShellTest : public QObject {
     Q_OBJECT
@@ -25,9 +26,7 @@ class AppShellTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        application = startApplication();
+        application = startTestApplication(services);
     }
 
     void startsInOrder() {

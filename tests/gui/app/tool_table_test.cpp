@@ -14,11 +14,12 @@
 #include "platform/menu_router.h"
 #include "platform/text.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 Q_DECLARE_METATYPE(const ToolRow*)
 
@@ -41,9 +42,7 @@ class ToolTableTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void namesAreUnique() {

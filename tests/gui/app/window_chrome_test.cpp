@@ -12,11 +12,12 @@
 #include "app/startup.h"
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/projectile/projectile_about.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 namespace {
 
@@ -48,9 +49,7 @@ class WindowChromeTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void greyedIconsKeepTheirSizeAtEveryRatio_data() {

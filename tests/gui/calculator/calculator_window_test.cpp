@@ -15,13 +15,14 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/calculator/calculator_window.h"
 #include "tools/calculator/number_bin_window.h"
 
 using namespace orrimax;
 using namespace orrimax::calculator;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -48,9 +49,7 @@ class CalculatorWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/lab/center_mass_window.h"
 #include "tools/lab/lab_list.h"
 #include "tools/lab/lab_menus.h"
@@ -24,6 +24,7 @@
 using namespace orrimax;
 using namespace orrimax::lab;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class LabWindowsTest : public QObject {
     Q_OBJECT
@@ -66,9 +67,7 @@ class LabWindowsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void cleanup() {

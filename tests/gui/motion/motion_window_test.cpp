@@ -16,13 +16,14 @@
 #include "core/motion/motion_graph.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/motion/motion_table_model.h"
 #include "tools/motion/motion_window.h"
 
 using namespace orrimax;
 using namespace orrimax::motion;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class MotionWindowTest : public QObject {
     Q_OBJECT
@@ -61,9 +62,7 @@ class MotionWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

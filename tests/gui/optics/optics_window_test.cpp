@@ -15,12 +15,13 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/optics/optics_window.h"
 
 using namespace orrimax;
 using namespace orrimax::optics;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 namespace {
 const QString kDeg = QStringLiteral("\u00BA");
@@ -58,9 +59,7 @@ class OpticsWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

@@ -13,12 +13,13 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/optics/spectrum_window.h"
 
 using namespace orrimax;
 using namespace orrimax::optics;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class SpectrumWindowTest : public QObject {
     Q_OBJECT
@@ -35,9 +36,7 @@ class SpectrumWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

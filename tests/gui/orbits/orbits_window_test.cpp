@@ -16,12 +16,13 @@
 #include "core/orbits/orbit_picture.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/orbits/orbits_window.h"
 
 using namespace orrimax;
 using namespace orrimax::orbits;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class OrbitsWindowTest : public QObject {
     Q_OBJECT
@@ -55,9 +56,7 @@ class OrbitsWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() {
         services.messages.clear();

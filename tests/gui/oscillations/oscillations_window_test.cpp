@@ -17,12 +17,13 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/oscillations/oscillations_window.h"
 
 using namespace orrimax;
 using namespace orrimax::oscillations;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class OscillationsWindowTest : public QObject {
     Q_OBJECT
@@ -60,9 +61,7 @@ class OscillationsWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

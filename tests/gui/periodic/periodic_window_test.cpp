@@ -18,13 +18,14 @@
 #include "platform/colour.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/periodic/periodic_table_backdrop.h"
 #include "tools/periodic/periodic_window.h"
 
 using namespace orrimax;
 using namespace orrimax::periodic;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class PeriodicWindowTest : public QObject {
     Q_OBJECT
@@ -74,9 +75,7 @@ class PeriodicWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {

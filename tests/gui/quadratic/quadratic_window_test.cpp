@@ -13,14 +13,15 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/quadratic/help_window.h"
-#include "tools/quadratic/pair_canvas.h"
+#include "platform/picture_canvas.h"
 #include "tools/quadratic/quadratic_window.h"
 
 using namespace orrimax;
 using namespace orrimax::quadratic;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class QuadraticWindowTest : public QObject {
     Q_OBJECT
@@ -29,7 +30,7 @@ class QuadraticWindowTest : public QObject {
 
     QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QString label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    PairCanvas* canvas(const char* name) const { return window->findChild<PairCanvas*>(QString::fromLatin1(name)); }
+    PictureCanvas* canvas(const char* name) const { return window->findChild<PictureCanvas*>(QString::fromLatin1(name)); }
     void enter(const char* a, const char* b, const char* c) {
         const char* texts[] = {a, b, c};
         const char* names[] = {"a_field", "b_field", "c_field"};
@@ -50,9 +51,7 @@ class QuadraticWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void init() {
@@ -135,7 +134,7 @@ private slots:
     }
 
     void helpIconOpensThePicturHelpOnItsOwn() {
-        PairCanvas* icon = canvas("Canvas3");
+        PictureCanvas* icon = canvas("Canvas3");
         QEnterEvent enterEvent(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(icon, &enterEvent);
         QCOMPARE(icon->pictureName(), QStringLiteral("orange_questionmark72"));

@@ -16,13 +16,14 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/units/converter_window.h"
 #include "tools/units/striped_list.h"
 
 using namespace orrimax;
 using namespace orrimax::units;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class ConverterWindowTest : public QObject {
     Q_OBJECT
@@ -63,9 +64,7 @@ class ConverterWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
 
     void init() {

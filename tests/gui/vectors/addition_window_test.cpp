@@ -15,7 +15,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/vectors/addition_window.h"
 #include "core/draw/picture.h"
 #include "platform/graph_canvas.h"
@@ -23,6 +23,7 @@
 using namespace orrimax;
 using namespace orrimax::vectors;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class AdditionWindowTest : public QObject {
     Q_OBJECT
@@ -61,9 +62,7 @@ class AdditionWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() {
         services.messages.clear();

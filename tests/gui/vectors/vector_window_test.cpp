@@ -16,7 +16,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"
 #include "tools/vectors/vector_window.h"
@@ -24,6 +24,7 @@
 using namespace orrimax;
 using namespace orrimax::vectors;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class VectorWindowTest : public QObject {
     Q_OBJECT
@@ -61,9 +62,7 @@ class VectorWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() {
         services.messages.clear();

@@ -17,12 +17,13 @@
 #include "core/numbers/number_text.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/waves/superposition_window.h"
 
 using namespace orrimax;
 using namespace orrimax::waves;
 using orrimax::testing::FakeServices;
+using orrimax::testing::startTestApplication;
 
 class SuperpositionWindowTest : public QObject {
     Q_OBJECT
@@ -56,9 +57,7 @@ class SuperpositionWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        Services::install(&services);
-        startApplication();
+        startTestApplication(services);
     }
     void init() { open(); }
     void cleanup() {
