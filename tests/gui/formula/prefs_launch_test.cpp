@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -235,7 +237,11 @@ private slots:
             w->close();
             QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("formulaWindow")));
             QVERIFY(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
-            QTest::qWait(50);
+            // The opening schedules its message at once; one round of zero-delay timers after it
+            // has passed when this test's own zero-delay timer fires.
+            QEventLoop round;
+            QTimer::singleShot(0, &round, &QEventLoop::quit);
+            round.exec();
             QCOMPARE(services.messages.size(), 1);
             services.messages.clear();
         }

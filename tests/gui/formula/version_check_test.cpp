@@ -117,8 +117,11 @@ private slots:
         QCOMPARE(n->runningVersion()->text(), QStringLiteral("You are currently using Orrimax v9.2"));
         QTRY_VERIFY(n->notes()->toPlainText().contains(QStringLiteral("What's new")));
         QVERIFY(!n->notes()->toPlainText().contains(QStringLiteral("ran")));
-        QTest::qWait(50);
-        QVERIFY(!server->paths.contains("/tracker.png"));  // nothing further is fetched
+        // The notes fetch nothing of their own: every request goes out through the services the
+        // moment it is made, and none has gone out for the picture they name.
+        for (const QString& request : std::as_const(services.requests))
+            QVERIFY2(!request.contains(QStringLiteral("tracker")), qPrintable(request));
+        QVERIFY(!server->paths.contains("/tracker.png"));
         emit n->notes()->anchorClicked(QUrl(QStringLiteral("https://orrimax.example.com/news")));
         QCOMPARE(services.urls, QStringList{QStringLiteral("https://orrimax.example.com/news")});
         emit n->notes()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));

@@ -225,7 +225,7 @@ private slots:
         click("PushButton2");
         QVERIFY(!window->runTimerActive());
         const std::size_t rows = window->model().rows().size();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // whatever was already due has run
         QCOMPARE(window->model().rows().size(), rows);
         QCOMPARE(find<RunTableView>("ListBox1")->model()->rowCount(), int(rows));
     }
