@@ -51,7 +51,7 @@ QWidget* makeNumberBin() { return new calculator::NumberBinWindow(app()->value);
 constexpr std::array kTools = {
     ToolRow{"formulaWindow", &makeWindow<formula::FormulaWindow>, "FeaturesShowmainformulawindow", Visible},
     ToolRow{"aboutwindow", &makeWindow<AboutWindow>, "FileAbout", Visible},
-    ToolRow{"updatewindow", &makeWindow<UpdateNotice>},
+    ToolRow{"updatewindow", &makeWindow<prefs::UpdateNotice>},
     ToolRow{"fbdsim", &makeWindow<forces::ForceWindow>, "FeaturesForceDiagrams", Show, "Forces", Show},
     ToolRow{"zozevuvuv", &makeWindow<calculator::CalculatorWindow>, "FeaturesCalculator", Show, "Calculator", Show},
     ToolRow{"zadavezOro", &makeWindow<circuits::CircuitWindow>, "FeaturesCircuits", Show, "Circuits", Show},
@@ -70,7 +70,7 @@ constexpr std::array kTools = {
     ToolRow{"superposition", &makeWindow<waves::SuperpositionWindow>, "FeaturesSuperposition", Show, "Superposition", Show},
     ToolRow{"mrunit", &makeWindow<units::ConverterWindow>, "FeaturesUnitConverter", Show, "Unit Converter", Visible},
     ToolRow{"vectorWindow", &makeWindow<vectors::VectorWindow>, "FeaturesVectors", Show, "Vectors", Show},
-    ToolRow{"prefs", &makeWindow<PreferencesWindow>, "FilePreferences", Visible, "Preferences", Show},
+    ToolRow{"prefs", &makeWindow<prefs::PreferencesWindow>, "FilePreferences", Visible, "Preferences", Show},
     ToolRow{"traywindow", &makeNumberBin, "FeaturesNumberBin", Show},
     ToolRow{"Thermowindow", &makeWindow<thermo::ThermoWindow>, "OtherThermodynamics", Show},
     ToolRow{"newhelpwindow", &makeWindow<help::HelpBrowser>, "HelpHelp", Visible},
@@ -88,7 +88,7 @@ std::span<const ToolRow> toolTable() { return kTools; }
 
 void registerWindows() {
     WindowRegistry::instance().addTools(kTools);
-    installManualUpdateCheck();
+    prefs::installManualUpdateCheck();
 }
 
 }  // namespace orrimax

@@ -32,6 +32,8 @@ namespace orrimax::formula {
 using prefs::prefsFolder;
 using prefs::runLaunchWork;
 using prefs::LaunchResult;
+using prefs::UpdateCheck;
+using prefs::UpdateCheckKind;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 namespace {
 
@@ -133,8 +133,8 @@ void PreferencesWindow::saveFile() {
     FormulaSettings s = currentSettings();
     s.checkUpdates = checkUpdates_->isChecked() ? 1 : 0;
     QString problem;
-    if (!prefs::writePrefsFile(prefs::prefsFolder(), s, &problem))
+    if (!writePrefsFile(prefsFolder(), s, &problem))
         Services::get().message(this, QStringLiteral("The preferences could not be saved. ") + problem);
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs

@@ -16,7 +16,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 // Tall enough for the whole update section below the two lists.
 inline constexpr int kPrefsWidth = 291;
@@ -59,4 +59,4 @@ private:
 // there is none (a window built on its own in a test).
 FormulaSettings& currentSettings();
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs

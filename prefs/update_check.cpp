@@ -9,7 +9,7 @@
 #include "core/app/links.h"
 #include "platform/window_registry.h"
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 namespace {
 
@@ -81,4 +81,4 @@ void installManualUpdateCheck() {
         a->setUpdateMethod([] { UpdateCheck::start(UpdateCheckKind::Manual, QApplication::activeWindow()); });
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs

@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 // Where the check and the notice ask, and how long they wait.
 struct UpdateEndpoints {
@@ -58,6 +58,6 @@ private:
 // Makes the application's Check for Updates commands run a manual check.
 void installManualUpdateCheck();
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs
 
 Q_DECLARE_METATYPE(orrimax::formula::UpdateVerdict)

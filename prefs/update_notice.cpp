@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "prefs/update_check.h"
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 namespace {
 constexpr int kWidth = 588;
@@ -91,4 +91,4 @@ void UpdateNotice::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs

@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace orrimax {
+namespace orrimax::prefs {
 
 // Release notes: rich text only, nothing fetched for images or style sheets.
 class NotesBrowser : public QTextBrowser {
@@ -49,4 +49,4 @@ private:
     QPushButton* site_;
 };
 
-}  // namespace orrimax
+}  // namespace orrimax::prefs

@@ -16,6 +16,7 @@
 
 using namespace orrimax;
 using namespace orrimax::formula;
+using namespace orrimax::prefs;
 using orrimax::testing::FakeServices;
 
 namespace {
