@@ -400,7 +400,7 @@ std::vector<Interaction> interactions() {
                         return w;
                     },
                     [](int i) {
-                        QWidget* graph = oscillationsControl<QWidget>("RunCanvas");
+                        QWidget* graph = oscillationsControl<QWidget>("GraphCanvas");
                         QTest::mouseMove(watch->window->windowHandle(),
                                          graph->mapTo(watch->window, QPoint(i % 2 ? 100 : 112, 100)));
                     },

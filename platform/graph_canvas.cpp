@@ -3,7 +3,11 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointF>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/draw/picture.h"
 #include "platform/colour.h"
@@ -18,7 +22,35 @@ constexpr double kDegreesPerRadian = 180 / M_PI;
 
 bool isFill(const draw::Item& d) { return d.op == draw::Op::FillRect || d.op == draw::Op::FillOval; }
 
-void paintItem(QPainter& p, const draw::Item& d, const CanvasLook& look) {
+// A line with round ends, filled as its outline: the circles of half the
+// width around both ends joined by their common tangents. A round-capped pen
+// takes Qt's general stroker, which builds and flattens curves for both caps
+// at every draw; a plot of a thousand short segments per curve spent most of
+// its paint there. The outline's arcs have enough corners to lie within
+// 1/32 of a device pixel of the circle.
+void roundLine(QPainter& p, const QLineF& l, qreal width, qreal deviceScale) {
+    const qreal r = width / 2;
+    if (!(r > 0)) return;
+    const qreal length = l.length();
+    if (!(length > 0)) return;  // the pen draws no dot for a line without length
+    const QPointF along(l.dx() / length, l.dy() / length);
+    // Steps per half circle for a sagitta r (1 - cos(pi / 2n)) of at most 1/32 device pixel.
+    const qreal deviceRadius = r * deviceScale;
+    const int steps = std::clamp(static_cast<int>(std::ceil(std::numbers::pi * std::sqrt(deviceRadius * 4))), 4, 64);
+    const qreal c = std::cos(std::numbers::pi / steps), s = std::sin(std::numbers::pi / steps);
+    // From the right of the direction of travel round the end to its left,
+    // then round the start back again.
+    QVarLengthArray<QPointF, 130> outline(2 * (steps + 1));
+    QPointF v(along.y() * r, -along.x() * r);
+    for (int k = 0; k <= steps; ++k) {
+        outline[k] = l.p2() + v;
+        outline[k + steps + 1] = l.p1() - v;
+        v = QPointF(v.x() * c - v.y() * s, v.x() * s + v.y() * c);
+    }
+    p.drawConvexPolygon(outline.constData(), static_cast<int>(outline.size()));
+}
+
+void paintItem(QPainter& p, const draw::Item& d, const CanvasLook& look, qreal deviceScale) {
     const QColor colour = toQColor(d.color);
     const double pw = d.penWidth;
     switch (d.op) {
@@ -33,10 +65,17 @@ void paintItem(QPainter& p, const draw::Item& d, const CanvasLook& look) {
             break;
         }
         case draw::Op::Line: {
-            p.setPen(QPen(colour, pw, Qt::SolidLine, look.lineCap, Qt::RoundJoin));
             const double shift = look.sharpHairlines && pw == 1 ? 0.5 : 0;
             const double sx = d.from.x == d.to.x ? shift : 0, sy = d.from.y == d.to.y ? shift : 0;
-            p.drawLine(QLineF(d.from.x + sx, d.from.y + sy, d.to.x + sx, d.to.y + sy));
+            const QLineF line(d.from.x + sx, d.from.y + sy, d.to.x + sx, d.to.y + sy);
+            if (look.antialiased && look.lineCap == Qt::RoundCap) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                roundLine(p, line, pw, deviceScale);
+            } else {
+                p.setPen(QPen(colour, pw, Qt::SolidLine, look.lineCap, Qt::RoundJoin));
+                p.drawLine(line);
+            }
             break;
         }
         case draw::Op::FillOval:
@@ -91,10 +130,12 @@ void GraphCanvas::paintEvent(QPaintEvent*) {
     p.setClipRect(QRectF(0, 0, pic->width(), pic->height()));
     const auto& items = pic->items();
     const auto& texts = pic->texts();
+    const QTransform& device = p.deviceTransform();
+    const qreal deviceScale = std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
     if (underlay_) {
         // Fills first, so the underlay lies on the picture's background and under its lines.
         for (const draw::Item& d : items)
-            if (isFill(d)) paintItem(p, d, look_);
+            if (isFill(d)) paintItem(p, d, look_, deviceScale);
         p.save();
         underlay_(p);
         p.restore();
@@ -103,7 +144,7 @@ void GraphCanvas::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i <= items.size(); ++i) {
         while (next < texts.size() && texts[next].after == i) paintText(p, texts[next++]);
         if (i == items.size()) break;
-        if (!underlay_ || !isFill(items[i])) paintItem(p, items[i], look_);
+        if (!underlay_ || !isFill(items[i])) paintItem(p, items[i], look_, deviceScale);
     }
 }
 
