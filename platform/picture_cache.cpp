@@ -87,6 +87,12 @@ QPixmap Picture::pixmap(const QSize& logical, qreal ratio) const {
     return pm;
 }
 
+const QPixmap& Picture::keptPixmap(const QSize& logical, qreal ratio) const {
+    if (kept_.isNull() || kept_.devicePixelRatio() != ratio || kept_.deviceIndependentSize().toSize() != logical)
+        kept_ = pixmap(logical, ratio);
+    return kept_;
+}
+
 QIcon Picture::icon() const {
     if (icon_.isNull()) icon_ = QIcon(new PictureIconEngine(this));
     return icon_;

@@ -32,6 +32,9 @@ public:
     void drawNatural(QPainter& painter, const QPointF& topLeft) const;
     // Rendered for a device pixel ratio; the pixmap reports `logical` as its size.
     QPixmap pixmap(const QSize& logical, qreal ratio) const;
+    // The same, kept and rendered again only when the size or ratio changes:
+    // for a backdrop painted under every repaint of a window's controls.
+    const QPixmap& keptPixmap(const QSize& logical, qreal ratio) const;
     // An icon rendered from the picture at each size and pixel ratio it is
     // shown at (1x, 2x), made once and shared.
     QIcon icon() const;
@@ -39,6 +42,7 @@ public:
 private:
     std::unique_ptr<QSvgRenderer> renderer_;
     mutable QIcon icon_;
+    mutable QPixmap kept_;
 };
 
 using PictureRef = std::shared_ptr<const Picture>;

@@ -172,9 +172,10 @@ void QuadraticWindow::redrawGraph() {
 bool QuadraticWindow::eventFilter(QObject* watched, QEvent* event) {
     // The backdrop under every control.
     if (watched == content() && event->type() == QEvent::Paint) {
+        // Rendered once per pixel ratio: every control's repaint repaints the backdrop under it.
         QPainter p(content());
-        p.setRenderHint(QPainter::Antialiasing);
-        if (auto backdrop = picture(QStringLiteral("image144"))) backdrop->draw(p, QRectF(0, 0, 769, 380));
+        if (auto backdrop = picture(QStringLiteral("image144")))
+            p.drawPixmap(0, 0, backdrop->keptPixmap(QSize(769, 380), content()->devicePixelRatioF()));
         return false;
     }
     return ToolWindow::eventFilter(watched, event);
