@@ -448,9 +448,9 @@ void ProjectileWindow::sync() {
         const QSignalBlocker block(planets);
         planets->setCurrentIndex(model_.planetRow());
     }
-    for (std::size_t i = 0; i < kPanelLabelCount; ++i) {
-        const auto& text = model_.labels().text(PanelLabel(i));
-        auto* l = controls_.get<QLabel>(qs(kPanelLabelNames[i]));
+    for (const PanelLabelRow& row : kPanelLabels) {
+        const auto& text = model_.labels().text(row.label);
+        auto* l = controls_.get<QLabel>(qs(row.objectName));
         if (text && l && l->text() != qs(*text)) {
             l->setText(qs(*text));
             fitToText(l);
