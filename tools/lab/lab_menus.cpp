@@ -6,10 +6,12 @@
 namespace orrimax::lab {
 
 void bindLabMenus(ToolWindow& window) {
-    for (const FeatureTarget& t : kFeatureTargets) {
-        const QString target = QString::fromLatin1(t.window);
-        window.bindMenu(QString::fromLatin1(t.item), [target](int) {
-            WindowRegistry::instance().setVisible(target);
+    for (const char* item : kFeatureItems) {
+        const QString command = QString::fromLatin1(item);
+        window.bindMenu(command, [command](int) {
+            WindowRegistry& windows = WindowRegistry::instance();
+            if (const ToolRow* row = windows.toolForCommand(command); row && row->built())
+                windows.open(*row, Opens::MakeVisible);
             return true;
         });
     }

@@ -8,20 +8,13 @@ class ToolWindow;
 
 namespace orrimax::lab {
 
-struct FeatureTarget {
-    const char* item;    // Features menu item
-    const char* window;  // window made visible
-};
-
-inline constexpr FeatureTarget kFeatureTargets[] = {
-    {"FeaturesCircuits", "zadavezOro"},      {"FeaturesCalculator", "zozevuvuv"},
-    {"FeaturesForceDiagrams", "fbdsim"},     {"FeaturesZizIziz", "LabReport"},
-    {"FeaturesMotionAnalysis", "motionanalysis"}, {"FeaturesOptics", "optics"},
-    {"FeaturesOrbits", "orbits"},            {"FeaturesOscillations", "GraphWindow"},
-    {"FeaturesPeriodicTable", "daveduvov"},  {"FeaturesProjectiles", "trajectory"},
-    {"FeaturesQuadratic", "Quadratic"},      {"FeaturesRurudaruzizeZO", "relativitywindow"},
-    {"FeaturesSpectrum", "spectrum"},        {"FeaturesSuperposition", "superposition"},
-    {"FeaturesUnitConverter", "mrunit"},     {"FeaturesVectors", "vectorWindow"},
+// The Features items the lab tools answer; each opens the window the tool
+// table gives its command.
+inline constexpr const char* kFeatureItems[] = {
+    "FeaturesCircuits",      "FeaturesCalculator",  "FeaturesForceDiagrams",  "FeaturesZizIziz",
+    "FeaturesMotionAnalysis", "FeaturesOptics",     "FeaturesOrbits",         "FeaturesOscillations",
+    "FeaturesPeriodicTable", "FeaturesProjectiles", "FeaturesQuadratic",      "FeaturesRurudaruzizeZO",
+    "FeaturesSpectrum",      "FeaturesSuperposition", "FeaturesUnitConverter", "FeaturesVectors",
 };
 
 void bindLabMenus(ToolWindow& window);

@@ -220,8 +220,8 @@ private slots:
             QWidget* w = WindowRegistry::instance().show(QString::fromLatin1(lab));
             QVERIFY(w);
             auto* tool = qobject_cast<ToolWindow*>(w);
-            for (const FeatureTarget& t : kFeatureTargets)
-                QVERIFY2(tool->menuHandlers().binds(QString::fromLatin1(t.item)), t.item);
+            for (const char* item : kFeatureItems)
+                QVERIFY2(tool->menuHandlers().binds(QString::fromLatin1(item)), item);
             for (const char* other : {"FeaturesNumberBin", "FeaturesGravity", "OtherThermodynamics",
                                       "FeaturesResistorColorBands", "OtherVisualVectorAddition",
                                       "FeaturesShowmainformulawindow"})
