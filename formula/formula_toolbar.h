@@ -1,18 +1,15 @@
 #pragma once
 // The main toolbar: nineteen icon buttons in three groups split by two
-// flexible spaces. It decides nothing; a click reports the button's caption.
-#include <QToolBar>
+// flexible spaces (core/app/toolbar_catalogue.h). A click reports the button's
+// caption; the formula window dispatches on it.
+#include "platform/icon_toolbar.h"
 
 namespace orrimax::formula {
 
-class FormulaToolbar : public QToolBar {
+class FormulaToolbar : public IconToolbar {
     Q_OBJECT
 public:
     explicit FormulaToolbar(QWidget* parent = nullptr);
-
-signals:
-    // A push button was clicked; dispatch goes by its caption.
-    void buttonClicked(const QString& caption);
 };
 
 }  // namespace orrimax::formula

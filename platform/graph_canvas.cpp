@@ -58,7 +58,9 @@ void paintItem(QPainter& p, const draw::Item& d, const CanvasLook& look, qreal d
             p.fillRect(QRectF(d.from.x, d.from.y, d.size.w, d.size.h), colour);
             break;
         case draw::Op::StrokeRect: {
+            // Mitred, so the corners are as solid as the sides at every pixel ratio.
             QPen pen(colour, pw);
+            pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(d.from.x + pw / 2, d.from.y + pw / 2, d.size.w - pw, d.size.h - pw));

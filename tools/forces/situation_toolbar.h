@@ -1,18 +1,15 @@
 #pragma once
 // The force-diagram window's toolbar: the thirteen situation buttons "A" to
-// "M" with their icons, centred between two flexible spaces. It decides
-// nothing; a click reports the button's caption.
-#include <QToolBar>
+// "M" with their icons, centred between two flexible spaces. A click reports
+// the button's caption; the window dispatches on it.
+#include "platform/icon_toolbar.h"
 
 namespace orrimax::forces {
 
-class SituationToolbar : public QToolBar {
+class SituationToolbar : public IconToolbar {
     Q_OBJECT
 public:
     explicit SituationToolbar(QWidget* parent = nullptr);
-
-signals:
-    void buttonClicked(const QString& caption);
 };
 
 }  // namespace orrimax::forces

@@ -1,0 +1,31 @@
+#pragma once
+// The kit's toolbar: icon buttons with their captions under them and flexible
+// spaces between groups, built from rows. It decides nothing: a click reports
+// the button's caption, and the window dispatches on it.
+#include <QString>
+#include <QToolBar>
+#include <span>
+
+namespace orrimax {
+
+struct ToolbarItem {
+    QString name;     // object name of the button and its action
+    QString caption;  // empty: a flexible space
+    QString icon;     // picture name
+    QString spoken;   // accessible name; the caption when empty
+};
+
+class IconToolbar : public QToolBar {
+    Q_OBJECT
+public:
+    IconToolbar(const QString& objectName, int iconSize, const QString& styleSheet, QWidget* parent = nullptr);
+
+    // Adds the rows in order. `keepToolTips`: leave each button's caption as
+    // its tool tip (a toolbar whose captions say it all clears them).
+    void addItems(std::span<const ToolbarItem> items, bool keepToolTips);
+
+signals:
+    void buttonClicked(const QString& caption);
+};
+
+}  // namespace orrimax
