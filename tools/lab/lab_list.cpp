@@ -87,14 +87,16 @@ bool LabList::startEditing(int row, int column) {
 
 void LabList::editorOpened(QLineEdit* editor, int row, int column) {
     editor_ = editor;
+    editorObject_ = editor;
     editedRow_ = row;
     editedColumn_ = column;
     editor->installEventFilter(this);
     connect(editor, &QLineEdit::textChanged, this, [this, row, column](const QString& text) {
         emit cellEdited(row, column, text);
     });
-    connect(editor, &QObject::destroyed, this, [this, editor] {
-        if (editor_ == editor || !editor_) {
+    // Compared as objects: while it is destroyed the editor is no longer a QLineEdit.
+    connect(editor, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone == editorObject_ || editor_.isNull()) {
             editedRow_ = -1;
             editedColumn_ = -1;
         }

@@ -48,6 +48,7 @@ private:
 
     std::vector<int> valueColumns_;
     QPointer<QLineEdit> editor_;
+    const QObject* editorObject_ = nullptr;  // the same editor, for comparing while it is destroyed
     int editedRow_ = -1, editedColumn_ = -1;
 };
 

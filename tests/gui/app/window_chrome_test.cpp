@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTest>
 
 #include "platform/app.h"
@@ -130,12 +131,12 @@ private slots:
     }
 
     void quitReachesADialog() {
-        QWidget* main = WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+        QPointer<QWidget> main = WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
         QWidget* about = WindowRegistry::instance().show(QStringLiteral("aboutwindow"));
         QVERIFY(QTest::qWaitForWindowActive(about));
         QTest::keyClick(about, Qt::Key_Q, Qt::ControlModifier);
         // Quit closes every window.
-        QTRY_VERIFY(!main->isVisible());
+        QTRY_VERIFY(!main || !main->isVisible());  // a closed main window may be gone already
         QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("aboutwindow")));
     }
 };

@@ -127,7 +127,8 @@ private slots:
         QWidget* other = WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
         other->activateWindow();
         t->activateWindow();
-        QApplication::sendEvent(t, new QEvent(QEvent::WindowActivate));
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(t, &activated);
         openTour();
         QCOMPARE(t->page(), 3);
         QCOMPARE(t->pages()->currentIndex(), 3);
