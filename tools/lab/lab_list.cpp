@@ -117,7 +117,7 @@ void LabList::selectEditedText() {
 }
 
 bool LabList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editor_ || event->type() != QEvent::KeyPress) return QTableWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || watched != editorObject_) return QTableWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const int r = editedRow_, c = editedColumn_;
     const int last = rowCount() - 1;
