@@ -85,6 +85,16 @@ bool LabList::startEditing(int row, int column) {
     return true;
 }
 
+// Editors (the open one, and closed ones not yet deleted) are children
+// destroyed after this list's own destructor has run: none may call back
+// into the list.
+LabList::~LabList() {
+    for (QLineEdit* editor : findChildren<QLineEdit*>()) {
+        editor->removeEventFilter(this);
+        disconnect(editor, nullptr, this, nullptr);
+    }
+}
+
 void LabList::editorOpened(QLineEdit* editor, int row, int column) {
     editor_ = editor;
     editorObject_ = editor;

@@ -20,6 +20,7 @@ class LabList : public QTableWidget {
     Q_OBJECT
 public:
     LabList(const QStringList& headings, std::vector<int> valueColumns, QWidget* parent = nullptr);
+    ~LabList() override;
 
     // Replaces the rows; `texts(row, column)` gives each cell's text.
     void setRows(int rows, const std::function<QString(int, int)>& texts);
