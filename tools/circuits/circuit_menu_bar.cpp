@@ -1,23 +1,16 @@
 #include "tools/circuits/circuit_menu_bar.h"
 
-#include "platform/text.h"
-
-#include <QAction>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
+#include <QString>
 #include <array>
 
 #include "core/app/menu_catalogue.h"
 #include "core/circuits/circuit_cells.h"
-#include "platform/menu_router.h"
+#include "platform/window_menu_bar.h"
 
 namespace orrimax::circuits {
 namespace {
 
 using K = MenuKind;
-
 
 // File, Edit, Select in building order. The Select captions are the rows of
 // the component pop-up.
@@ -44,41 +37,7 @@ const std::array<MenuEntry, 17> kEntries{{
 }  // namespace
 
 QMenuBar* makeCircuitMenuBar(QWidget* window) {
-    auto* bar = new QMenuBar(window);
-    bar->setObjectName(QStringLiteral("circuitMenuBar"));
-    QHash<QString, QMenu*> menus;
-    QPointer<QWidget> target(window);
-    for (const MenuEntry& e : kEntries) {
-        const QString name = qs(e.name);
-        if (e.kind == K::Menu) {
-            QMenu* menu = bar->addMenu(qs(e.caption));
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            menus.insert(name, menu);
-            continue;
-        }
-        QMenu* menu = menus.value(qs(e.parent));
-        switch (e.kind) {
-            case K::Separator: menu->addSeparator()->setObjectName(name); break;
-            case K::Quit:
-            case K::StandardEdit:
-                // The application's own entries: the same quit and editing behaviour everywhere.
-                if (QAction* shared = MenuRouter::instance().action(name)) menu->addAction(shared);
-                break;
-            case K::Item: {
-                auto* act = menu->addAction(qs(e.caption));
-                act->setObjectName(name);
-                act->setShortcut(QKeySequence(qs(portableShortcut(e.shortcut))));
-                act->setShortcutContext(Qt::WindowShortcut);
-                QObject::connect(act, &QAction::triggered, bar, [target, name] {
-                    if (target) MenuRouter::instance().dispatch(name, -1, target);
-                });
-                break;
-            }
-            default: break;
-        }
-    }
-    return bar;
+    return makeWindowMenuBar(window, QStringLiteral("circuitMenuBar"), kEntries);
 }
 
 }  // namespace orrimax::circuits

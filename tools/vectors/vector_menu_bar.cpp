@@ -1,18 +1,13 @@
 #include "tools/vectors/vector_menu_bar.h"
 
-#include <QAction>
-#include <QHash>
-#include <QKeySequence>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
+#include <QString>
 #include <array>
 #include <string>
 
 #include "core/app/links.h"
 #include "core/app/menu_catalogue.h"
-#include "platform/menu_router.h"
-#include "platform/text.h"
+#include "platform/window_menu_bar.h"
+
 
 namespace orrimax::vectors {
 namespace {
@@ -76,49 +71,7 @@ const std::array<MenuEntry, 47> kEntries{{
 }  // namespace
 
 QMenuBar* makeVectorMenuBar(QWidget* window) {
-    auto* bar = new QMenuBar(window);
-    bar->setObjectName(QStringLiteral("vectorMenu"));
-    QHash<QString, QMenu*> menus;
-    QPointer<QWidget> target(window);
-    for (const MenuEntry& e : kEntries) {
-        const QString name = qs(e.name);
-        if (e.kind == K::Menu) {
-            QMenu* menu = bar->addMenu(qs(e.caption));
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            menus.insert(name, menu);
-            // Commands nobody handles yet (tools still to come) are greyed.
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, target] {
-                for (QAction* a : menu->actions()) {
-                    if (a->isSeparator() || a->property("routed").toBool() == false) continue;
-                    a->setEnabled(target && MenuRouter::instance().isBound(a->objectName(), target));
-                }
-            });
-            continue;
-        }
-        QMenu* menu = menus.value(qs(e.parent));
-        switch (e.kind) {
-            case K::Separator: menu->addSeparator()->setObjectName(name); break;
-            case K::Quit:
-            case K::StandardEdit:
-                // The application's own entries: the same quit and editing behaviour everywhere.
-                if (QAction* shared = MenuRouter::instance().action(name)) menu->addAction(shared);
-                break;
-            case K::Item: {
-                auto* act = menu->addAction(qs(e.caption));
-                act->setObjectName(name);
-                act->setProperty("routed", true);
-                if (!e.shortcut.empty()) act->setShortcut(QKeySequence(qs(portableShortcut(e.shortcut))));
-                act->setShortcutContext(Qt::WindowShortcut);
-                QObject::connect(act, &QAction::triggered, bar, [target, name] {
-                    if (target) MenuRouter::instance().dispatch(name, -1, target);
-                });
-                break;
-            }
-            default: break;
-        }
-    }
-    return bar;
+    return makeWindowMenuBar(window, QStringLiteral("vectorMenu"), kEntries);
 }
 
 }  // namespace orrimax::vectors
