@@ -8,7 +8,6 @@
 #include "core/app/menu_catalogue.h"
 #include "platform/window_menu_bar.h"
 
-
 namespace orrimax::vectors {
 namespace {
 
