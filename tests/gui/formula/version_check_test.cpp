@@ -65,10 +65,23 @@ class VersionCheckTest : public QObject {
     void publish(int status, const QByteArray& body) {
         server->replies.insert("/version", LocalServer::http(status, body));
     }
+    // Deadlines: generous ones that a server which answers never meets, even on a
+    // loaded machine under the sanitizers; short ones for the silent-server cases.
+    static void setDeadlines(int inactivityMs, int overallMs) {
+        UpdateEndpoints& e = UpdateEndpoints::current();
+        e.versionHttp.inactivityMs = inactivityMs;
+        e.versionHttp.overallMs = overallMs;
+        e.notesHttp = e.versionHttp;
+    }
+    struct ShortDeadlines {
+        ShortDeadlines() { setDeadlines(300, 1500); }
+        ~ShortDeadlines() { setDeadlines(5000, 10000); }
+    };
+
     UpdateVerdict check(UpdateCheckKind kind) {
         UpdateCheck* c = UpdateCheck::start(kind);
         QSignalSpy spy(c, &UpdateCheck::finished);
-        [&] { QVERIFY(spy.wait(5000)); }();
+        [&] { QVERIFY(spy.wait(15000)); }();
         return spy.isEmpty() ? UpdateVerdict::Failed : spy.first().first().value<UpdateVerdict>();
     }
     QWidget* notice() const { return WindowRegistry::instance().existing(QStringLiteral("updatewindow")); }
@@ -87,9 +100,7 @@ private slots:
         UpdateEndpoints& e = UpdateEndpoints::current();
         e.version = server->url("/version");
         e.releaseNotes = server->url("/notes");
-        e.versionHttp.inactivityMs = 300;
-        e.versionHttp.overallMs = 1500;
-        e.notesHttp = e.versionHttp;
+        setDeadlines(5000, 10000);
         WindowRegistry::instance().add(QStringLiteral("updatewindow"), [] { return new UpdateNotice(); });
     }
 
@@ -173,6 +184,7 @@ private slots:
     }
 
     void silentServerTimesOut() {
+        const ShortDeadlines deadlines;
         server->replies.remove("/version");
         QElapsedTimer clock;
         clock.start();
@@ -192,6 +204,7 @@ private slots:
     }
 
     void oneManualCheckAtATime() {
+        const ShortDeadlines deadlines;
         server->replies.remove("/version");
         UpdateCheck* first = UpdateCheck::start(UpdateCheckKind::Manual);
         QCOMPARE(UpdateCheck::start(UpdateCheckKind::Manual), first);
