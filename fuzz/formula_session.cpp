@@ -11,19 +11,19 @@ using orrimax::fuzz::require;
 
 namespace {
 
-constexpr orrimax::NavKey kKeys[] = {orrimax::NavKey::Left,   orrimax::NavKey::Right, orrimax::NavKey::Up,
-                                     orrimax::NavKey::Down,   orrimax::NavKey::Return, orrimax::NavKey::Enter,
-                                     orrimax::NavKey::Other};
+constexpr orrimax::formula::NavKey kKeys[] = {orrimax::formula::NavKey::Left,   orrimax::formula::NavKey::Right, orrimax::formula::NavKey::Up,
+                                     orrimax::formula::NavKey::Down,   orrimax::formula::NavKey::Return, orrimax::formula::NavKey::Enter,
+                                     orrimax::formula::NavKey::Other};
 
 // Rows the engine is asked about include a few beyond the five fields.
 int row(FuzzInput& in) { return in.pick(7) - 1; }
 
-void check(const orrimax::FormulaSession& s) {
+void check(const orrimax::formula::FormulaSession& s) {
     require(s.rowsShown() >= 0 && s.rowsShown() <= 5, "at most five rows are shown");
     for (int r = 0; r < 5; ++r) require(s.fieldText(r).size() < 4096, "a field's text stays bounded");
     const int unknown = s.unknownOf(s.key());
     require(unknown == -1 || (unknown >= 1 && unknown <= 5), "the unknown is a field or none");
-    require(s.slider().position >= 0 && s.slider().position <= orrimax::SliderStrip::kLastPosition,
+    require(s.slider().position >= 0 && s.slider().position <= orrimax::formula::SliderStrip::kLastPosition,
             "the slider stays on its scale");
 }
 
@@ -31,7 +31,7 @@ void check(const orrimax::FormulaSession& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    orrimax::FormulaSession s;
+    orrimax::formula::FormulaSession s;
     s.applySettings({.roundingType = in.pick(8) - 1, .calcMode = in.pick(3), .checkUpdates = 0});
     s.open();
     for (int step = 0; step < 64 && !in.empty(); ++step) {
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 11: (in.pick(2) ? s.liveCalculation() : s.classicCalculation()); break;
         case 12: s.clearFormula(); break;
         case 13: (in.pick(2) ? s.incrementSlider() : s.decrementSlider()); break;
-        case 14: s.setSliderPosition(in.pick(orrimax::SliderStrip::kLastPosition + 1)); break;
+        case 14: s.setSliderPosition(in.pick(orrimax::formula::SliderStrip::kLastPosition + 1)); break;
         case 15: {
             const std::string bound = in.text(24);
             (in.pick(2) ? s.editInitialBound(bound) : s.editFinalBound(bound));

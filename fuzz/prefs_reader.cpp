@@ -9,8 +9,8 @@ using orrimax::fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view content(reinterpret_cast<const char*>(data), size);
-    const orrimax::FormulaSettings read = orrimax::parsePrefs(content);
-    const orrimax::FormulaSettings again = orrimax::parsePrefs(orrimax::formatPrefs(read));
+    const orrimax::FormulaSettings read = orrimax::formula::parsePrefs(content);
+    const orrimax::FormulaSettings again = orrimax::formula::parsePrefs(orrimax::formula::formatPrefs(read));
     require(again.roundingType == read.roundingType, "rounding survives a rewrite");
     require(again.checkUpdates == read.checkUpdates, "launch check survives a rewrite");
     require(again.calcMode == read.calcMode, "calculation mode survives a rewrite");
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lineEnds >= 4 && content.find('\r') == std::string_view::npos) {
         std::string longer(content);
         longer += "7\n1\n1\n";
-        const orrimax::FormulaSettings extended = orrimax::parsePrefs(longer);
+        const orrimax::FormulaSettings extended = orrimax::formula::parsePrefs(longer);
         require(extended.roundingType == read.roundingType && extended.checkUpdates == read.checkUpdates &&
                     extended.calcMode == read.calcMode,
                 "lines after the fourth are ignored");

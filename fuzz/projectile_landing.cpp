@@ -31,7 +31,7 @@ double value(FuzzInput& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    orrimax::LandingTerms t;
+    orrimax::projectile::LandingTerms t;
     t.v0 = std::fabs(value(in));
     t.theta = value(in);
     t.g = std::fabs(value(in));
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(t.v0) || !std::isfinite(t.theta) || !std::isfinite(t.g) || !std::isfinite(t.yi) ||
         !std::isfinite(t.yL) || !std::isfinite(t.k))
         return 0;  // the fields read finite numbers only
-    const orrimax::LandingResult march = orrimax::marchLandingTime(t, t.v0, maxSteps);
-    const orrimax::LandingResult search = orrimax::findLandingTime(t, t.v0, maxSteps);
+    const orrimax::projectile::LandingResult march = orrimax::projectile::marchLandingTime(t, t.v0, maxSteps);
+    const orrimax::projectile::LandingResult search = orrimax::projectile::findLandingTime(t, t.v0, maxSteps);
     require(search.status == march.status, "the search ends as the march does");
     require(search.steps == march.steps, "the search takes the march's step count");
-    if (march.status == orrimax::LandingStatus::Landed) require(search.time == march.time, "the same landing time");
+    if (march.status == orrimax::projectile::LandingStatus::Landed) require(search.time == march.time, "the same landing time");
     return 0;
 }
