@@ -3,8 +3,10 @@
 // place of the real ones, then the application started as at launch (windows
 // registered, menus bound).
 #include <QStandardPaths>
+#include <QTest>
 
 #include "app/startup.h"
+#include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
 namespace orrimax::testing {
@@ -14,5 +16,16 @@ inline App* startTestApplication(FakeServices& services) {
     Services::install(&services);
     return startApplication();
 }
+
+// Opens the registered window `name` as a W and waits until it is on screen;
+// false when it is not one or never shows.
+template <class W>
+bool openExposed(W*& window, const char* name) {
+    window = qobject_cast<W*>(WindowRegistry::instance().show(QString::fromLatin1(name)));
+    return window && QTest::qWaitForWindowExposed(window);
+}
+
+// Deletes the registered window `name` if it is open, so the next test builds it afresh.
+inline void deleteWindow(const char* name) { delete WindowRegistry::instance().existing(QString::fromLatin1(name)); }
 
 }  // namespace orrimax::testing

@@ -22,6 +22,7 @@
 using namespace orrimax;
 using namespace orrimax::calculator;
 using orrimax::testing::FakeServices;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class CalculatorWindowTest : public QObject {
@@ -42,9 +43,7 @@ class CalculatorWindowTest : public QObject {
     }
     void keypad(Qt::Key key) { QTest::keyClick(display(), key, Qt::KeypadModifier); }
     void open() {
-        window = qobject_cast<CalculatorWindow*>(WindowRegistry::instance().show(QStringLiteral("zozevuvuv")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "zozevuvuv"));
     }
 
 private slots:

@@ -23,6 +23,8 @@
 using namespace orrimax;
 using namespace orrimax::motion;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class MotionWindowTest : public QObject {
@@ -55,9 +57,7 @@ class MotionWindowTest : public QObject {
     QString chosenCell(int column) { return find<QTableWidget>("motionlist1")->item(0, column)->text(); }
     const MotionTable& table() { return window->tableModel().table(); }
     void open() {
-        window = qobject_cast<MotionWindow*>(WindowRegistry::instance().show(QStringLiteral("motionanalysis")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "motionanalysis"));
     }
 
 private slots:
@@ -66,7 +66,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("motionanalysis"))) delete w;
+        deleteWindow("motionanalysis");
     }
 
     void opensWithTheDefaults() {

@@ -21,6 +21,8 @@
 using namespace orrimax;
 using namespace orrimax::optics;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 namespace {
@@ -52,9 +54,7 @@ class OpticsWindowTest : public QObject {
         else QTest::keyClicks(e, typed);
     }
     void open() {
-        window = qobject_cast<OpticsWindow*>(WindowRegistry::instance().show(QStringLiteral("optics")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "optics"));
     }
 
 private slots:
@@ -63,7 +63,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("optics"))) delete w;
+        deleteWindow("optics");
     }
 
     void opensWithTheFirstComputation() {

@@ -19,6 +19,8 @@
 using namespace orrimax;
 using namespace orrimax::optics;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class SpectrumWindowTest : public QObject {
@@ -29,9 +31,7 @@ class SpectrumWindowTest : public QObject {
     QString text(const char* name) { return qobject_cast<QLabel*>(window->control(QString::fromLatin1(name)))->text(); }
     QSlider* slider() { return qobject_cast<QSlider*>(window->control(QStringLiteral("slider"))); }
     void open() {
-        window = qobject_cast<SpectrumWindow*>(WindowRegistry::instance().show(QStringLiteral("spectrum")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "spectrum"));
     }
 
 private slots:
@@ -40,7 +40,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("spectrum"))) delete w;
+        deleteWindow("spectrum");
     }
 
     void opensWithItsLayoutTexts() {

@@ -22,6 +22,8 @@
 using namespace orrimax;
 using namespace orrimax::orbits;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class OrbitsWindowTest : public QObject {
@@ -48,9 +50,7 @@ class OrbitsWindowTest : public QObject {
     }
     QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
     void open() {
-        window = qobject_cast<OrbitsWindow*>(WindowRegistry::instance().show(QStringLiteral("orbits")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "orbits"));
     }
     QImage canvasImage() { return control("Canvas1")->grab().toImage(); }
 
@@ -63,7 +63,7 @@ private slots:
         open();
     }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("orbits"))) delete w;
+        deleteWindow("orbits");
     }
 
     void opensOnVenusAndTheOrbitPage() {

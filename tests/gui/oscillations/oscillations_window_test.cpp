@@ -23,6 +23,8 @@
 using namespace orrimax;
 using namespace orrimax::oscillations;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class OscillationsWindowTest : public QObject {
@@ -52,9 +54,7 @@ class OscillationsWindowTest : public QObject {
     QComboBox* combo(const char* name) { return qobject_cast<QComboBox*>(control(name)); }
     QImage graph() { return control("GraphCanvas")->grab().toImage(); }
     void open() {
-        window = qobject_cast<OscillationsWindow*>(WindowRegistry::instance().show(QStringLiteral("GraphWindow")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "GraphWindow"));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -65,7 +65,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("GraphWindow"))) delete w;
+        deleteWindow("GraphWindow");
     }
 
     void opensOnTheSpringAndTheGraph() {

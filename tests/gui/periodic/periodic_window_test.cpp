@@ -25,6 +25,8 @@
 using namespace orrimax;
 using namespace orrimax::periodic;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class PeriodicWindowTest : public QObject {
@@ -68,9 +70,7 @@ class PeriodicWindowTest : public QObject {
         QTest::keyClicks(e, typed);
     }
     void open() {
-        window = qobject_cast<PeriodicWindow*>(WindowRegistry::instance().show(QStringLiteral("daveduvov")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "daveduvov"));
     }
 
 private slots:
@@ -79,7 +79,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("daveduvov"))) delete w;
+        deleteWindow("daveduvov");
     }
 
     void opensWithItsInitialTexts() {

@@ -25,10 +25,11 @@
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
 #include "platform/picture_canvas.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::openExposed;
 using namespace orrimax::projectile;
 
 namespace {
@@ -73,9 +74,7 @@ private slots:
 
     void init() {
         services.messages.clear();
-        window = qobject_cast<ProjectileWindow*>(WindowRegistry::instance().show(QStringLiteral("trajectory")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "trajectory"));
     }
     void cleanup() {
         if (auto* box = ProjectileAbout::existing()) delete box;

@@ -16,13 +16,14 @@
 #include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
-#include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 #include "tools/thermo/contact_dialog.h"
 #include "tools/thermo/run_table.h"
 #include "tools/thermo/thermo_window.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::openExposed;
 using namespace orrimax::thermo;
 
 class ThermoWindowTest : public QObject {
@@ -69,9 +70,7 @@ private slots:
 
     void init() {
         services.messages.clear();
-        window = qobject_cast<ThermoWindow*>(WindowRegistry::instance().show(QStringLiteral("Thermowindow")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "Thermowindow"));
     }
     void cleanup() { WindowRegistry::instance().closeAll(); }
 

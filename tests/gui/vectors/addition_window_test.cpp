@@ -23,6 +23,8 @@
 using namespace orrimax;
 using namespace orrimax::vectors;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class AdditionWindowTest : public QObject {
@@ -55,9 +57,7 @@ class AdditionWindowTest : public QObject {
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
     }
     void open() {
-        window = qobject_cast<AdditionWindow*>(WindowRegistry::instance().show(QStringLiteral("oldvectorWindow")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "oldvectorWindow"));
     }
 
 private slots:
@@ -69,7 +69,7 @@ private slots:
         open();
     }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("oldvectorWindow"))) delete w;
+        deleteWindow("oldvectorWindow");
     }
 
     void opensWithAnEmptyGrid() {

@@ -24,6 +24,8 @@
 using namespace orrimax;
 using namespace orrimax::vectors;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class VectorWindowTest : public QObject {
@@ -55,9 +57,7 @@ class VectorWindowTest : public QObject {
                           Qt::LeftButton);
     }
     void open() {
-        window = qobject_cast<VectorWindow*>(WindowRegistry::instance().show(QStringLiteral("vectorWindow")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "vectorWindow"));
     }
 
 private slots:
@@ -69,7 +69,7 @@ private slots:
         open();
     }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("vectorWindow"))) delete w;
+        deleteWindow("vectorWindow");
     }
 
     void opensWithVectorOneAndItsOwnMenuBar() {

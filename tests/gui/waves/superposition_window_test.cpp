@@ -23,6 +23,8 @@
 using namespace orrimax;
 using namespace orrimax::waves;
 using orrimax::testing::FakeServices;
+using orrimax::testing::deleteWindow;
+using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 
 class SuperpositionWindowTest : public QObject {
@@ -50,9 +52,7 @@ class SuperpositionWindowTest : public QObject {
         return n;
     }
     void open() {
-        window = qobject_cast<SuperpositionWindow*>(WindowRegistry::instance().show(QStringLiteral("superposition")));
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(openExposed(window, "superposition"));
     }
 
 private slots:
@@ -61,7 +61,7 @@ private slots:
     }
     void init() { open(); }
     void cleanup() {
-        if (QWidget* w = WindowRegistry::instance().existing(QStringLiteral("superposition"))) delete w;
+        deleteWindow("superposition");
     }
 
     void opensWithItsOwnValuesNotTheFields() {
