@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the windows' absolute geometry. Sizes are points of the
-// original layouts; fonts are set as pixel sizes of the same number so that
+// Helpers for the windows' absolute geometry. Sizes are points of each
+// window's layout table; fonts are set as pixel sizes of the same number so that
 // every layout holds with the fonts of this system.
 #include <QFont>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // Small containers of the window kit: segments that select a page and a tab
-// panel of pages. Each keeps the original layout's window coordinates for the
-// controls it holds.
+// panel of pages. Each places the controls it holds at their window coordinates,
+// so a control's row in its layout table reads the same inside a panel.
 #include <QColor>
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every top-level window: a fixed-geometry content area laid out in
-// the original points, the window's own menu commands, and the main menu bar
+// points from its layout table, the window's own menu commands, and the main menu bar
 // unless the window carries a bar of its own. Dialogs, tool palettes and
 // windows narrower than the main bar carry no bar at all (it would be
 // squeezed into a chevron); the main bar's shortcuts still reach them.

@@ -24,7 +24,7 @@ constexpr qint64 kMaxPrefsBytes = 4096;
 
 }  // namespace
 
-// The product's folder directly inside the user's application-data folder.
+// Orrimax's folder directly inside the user's application-data folder.
 QString prefsFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Orrimax"));
 }

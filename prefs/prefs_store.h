@@ -1,6 +1,6 @@
 #pragma once
 // The preferences file, read by the first formula window of a run and written
-// by it and by the preferences window: the product's folder
+// by it and by the preferences window: Orrimax's folder
 // in the user's application-data folder and the preferences file in it.
 // A missing file is a first launch: the defaults are written and the first
 // launch runs with the launch check off. A regular file that exists is read,
@@ -20,7 +20,7 @@ struct LaunchResult {
                                // read or saved, naming the file; empty when fine
 };
 
-// The product's folder: the application-data folder of this user.
+// Orrimax's folder: the application-data folder of this user.
 QString prefsFolder();
 QString prefsFilePath(const QString& folder);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The update notice: a small floating window that names the published
 // version, the running one, shows the release notes and offers to download
-// the new version or visit the product's site. The server's texts are shown
+// the new version or visit Orrimax's site. The server's texts are shown
 // as plain text and the notes without running anything or loading anything
 // further; their links open in the user's browser.
 #include <QTextBrowser>

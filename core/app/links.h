@@ -27,7 +27,7 @@ inline constexpr std::string_view kSheetMathematics = "https://www.example.com/o
 inline constexpr std::string_view kManual = "https://www.example.com/orrimax/pdfs/Manual.pdf";
 
 // The published version number (plain text), the release notes of the
-// newest version, and the product's disk image; the paths are fixed.
+// newest version, and Orrimax's disk image; the paths are fixed.
 inline constexpr std::string_view kUpdateVersion =
     "https://updates.example.com/download/autoupdate/orrimax/Mac_orrimax_version.text";
 inline constexpr std::string_view kReleaseNotes =

@@ -1,5 +1,5 @@
 #pragma once
-// The preferences file "OrrimaxPrefs" in the product's folder "Orrimax" of the
+// The preferences file "OrrimaxPrefs" in Orrimax's folder "Orrimax" of the
 // user's application-data folder. Four ASCII lines, each ended by a line end:
 //   1 "Orrimax Preferences  - Do not modify!" (read and ignored)
 //   2 rounding setting, decimal (0 thousandths, 1 hundredths, 2 tenths,

@@ -1,6 +1,6 @@
 // Force: newtons, dynes and pounds-force; pressure: atmospheres, bars,
 // centimetres and inches of mercury, pascals. Exact: the dyne (1e-5 N), the
-// bar (1e5 Pa), the standard atmosphere (101325 Pa, 76 cmHg). The product's
+// bar (1e5 Pa), the standard atmosphere (101325 Pa, 76 cmHg). Rounded
 // literals of three to eight significant digits: the pound-force (4.4482 N,
 // 0.2248 lbf per N, 444822 dyn on its own) and every factor of the mercury
 // columns and of atmospheres against bars.

@@ -1,9 +1,10 @@
 // Length: inches, feet, yards and miles; millimetres to kilometres;
 // astronomical units and light years. Rows 4 and 9 separate the three groups.
 // Exact: the inch is 25.4 mm, the foot 12 in, the yard 3 ft, the mile 5280 ft.
-// The product's rounded literals: the metric-to-imperial factors (0.0393701
-// in per mm), feet to miles (x 0.000189), miles to metric (1609340 mm), and
-// every factor of the astronomical unit and the light year.
+// Rounded literals, kept as given so results match the tables: the
+// metric-to-imperial factors (0.0393701 in per mm), feet to miles
+// (x 0.000189), miles to metric (1609340 mm), and every factor of the
+// astronomical unit and the light year.
 #include "core/units/unit_rows.h"
 
 namespace orrimax::units {

@@ -1,8 +1,9 @@
 // Mass: troy ounces, avoirdupois pounds and short tons; row 3 separates them
 // from grams and kilograms. Exact: the short ton of 2000 pounds and the
-// kilogram. The product's rounded literals (six significant digits, from a
-// troy ounce of 31.1035 g and a pound of 453.592 g): every other factor, so a
-// pound reads 0.000499999 tons, not 0.0005.
+// kilogram. Rounded literals, kept as given so results match the tables
+// (six significant digits, from a troy ounce of 31.1035 g and a pound of
+// 453.592 g): every other factor, so a pound reads 0.000499999 tons, not
+// 0.0005.
 #include "core/units/unit_rows.h"
 
 namespace orrimax::units {

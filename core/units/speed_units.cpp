@@ -1,7 +1,7 @@
 // Speed: miles, feet and kilometres per hour, minute or second, and metres per
 // second. Exact: the factors among miles, feet and kilometres per minute and
 // second written in full (88 ft/s per mi/min, 0.3048 m/s per ft/s, 3.6 km/h
-// per m/s). Many others are the product's literals of a few significant
+// per m/s). Many others are the converter's literals of a few significant
 // digits (mi/h to km/h is x 1.6092982, ft/h to m/s x 8.47e-05); feet per hour
 // to miles per hour is the one division.
 #include "core/units/unit_rows.h"

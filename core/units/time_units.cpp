@@ -1,5 +1,5 @@
 // Time: nanoseconds to years. Exact: the SI prefixes, the minute (60 s), hour,
-// day and week. The product's rounded literals (six significant digits): every
+// day and week. Rounded literals (six significant digits, kept as given): every
 // factor into minutes and longer from a shorter unit, and every factor of the
 // month (730 hours) and of the year (365.253 days); a year is 12.0083 months.
 #include "core/units/unit_rows.h"

@@ -4,7 +4,7 @@
 // carries, for every row of its kind, the operations that turn a value in
 // this unit into a value in that row's unit.
 //
-// The factors are the product's own literals, one per ordered pair of units,
+// The factors are the converter's own literals, one per ordered pair of units,
 // not derived from a base unit: many are rounded to six (some to three or
 // eight) significant digits, so the two directions of a pair need not be
 // exact reciprocals (feet to miles is x 0.000189, not / 5280). Temperatures

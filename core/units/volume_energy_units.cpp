@@ -1,9 +1,9 @@
 // Volume: US liquid pint, quart and gallon, litre and cubic metre. Exact: the
-// gallon of 4 quarts and 8 pints, and the litre (0.001 m^3). The product's
+// gallon of 4 quarts and 8 pints, and the litre (0.001 m^3). Rounded
 // literals: the gallon is 3.7854118 L (eight digits of 3.785411784), and the
 // litre-to-US factors carry eight digits.
 // Energy: International Table BTU (1055.0559 J) and calorie (4.1868 J),
-// electron volt, joule and watt-hour (3600 J). The product's literals: every
+// electron volt, joule and watt-hour (3600 J). Rounded literals: every
 // factor except calories and watt-hours to joules; the electron volt is taken
 // as 1.6022e-19 J one way and 6.25e+18 eV per joule the other.
 #include "core/units/unit_rows.h"

@@ -22,7 +22,7 @@ public:
     explicit ProjectileWindow(QWidget* parent = nullptr);
 
     const SimulatorModel& model() const { return model_; }
-    // The control of that name (the original layout's name), or nullptr.
+    // The control of that name (as the control table names it), or nullptr.
     QWidget* control(const QString& name) const { return controls_.find(name); }
     // Device pixels per point of the display the window is on.
     float scalingFactor() const { return float(devicePixelRatioF()); }

@@ -9,8 +9,8 @@ using K = CalcKind;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr double kDefault = 13;
 
-// The sums stand just right of their captions "Σx =" and "Σy =", which this
-// system's font draws wider than the original's.
+// The sums stand just right of their captions "Σx =" and "Σy =", which DejaVu
+// draws wider than the layout's nominal widths.
 // clang-format off
 constexpr std::array<CalcControl, 44> kControls{{
     {K::GroupBox, "GroupBox1", 20, 238, 196, 105, "Data", kDefault, kPlainStyle, kBlack, nullptr},

@@ -87,11 +87,11 @@ TEST_P(CatalogueRoundTrip, SolvingBackRecoversTheInput) {
     const float forward = eq.resultFor(u, readFieldValues(texts));
     ASSERT_TRUE(std::isfinite(forward)) << "default unknown gave " << forward;
 
-    const float original = parseNumberF(texts[r.field - 1]);
+    const float typed = parseNumberF(texts[r.field - 1]);
     texts[u - 1] = toText(forward);
     texts[r.field - 1] = "";
     const float back = eq.resultFor(r.field, readFieldValues(texts));
-    EXPECT_NEAR(back, original, 2e-5 * std::fabs(original)) << "row " << r.field << " from " << eq.rows[u - 1].label
+    EXPECT_NEAR(back, typed, 2e-5 * std::fabs(typed)) << "row " << r.field << " from " << eq.rows[u - 1].label
                                                             << forward;
 }
 

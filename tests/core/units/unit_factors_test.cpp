@@ -1,10 +1,10 @@
 // Every unit of every kind against an independent table of definitions: each
 // unit's size in its kind's base unit, from the exact definitions (inch
 // 25.4 mm, pound 453.59237 g, pound-force 4.4482216152605 N, BTU
-// 1055.05585262 J, electron volt 1.602176634e-19 J, ...), and the product's
+// 1055.05585262 J, electron volt 1.602176634e-19 J, ...), and the converter's
 // own year (31557900 s) and month (730 h). A value of 1 in one unit must read
 // size(from) / size(to) in every other unit of its kind, within 1e-9, unless
-// the pair is one of the product's rounded literals, listed as such: then the
+// the pair is one of the converter's rounded literals, listed as such: then the
 // cell shows exactly that literal, which lies within 0.3 % of the exact factor.
 #include <gtest/gtest.h>
 
