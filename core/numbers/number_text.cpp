@@ -30,6 +30,46 @@ std::string plainExponent(std::string text) {
     return text.substr(0, e + 1) + sign + text.substr(digits);
 }
 
+// `value` rounded to `digits` significant digits, written in the shorter of
+// fixed and exponent form as std::to_chars writes the shortest text (fixed on
+// a tie, the exponent with a sign and at least two digits). The rounded
+// decimal is formatted directly, not read back, so values next to the top of
+// the range cannot overflow.
+template <typename Real>
+std::string roundedText(Real value, int digits) {
+    if (auto nf = nonFiniteText(value); !nf.empty()) return std::string(nf);
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+    const std::string sci(buf, res.ptr);  // "-d.ddddde+XX"
+    const auto e = sci.find('e');
+    const bool negative = sci[0] == '-';
+    std::string mantissa;  // the significant digits, trailing zeros dropped
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (sci[i] != '.') mantissa += sci[i];
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+    const int power = std::stoi(sci.substr(e + 1));
+    const std::string sign = negative ? "-" : "";
+
+    std::string exponentForm = mantissa.substr(0, 1);
+    if (mantissa.size() > 1) exponentForm += "." + mantissa.substr(1);
+    const int magnitude = power < 0 ? -power : power;
+    exponentForm += std::string(power < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+
+    std::string fixedForm;
+    const int count = static_cast<int>(mantissa.size());
+    if (mantissa == "0") {
+        fixedForm = "0";
+    } else if (power < 0) {
+        fixedForm = "0." + std::string(static_cast<std::size_t>(-power - 1), '0') + mantissa;
+    } else if (power + 1 >= count) {
+        fixedForm = mantissa + std::string(static_cast<std::size_t>(power + 1 - count), '0');
+    } else {
+        fixedForm = mantissa.substr(0, static_cast<std::size_t>(power + 1)) + "." +
+                    mantissa.substr(static_cast<std::size_t>(power + 1));
+    }
+    return sign + (fixedForm.size() <= exponentForm.size() ? fixedForm : exponentForm);
+}
+
 }  // namespace
 
 std::string typedText(double value) { return plainExponent(shortestText(value)); }
@@ -41,9 +81,9 @@ std::string_view nonFiniteText(double value) {
     return {};
 }
 
-std::string toText(double value) { return shortestText(value); }
+std::string toText(double value) { return roundedText(value, 15); }
 
-std::string toText(float value) { return shortestText(value); }
+std::string toText(float value) { return roundedText(value, 7); }
 
 std::int64_t truncToInt(double value) {
     if (std::isnan(value)) return 0;

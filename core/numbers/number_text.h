@@ -8,8 +8,10 @@
 // "infinity") read as 0 so that such values cannot be typed in.
 //
 // Writing goes through pattern masks ("-#.00", "#.000e", "-#.###e+", ...) or
-// through the default conversion, which gives the shortest text that reads
-// back to exactly the same value.
+// through the default conversion, which shows at most the digits the type
+// carries reliably (7 significant digits for single precision, 15 for
+// double), so a result never ends in a binary tail ("0.3", not
+// "0.30000000000000004").
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,14 +67,19 @@ std::string formatMask(double value, std::string_view mask);
 // |value| under the mask: for texts that show a magnitude on purpose.
 std::string formatMagnitude(double value, std::string_view mask);
 
-// Default conversion: shortest text that round-trips exactly ("0.1", "1e+20",
-// "-0"); non-finite values give the spellings of nonFiniteText.
+// Default conversion: the value rounded (halves to even, from its exact
+// binary value) to 15 significant digits for a double or 7 for a float, then
+// written as the shortest text that reads back to that rounded value, in
+// fixed or exponent form, whichever is shorter (fixed on a tie): "0.3" for
+// 0.1 + 0.2, "0.025" for 0.024999999f, "100", "1e+20", "1.5e-05", "-0".
+// Non-finite values give the spellings of nonFiniteText.
 std::string toText(double value);
 std::string toText(float value);
 
-// The same shortest text, written as a user types it: the exponent has no
-// '+' and no leading zeros ("3e8", "2e-6", "1.5e-7", "1e20"); texts without
-// an exponent are those of toText ("1000", "0.001").
+// The text a user would type to get exactly this value back, for values
+// re-shown in the field they were typed into: the shortest text that reads
+// back to the same binary value, with the exponent written without '+' and
+// leading zeros ("3e8", "2e-6", "1.5e-7", "1e20"; "1000", "0.001").
 std::string typedText(double value);
 std::string typedText(float value);
 

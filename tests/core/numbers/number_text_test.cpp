@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -23,20 +25,27 @@ struct TextCase {
 
 class ToTextDouble : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(ToTextDouble, WritesTheShortestText) {
+TEST_P(ToTextDouble, WritesAtMostFifteenDigits) {
     EXPECT_EQ(orrimax::toText(GetParam().value), GetParam().expected);
 }
 
 const TextCase doubleCases[] = {
     {"Tenth", 0.1, "0.1"},
-    {"Third", 1.0 / 3.0, "0.3333333333333333"},
+    {"TenthPlusFifthHasNoBinaryTail", 0.1 + 0.2, "0.3"},
+    {"SevenTenthsTimesThree", 0.7 * 3, "2.1"},
+    {"Third", 1.0 / 3.0, "0.333333333333333"},
     {"Hundred", 100.0, "100"},
     {"Negative", -2.5, "-2.5"},
     {"TwelveDigits", 123456789012.0, "123456789012"},
+    {"SixteenDigitsRoundToFifteen", 1234567890123456.0, "1234567890123460"},
     {"LargePower", 1e20, "1e+20"},
-    {"FloatTenthWidened", static_cast<double>(0.1f), "0.10000000149011612"},
-    {"Largest", DBL_MAX, "1.7976931348623157e+308"},
-    {"SmallestSubnormal", 5e-324, "5e-324"},
+    {"HundredThousandIsShorterWithExponent", 1e5, "1e+05"},
+    {"SmallFixed", 0.001, "0.001"},
+    {"SmallExponent", 1.5e-5, "1.5e-05"},
+    {"FloatTenthWidened", static_cast<double>(0.1f), "0.100000001490116"},
+    {"Largest", DBL_MAX, "1.79769313486232e+308"},
+    {"SmallestSubnormal", 5e-324, "4.94065645841247e-324"},
+    {"Zero", 0.0, "0"},
     {"MinusZero", -0.0, "-0"},
     {"Nan", nan, "NaN"},
     {"Infinity", inf, "INF"},
@@ -46,14 +55,33 @@ const TextCase doubleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Values, ToTextDouble, ::testing::ValuesIn(doubleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ToTextFloat, WritesTheShortestSinglePrecisionText) {
-    EXPECT_EQ(orrimax::toText(0.1f), "0.1");
-    EXPECT_EQ(orrimax::toText(9.8f), "9.8");
-    EXPECT_EQ(orrimax::toText(16777216.0f), "16777216");
-    EXPECT_EQ(orrimax::toText(FLT_MAX), "3.4028235e+38");
-    EXPECT_EQ(orrimax::toText(-std::numeric_limits<float>::infinity()), "-INF");
-    EXPECT_EQ(orrimax::toText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+struct FloatTextCase {
+    const char* name;
+    float value;
+    std::string_view expected;
+};
+
+class ToTextFloat : public ::testing::TestWithParam<FloatTextCase> {};
+
+TEST_P(ToTextFloat, WritesAtMostSevenDigits) {
+    EXPECT_EQ(orrimax::toText(GetParam().value), GetParam().expected);
 }
+
+const FloatTextCase floatCases[] = {
+    {"Tenth", 0.1f, "0.1"},
+    {"Gravity", 9.8f, "9.8"},
+    {"LabDifference", 0.024999999f, "0.025"},
+    {"LabDeviation", 0.22500001f, "0.225"},
+    {"LabPercentError", 50.000004f, "50"},
+    {"QuadraticMinusB", -0.1f, "-0.1"},
+    {"EightDigitIntegerShowsSeven", 16777216.0f, "16777220"},
+    {"Largest", FLT_MAX, "3.402823e+38"},
+    {"MinusInfinity", -std::numeric_limits<float>::infinity(), "-INF"},
+    {"Nan", std::numeric_limits<float>::quiet_NaN(), "NaN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ToTextFloat, ::testing::ValuesIn(floatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NonFiniteText, EmptyForFiniteValues) {
     EXPECT_EQ(orrimax::nonFiniteText(0.0), "");
@@ -67,27 +95,37 @@ std::uint64_t nextBits(std::uint64_t& state) {
     return state ^ (state >> 29);
 }
 
-TEST(ToText, DoublesReadBackExactly) {
+// The text reads back as the value rounded to the type's digits, as printf
+// rounds it: an independent rounding of the same exact binary value.
+double printfRounded(double value, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+    return std::strtod(buf, nullptr);
+}
+
+TEST(ToText, DoublesReadBackAsFifteenDigitRounding) {
     std::uint64_t state = 12345;
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t bits = nextBits(state);
         double value;
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) continue;
-        const double back = orrimax::parseNumber(orrimax::toText(value));
-        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << orrimax::toText(value);
+        const std::string text = orrimax::toText(value);
+        ASSERT_EQ(orrimax::parseNumber(text), printfRounded(value, 15)) << text;
+        ASSERT_LE(text.size(), 22u) << text;
     }
 }
 
-TEST(ToText, FloatsReadBackExactly) {
+TEST(ToText, FloatsReadBackAsSevenDigitRounding) {
     std::uint64_t state = 678;
     for (int i = 0; i < 200000; ++i) {
         const auto bits = static_cast<std::uint32_t>(nextBits(state) >> 32);
         float value;
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) continue;
-        const float back = orrimax::parseNumberF(orrimax::toText(value));
-        ASSERT_EQ(std::memcmp(&back, &value, sizeof value), 0) << orrimax::toText(value);
+        const std::string text = orrimax::toText(value);
+        ASSERT_EQ(orrimax::parseNumber(text), printfRounded(value, 7)) << text;
+        ASSERT_LE(text.size(), 14u) << text;
     }
 }
 
