@@ -72,5 +72,48 @@ TEST(DrawPicture, LinesStayWithinReach) {
     EXPECT_EQ(pic.items()[0].from.x, 250);
 }
 
+// A line whose ends lie so far apart that their difference overflows is still
+// cut to the margin, with finite ends on its own course, never stored with ends
+// that are not numbers.
+TEST(DrawPicture, LinesWhoseSpanOverflowsAreCutWithFiniteEnds) {
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        bool crosses;
+        double (*offLine)(Point);  // 0 for a point on the given line
+    };
+    const Case cases[] = {
+        {"vertical through the picture", 0, 1e308, 0, -1e308, true, [](Point p) { return p.x; }},
+        {"vertical at the middle", 250, -1.7e308, 250, 1.7e308, true, [](Point p) { return p.x - 250; }},
+        {"horizontal through the picture", -1e308, 300, 1e308, 300, true, [](Point p) { return p.y - 300; }},
+        // Ends of 1e308 on both axes fix the line near the picture only to
+        // about 1e292: its cut ends are checked for reach, not for place.
+        {"diagonal through the middle", -1e308, -1e308, 1e308, 1e308, true, nullptr},
+        {"steep piece of a graph", 100, 1e308, 101, -1e308, true, [](Point p) { return p.x < 100 || p.x > 101 ? 1.0 : 0.0; }},
+        {"steep piece beside the picture", 5000, 1e308, 5000, -1e308, false, [](Point p) { return p.x - 5000; }},
+    };
+    for (const Case& c : cases) {
+        Picture pic;
+        pic.line(c.x1, c.y1, c.x2, c.y2);
+        if (!c.crosses) {
+            EXPECT_TRUE(pic.items().empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(pic.items().size(), 1u) << c.name;
+        const Item& item = pic.items()[0];
+        for (double v : {item.from.x, item.from.y, item.to.x, item.to.y}) {
+            EXPECT_TRUE(std::isfinite(v)) << c.name;
+            EXPECT_GE(v, -1000 - 1e-6) << c.name;
+            EXPECT_LE(v, 1500 + 1e-6) << c.name;
+        }
+        if (c.offLine) {
+            EXPECT_NEAR(c.offLine(item.from), 0, 1e-6) << c.name;
+            EXPECT_NEAR(c.offLine(item.to), 0, 1e-6) << c.name;
+        }
+        // The cut piece crosses the whole box in the direction it runs.
+        EXPECT_GE(std::fabs(item.to.x - item.from.x) + std::fabs(item.to.y - item.from.y), 2500 - 1e-6) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace orrimax::draw
