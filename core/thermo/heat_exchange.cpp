@@ -9,17 +9,15 @@ namespace orrimax::thermo {
 
 namespace {
 
-float toward(float t, float other, double g) { return float(double(t) + g * double(float(other - t))); }
+double toward(double t, double other, double g) { return t + g * (other - t); }
 
 // Within the hold band of a transition whose latent heat is not yet spent.
-bool holds(float t, float transition, float budget, float held) {
-    return std::fabs(double(float(t - transition))) < kHoldBand && budget > held;
+bool holds(double t, float transition, double budget, double held) {
+    return std::fabs(t - double(transition)) < kHoldBand && budget > held;
 }
 
-void addHeat(float& held, double heat) { held = float(double(held) + heat); }
-
-float entropyOf(float mass, float c, float t, float t0) {
-    return float(double(mass * c) * std::log(double(t) / double(t0)) * kJoulesPerCalorie);
+double entropyOf(float mass, float c, double t, float t0) {
+    return double(mass * c) * std::log(t / double(t0)) * kJoulesPerCalorie;
 }
 
 struct Requirement {
@@ -66,9 +64,9 @@ RunState startState(float tempA, float tempB) {
     return s;
 }
 
-float specificHeat(const Body& body, float t) {
+float specificHeat(const Body& body, double t) {
     if (body.debye) {
-        const double r = double(t) / double(body.debyeTemp);
+        const double r = t / double(body.debyeTemp);
         return float(kDebyeFactor * (r * r * r));
     }
     // A temperature exactly at a transition takes the phase above it.
@@ -77,7 +75,7 @@ float specificHeat(const Body& body, float t) {
     return body.cVapor;
 }
 
-std::optional<double> exchangeFactor(const Body& body, float t, float dt, float area) {
+std::optional<double> exchangeFactor(const Body& body, double t, float dt, float area) {
     const float rc = float(double(body.resistance * specificHeat(body, t) * body.mass) / double(area));
     if (!(rc > 0) || !std::isfinite(rc)) return std::nullopt;
     const double g = double(dt) / double(rc);
@@ -85,16 +83,16 @@ std::optional<double> exchangeFactor(const Body& body, float t, float dt, float 
     return g;
 }
 
-std::optional<std::string> inputProblem(const StepInputs& in, float tempA, float tempB) {
+std::optional<std::string> inputProblem(const StepInputs& in, double tempA, double tempB) {
     if (!(in.dt > 0)) return std::string("The time increment must be greater than 0 s.");
     if (!(in.area > 0)) return std::string("Thermal Contact Area must be greater than 0 m².");
     const bool finite = in.mode == Mode::Finite;
     if (auto p = bodyProblem(in.a, "System (A)", true)) return p;
     if (auto p = bodyProblem(in.b, finite ? "System (B)" : "Heat Bath (B)", finite)) return p;
     if (!exchangeFactor(in.a, tempA, in.dt, in.area))
-        return "System (A): the time constant R·c·m/area is out of range at " + toText(tempA) + " K.";
+        return "System (A): the time constant R·c·m/area is out of range at " + toText(float(tempA)) + " K.";
     if (finite && !exchangeFactor(in.b, tempB, in.dt, in.area))
-        return "System (B): the time constant R·c·m/area is out of range at " + toText(tempB) + " K.";
+        return "System (B): the time constant R·c·m/area is out of range at " + toText(float(tempB)) + " K.";
     return std::nullopt;
 }
 
@@ -103,7 +101,7 @@ StepResult step(const StepInputs& in, RunState& s) {
     const Body& b = in.b;
     const float cA = specificHeat(a, s.tempA);
     const float cB = specificHeat(b, s.tempB);
-    s.time = s.time + in.dt;
+    s.time += double(in.dt);
     double gA = exchangeFactor(a, s.tempA, in.dt, in.area).value_or(0.0);
     double gB = exchangeFactor(b, s.tempB, in.dt, in.area).value_or(0.0);
     const bool finite = in.mode == Mode::Finite;
@@ -116,20 +114,20 @@ StepResult step(const StepInputs& in, RunState& s) {
     }
     // Heat through the contact in this step for a difference dT, in cal.
     const float heatCapacityA = a.mass * cA;
-    auto heatFor = [&](float dT) { return double(heatCapacityA) * gA * double(dT); };
+    auto heatFor = [&](double dT) { return double(heatCapacityA) * gA * dT; };
     s.budgetVaporA = a.latentVapor * a.mass;
     s.budgetMeltA = a.mass * a.latentMelt;
-    s.heatIntoA += heatFor(float(s.tempB - s.tempA));
 
     const bool aHotter = a.t0 > b.t0;
-    const float hotMinusCold = aHotter ? float(s.tempA - s.tempB) : float(s.tempB - s.tempA);
+    const double hotMinusCold = aHotter ? s.tempA - s.tempB : s.tempB - s.tempA;
     const double heat = heatFor(hotMinusCold);
+    s.heatIntoA += heatFor(s.tempB - s.tempA);
 
     if (!finite) {
         // Cooling meets vaporisation first, warming meets melting first.
-        if (aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) addHeat(s.heldVaporA, heat);
-        else if (holds(s.tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) addHeat(s.heldMeltA, heat);
-        else if (!aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) addHeat(s.heldVaporA, heat);
+        if (aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
+        else if (holds(s.tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) s.heldMeltA += heat;
+        else if (!aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
         else s.tempA = toward(s.tempA, s.tempB, gA);
         s.tempB = b.t0;
     } else {
@@ -137,13 +135,13 @@ StepResult step(const StepInputs& in, RunState& s) {
         s.budgetMeltB = b.mass * b.latentMelt;
         if (a.t0 != b.t0) {
             // Both bodies exchange from the temperatures at the start of the step.
-            const float tempA = s.tempA;
-            const float tempB = s.tempB;
-            if (holds(tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) addHeat(s.heldVaporA, heat);
-            else if (holds(tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) addHeat(s.heldMeltA, heat);
+            const double tempA = s.tempA;
+            const double tempB = s.tempB;
+            if (holds(tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
+            else if (holds(tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) s.heldMeltA += heat;
             else s.tempA = toward(tempA, tempB, gA);
-            if (holds(tempB, b.meltTemp, s.budgetMeltB, s.heldMeltB)) addHeat(s.heldMeltB, heat);
-            else if (holds(tempB, b.vaporTemp, s.budgetVaporB, s.heldVaporB)) addHeat(s.heldVaporB, heat);
+            if (holds(tempB, b.meltTemp, s.budgetMeltB, s.heldMeltB)) s.heldMeltB += heat;
+            else if (holds(tempB, b.vaporTemp, s.budgetVaporB, s.heldVaporB)) s.heldVaporB += heat;
             else s.tempB = toward(tempB, tempA, gB);
         }
     }
@@ -151,8 +149,8 @@ StepResult step(const StepInputs& in, RunState& s) {
     StepResult r;
     r.entropyA = entropyOf(a.mass, cA, s.tempA, a.t0);
     r.entropyB = in.mode == Mode::Finite ? entropyOf(b.mass, cB, s.tempB, b.t0)
-                                         : float(-s.heatIntoA / double(b.t0) * kJoulesPerCalorie);
-    r.equilibrium = std::fabs(double(float(s.tempA - s.tempB))) < kEquilibriumBand;
+                                         : -s.heatIntoA / double(b.t0) * kJoulesPerCalorie;
+    r.equilibrium = std::fabs(s.tempA - s.tempB) < kEquilibriumBand;
     return r;
 }
 

@@ -32,9 +32,13 @@
 //   an infinite bath:            S = −Q_A/T_B0, with Q_A the heat that has
 //                                flowed into A since the start of the run.
 //
-// Precision: the state is single precision; products and sums of inputs are
-// formed in single precision, quotients, logarithms and the updates that
-// contain them in double precision, each result stored in single precision.
+// Precision: the inputs are single precision, and products of inputs alone
+// are formed in single precision. The run's state (temperatures, the heat
+// held at each transition, the heat booked into A, the clock) and everything
+// computed from it (the updates, the entropies) are double precision: a
+// step's change near room temperature is far below a single-precision step of
+// the temperature long before the bodies meet, and a state held in single
+// precision would stop short of equilibrium.
 #include <optional>
 #include <string>
 
@@ -74,34 +78,34 @@ struct StepInputs {
 
 // The run's state between steps.
 struct RunState {
-    float tempA = 0, tempB = 0;  // K
-    float time = 0;              // s
+    double tempA = 0, tempB = 0;  // K
+    double time = 0;              // s
     // Heat taken up or given off while held (cal), and the latent heats (cal).
-    float heldVaporA = 0, heldMeltA = 0, heldVaporB = 0, heldMeltB = 0;
-    float budgetVaporA = 0, budgetMeltA = 0, budgetVaporB = 0, budgetMeltB = 0;
+    double heldVaporA = 0, heldMeltA = 0, heldVaporB = 0, heldMeltB = 0;
+    double budgetVaporA = 0, budgetMeltA = 0, budgetVaporB = 0, budgetMeltB = 0;
     double heatIntoA = 0;  // cal, since the start of the run
 };
 
 struct StepResult {
-    float entropyA = 0, entropyB = 0;  // J/K
-    bool equilibrium = false;          // |T_A − T_B| < kEquilibriumBand
+    double entropyA = 0, entropyB = 0;  // J/K
+    bool equilibrium = false;           // |T_A − T_B| < kEquilibriumBand
 };
 
 // The state at the start of a run from the bodies' initial temperatures.
 RunState startState(float tempA, float tempB);
 
 // The body's specific heat at temperature `t`, cal/(g·K).
-float specificHeat(const Body& body, float t);
+float specificHeat(const Body& body, double t);
 
 // The exchange factor g = Δt/RC of a body at temperature `t` before the
 // step's clamp; empty when RC or g is not a positive finite number.
-std::optional<double> exchangeFactor(const Body& body, float t, float dt, float area);
+std::optional<double> exchangeFactor(const Body& body, double t, float dt, float area);
 
 // Why these inputs cannot run (a message for the user), or nothing. Checks
 // what the step needs: positive time step, contact area, masses, resistances,
 // specific heats (or Debye temperature), initial temperatures, finite time
 // constants and non-negative latent heats; B's properties only in finite mode.
-std::optional<std::string> inputProblem(const StepInputs& in, float tempA, float tempB);
+std::optional<std::string> inputProblem(const StepInputs& in, double tempA, double tempB);
 
 // Advances `state` by one step. The inputs must have passed inputProblem.
 StepResult step(const StepInputs& in, RunState& state);

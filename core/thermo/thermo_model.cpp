@@ -9,14 +9,15 @@ namespace orrimax::thermo {
 
 namespace {
 
-std::optional<std::string> problemOf(const StepInputs& in, float span, float tempA, float tempB) {
+std::optional<std::string> problemOf(const StepInputs& in, float span, double tempA, double tempB) {
     if (auto p = inputProblem(in, tempA, tempB)) return p;
     if (!(span > 0)) return std::string("Graph time span must be greater than 0 s.");
     return std::nullopt;
 }
 
-// A step that changed neither temperature nor any hold: single precision can
-// no longer resolve the step's change, so no later step will change anything.
+// A step that changed neither temperature nor any hold: the step's change is
+// below the resolution of the temperatures (a time constant some 10^13 times
+// the time step), so no later step will change anything.
 bool stalled(const RunState& before, const RunState& after) {
     return before.tempA == after.tempA && before.tempB == after.tempB && before.heldVaporA == after.heldVaporA &&
            before.heldMeltA == after.heldMeltA && before.heldVaporB == after.heldVaporB &&
@@ -71,18 +72,20 @@ bool ThermoModel::stepOnce() {
     }
     const RunState before = state_;
     const StepResult r = step(in, state_);
-    rows_.push_back({state_.time, state_.tempA, state_.tempB, r.entropyA, r.entropyB});
+    // The table, the read-outs and the points show single-precision values.
+    const TableRow row{float(state_.time), float(state_.tempA), float(state_.tempB), float(r.entropyA),
+                       float(r.entropyB)};
+    rows_.push_back(row);
     headingsShown_ = true;
-    lastRow_ = rows_.back();
-    const StepPoints p =
-        stepPoints(state_.time, span, state_.tempA, state_.tempB, in.a.t0, in.b.t0, r.entropyA, r.entropyB);
+    lastRow_ = row;
+    const StepPoints p = stepPoints(row.time, span, row.tempA, row.tempB, in.a.t0, in.b.t0, row.entropyA, row.entropyB);
     points_.insert(points_.end(), p.points.begin(), p.points.begin() + p.count);
     if (r.equilibrium) {
         running_ = false;
     } else if (stalled(before, state_)) {
         running_ = false;
-        say("The run stopped at T = " + toText(state_.time) + " s: the temperatures no longer change at this "
-            "time step, " + toText(std::fabs(double(state_.tempA) - double(state_.tempB))) +
+        say("The run stopped at T = " + toText(float(state_.time)) + " s: the temperatures no longer change at this "
+            "time step, " + toText(float(std::fabs(state_.tempA - state_.tempB))) +
             " K apart. A longer time increment or a smaller R, c or m lets them meet.");
     } else if (rows_.size() >= maxSteps_) {
         running_ = false;

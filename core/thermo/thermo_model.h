@@ -8,10 +8,11 @@
 // Start checks the inputs and refuses, with a message, a run that could not
 // end; each step reads the inputs afresh (an edit during a run counts from
 // the next step) and a step whose inputs have become unusable stops the run
-// with a message. A step that changes nothing (single precision can no longer
-// resolve the change) ends the run with a message, and a run that has not
-// reached equilibrium after kMaxSteps steps is stopped with a message, which
-// also bounds the table.
+// with a message. A step that changes nothing (its change lies below the
+// resolution of the temperatures) ends the run with a message, and a run that
+// has not reached equilibrium after kMaxSteps steps is stopped with a message,
+// which also bounds the table. The run's state is double precision; the table,
+// the read-outs and the graph points show it in single precision.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "core/thermo/heat_exchange.h"
@@ -66,6 +67,9 @@ TEST_P(NewtonCooling, EquilibriumTimeMatchesTheTimeConstant) {
     const double expected = rc * std::log(std::fabs(double(k.tempA) - k.bath) / kEquilibriumBand);
     EXPECT_NEAR(end.state.time, expected, 0.01 * expected);
     EXPECT_EQ(end.state.tempB, k.bath);
+    // The heat booked into A is what A's temperature change takes, m·c·ΔT.
+    const double taken = double(k.mass) * k.c * (end.state.tempA - k.tempA);
+    EXPECT_NEAR(end.state.heatIntoA, taken, 0.001 * std::fabs(taken));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CoolingCase{"WaterWarmsDefaultStep", 280, 360, 2, 0.505f, 4, 0.15f, 0.1f},
                       CoolingCase{"CopperLongTimeConstant", 600, 200, 2, 0.092f, 385, 0.15f, 1.0f},
                       CoolingCase{"LeadLargeArea", 500, 320, 10, 0.035f, 35, 1.0f, 0.1f},
-                      CoolingCase{"LargeDifferenceMaxStep", 2000, 50, 30, 1.0f, 4, 0.15f, 1.0f}),
+                      CoolingCase{"LargeDifferenceMaxStep", 2000, 50, 30, 1.0f, 4, 0.15f, 1.0f},
+                      // A step's change falls below a single-precision step of
+                      // the temperature some 0.2 K before the bath's.
+                      CoolingCase{"HundredGramsOfWaterIntoABath", 350, 300, 100, 0.505f, 4, 0.15f, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MixingCase {
@@ -85,7 +92,9 @@ struct MixingCase {
 class Mixing : public ::testing::TestWithParam<MixingCase> {};
 
 // Two finite bodies with equal resistances end at the calorimetric temperature
-// (cA·mA·TA0 + cB·mB·TB0) / (cA·mA + cB·mB), whatever the time step.
+// (cA·mA·TA0 + cB·mB·TB0) / (cA·mA + cB·mB), whatever the time step, on their
+// own equilibrium test; the heat booked into A is what each body's
+// temperature change takes, m·c·ΔT.
 TEST_P(Mixing, EndsAtTheCalorimetricTemperature) {
     const MixingCase& k = GetParam();
     StepInputs in;
@@ -98,8 +107,11 @@ TEST_P(Mixing, EndsAtTheCalorimetricTemperature) {
     ASSERT_TRUE(end.last.equilibrium);
     const double ca = double(k.cA) * k.massA, cb = double(k.cB) * k.massB;
     const double final = (ca * k.tempA + cb * k.tempB) / (ca + cb);
-    EXPECT_NEAR(end.state.tempA, final, 0.05);
-    EXPECT_NEAR(end.state.tempB, final, 0.05);
+    EXPECT_NEAR(end.state.tempA, final, kEquilibriumBand);
+    EXPECT_NEAR(end.state.tempB, final, kEquilibriumBand);
+    const double intoA = ca * (end.state.tempA - k.tempA), outOfB = -cb * (end.state.tempB - k.tempB);
+    EXPECT_NEAR(end.state.heatIntoA, intoA, 0.001 * std::fabs(intoA));
+    EXPECT_NEAR(end.state.heatIntoA, outOfB, 0.001 * std::fabs(outOfB));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,8 +120,76 @@ INSTANTIATE_TEST_SUITE_P(
                       MixingCase{"ColdSmallIntoHotLarge", 290, 2, 0.505f, 370, 10, 0.505f, 4, 0.1f},
                       MixingCase{"LargestStep", 360, 2, 0.505f, 300, 10, 0.505f, 4, 1.0f},
                       MixingCase{"UnlikeHeatCapacities", 800, 5, 0.092f, 400, 3, 0.242f, 35, 1.0f},
-                      MixingCase{"FactorsClampedTogether", 500, 0.5f, 0.035f, 300, 0.2f, 0.035f, 35, 1.0f}),
+                      MixingCase{"FactorsClampedTogether", 500, 0.5f, 0.035f, 300, 0.2f, 0.035f, 35, 1.0f},
+                      // Held in single precision these two stopped at 325.103 and 324.897 K.
+                      MixingCase{"HundredGramsOfWaterEach", 350, 100, 0.505f, 300, 100, 0.505f, 4, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Closed runs of two bodies of one material, each drawn at random within one
+// phase (no transition within reach): every run ends on its own equilibrium
+// test, never on a step that changes nothing, within 0.01 K of the
+// calorimetric temperature, and the heat booked into A is what each body's
+// temperature change takes.
+TEST(MixingProperty, LikeBodiesEndAtTheCalorimetricTemperature) {
+    struct Phase {
+        float c, resistance, low, high;  // cal/(g·K), K·m/W, the span of temperatures drawn, K
+    };
+    const Phase phases[] = {
+        {0.505f, 4, 275, 371},   // liquid water
+        {0.242f, 220, 150, 930}, // aluminium, solid
+        {0.092f, 385, 150, 1350},// copper, solid
+        {0.035f, 35, 150, 598},  // lead, solid
+    };
+    std::mt19937 rng(30);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    int runs = 0;
+    while (runs < 60) {
+        const Phase& ph = phases[std::uniform_int_distribution<int>(0, 3)(rng)];
+        StepInputs in;
+        in.a = plainBody(float(uniform(ph.low, ph.high)), float(uniform(1, 500)), ph.c, ph.resistance);
+        in.b = plainBody(float(uniform(ph.low, ph.high)), float(uniform(1, 500)), ph.c, ph.resistance);
+        in.dt = float(std::uniform_int_distribution<int>(1, 50)(rng)) / 50.0f;
+        in.area = float(uniform(0.05, 2));
+        in.mode = Mode::Finite;
+        const double gap = std::fabs(double(in.a.t0) - in.b.t0);
+        if (gap < 0.1) continue;
+        // Leave out runs that would take more than a few million steps.
+        const double perStep = in.dt * in.area / ph.resistance / ph.c * (1 / double(in.a.mass) + 1 / double(in.b.mass));
+        if (std::log(gap / kEquilibriumBand) / perStep > 3e6) continue;
+        ++runs;
+        RunState s = startState(in.a.t0, in.b.t0);
+        bool ended = false;
+        for (long i = 0; i < 10'000'000 && !ended; ++i) {
+            const RunState before = s;
+            ended = step(in, s).equilibrium;
+            if (!ended) {
+                ASSERT_TRUE(s.tempA != before.tempA || s.tempB != before.tempB) << "stalled, run " << runs;
+            }
+        }
+        ASSERT_TRUE(ended) << "run " << runs;
+        const double ca = double(in.a.mass * ph.c), cb = double(in.b.mass * ph.c);
+        const double final = (ca * in.a.t0 + cb * in.b.t0) / (ca + cb);
+        EXPECT_NEAR(s.tempA, final, kEquilibriumBand) << "run " << runs;
+        EXPECT_NEAR(s.tempB, final, kEquilibriumBand) << "run " << runs;
+        const double intoA = ca * (s.tempA - in.a.t0), outOfB = -cb * (s.tempB - in.b.t0);
+        EXPECT_NEAR(s.heatIntoA, intoA, 0.001 * std::fabs(intoA)) << "run " << runs;
+        EXPECT_NEAR(s.heatIntoA, outOfB, 0.001 * std::fabs(outOfB)) << "run " << runs;
+    }
+}
+
+// The run's clock counts every step: 2,000,000 steps of 0.1 s are 200,000 s.
+TEST(Clock, CountsEveryStepOfALongRun) {
+    StepInputs in;
+    in.a = plainBody(350, 3e7f, 0.505f, 4);  // a time constant of some 10^9 s
+    in.b = plainBody(300, 1, 1, 1);
+    in.dt = 0.1f;
+    in.area = 0.15f;
+    in.mode = Mode::Bath;
+    RunState s = startState(350, 300);
+    for (int i = 0; i < 2'000'000; ++i) step(in, s);
+    EXPECT_NEAR(s.time, 200'000, 0.01);
+    EXPECT_LT(s.tempA, 350.0);  // and the temperature still moves
+}
 
 struct HoldCase {
     const char* name;
@@ -147,13 +227,13 @@ TEST_P(Holds, LastUntilTheLatentHeatIsSpent) {
     long heldSteps = 0;
     for (long i = 0; i < 100000; ++i) {
         step(in, s);
-        const float now = k.holdInA ? s.tempA : s.tempB;
+        const double now = k.holdInA ? s.tempA : s.tempB;
         if (now != heldTemp) break;
         ++heldSteps;
     }
     EXPECT_EQ(heldSteps, expected);
-    const float spent = k.holdInA ? (k.melting ? s.heldMeltA : s.heldVaporA) : (k.melting ? s.heldMeltB : s.heldVaporB);
-    EXPECT_GE(spent, float(latent));
+    const double spent = k.holdInA ? (k.melting ? s.heldMeltA : s.heldVaporA) : (k.melting ? s.heldMeltB : s.heldVaporB);
+    EXPECT_GE(spent, latent);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -74,7 +74,7 @@ TEST(DefaultRun, ShowsReadoutsHeadingsAndPoints) {
     // Start again: an empty table, the read-outs keep the last step's values.
     ASSERT_TRUE(m.start());
     EXPECT_TRUE(m.rows().empty());
-    EXPECT_EQ(m.timeText(), "T = 1.0000001 s");  // ten single-precision sums of 0.1
+    EXPECT_EQ(m.timeText(), "T = 1 s");  // ten steps of 0.1 s
 }
 
 TEST(Presets, CopperForBLeavesA) {
@@ -227,7 +227,7 @@ TEST(RunningRun, StopsWhenAnEditMakesTheInputsUnusable) {
 
 TEST(RunningRun, EndsWhenTheTemperaturesCanNoLongerMove) {
     ThermoModel m;
-    m.body(BodyId::A).edit(Field::Mass, "1e9");  // a time constant of some 10^10 s
+    m.body(BodyId::A).edit(Field::Mass, "1e30");  // a time constant of some 10^31 s
     ASSERT_TRUE(m.start());
     EXPECT_EQ(m.advance(100), 1);
     EXPECT_FALSE(m.running());
@@ -257,6 +257,22 @@ TEST(RunningRun, StopKeepsTheTableAndStartBeginsAgain) {
     ASSERT_TRUE(m.start());
     EXPECT_EQ(m.runNumber(), run + 1);
     EXPECT_EQ(m.state().time, 0.0f);
+}
+
+// 100 g of water at 350 K with 100 g at 300 K end together at 325 K on the
+// run's own test, with no message.
+TEST(RunningRun, HundredGramsOfWaterEachMeetAtTheirMean) {
+    ThermoModel m;
+    m.settings().modeNext();
+    for (BodyId id : {BodyId::A, BodyId::B}) m.body(id).edit(Field::Mass, "100");
+    m.body(BodyId::A).edit(Field::Temperature, "350");
+    m.body(BodyId::B).edit(Field::Temperature, "300");
+    runToEnd(m);
+    EXPECT_TRUE(m.takeMessages().empty());
+    EXPECT_LT(std::fabs(m.state().tempA - m.state().tempB), kEquilibriumBand);
+    EXPECT_NEAR(m.state().tempA, 325.0, kEquilibriumBand);
+    EXPECT_NEAR(m.state().tempB, 325.0, kEquilibriumBand);
+    EXPECT_NEAR(m.state().heatIntoA, 100 * 0.505 * (m.state().tempA - 350), 0.001 * 100 * 0.505 * 25);
 }
 
 TEST(RunningRun, FiniteMixingOfTheDefaultsEndsBetweenTheStarts) {
