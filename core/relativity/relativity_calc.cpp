@@ -31,10 +31,10 @@ GroupTexts emptyGroupTexts() { return {"v: ", "L: ", "m: ", "t: "}; }
 
 bool isBelowLight(double beta) { return std::fabs(beta) < 1.0; }
 
-double pairSpeed(double wa, double wb) {
-    const double numerator = wa + wb;
+double relativeVelocity(double wObserver, double wObserved) {
+    const double numerator = wObserved - wObserver;
     const double c2 = kSpeedOfLight * kSpeedOfLight;
-    const double denominator = 1.0 + (wa * wb) / c2;
+    const double denominator = 1.0 - (wObserver * wObserved) / c2;
     return numerator / denominator;
 }
 
@@ -52,7 +52,7 @@ RelativityOutcome relativityMethod(const PlaneInputs& planes) {
         const ObservationGroup& group = kObservationGroups[g];
         const auto a = static_cast<std::size_t>(group.observer);
         const auto b = static_cast<std::size_t>(group.observed);
-        const double u = pairSpeed(kSpeedOfLight * beta[a], kSpeedOfLight * beta[b]);
+        const double u = relativeVelocity(kSpeedOfLight * beta[a], kSpeedOfLight * beta[b]);
         const double f = std::sqrt(1.0 - (u * u) / (kSpeedOfLight * kSpeedOfLight));
         const PlaneTexts& rest = planes[b];
         results[g].speed = "v: " + formatMask(u / kSpeedOfLight, kMask) + " c";

@@ -4,12 +4,16 @@
 // Each plane i moves at βi (a fraction of c, signed: positive to the right)
 // relative to an outside observer, and carries an object with rest length
 // L0 (m), rest mass m0 (kg) and proper time t0 (s). For every ordered pair
-// (observer, observed) the tool shows, in double precision:
-//   u = (wa + wb) / (1 + wa·wb / c²)     wa = c·βa, wb = c·βb   (m/s)
+// (observer i, observed j) the tool shows, in double precision:
+//   u = (wj − wi) / (1 − wi·wj / c²)     wi = c·βi, wj = c·βj   (m/s)
 //   f = sqrt(1 − u²/c²)                   (1/γ)
 //   speed = u / c,  L = f·L0,  m = m0 / f,  t = t0 / f   (observed plane's rest values)
-// The speed of a pair is the velocity-addition formula of the help pages;
-// both groups of a pair show the same speed. c = 299792458 m/s.
+// u is the velocity of plane j in plane i's rest frame: the addition of
+// velocities of the help pages, applied to the outside observer's βj seen
+// from a frame moving at βi. It is signed from the observer's frame, so the
+// two groups of a pair show the same magnitude with opposite signs.
+// c = 299792458 m/s. With |βi|, |βj| < 1 the denominator stays positive
+// and |u| < c, up to rounding next to c.
 //
 // Texts: "v: " + speed + " c", "L: " + L + " m", "m: " + m + " kg",
 // "t: " + t + " s", numbers under the mask "#.0##" (signed, "INF"/"NaN" for
@@ -66,8 +70,9 @@ using RelativityOutcome = std::variant<Refusal, GroupResults>;
 // The texts every result label shows before the first calculation.
 GroupTexts emptyGroupTexts();
 
-// Relative speed of two planes in m/s, from their velocities in m/s.
-double pairSpeed(double wa, double wb);
+// Velocity in m/s of the observed plane in the observer's rest frame, from
+// both planes' velocities in m/s relative to the outside observer.
+double relativeVelocity(double wObserver, double wObserved);
 
 // The calculation behind Calculate: the twelve texts in, a refusal or the 24 texts out.
 RelativityOutcome relativityMethod(const PlaneInputs& planes);

@@ -2,7 +2,10 @@
 // dilated masses and times, their texts and the refusal of light speed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <ostream>
+#include <random>
 #include <string>
 #include <variant>
 
@@ -54,26 +57,30 @@ struct GroupCase {
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 const GroupCase kGroupCases[] = {
-    {"half_plus_half_is_point_eight", "0.5", "0.5", "100", "100", "1",
-     {"v: .8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"}},
-    {"opposite_halves_cancel", "0.5", "-0.5", "100", "100", "1",
+    {"same_velocity_sees_no_motion", "0.5", "0.5", "100", "100", "1",
      {"v: .0 c", "L: 100.0 m", "m: 100.0 kg", "t: 1.0 s"}},
-    {"both_moving_left_shows_the_sign", "-0.5", "-0.5", "100", "100", "1",
+    {"opposite_halves_close_at_point_eight", "0.5", "-0.5", "100", "100", "1",
      {"v: -.8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"}},
+    {"opposite_point_sixes_close_at_point_882", "0.6", "-0.6", "100", "100", "1",
+     {"v: -.882 c", "L: 47.059 m", "m: 212.5 kg", "t: 2.125 s"}},
+    {"observer_moving_sees_a_resting_plane_go_left", "0.5", "0", "100", "100", "1",
+     {"v: -.5 c", "L: 86.603 m", "m: 115.47 kg", "t: 1.155 s"}},
+    {"both_moving_left_together", "-0.5", "-0.5", "100", "100", "1",
+     {"v: .0 c", "L: 100.0 m", "m: 100.0 kg", "t: 1.0 s"}},
     {"one_plane_at_rest", "0", "0.6", "10", "2", "3",
      {"v: .6 c", "L: 8.0 m", "m: 2.5 kg", "t: 3.75 s"}},
-    {"empty_rest_values_show_prefixes", "0.5", "0.5", "", "", "",
-     {"v: .8 c", "L: ", "m: ", "t: "}},
+    {"empty_rest_values_show_prefixes", "0.5", "-0.5", "", "", "",
+     {"v: -.8 c", "L: ", "m: ", "t: "}},
     {"text_that_is_no_number_reads_zero", "abc", "0.5", "x", "y", "z",
      {"v: .5 c", "L: ", "m: ", "t: "}},
-    {"negative_rest_values_keep_their_sign", "0.5", "0.5", "-100", "-100", "-1",
-     {"v: .8 c", "L: -60.0 m", "m: -166.667 kg", "t: -1.667 s"}},
-    // 0.99999999 + 0.99999999 rounds to exactly c in double precision: f = 0.
-    {"sum_reaching_c_gives_infinite_mass_and_time", "0.99999999", "0.99999999", "5", "7", "2",
+    {"negative_rest_values_keep_their_sign", "0.5", "-0.5", "-100", "-100", "-1",
+     {"v: -.8 c", "L: -60.0 m", "m: -166.667 kg", "t: -1.667 s"}},
+    // 0.99999999 towards each other rounds to exactly c in double precision: f = 0.
+    {"closing_speed_reaching_c_gives_infinite_mass_and_time", "-0.99999999", "0.99999999", "5", "7", "2",
      {"v: 1.0 c", "L: ", "m: INF kg", "t: INF s"}},
-    {"sum_reaching_c_with_zero_rest_values", "0.99999999", "0.99999999", "5", "0", "",
+    {"closing_speed_reaching_c_with_zero_rest_values", "-0.99999999", "0.99999999", "5", "0", "",
      {"v: 1.0 c", "L: ", "m: ", "t: "}},
-    {"near_light_is_accepted", "0.999", "0", "1000", "1", "1",
+    {"near_light_is_accepted", "0", "0.999", "1000", "1", "1",
      {"v: .999 c", "L: 44.71 m", "m: 22.366 kg", "t: 22.366 s"}},
 };
 
@@ -164,21 +171,82 @@ TEST(RelativityMethod, EachGroupShowsTheObservedPlanesRestValues) {
     }
 }
 
-TEST(RelativityMethod, BothGroupsOfAPairShowTheSameSpeed) {
+TEST(RelativityMethod, TheTwoGroupsOfAPairShowOppositeSpeeds) {
     const GroupResults r = results(planes("0.3", "-0.7", "0.9"));
-    EXPECT_EQ(r[group(1, 2)].speed, r[group(2, 1)].speed);
-    EXPECT_EQ(r[group(1, 3)].speed, r[group(3, 1)].speed);
-    EXPECT_EQ(r[group(2, 3)].speed, r[group(3, 2)].speed);
-    EXPECT_EQ(r[group(1, 2)].speed, "v: -.506 c");  // (0.3 − 0.7) / (1 − 0.21)
-    EXPECT_EQ(r[group(1, 3)].speed, "v: .945 c");   // (0.3 + 0.9) / (1 + 0.27)
+    struct Row {
+        int observer, observed;
+        const char* speed;
+    };
+    const Row rows[] = {
+        {1, 2, "v: -.826 c"}, {2, 1, "v: .826 c"},   // (−0.7 − 0.3) / (1 + 0.21)
+        {1, 3, "v: .822 c"},  {3, 1, "v: -.822 c"},  // (0.9 − 0.3) / (1 − 0.27)
+        {2, 3, "v: .982 c"},  {3, 2, "v: -.982 c"},  // (0.9 + 0.7) / (1 + 0.63)
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.observer) + " observes " + std::to_string(row.observed));
+        EXPECT_EQ(r[group(row.observer, row.observed)].speed, row.speed);
+    }
 }
 
-TEST(PairSpeed, FollowsTheAdditionFormula) {
+TEST(RelativityMethod, HalfAgainstRestIsHalfBothWays) {
+    const GroupResults r = results(planes("0.5", "0", ""));
+    EXPECT_EQ(r[group(1, 2)].speed, "v: -.5 c");
+    EXPECT_EQ(r[group(2, 1)].speed, "v: .5 c");
+}
+
+TEST(RelativeVelocity, SeesTheOtherPlaneFromTheObserversFrame) {
     const double c = kSpeedOfLight;
-    EXPECT_DOUBLE_EQ(pairSpeed(0.5 * c, 0.5 * c), 0.8 * c);
-    EXPECT_EQ(pairSpeed(0.5 * c, -0.5 * c), 0.0);
-    EXPECT_DOUBLE_EQ(pairSpeed(0.0, 0.25 * c), 0.25 * c);
-    EXPECT_DOUBLE_EQ(pairSpeed(0.9 * c, 0.9 * c), 1.8 / 1.81 * c);
+    EXPECT_EQ(relativeVelocity(0.5 * c, 0.5 * c), 0.0);
+    EXPECT_DOUBLE_EQ(relativeVelocity(0.5 * c, -0.5 * c), -0.8 * c);
+    EXPECT_DOUBLE_EQ(relativeVelocity(0.0, 0.25 * c), 0.25 * c);
+    EXPECT_DOUBLE_EQ(relativeVelocity(0.25 * c, 0.0), -0.25 * c);
+    EXPECT_DOUBLE_EQ(relativeVelocity(0.6 * c, -0.6 * c), -1.2 / 1.36 * c);
+}
+
+// Rapidities add: the observed plane's rapidity in the observer's frame is
+// atanh(βj) − atanh(βi), and its γ is γi·γj·(1 − βi·βj).
+TEST(RelativeVelocity, AgreesWithRapiditiesOverRandomPlanes) {
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> beta(-0.999, 0.999);
+    for (int n = 0; n < 2000; ++n) {
+        const double bi = beta(rng), bj = beta(rng);
+        const double u = relativeVelocity(kSpeedOfLight * bi, kSpeedOfLight * bj) / kSpeedOfLight;
+        SCOPED_TRACE(std::to_string(bi) + " observes " + std::to_string(bj));
+        EXPECT_NEAR(u, std::tanh(std::atanh(bj) - std::atanh(bi)), 1e-12);
+        EXPECT_EQ(u, -relativeVelocity(kSpeedOfLight * bj, kSpeedOfLight * bi) / kSpeedOfLight);
+        EXPECT_LT(std::fabs(u), 1.0);
+        const double gammaI = 1.0 / std::sqrt(1.0 - bi * bi), gammaJ = 1.0 / std::sqrt(1.0 - bj * bj);
+        EXPECT_NEAR(1.0 / std::sqrt(1.0 - u * u), gammaI * gammaJ * (1.0 - bi * bj), 1e-8 * gammaI * gammaJ);
+    }
+}
+
+// The shown length, mass and time of random planes against L0/γ, γ·m0 and γ·t0
+// with γ from the two planes' own γ, to the three decimals shown.
+TEST(RelativityMethod, ShownFiguresAgreeWithTheirGammaOverRandomPlanes) {
+    std::mt19937_64 rng(7001);
+    std::uniform_real_distribution<double> beta(-0.95, 0.95);
+    std::uniform_real_distribution<double> rest(0.5, 50.0);
+    const auto number = [](const std::string& text) {
+        return std::strtod(text.c_str() + text.find(' ') + 1, nullptr);
+    };
+    for (int n = 0; n < 300; ++n) {
+        const double bi = beta(rng), bj = beta(rng), l0 = rest(rng), m0 = rest(rng), t0 = rest(rng);
+        PlaneInputs in = planes(std::to_string(bi).c_str(), std::to_string(bj).c_str(), "");
+        setRest(in[1], std::to_string(l0).c_str(), std::to_string(m0).c_str(), std::to_string(t0).c_str());
+        // The values as typed, since the texts carry six decimals.
+        const double ti = std::strtod(in[0].velocity.c_str(), nullptr), tj = std::strtod(in[1].velocity.c_str(), nullptr);
+        const double L = std::strtod(in[1].length.c_str(), nullptr), M = std::strtod(in[1].mass.c_str(), nullptr),
+                     T = std::strtod(in[1].time.c_str(), nullptr);
+        const double gamma = (1.0 - ti * tj) / std::sqrt((1.0 - ti * ti) * (1.0 - tj * tj));
+        const GroupResults r = results(in);
+        const GroupTexts& g = r[group(1, 2)];
+        SCOPED_TRACE(in[0].velocity + " observes " + in[1].velocity);
+        EXPECT_NEAR(number(g.speed), (tj - ti) / (1.0 - ti * tj), 0.0005 + 1e-12);
+        EXPECT_NEAR(number(g.length), L / gamma, 0.0005 + 1e-9 * L);
+        EXPECT_NEAR(number(g.mass), M * gamma, 0.0005 + 1e-9 * M * gamma);
+        EXPECT_NEAR(number(g.time), T * gamma, 0.0005 + 1e-9 * T * gamma);
+        EXPECT_EQ(r[group(2, 1)].speed.substr(3), g.speed[3] == '-' ? g.speed.substr(4) : "-" + g.speed.substr(3));
+    }
 }
 
 TEST(ObservationGroups, CarryTheLabelNames) {

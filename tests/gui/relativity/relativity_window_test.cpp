@@ -1,5 +1,6 @@
 // The relativistic-effects window and its help window, opened offscreen:
 // Calculate, the refusal, the converters, the widening and the help pages.
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 #include "tools/relativity/relativity_help.h"
+#include "core/relativity/relativity_calc.h"
 #include "tools/relativity/relativity_window.h"
 
 using namespace orrimax;
@@ -78,17 +80,21 @@ private slots:
         QTest::addColumn<QString>("beta1");
         QTest::addColumn<QString>("beta2");
         QTest::addColumn<QStringList>("plane1observes2");
-        QTest::newRow("halves add to .8") << "0.5" << "0.5"
-                                          << QStringList{"v: .8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"};
-        QTest::newRow("opposite halves cancel") << "0.5" << "-0.5"
-                                                << QStringList{"v: .0 c", "L: 100.0 m", "m: 100.0 kg", "t: 1.0 s"};
-        QTest::newRow("leftwards keeps the sign") << "-0.5" << "-0.5"
-                                                  << QStringList{"v: -.8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"};
+        QTest::addColumn<QString>("plane2sees1at");
+        QTest::newRow("same velocity, no motion between them")
+            << "0.5" << "0.5" << QStringList{"v: .0 c", "L: 100.0 m", "m: 100.0 kg", "t: 1.0 s"} << "v: .0 c";
+        QTest::newRow("opposite point sixes close at .882")
+            << "0.6" << "-0.6" << QStringList{"v: -.882 c", "L: 47.059 m", "m: 212.5 kg", "t: 2.125 s"} << "v: .882 c";
+        QTest::newRow("opposite halves close at .8")
+            << "0.5" << "-0.5" << QStringList{"v: -.8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"} << "v: .8 c";
+        QTest::newRow("half against rest, half both ways")
+            << "0.5" << "0" << QStringList{"v: -.5 c", "L: 86.603 m", "m: 115.47 kg", "t: 1.155 s"} << "v: .5 c";
     }
     void calculateFillsTheGroups() {
         QFETCH(QString, beta1);
         QFETCH(QString, beta2);
         QFETCH(QStringList, plane1observes2);
+        QFETCH(QString, plane2sees1at);
         field("p1velocity")->setText(beta1);
         field("p2velocity")->setText(beta2);
         type("p2lenght", "100");
@@ -96,9 +102,33 @@ private slots:
         type("p2time", "1");
         QTest::mouseClick(button(window, "PushButton1"), Qt::LeftButton);
         QCOMPARE((QStringList{label("p1p2v1"), label("p1p2L1"), label("p1p2m1"), label("p1p2t1")}), plane1observes2);
-        QCOMPARE(label("p2p1v1"), plane1observes2[0]);
+        QCOMPARE(label("p2p1v1"), plane2sees1at);
         QCOMPARE(label("p2p1L1"), QStringLiteral("L: "));  // plane 1 has no rest values
         QVERIFY(services.messages.isEmpty());
+    }
+
+    // Every result label is read out by its current text.
+    void resultsExposeTheirTextToAssistiveTechnology() {
+        type("p1velocity", "0.6");
+        type("p2velocity", "-0.6");
+        for (const char* name : {"p1lenght", "p2lenght", "p3lenght", "p1mass", "p2mass", "p3mass", "p1time", "p2time", "p3time"})
+            type(name, "100");
+        button(window, "PushButton1")->click();
+        int read = 0;
+        for (const ObservationGroup& g : kObservationGroups)
+            for (std::string_view n : {g.speedLabel, g.lengthLabel, g.massLabel, g.timeLabel}) {
+                auto* l = window->findChild<QLabel*>(QString::fromLatin1(n.data(), qsizetype(n.size())));
+                QVERIFY(l);
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(l);
+                QVERIFY(spoken);
+                QCOMPARE(spoken->text(QAccessible::Name), l->text());
+                QVERIFY(l->text().size() > 3);
+                ++read;
+            }
+        QCOMPARE(read, 24);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(QStringLiteral("p1p2v1")))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("v: -.882 c"));
     }
 
     void returnInAPlaneFieldCalculates() {
@@ -120,7 +150,7 @@ private slots:
         QFETCH(QString, plane);
         QFETCH(QString, velocity);
         type("p1velocity", "0.5");
-        type("p2velocity", "0.5");
+        type("p2velocity", "-0.5");
         type("p2lenght", "100");
         button(window, "PushButton1")->click();
         QCOMPARE(label("p1p2L1"), QStringLiteral("L: 60.0 m"));
@@ -128,7 +158,7 @@ private slots:
         button(window, "PushButton1")->click();
         QCOMPARE(services.messages, QStringList{kRefusal});
         QCOMPARE(label("p1p2L1"), QStringLiteral("L: 60.0 m"));
-        QCOMPARE(label("p1p2v1"), QStringLiteral("v: .8 c"));
+        QCOMPARE(label("p1p2v1"), QStringLiteral("v: -.8 c"));
     }
 
     void threeTooFastPlanesGiveOneMessage() {
