@@ -42,9 +42,12 @@ draw::Picture quadraticGraph(const GraphInputs& in) {
     if (in.a == 0 && in.b == 0 && in.c == 0) return pic;
     pic.setColor(kGraphCurve);
     pic.setPenWidth(2);
-    // A bounded count of samples, each step added in single precision.
+    // A bounded count of samples, each step added in single precision. The
+    // bound also ends the loop where a wide canvas puts x beyond the reach of
+    // the step (x + 0.05 == x) or its width is not a number.
     const auto half = static_cast<float>(cx);
-    const int samples = static_cast<int>(std::ceil(2 * cx / kSampleStep)) + 1;
+    const double wanted = std::ceil(2 * cx / kSampleStep) + 1;
+    const int samples = wanted > 0 ? (wanted < kMaxSamples ? static_cast<int>(wanted) : kMaxSamples) : 0;
     float x = -half;
     bool previous = false;
     double px0 = 0, py0 = 0;

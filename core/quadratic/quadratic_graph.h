@@ -34,6 +34,8 @@ inline constexpr Rgb kGraphCurve{255, 0, 0};
 // Ticks mark ±1 … ±133 spacings' worth of units at most.
 inline constexpr int kTickReach = 133;
 inline constexpr float kSampleStep = 0.05f;
+// Samples drawn at most, whatever the canvas's width (5320 at its 266 pixels).
+inline constexpr int kMaxSamples = 200000;
 
 // Graph units between tick marks for a menu index; 0 for none.
 int tickSpacing(int index);

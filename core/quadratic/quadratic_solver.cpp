@@ -1,5 +1,7 @@
 #include "core/quadratic/quadratic_solver.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
@@ -8,46 +10,97 @@ namespace orrimax::quadratic {
 namespace {
 
 // Default texts; a zero shows as "0" whatever its sign bit.
-std::string text(float v) { return toText(v == 0 ? 0.0f : v); }
 std::string text(double v) { return toText(v == 0 ? 0.0 : v); }
 std::string part(double v) { return formatMask(v, "-#.00"); }
+
+// A root in single precision, where that only rounds its last digit; a root
+// beyond the single-precision range, or too small for its full digits there,
+// keeps its double value rather than showing an infinity or a zero.
+std::string rootText(double x) {
+    const auto f = static_cast<float>(x);
+    if (f == 0 ? x == 0 : std::isnormal(f)) return toText(f == 0 ? 0.0f : f);
+    return text(x);
+}
+
+// A finite non-zero value as f · 2^k with 0.5 ≤ |f| < 1.
+struct Scaled {
+    double f = 0;
+    int k = 0;
+};
+Scaled split(double v) {
+    Scaled s;
+    s.f = std::frexp(v, &s.k);
+    return s;
+}
+
+// The discriminant in scaled form: Δ = d · 4^k, with b² and 4ac both
+// brought to at most about 1 before they are formed, so no coefficients
+// within the double range overflow or underflow them where it would matter.
+struct Discriminant {
+    double d = 0;   // Δ / 4^k, at most 2 in magnitude
+    double bs = 0;  // b / 2^k
+    int k = 0;
+};
+Discriminant discriminant(double a, double b, double c) {
+    const Scaled sa = split(a), sb = split(b), sc = split(c);
+    // 4ac = 4·fa·fc · 2^(ka+kc) < 2^(ka+kc+2); b² < 2^(2kb).
+    int twice = a != 0 && c != 0 ? sa.k + sc.k + 2 : INT_MIN / 2;
+    if (b != 0) twice = std::max(twice, 2 * sb.k);
+    Discriminant disc;
+    disc.k = twice > 0 ? (twice + 1) / 2 : twice / 2;  // half of `twice`, rounded up
+    disc.bs = b != 0 ? std::ldexp(sb.f, sb.k - disc.k) : 0.0;
+    const double product = a != 0 && c != 0 ? std::ldexp(4.0 * sa.f * sc.f, sa.k + sc.k - 2 * disc.k) : 0.0;
+    disc.d = disc.bs * disc.bs - product;
+    return disc;
+}
 
 }  // namespace
 
 QuadraticSolution solveQuadratic(const std::string& aText, const std::string& bText, const std::string& cText) {
-    const float a = parseNumberF(aText);
-    const float b = parseNumberF(bText);
-    const float c = parseNumberF(cText);
-    const double delta = static_cast<double>(b * b) - (4.0 * static_cast<double>(a)) * static_cast<double>(c);
-    const double d = static_cast<double>(static_cast<float>(delta));
-    const double minusB = -static_cast<double>(b);
-    const double twoA = 2.0 * static_cast<double>(a);
+    const double a = parseNumber(aText);
+    const double b = parseNumber(bText);
+    const double c = parseNumber(cText);
 
     QuadraticSolution s;
     if (a == 0 && b != 0) {
-        s.root1 = text(static_cast<float>(-static_cast<double>(c) / static_cast<double>(b)));
+        s.root1 = rootText(-c / b);
         s.status = RootStatus::OneSolution;
     } else if (a == 0) {
         s.root1 = c != 0 ? kNoSolutionText : kEveryXText;
         s.status = c != 0 ? RootStatus::NoRealRoots : RootStatus::EveryX;
-    } else if (d > 0) {
-        const double root = std::sqrt(delta);
-        s.root1 = text(static_cast<float>((minusB + root) / twoA));
-        s.root2 = text(static_cast<float>((minusB - root) / twoA));
-        s.status = RootStatus::TwoRoots;
-    } else if (d == 0) {
-        s.root1 = text(static_cast<float>(minusB / twoA));
+    } else if (b == 0 && c == 0) {
+        s.root1 = rootText(0.0);  // a·x² = 0
         s.status = RootStatus::OneSolution;
     } else {
-        // D < 0, or not a number when the coefficients overflow: no real root found.
-        const double m = static_cast<double>(static_cast<float>(std::sqrt(std::fabs(delta))));
-        const std::string head = " (" + part(static_cast<double>(-b)) + " ";
-        const std::string tail = part(m) + "i)/" + part(twoA);
-        s.root1 = head + "+ " + tail;
-        s.root2 = head + "- " + tail;
-        s.status = RootStatus::NoRealRoots;
+        const Discriminant disc = discriminant(a, b, c);
+        const Scaled sa = split(a);
+        if (disc.d > 0) {
+            // q = −(b + sign(b)·√Δ)/2 takes the sign of −b, so −b and the root
+            // never cancel; the roots are q/a and, from their product c/a, c/q.
+            const double qs = -0.5 * (disc.bs + std::copysign(std::sqrt(disc.d), disc.bs));  // q / 2^k
+            const double larger = std::ldexp(qs / sa.f, disc.k - sa.k);
+            const Scaled sc = split(c);
+            const double smaller = c != 0 ? std::ldexp(sc.f / qs, sc.k - disc.k) : 0.0;
+            // The first root is the one with +√Δ, as in (−b ± √Δ) / 2a.
+            const bool plusIsQ = std::signbit(disc.bs);
+            s.root1 = rootText(plusIsQ ? larger : smaller);
+            s.root2 = rootText(plusIsQ ? smaller : larger);
+            s.status = RootStatus::TwoRoots;
+        } else if (disc.d == 0) {
+            const Scaled sb = split(b);
+            s.root1 = rootText(std::ldexp(-sb.f / (2.0 * sa.f), sb.k - sa.k));
+            s.status = RootStatus::OneSolution;
+        } else {
+            // Δ < 0: the fraction (−b ± m·i) / 2a with the typed coefficients.
+            const double m = std::ldexp(std::sqrt(-disc.d), disc.k);
+            const std::string head = " (" + part(-b) + " ";
+            const std::string tail = part(m) + "i)/" + part(2.0 * a);
+            s.root1 = head + "+ " + tail;
+            s.root2 = head + "- " + tail;
+            s.status = RootStatus::NoRealRoots;
+        }
     }
-    s.bTerm = text(-1.0 * static_cast<double>(b));
+    s.bTerm = text(-1.0 * b);
     s.squareTerm = "(" + text(b) + ")\u00b2 - 4(" + text(a) + ")(" + text(c) + ")";
     s.denominatorTerm = "2(" + text(a) + ")";
     return s;

@@ -1,17 +1,23 @@
 #pragma once
 // Roots of a·x² + b·x + c = 0 from the three coefficient texts.
 //
-//   Δ = b² − 4ac     (b·b in single precision, widened; (4a)·c in double)
-//   D = Δ narrowed to single precision decides the case:
+// Everything is computed in double precision from the coefficients as typed:
+//   Δ = b² − 4ac decides the case:
 //     a = 0, b ≠ 0      one solution   x = −c / b
 //     a = 0, b = 0      no solution (c ≠ 0) or every x (c = 0)
-//     D > 0             two real roots x = (−b ± √Δ) / 2a
-//     D = 0             one double root x = −b / 2a
-//     D < 0             complex pair   (−b ± m·i) / 2a,  m = √|Δ|, written as
+//     Δ > 0             two real roots, without cancellation:
+//                         q = −(b + sign(b)·√Δ) / 2,  roots q/a and c/q,
+//                       shown in the order (−b + √Δ)/2a, (−b − √Δ)/2a
+//     Δ = 0             one double root x = −b / 2a
+//     Δ < 0             complex pair   (−b ± m·i) / 2a,  m = √|Δ|, written as
 //                       the fraction itself: " (-2.00 + 4.00i)/2.00"
-// Coefficients and displayed roots are single precision, Δ, the root and the
-// divisions double precision. Real roots use the default number text, the
-// complex parts the mask "-#.00". Every solve sets the root status anew.
+// Δ is formed as Δ / 4^k, b² and 4ac each brought near 1 by exact powers of
+// two, and the roots are scaled back by powers of two at the end: for any
+// coefficients in the double range the case is decided right and a root is
+// an infinity or zero only where it lies beyond that range.
+// Real roots are shown rounded to single precision (7 significant digits)
+// by the default number text, unless that range cannot hold them; the complex
+// parts use the mask "-#.00". Every solve sets the root status anew.
 // The formula's terms are written with the coefficients filled in:
 // "-b" as −b, "b² - 4ac" as "(b)² - 4(a)(c)", "2a" as "2(a)".
 #include <string>

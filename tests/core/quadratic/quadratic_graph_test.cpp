@@ -167,6 +167,21 @@ TEST(Graph, OverflowingCoefficientsDrawOnlyFiniteSegments) {
     }
 }
 
+// A canvas of any size draws a bounded number of samples: a width beyond the
+// single-precision step (where x + 0.05 no longer moves x) or not a number
+// neither hangs nor overflows the sample count.
+TEST(Graph, AnyCanvasSizeDrawsABoundedCurve) {
+    const double sizes[] = {5e4, 1e30, 1e9, 3e38, -266, 0, std::nan(""), HUGE_VAL};
+    for (double size : sizes) {
+        GraphInputs in;
+        in.a = 1;
+        in.width = size;
+        in.height = size;
+        const draw::Picture pic = quadraticGraph(in);
+        EXPECT_LE(pic.items().size(), 4u + 133u * 4u + 200000u) << size;
+    }
+}
+
 TEST(Graph, UnitParabolaLeavesTheTopNearEleven) {
     GraphInputs in;
     in.a = 1;

@@ -3,7 +3,10 @@
 // the equation), the double root, the linear and degenerate cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <ostream>
 #include <string>
 
@@ -53,7 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"no_solution", "0", "0", "5", kNoSolutionText, "", RootStatus::NoRealRoots},
         SolveCase{"every_x", "0", "0", "0", kEveryXText, "", RootStatus::EveryX},
         SolveCase{"empty_fields_are_zero", "", "", "", kEveryXText, "", RootStatus::EveryX},
-        SolveCase{"letters_are_zero", "x", "2", "-8", "4", "", RootStatus::OneSolution}),
+        SolveCase{"letters_are_zero", "x", "2", "-8", "4", "", RootStatus::OneSolution},
+        // The small root of a wide spread does not vanish in the cancellation of −b and √Δ.
+        SolveCase{"million_spread_small_root", "1", "-1e6", "1", "1e+06", "1e-06", RootStatus::TwoRoots},
+        SolveCase{"wide_spread_small_root", "1", "-12345", "1", "12345", "8.100446e-05", RootStatus::TwoRoots},
+        SolveCase{"wide_spread_positive_b", "1", "12345", "1", "-8.100446e-05", "-12345", RootStatus::TwoRoots},
+        SolveCase{"minus_zero_b_keeps_the_order", "1", "-0", "-4", "2", "-2", RootStatus::TwoRoots},
+        // Coefficients far beyond b² in double precision are solved as typed.
+        SolveCase{"huge_coefficients", "1e200", "-3e200", "2e200", "2", "1", RootStatus::TwoRoots},
+        SolveCase{"tiny_coefficients", "1e-200", "-3e-200", "2e-200", "2", "1", RootStatus::TwoRoots},
+        SolveCase{"root_beyond_single_range_keeps_its_value", "1e-50", "1", "1", "-1", "-1e+50",
+                  RootStatus::TwoRoots},
+        SolveCase{"root_beyond_double_range", "1e-320", "1", "1", "-1", "-INF", RootStatus::TwoRoots},
+        // 4ac is far below b² = 0's neighbours but still decides: no real root.
+        SolveCase{"smallest_a_without_b", "5e-324", "0", "1", " (.00 + .00i)/.00", " (.00 - .00i)/.00",
+                  RootStatus::NoRealRoots},
+        SolveCase{"only_a", "3", "0", "0", "0", "", RootStatus::OneSolution}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormulaCase {
@@ -101,8 +119,75 @@ TEST(Solver, FormulaTermsCarryTheCoefficients) {
     EXPECT_EQ(linear.denominatorTerm, "2(0)");
 }
 
+// b² − 4ac of 1e200 coefficients is beyond the double range, yet the imaginary
+// part √|Δ| = √3·1e200 is not.
+TEST(Solver, ComplexPartOfHugeCoefficientsIsFinite) {
+    const QuadraticSolution s = solveQuadratic("1e200", "1e200", "1e200");
+    ASSERT_EQ(s.status, RootStatus::NoRealRoots);
+    const std::size_t plus = s.root1.find(" + ");
+    ASSERT_NE(plus, std::string::npos) << s.root1;
+    const double m = parseNumber(s.root1.substr(plus + 3));
+    EXPECT_NEAR(m / 1e200, std::sqrt(3.0), 1e-12) << s.root1;
+}
+
+// The terms show the coefficients as typed, with no binary tail.
+TEST(Solver, TermsShowTypedDecimals) {
+    const QuadraticSolution s = solveQuadratic("0.3", "0.1", "-0.7");
+    EXPECT_EQ(s.bTerm, "-0.1");
+    EXPECT_EQ(s.squareTerm, "(0.1)\u00b2 - 4(0.3)(-0.7)");
+    EXPECT_EQ(s.denominatorTerm, "2(0.3)");
+}
+
 TEST(Solver, EmptyBShowsZeroNotMinusZero) {
     EXPECT_EQ(solveQuadratic("1", "", "-4").bTerm, "0");
+}
+
+// Units of the last digit a root text shows ("8.100446e-05" -> 1e-11, "12345" -> 1).
+double lastDigitUnit(const std::string& text) {
+    const std::size_t e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    return std::pow(10.0, exponent - decimals);
+}
+
+// Random equations built from known roots r1 = p1·10^−k1 and r2 = p2·10^−k2
+// and a whole a: b = −a·(r1 + r2) and c = a·r1·r2 are typed as exact decimals,
+// so the exact roots are known without solving. Both shown roots agree with
+// them to the digits they show (within one unit of the last digit, for the
+// rounding to single precision before the text).
+TEST(Solver, ShownRootsAgreeWithKnownRootsOverRandomEquations) {
+    std::mt19937_64 rng(31337);
+    std::uniform_int_distribution<std::int64_t> digits(1, 999999);
+    std::uniform_int_distribution<int> places(0, 11);
+    std::uniform_int_distribution<std::int64_t> whole(1, 9);
+    std::bernoulli_distribution negative(0.5);
+    int checked = 0;
+    while (checked < 300) {
+        const std::int64_t p1 = digits(rng) * (negative(rng) ? -1 : 1), p2 = digits(rng) * (negative(rng) ? -1 : 1);
+        const int k1 = places(rng), k2 = places(rng);
+        const std::int64_t a = whole(rng) * (negative(rng) ? -1 : 1);
+        const long double r1 = p1 / std::pow(10.0L, k1), r2 = p2 / std::pow(10.0L, k2);
+        if (std::fabs(r1 - r2) < 1e-3L * std::max(std::fabs(r1), std::fabs(r2))) continue;
+        auto pow10 = [](int n) {
+            std::int64_t v = 1;
+            while (n-- > 0) v *= 10;
+            return v;
+        };
+        // a·10^(k1+k2)·x² − a·(p1·10^k2 + p2·10^k1)·x + a·p1·p2 = 0, scaled by 10^−(k1+k2).
+        const std::string exponent = "e-" + std::to_string(k1 + k2);
+        const std::string bText = std::to_string(-a * (p1 * pow10(k2) + p2 * pow10(k1))) + exponent;
+        const std::string cText = std::to_string(a * p1 * p2) + exponent;
+        const QuadraticSolution s = solveQuadratic(std::to_string(a), bText, cText);
+        SCOPED_TRACE(std::to_string(a) + ", " + bText + ", " + cText);
+        ASSERT_EQ(s.status, RootStatus::TwoRoots);
+        // (−b + √Δ)/2a is the larger root for a > 0.
+        const long double plus = (a > 0) == (r1 > r2) ? r1 : r2, minus = plus == r1 ? r2 : r1;
+        EXPECT_LE(std::fabs(parseNumber(s.root1) - static_cast<double>(plus)), lastDigitUnit(s.root1)) << s.root1;
+        EXPECT_LE(std::fabs(parseNumber(s.root2) - static_cast<double>(minus)), lastDigitUnit(s.root2)) << s.root2;
+        ++checked;
+    }
 }
 
 // Every solve decides the status itself: a double root after a complex pair
