@@ -6,18 +6,30 @@
 
 namespace orrimax::orbits {
 
+namespace {
+
+// √(xy) without forming the product, which leaves the double range for
+// axes beyond about 1e154 AU or below 1e-154 AU.
+double rootOfProduct(double x, double y) {
+    if (x == 0 || y == 0) return 0;
+    if (x < 0 && y < 0) return std::sqrt(-x) * std::sqrt(-y);
+    return std::sqrt(x) * std::sqrt(y);
+}
+
+}  // namespace
+
 OrbitNumbers orbitNumbers(double A, double B, double e) {
     OrbitNumbers n;
-    const double s = std::sqrt((3 * A + B) * (A + 3 * B));
+    const double s = rootOfProduct(3 * A + B, A + 3 * B);
     n.circumference = kPi * (3 * (A + B) - s);
-    n.period = std::sqrt(A * A * A);
+    n.period = A * std::sqrt(A);  // √(A³), without forming A³
     n.speed = n.circumference * kMetresPerAu / (n.period * 60 * 60 * 24 * 365);
     n.scale = 2 * A;
     const double M = A > B ? A : B;
     const double m = A > B ? B : A;
     n.perihelion = (1 - e) * M;
     n.aphelion = (1 + e) * M;
-    n.focusDistance = std::sqrt(M * M - m * m);
+    n.focusDistance = rootOfProduct(M - m, M + m);
     return n;
 }
 

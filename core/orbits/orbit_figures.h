@@ -14,6 +14,9 @@
 //   focus distance √(M² − m²)                                 AU
 // where M is the larger of A and B (B when they are equal) and m the other.
 // The eccentricity is used as typed, not derived from the axes.
+// Products of two axes are never formed where a root of them is wanted
+// (√(xy) as √x·√y, √(A³) as A·√A), so axes from 1e-300 to 1e300 AU keep
+// their figures instead of overflowing or underflowing to 0.
 #include <ostream>
 #include <string>
 

@@ -31,6 +31,25 @@ std::string readoutText(const char* caption, double value) {
 
 OrbitsModel::OrbitsModel() = default;
 
+double OrbitsModel::HeldValue::of(const std::string& fieldText) const {
+    return value ? *value : parseNumber(fieldText);
+}
+
+void OrbitsModel::setA(std::string_view text) {
+    fields_.a = text;
+    held_.a.value.reset();
+}
+
+void OrbitsModel::setB(std::string_view text) {
+    fields_.b = text;
+    held_.b.value.reset();
+}
+
+void OrbitsModel::setE(std::string_view text) {
+    fields_.e = text;
+    held_.e.value.reset();
+}
+
 void OrbitsModel::open() {
     choosePlanet(kFirstPlanetRow);
     page_ = OrbitPage::Orbit;
@@ -44,46 +63,50 @@ void OrbitsModel::choosePlanet(int row) {
     onAndOff_ = 0;
     const PlanetRow& planet = kPlanetRows[std::size_t(row)];
     if (planet.aText) {
-        fields_.a = planet.aText;
-        fields_.e = planet.eText;
+        setA(planet.aText);
+        setE(planet.eText);
     }
-    const double A = parseNumber(fields_.a);
-    const double e = parseNumber(fields_.e);
+    const double A = a();
+    const double e = this->e();
     const double B = std::sqrt(-e * e + 1) * A;
     // An eccentricity above 1 gives no semi-minor axis: the field is left empty.
-    fields_.b = std::isfinite(B) ? formatMask(B, kAxisMask) : std::string();
+    setB(std::isfinite(B) ? formatMask(B, kAxisMask) : std::string());
+    if (std::isfinite(B)) held_.b.value = B;
 
-    const double readA = parseNumber(fields_.a), readB = parseNumber(fields_.b);
     widthSlider_ = kSliderMax;
-    heightSlider_ = heightSliderFor((readB + readB) / (readA + readA));
+    heightSlider_ = heightSliderFor(B / A);
     if (std::isfinite(B)) recompute();
     else lines_ = OrbitLines{};
     redraw();
-    graphScale_ = readA;
+    graphScale_ = A;
     onAndOff_ = 1;
 }
 
 std::optional<std::string> OrbitsModel::calculate() {
     trigger_ = 0;
-    const double A = parseNumber(fields_.a), B = parseNumber(fields_.b);
+    const double A = a(), B = b();
     std::optional<std::string> message;
     if (B > A) message = kMajorSmallerMessage;
-    else if (!(A > 0) || B < 0 || !std::isfinite(A) || !std::isfinite(B)) message = kNoOrbitMessage;
-    if (message) {
+    if (!(A > 0) || B < 0 || !std::isfinite(A) || !std::isfinite(B)) {
         // Nothing is derived from such axes; no figure of the last orbit stays.
         lines_ = OrbitLines{};
         trigger_ = 1;
-        return message;
+        return message ? message : std::optional<std::string>(kNoOrbitMessage);
     }
-    const double ratio = A > B ? (B + B) / (A + A) : 1.0;
+    // The smaller axis over the larger: a B above A is the major axis, as the
+    // figures take it. From the ratio, never from A² and B², which leave the
+    // double range for very large or very small axes.
+    const double ratio = A == B ? 1.0 : (A > B ? B / A : A / B);
     graphScale_ = A;
-    fields_.e = formatMask(std::sqrt(1 - B * B / (A * A)), kAxisMask);
+    const double e = std::sqrt((1 - ratio) * (1 + ratio));
+    setE(formatMask(e, kAxisMask));
+    held_.e.value = e;
     widthSlider_ = kSliderMax;
     heightSlider_ = heightSliderFor(ratio);
     trigger_ = 1;
     recompute();
     redraw();
-    return std::nullopt;
+    return message;
 }
 
 void OrbitsModel::moveSliders(int widthSlider, int heightSlider) {
@@ -109,35 +132,40 @@ double sliderEccentricity(int widthSlider, int heightSlider) {
 void OrbitsModel::reshapeFromSliders() {
     if (onAndOff_ != 1) return;
     const double e = sliderEccentricity(widthSlider_, heightSlider_);
-    fields_.e = e > 0.1 ? formatMask(e, kAxisMask) : std::string("0");
     const double x = widthSlider_ / 400.0 * graphScale_;
     const double y = (kSliderMax - heightSlider_) / 400.0 * graphScale_;
     // The longer semi-axis goes to A whichever slider gives it; equal extents
     // give a circle of that radius.
-    fields_.a = formatMask(std::max(x, y), kAxisMask);
-    fields_.b = formatMask(std::min(x, y), kAxisMask);
+    setE(e > 0.1 ? formatMask(e, kAxisMask) : std::string("0"));
+    setA(formatMask(std::max(x, y), kAxisMask));
+    setB(formatMask(std::min(x, y), kAxisMask));
+    if (e > 0.1) held_.e.value = e;
+    held_.a.value = std::max(x, y);
+    held_.b.value = std::min(x, y);
     redraw();
     recompute();
 }
 
 void OrbitsModel::recompute() {
-    lines_ = orbitLines(parseNumber(fields_.a), parseNumber(fields_.b), parseNumber(fields_.e));
+    lines_ = orbitLines(a(), b(), e());
 }
 
 void OrbitsModel::redraw() { picture_ = orbitPicture(widthSlider_, heightSlider_); }
 
 Readout readoutAt(int x, int widthSlider, double A, double B) {
+    const double column = x;  // any int, shifted without integer overflow
     double t = 0;
-    if (x < 200) t = (x - 200) / 200.0;
-    else if (x > 200) t = 1 - (400 - x) / 200.0;
+    if (column < 200) t = (column - 200) / 200.0;
+    else if (column > 200) t = 1 - (400 - column) / 200.0;
     Readout r;
     r.x = (400.0 / widthSlider) * t * A;
-    r.y = std::sqrt(1 - r.x * r.x / (A * A)) * B;
+    const double across = r.x / A;  // a ratio, so tiny or huge axes do not underflow or overflow
+    r.y = std::sqrt(1 - across * across) * B;
     return r;
 }
 
 void OrbitsModel::pointAt(int x) {
-    const Readout r = readoutAt(x, widthSlider_, parseNumber(fields_.a), parseNumber(fields_.b));
+    const Readout r = readoutAt(x, widthSlider_, a(), b());
     xReadout_ = readoutText("X: ", r.x);
     yReadout_ = readoutText("Y: ", r.y);
 }

@@ -12,9 +12,16 @@
 // from rewriting the fields: `trigger` (while not 1 a slider move does
 // nothing) and `onAndOff` (while not 1 the fields are left alone).
 //
-// Inputs with no orbit (A not above 0, B below 0, B above A on Calculate,
-// or a value that is not a number) never put "NaN" into a field: Calculate
-// explains in a message and the results go blank (captions only).
+// Inputs with no orbit (A not above 0, B below 0, or a value that is not a
+// number) never put "NaN" into a field: Calculate explains in a message and
+// the results go blank (captions only). A B above A is explained too, and
+// the orbit is then worked out with B as its major axis.
+//
+// A field the model fills itself (B from a planet's A and e, e from typed
+// axes, A, B and e from the sliders) shows four decimals, but the figures,
+// the sliders and the read-out use the value it was rounded from, as long as
+// the field is not typed into. The eccentricity from two axes is taken from
+// their ratio, so equal axes give 0 at any scale.
 #include <array>
 #include <optional>
 #include <ostream>
@@ -82,9 +89,9 @@ public:
     void pointAt(int x);
 
     // Typed texts.
-    void setA(std::string_view text) { fields_.a = text; }
-    void setB(std::string_view text) { fields_.b = text; }
-    void setE(std::string_view text) { fields_.e = text; }
+    void setA(std::string_view text);
+    void setB(std::string_view text);
+    void setE(std::string_view text);
     void setAuToConvert(std::string_view text);     // au1, converted into m1
     void setMetresToConvert(std::string_view text);  // m2, converted into au2
 
@@ -117,7 +124,20 @@ private:
     void redraw();
     void setSlidersForRatio(double ratio);
 
+    // The unrounded value behind a field the model wrote; none once typed into.
+    struct HeldValue {
+        std::optional<double> value;
+        double of(const std::string& fieldText) const;
+    };
+    struct HeldValues {
+        HeldValue a, b, e;
+    };
+    double a() const { return held_.a.of(fields_.a); }
+    double b() const { return held_.b.of(fields_.b); }
+    double e() const { return held_.e.of(fields_.e); }
+
     OrbitFields fields_;
+    HeldValues held_;
     int planetRow_ = 0;
     int widthSlider_ = 200, heightSlider_ = 200;
     double graphScale_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "core/orbits/orbit_figures.h"
@@ -128,6 +129,25 @@ TEST_P(NoOrbit, LinesAreBlankCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orbits, NoOrbit, ::testing::ValuesIn(kNoOrbit), caseName);
+
+// The same orbit drawn s times larger: lengths scale by s, the period by s^1.5,
+// the speed by s^−0.5, for scales from 1e-150 to 1e150 where A² and A³ alone
+// would leave the double range.
+TEST(Figures, ScaleWithTheAxesOverRandomScales) {
+    std::mt19937_64 rng(4242);
+    std::uniform_real_distribution<double> axis(0.1, 10.0), ratio(0.0, 0.99), power(-150.0, 150.0);
+    for (int n = 0; n < 500; ++n) {
+        const double A = axis(rng), B = A * ratio(rng), s = std::pow(10.0, std::round(power(rng)));
+        const OrbitNumbers unit = orbitNumbers(A, B, 0.3), scaled = orbitNumbers(A * s, B * s, 0.3);
+        SCOPED_TRACE(std::to_string(A) + ", " + std::to_string(B) + " at scale " + std::to_string(std::log10(s)));
+        const auto near = [](double got, double want) { EXPECT_NEAR(got / want, 1.0, 1e-12) << got << " vs " << want; };
+        near(scaled.circumference, unit.circumference * s);
+        near(scaled.focusDistance, unit.focusDistance * s);
+        near(scaled.perihelion, unit.perihelion * s);
+        near(scaled.period, unit.period * s * std::sqrt(s));
+        near(scaled.speed, unit.speed / std::sqrt(s));
+    }
+}
 
 TEST(Figures, FlatAndOverOneEccentricityStillShow) {
     // A line-segment orbit and a typed e above 1 give finite figures; the

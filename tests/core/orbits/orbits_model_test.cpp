@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <ostream>
+#include <random>
 #include <string>
 
 #include "core/orbits/orbits_model.h"
@@ -22,6 +26,14 @@ bool mentionsNaN(const OrbitFields& f) {
     for (const std::string* s : {&f.a, &f.b, &f.e})
         if (s->find("NaN") != std::string::npos || s->find("INF") != std::string::npos) return true;
     return false;
+}
+
+// The first result line that shows a value that is not a finite number.
+std::string mentionsNonFinite(const OrbitLines& l) {
+    for (const std::string* s : {&l.period, &l.circumference, &l.scale, &l.speed, &l.perihelion, &l.aphelion,
+                                 &l.focusDistance})
+        if (s->find("NaN") != std::string::npos || s->find("INF") != std::string::npos) return *s;
+    return "";
 }
 
 class OpenModel : public ::testing::Test {
@@ -79,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Orbits, Planets, ::testing::ValuesIn(kPlanets), caseNam
 TEST_F(OpenModel, EarthGivesTheFiguresOfTheEarthsOrbit) {
     model.choosePlanet(3);
     const OrbitLines& l = model.lines();
+    EXPECT_EQ(model.fields().b, ".9999");
+    EXPECT_EQ(l.focusDistance, "Focus Distance: .017 AU");  // A·e = 0.0167, not √(1 − .9999²) = .014
     EXPECT_EQ(l.circumference, "Circumference: 6.283 AU");
     EXPECT_EQ(l.speed, "Average Velocity: 29804 m/s");
     EXPECT_EQ(l.perihelion, "Perihelion: .98 AU");
@@ -119,19 +133,30 @@ struct CalculateCase {
     bool message;
     const char* e;  // the eccentricity field afterwards
     int heightSlider;
+    bool figures;  // whether the result lines show numbers
 };
 
 const CalculateCase kCalculate[] = {
-    {"A 2 B 1", "2", "1", false, ".8660", 200},
-    {"equal axes", "3", "3", false, ".0000", 0},
-    {"flat", "1", "0", false, "1.0000", 400},
-    {"Earth typed", "1", "0.9999", false, ".0141", 0},
-    {"B larger", "1", "2", true, "0.0068", 0},
-    {"both empty", "", "", true, "0.0068", 0},
-    {"A negative", "-2", "-3", true, "0.0068", 0},
-    {"B negative", "2", "-1", true, "0.0068", 0},
-    {"words", "abc", "", true, "0.0068", 0},
+    {"A 2 B 1", "2", "1", false, ".8660", 200, true},
+    {"equal axes", "3", "3", false, ".0000", 0, true},
+    {"flat", "1", "0", false, "1.0000", 400, true},
+    {"Earth typed", "1", "0.9999", false, ".0141", 0, true},
+    // Explained, then worked out with B as the major axis.
+    {"B larger", "1", "2", true, ".8660", 200, true},
+    {"both empty", "", "", true, "0.0068", 0, false},
+    {"A negative", "-2", "-3", true, "0.0068", 0, false},
+    {"B negative", "2", "-1", true, "0.0068", 0, false},
+    {"B larger than a zero A", "0", "1", true, "0.0068", 0, false},
+    {"words", "abc", "", true, "0.0068", 0, false},
+    // Equal axes are a circle at every scale; A² and B² would leave the double range.
+    {"equal huge axes", "1e200", "1e200", false, ".0000", 0, true},
+    {"equal tiny axes", "1e-170", "1e-170", false, ".0000", 0, true},
+    {"tiny axes two to one", "2e-162", "1e-162", false, ".8660", 200, true},
+    // The eccentricity still comes out; the scale 2A is beyond the double range, so no figures.
+    {"largest axes", "1.7e308", "0.85e308", false, ".8660", 200, false},
 };
+
+void PrintTo(const CalculateCase& c, std::ostream* os) { *os << c.name; }
 
 class Calculate : public ::testing::TestWithParam<CalculateCase> {};
 
@@ -150,8 +175,12 @@ TEST_P(Calculate, FromTypedAxes) {
     // The typed axes stay exactly as typed.
     EXPECT_EQ(model.fields().a, c.a);
     EXPECT_EQ(model.fields().b, c.b);
-    if (c.message) EXPECT_EQ(model.lines(), OrbitLines{});
-    else EXPECT_NE(model.lines(), OrbitLines{});
+    if (c.figures) {
+        EXPECT_NE(model.lines(), OrbitLines{});
+        EXPECT_EQ(mentionsNonFinite(model.lines()), "");
+    } else {
+        EXPECT_EQ(model.lines(), OrbitLines{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Orbits, Calculate, ::testing::ValuesIn(kCalculate), caseName);
@@ -160,6 +189,42 @@ TEST_F(OpenModel, LargerBIsExplainedWithTheWindowsOwnText) {
     model.setA("1");
     model.setB("2");
     EXPECT_EQ(model.calculate(), std::optional<std::string>("The major axis must be larger than the minor axis."));
+}
+
+// After the message the orbit is worked out as the one with A and B swapped,
+// except the period, speed and scale, which always come from A.
+TEST_F(OpenModel, LargerBGoesOnWithTheSameAxes) {
+    model.setA("1");
+    model.setB("2");
+    ASSERT_TRUE(model.calculate());
+    const OrbitLines& l = model.lines();
+    EXPECT_EQ(l.period, "Orbital Period: 1.000 yr");
+    EXPECT_EQ(l.circumference, "Circumference: 9.688 AU");
+    EXPECT_EQ(l.scale, "Scale: 2.000 AU");
+    EXPECT_EQ(l.speed, "Average Velocity: 45959 m/s");
+    EXPECT_EQ(l.perihelion, "Perihelion: .27 AU");  // (1 − √0.75) · 2
+    EXPECT_EQ(l.aphelion, "Aphelion: 3.73 AU");
+    EXPECT_EQ(l.focusDistance, "Focus Distance: 1.732 AU");
+    EXPECT_DOUBLE_EQ(model.graphScale(), 1.0);
+}
+
+// The focus distance of a planet's orbit is A·e, from the unrounded B = A·√(1 − e²)
+// behind the four-decimal B field.
+TEST(OrbitsModel, PlanetFocusDistanceIsAeOverRandomOrbits) {
+    std::mt19937_64 rng(1212);
+    std::uniform_real_distribution<double> axis(0.05, 60.0), ecc(0.0, 0.99);
+    for (int n = 0; n < 500; ++n) {
+        OrbitsModel model;
+        model.open();
+        model.setA(std::to_string(axis(rng)));
+        model.setE(std::to_string(ecc(rng)));
+        model.choosePlanet(0);  // "Select Planet" derives B from the fields
+        const double A = std::stod(model.fields().a), e = std::stod(model.fields().e);
+        const std::string& line = model.lines().focusDistance;
+        SCOPED_TRACE(model.fields().a + " AU, e " + model.fields().e + ": " + line);
+        const double shown = std::strtod(line.c_str() + line.find(": ") + 2, nullptr);
+        EXPECT_NEAR(shown, A * e, 0.0005 + 1e-12);
+    }
 }
 
 TEST_F(OpenModel, CalculateKeepsTypedAxesWhileMovingTheSliders) {
@@ -252,6 +317,17 @@ TEST_P(Readouts, UnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orbits, Readouts, ::testing::ValuesIn(kReadouts), caseName);
+
+// Columns far outside the canvas read as far beyond the orbit's ends, in
+// double precision: the integer column is never shifted in int arithmetic.
+TEST(ReadoutAt, ExtremeColumns) {
+    EXPECT_DOUBLE_EQ(readoutAt(INT_MIN, 400, 1, 0.5).x, (INT_MIN - 200.0) / 200.0);
+    EXPECT_DOUBLE_EQ(readoutAt(INT_MAX, 400, 1, 0.5).x, 1 - (400.0 - INT_MAX) / 200.0);
+    OrbitsModel model;
+    model.open();
+    model.pointAt(INT_MIN);
+    EXPECT_EQ(model.yReadout(), "Y: -- AU");
+}
 
 TEST_F(OpenModel, Converters) {
     model.setAuToConvert("1");

@@ -2,6 +2,7 @@
 // Calculate through the controls, the sliders live, the pointer read-out, the
 // converters, the pages, and the window's life under Close Window.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -93,6 +94,21 @@ private slots:
         QCOMPARE(text("av"), QStringLiteral("Average Velocity: 29804 m/s"));
         QCOMPARE(text("Perihelion"), QStringLiteral("Perihelion: .98 AU"));
         QCOMPARE(text("aphelion"), QStringLiteral("Aphelion: 1.02 AU"));
+        // A·e, from the unrounded B behind ".9999"
+        QCOMPARE(text("focusdistance"), QStringLiteral("Focus Distance: .017 AU"));
+    }
+
+    // Every result line and read-out is read out by its current text.
+    void resultsExposeTheirTextToAssistiveTechnology() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);
+        for (const char* name : {"op", "cir", "sc", "av", "Perihelion", "aphelion", "focusdistance", "xinau", "yinau"}) {
+            auto* l = qobject_cast<QLabel*>(control(name));
+            QVERIFY2(l, name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+            QVERIFY2(!l->text().isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control("focusdistance"))->text(QAccessible::Name),
+                 QStringLiteral("Focus Distance: .017 AU"));
     }
 
     // The picture shows the navy sky, the white outline and the yellow Sun
@@ -120,11 +136,47 @@ private slots:
         QCOMPARE(text("aaxis"), QStringLiteral("2"));
     }
 
-    void calculateWithoutAnOrbitExplainsAndBlanks() {
+    void calculateWithLargerBExplainsAndGoesOn() {
         type("aaxis", QStringLiteral("1"));
         type("baxis", QStringLiteral("2"));
         QTest::keyClick(control("baxis"), Qt::Key_Return);  // Return presses Calculate
         QCOMPARE(services.messages, QStringList{"The major axis must be larger than the minor axis."});
+        QCOMPARE(text("ecc"), QStringLiteral(".8660"));
+        QCOMPARE(slider("Slider2")->value(), 200);
+        QCOMPARE(text("op"), QStringLiteral("Orbital Period: 1.000 yr"));
+        QCOMPARE(text("sc"), QStringLiteral("Scale: 2.000 AU"));
+        QCOMPARE(text("av"), QStringLiteral("Average Velocity: 45959 m/s"));
+        QCOMPARE(text("focusdistance"), QStringLiteral("Focus Distance: 1.732 AU"));
+        QCOMPARE(text("aaxis"), QStringLiteral("1"));
+        QCOMPARE(text("baxis"), QStringLiteral("2"));
+    }
+
+    void calculateAtExtremeScalesKeepsACircleRound_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("e");
+        QTest::newRow("equal huge axes") << "1e200" << "1e200" << ".0000";
+        QTest::newRow("equal tiny axes") << "1e-170" << "1e-170" << ".0000";
+        QTest::newRow("tiny axes two to one") << "2e-162" << "1e-162" << ".8660";
+    }
+    void calculateAtExtremeScalesKeepsACircleRound() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, e);
+        type("aaxis", a);
+        type("baxis", b);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(text("ecc"), e);
+        QVERIFY(text("op").endsWith(QStringLiteral(" yr")));
+        QVERIFY(!text("focusdistance").contains(QStringLiteral("NaN")));
+    }
+
+    void calculateWithoutAnOrbitExplainsAndBlanks() {
+        type("aaxis", QStringLiteral("-1"));
+        type("baxis", QStringLiteral("-2"));
+        QTest::keyClick(control("baxis"), Qt::Key_Return);
+        QCOMPARE(services.messages.size(), 1);
         QCOMPARE(text("op"), QStringLiteral("Orbital Period:"));
         QCOMPARE(text("sc"), QStringLiteral("Scale:"));
         QVERIFY(!text("ecc").contains(QStringLiteral("NaN")));
