@@ -160,6 +160,47 @@ TEST(OrbitAt, CircularOrbitRelationsHoldForEveryBody) {
     }
 }
 
+// Each body's own radius: the acceleration at one radius is its surface
+// gravity at the equator (reference values, m/s²), within 3 % for the
+// rounded constants and the four-digit presets. A row copying a neighbour's
+// radius is far off.
+struct SurfaceCase {
+    const char* name;
+    int row;
+    double surfaceGravity;
+    double tolerance = 0.03;  // relative
+};
+void PrintTo(const SurfaceCase& c, std::ostream* os) { *os << c.name; }
+
+const SurfaceCase kSurfaces[] = {
+    {"Mercury", 0, 3.70},  {"Venus", 1, 8.87},   {"Earth", 2, 9.80},    {"Mars", 3, 3.71},
+    {"Jupiter", 4, 24.79}, {"Saturn", 5, 10.44}, {"Uranus", 6, 8.87},   {"Neptune", 7, 11.15},
+    // Pluto keeps an older, larger estimate of its mass (1.5e22 kg against 1.30e22 kg).
+    {"Pluto", 8, 0.62, 0.25},
+};
+
+class SurfaceTest : public ::testing::TestWithParam<SurfaceCase> {};
+
+TEST_P(SurfaceTest, AccelerationAtOneRadiusIsTheSurfaceGravity) {
+    const SurfaceCase& c = GetParam();
+    const PresetTexts texts = *presetTexts(c.row);
+    GravityInputs in = earthAtOpening();
+    in.planetMass = parseNumber(texts.mass);
+    in.planetRadius = parseNumber(texts.radius);
+    const double shown = parseNumber(gravityTables(in).multiples[1][1]);
+    EXPECT_NEAR(shown, c.surfaceGravity, c.tolerance * c.surfaceGravity);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, SurfaceTest, ::testing::ValuesIn(kSurfaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GravityTables, MercuryAtOneRadius) {
+    GravityInputs in = earthAtOpening();
+    in.planetMass = parseNumber(presetTexts(0)->mass);
+    in.planetRadius = parseNumber(presetTexts(0)->radius);
+    EXPECT_EQ(gravityTables(in).multiples[1][1], "3.699");
+}
+
 TEST(GravityColumns, Headings) {
     EXPECT_EQ(kMultiplesColumns[0].heading, "Radius from Center (m)");
     EXPECT_EQ(kDistanceColumns[1].heading, "Force (N)");

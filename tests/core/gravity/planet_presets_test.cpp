@@ -21,15 +21,15 @@ struct PresetCase {
 };
 void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
 
-// Exact binary values rounded halves to even: Venus, Mars and Uranus keep the lower digit.
+// Exact binary values rounded halves to even: Venus, Mars and Uranus's distance keep the lower digit.
 const PresetCase kPresets[] = {
-    {"Mercury", 0, "3.302e+23", "6.052e+6", "5.790e+10"},
+    {"Mercury", 0, "3.302e+23", "2.440e+6", "5.790e+10"},
     {"Venus", 1, "4.868e+24", "6.052e+6", "1.082e+11"},
     {"Earth", 2, "5.974e+24", "6.378e+6", "1.496e+11"},
     {"Mars", 3, "6.418e+23", "3.397e+6", "2.279e+11"},
     {"Jupiter", 4, "1.899e+27", "7.149e+7", "7.786e+11"},
     {"Saturn", 5, "5.685e+26", "6.027e+7", "1.434e+12"},
-    {"Uranus", 6, "8.683e+25", "2.476e+7", "2.872e+12"},
+    {"Uranus", 6, "8.683e+25", "2.556e+7", "2.872e+12"},
     {"Neptune", 7, "1.024e+26", "2.462e+7", "4.495e+12"},
     {"Pluto", 8, "1.500e+22", "1.151e+6", "5.870e+12"},
 };

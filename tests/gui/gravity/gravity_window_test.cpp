@@ -1,5 +1,7 @@
 // The gravity inspector opened offscreen: the Earth preset, recomputation on
 // every edit, the planet pop-up, resizing and reopening.
+#include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -99,6 +101,31 @@ private slots:
         QCOMPARE(row("gravBox", 1)[1], QStringLiteral("24.783"));
         field("planetMassField")->setText(QStringLiteral("2e27"));
         QCOMPARE(popup()->currentText(), QStringLiteral("Jupiter"));
+    }
+
+    // Mercury's own radius: its surface gravity at one radius.
+    void mercuryShowsItsSurfaceGravity() {
+        popup()->setCurrentIndex(0);
+        QCOMPARE(field("planetRadiusField")->text(), QStringLiteral("2.440e+6"));
+        QCOMPARE(row("gravBox", 1)[1], QStringLiteral("3.699"));
+    }
+
+    // Each cell of the lists is read out by its current text.
+    void listCellsExposeTheirTextToAssistiveTechnology() {
+        popup()->setCurrentIndex(0);
+        for (const char* name : {"gravBox", "calcBox", "gravSunBox"}) {
+            QTableWidget* l = list(name);
+            QAccessibleInterface* table = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(table && table->tableInterface());
+            for (int r = 0; r < l->rowCount(); ++r)
+                for (int c = 0; c < l->columnCount(); ++c) {
+                    QAccessibleInterface* cell = table->tableInterface()->cellAt(r, c);
+                    QVERIFY(cell);
+                    QCOMPARE(cell->text(QAccessible::Name), l->item(r, c)->text());
+                }
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(list("gravBox"))->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
+                 QStringLiteral("3.699"));
     }
 
     void widerWindowWidensTheListsOnly() {
