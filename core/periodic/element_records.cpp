@@ -50,7 +50,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {37, "rubidium", "Rubidium (Rb)", "85.4678", "Alkali-metals", "2.98 Angstroms", "55.9 cm³/mol", "39.64º C", "688º C", " 2.192 kJ/mol", "+1"},
     {38, "Stronium", "Strontium (Sr)", "87.62", "Alkali-Earth metals", "2.45 Angstroms", "33.7 cm³/mol", "769º C", "1384º C", " 8.3 kJ/mol", "+2"},
     {39, "Yttrium", "Yttrium (Y)", "88.905", "Transition metals", "2.27 Angstroms", "19.8 cm³/mol", "1526º C", "3338º C", " 11.4 kJ/mol", "+3"},
-    {40, "Zirconium", "Zirconium (Zr)", "91.224", "Transition metals", "2.16 Angstroms", "10.64 cm³/mol", "1852º C", "4377º C", " 16.9 kJ/mol", "+4"},
+    // Volume 14.0 cm³/mol (91.224 g/mol over 6.52 g/cm³), not titanium's 10.64.
+    {40, "Zirconium", "Zirconium (Zr)", "91.224", "Transition metals", "2.16 Angstroms", "14.0 cm³/mol", "1852º C", "4377º C", " 16.9 kJ/mol", "+4"},
     {41, "Niobium", "Niobium (Nb)", "92.9064", "Transition metals", "2.08 Angstroms", "10.87 cm³/mol", "2468º C", "4744º C", " 26.4 kJ/mol", "+3,+5"},
     {42, "Molybdenum", "Molybdenum (Mo)", "95.94", "Transition Metals", "2.01 Angstroms", "9.4 cm³/mol", "2617º C", "4612º C", "32 kJ/mol", "+2,+3"},
     {43, "Technetium", "Technetium (Tc)", "98.9063", "Transition Metals", "1.95 Angstroms", "8.5 cm³/mol", "2200º C", "4877º C", "24 kJ/mol", "+7"},
@@ -71,7 +72,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {58, "Cerium", "Cerium (Ce)", "140.116", "Lanthanides", "2.7 Angstroms", "20.67 cm³/mol", "798º C", "3426º C", " 5.46 kJ/mol", "+3"},
     {59, "Praseodymium", "Praseodymium (Pr)", "140.90765", "Lanthanides", "2.67 Angstroms", "20.8 cm³/mol", "931º C", "3512º C", " 6.89 kJ/mol", "+3"},
     {60, "Neodymium", "Neodymium (Nd)", "144.24", "Lanthanides", "2.64 Angstroms", "20.6 cm³/mol", "1016º C", "3068º C", "7.14 kJ/mol", "+3"},
-    {61, "Promethium", "Promethium (Pm)", "144.9127", "Lanthanides", "2.62 Angstroms", "22.39 cm³/mol", "931º C", "3512º C", "86.7 kJ/mol", "+3"},
+    // Promethium melts near 1042 °C and boils near 3000 °C, not at praseodymium's 931 and 3512 °C.
+    {61, "Promethium", "Promethium (Pm)", "144.9127", "Lanthanides", "2.62 Angstroms", "22.39 cm³/mol", "1042º C", "3000º C", "86.7 kJ/mol", "+3"},
     {62, "Samarium", "Samarium (Sm)", "150.36", "Lanthanides", "2.59 Angstroms", "19.95 cm³/mol", "1072º C", "1791º C", "8.63 kJ/mol", "+3"},
     {63, "Europium", "Europium (Eu)", "151.964", "Lanthanides", "2.56 Angstroms", "28.5 cm³/mol", "822º C", "1597º C", "9.32 kJ/mol", "+2,+3"},
     {64, "Gadolinium", "Gadolinium (Gd)", "157.25", "Lanthanides", "2.54 Angstroms", "19.9 cm³/mol", "1312º C", "3266º C", "10.05 kJ/mol", "+3"},

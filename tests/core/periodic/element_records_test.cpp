@@ -151,6 +151,9 @@ TEST(ElementRecords, CorrectedValues) {
         {"osmium melts", 76, &ElementRecord::meltingPoint, "3027º C"},
         {"osmium boils", 76, &ElementRecord::boilingPoint, "5012º C"},
         {"manganese's volume", 25, &ElementRecord::atomicVolume, "7.39 cm³/mol"},
+        {"zirconium's volume", 40, &ElementRecord::atomicVolume, "14.0 cm³/mol"},
+        {"promethium melts", 61, &ElementRecord::meltingPoint, "1042º C"},
+        {"promethium boils", 61, &ElementRecord::boilingPoint, "3000º C"},
     };
     for (const Case& c : cases) EXPECT_EQ(elementRecord(c.number)->*c.field, c.text) << c.name;
 }
@@ -169,6 +172,31 @@ TEST(ElementRecords, NothingMeltsAboveItsBoilingPoint) {
     for (const ElementRecord& r : elementRecords()) {
         if (r.meltingPoint.starts_with("n/a") || r.boilingPoint.starts_with("n/a")) continue;
         EXPECT_LT(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)) << r.name;
+    }
+}
+
+// No element repeats another's melting and boiling points together: two
+// elements sharing both is a row copied from a neighbour.
+TEST(ElementRecords, NoTwoElementsShareBothTemperatures) {
+    std::map<std::pair<double, double>, std::string_view> seen;
+    for (const ElementRecord& r : elementRecords()) {
+        if (r.meltingPoint.starts_with("n/a") || r.boilingPoint.starts_with("n/a")) continue;
+        const auto [it, fresh] = seen.emplace(std::pair(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)), r.name);
+        EXPECT_TRUE(fresh) << r.name << " repeats " << it->second;
+    }
+}
+
+// Atomic volume is molar mass over density: for these elements, against their
+// densities at room temperature (g/cm³), within 3 %.
+TEST(ElementRecords, AtomicVolumeIsMassOverDensity) {
+    struct Case {
+        int number;
+        double density;
+    };
+    const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96}, {47, 10.49}};
+    for (const Case& c : cases) {
+        const ElementRecord& r = *elementRecord(c.number);
+        EXPECT_NEAR(parseNumber(r.atomicVolume), massValue(r) / c.density, 0.03 * massValue(r) / c.density) << r.name;
     }
 }
 
