@@ -67,7 +67,7 @@ std::string captioned(const char* caption, double value, const std::string& text
 
 Refraction refract(double n1, double n2, int sliderValue) {
     Refraction r;
-    r.incidence = 90 - sliderValue;
+    r.incidence = 90.0 - sliderValue;  // in double: no integer overflow at the ends of int
     const double s = (n1 / n2) * std::sin(r.incidence * kDegToRad);
     r.refraction = std::asin(s) * kRadToDeg;
     if (n1 > n2) r.critical = std::asin(n2 / n1) * kRadToDeg;
@@ -95,7 +95,7 @@ RefractionTexts resultTexts(const Refraction& r, const std::string& angleText, c
 
 int sliderForAngle(const std::string& angleText) { return truncToInt32(90 - parseNumber(angleText)); }
 
-std::string angleForSlider(int sliderValue) { return std::to_string(90 - sliderValue); }
+std::string angleForSlider(int sliderValue) { return std::to_string(90LL - sliderValue); }
 
 std::string angleCaption(const std::string& angleText) { return angleText + kDegree; }
 

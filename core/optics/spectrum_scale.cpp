@@ -17,16 +17,18 @@ constexpr double kLightSpeed = 3e8;        // m/s
 constexpr const char* kCaptionMask = "##.#e";
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The name "Infared" is the window's own spelling.
+// The name "Infared" is the window's own spelling. Visible light spans
+// 4.0e14 to 7.9e14 Hz (750 nm down to 380 nm), infrared lies below it and
+// ultraviolet above.
 constexpr std::array<Band, 9> kBands{{
     {"AM Radio", 5e5, 2e6},
     {"Shortwave Radio", 2e6, 5e7},
     {"Television & FM Radio", 5e7, 8e8},
     {"Microwaves Radar", 8e8, 2e10},
     {"Telemetry", 2e10, 2e12},
-    {"Infared", 2e12, 5e14},
-    {"Visible Light", 5e14, 1e15},
-    {"Ultraviolet", 1e15, 5e16},
+    {"Infared", 2e12, 4.0e14},
+    {"Visible Light", 4.0e14, 7.9e14},
+    {"Ultraviolet", 7.9e14, 5e16},
     {"X-Rays and Gamma Rays", 5e16, kInf},
 }};
 

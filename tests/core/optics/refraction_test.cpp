@@ -2,6 +2,7 @@
 // texts, the angle and index conversions and the ray diagram.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "core/optics/media.h"
@@ -173,6 +174,17 @@ TEST(AngleInput, TypedAngleToSliderAndBack) {
     EXPECT_EQ(angleForSlider(60), "30");
     EXPECT_EQ(angleForSlider(0), "90");
     EXPECT_EQ(angleCaption("30.5"), "30.5\u00BA");
+}
+
+// Slider positions arrive as integers; the extreme ones give the incidence
+// 90 − v without overflowing the integer arithmetic.
+TEST(AngleInput, ExtremeSliderPositions) {
+    EXPECT_EQ(refract(1, 1, INT_MIN).incidence, 90.0 - INT_MIN);
+    EXPECT_EQ(refract(1, 1, INT_MAX).incidence, 90.0 - INT_MAX);
+    EXPECT_EQ(angleForSlider(INT_MIN), "2147483738");
+    EXPECT_EQ(angleForSlider(INT_MAX), "-2147483557");
+    const draw::Picture diagram = rayDiagram(refract(1, 1.5, INT_MIN), INT_MIN);
+    for (const draw::Item& d : diagram.items()) EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.to.y));
 }
 
 TEST(IndexInput, SliderPositionsAsIndexText) {

@@ -77,14 +77,52 @@ TEST(SpectrumScale, BandEdgesFallBetweenThesePositions) {
         {244, "Television & FM Radio", "Microwaves Radar"},
         {344, "Microwaves Radar", "Telemetry"},
         {487, "Telemetry", "Infared"},
-        {658, "Infared", "Visible Light"},
-        {680, "Visible Light", "Ultraviolet"},
+        {651, "Infared", "Visible Light"},    // 769 nm, then 745 nm
+        {672, "Visible Light", "Ultraviolet"},  // 391 nm, then 378 nm
         {801, "Ultraviolet", "X-Rays and Gamma Rays"},
     };
     for (const Edge& e : edges) {
         EXPECT_EQ(bandAt(e.last), e.below) << e.last;
         EXPECT_EQ(bandAt(e.last + 1), e.above) << e.last + 1;
     }
+}
+
+// Light is visible from 750 nm down to 380 nm: every position whose
+// wavelength lies there names visible light, longer waves up to the
+// telemetry band infrared, shorter ones down to the X-rays ultraviolet.
+TEST(SpectrumScale, VisibleLightSpansSevenHundredFiftyToThreeHundredEightyNanometres) {
+    int visible = 0;
+    for (int v = 0; v <= 1000; ++v) {
+        const SpectrumPoint p = spectrumAt(v);
+        const double nm = p.wavelength * 1e9;
+        SCOPED_TRACE(std::to_string(v) + ": " + std::to_string(nm) + " nm");
+        if (nm < 749 && nm > 381) {
+            EXPECT_EQ(bandAt(v), "Visible Light");
+            ++visible;
+        } else if (nm > 751 && p.frequency > 2.1e12f) {
+            EXPECT_EQ(bandAt(v), "Infared");
+        } else if (nm < 379 && p.frequency < 4.9e16f) {
+            EXPECT_EQ(bandAt(v), "Ultraviolet");
+        }
+    }
+    EXPECT_EQ(visible, 21);
+}
+
+struct LightCase {
+    const char* name;
+    int position;
+    const char* band;
+};
+
+TEST(SpectrumScale, NamedLight) {
+    const LightCase cases[] = {
+        {"red 698 nm", 654, "Visible Light"},
+        {"red edge 745 nm", 652, "Visible Light"},
+        {"violet 391 nm", 672, "Visible Light"},
+        {"near infrared 769 nm", 651, "Infared"},
+        {"near ultraviolet 378 nm", 673, "Ultraviolet"},
+    };
+    for (const LightCase& c : cases) EXPECT_EQ(bandAt(c.position), c.band) << c.name;
 }
 
 TEST(SpectrumScale, EveryPositionMovesTheSameWay) {

@@ -1,6 +1,7 @@
 // The spectrum window opened offscreen: its opening texts, the read-outs and
 // band name following the slider, the marker painted over the spectrum
 // picture, the wave sketch, and Close Window.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QSlider>
@@ -55,6 +56,19 @@ private slots:
         QVERIFY(picture(QStringLiteral("EMspectrumLOWRes")));
     }
 
+    // The captions and the band are read out by their current text.
+    void readOutsExposeTheirTextToAssistiveTechnology() {
+        slider()->setValue(654);
+        for (const char* name : {"freqdisplay", "wavedisplay", "StaticText2"}) {
+            auto* l = qobject_cast<QLabel*>(window->control(QString::fromLatin1(name)));
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), l->text());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->control(QStringLiteral("StaticText2")))->text(QAccessible::Name),
+                 QStringLiteral("Visible Light"));
+    }
+
     void slidingNamesTheBand() {
         struct Case {
             int position;
@@ -70,6 +84,10 @@ private slots:
             // Below the first band the last band named stays.
             {10, "Frequency: 4.1e+5 Hz", "Wavelength: 7.2e+2 m", "AM Radio"},
             {659, "Frequency: 5e+14 Hz", "Wavelength: 5.9e-7 m", "Visible Light"},
+            // Red light at 745 nm is visible, 769 nm infrared; 378 nm is ultraviolet.
+            {651, "Frequency: 3.9e+14 Hz", "Wavelength: 7.7e-7 m", "Infared"},
+            {652, "Frequency: 4e+14 Hz", "Wavelength: 7.4e-7 m", "Visible Light"},
+            {673, "Frequency: 7.9e+14 Hz", "Wavelength: 3.8e-7 m", "Ultraviolet"},
         };
         for (const Case& c : cases) {
             slider()->setValue(c.position);
