@@ -29,6 +29,31 @@ def launch(v0, theta, g, yi, yl, k, max_steps):
     return body + bytes([n >> 8, n & 0xFF])
 
 
+def typed_text(s, limit=24):
+    """A field text as the model targets read it: choice 2 (raw text), then the text."""
+    return bytes([2]) + text(limit, s)
+
+
+def relativity_planes(planes, converter="1"):
+    """Three planes of (velocity, length, mass, time) texts, then the converter's text."""
+    body = b"".join(typed_text(t) for plane in planes for t in plane)
+    return body + typed_text(converter)
+
+
+def quadratic_case(a, b, c, graph=b""):
+    """Three coefficient texts, then the graph's bytes (zeros: the window's graph)."""
+    return typed_text(a) + typed_text(b) + typed_text(c) + graph
+
+
+def optics_case(n1_hundredths, n2_hundredths, slider, position, height_default=True):
+    """Indices in hundredths, the incidence slider, typed texts, then a spectrum position."""
+    body = bytes([2, n1_hundredths, 2, n2_hundredths, 0, slider])
+    body += bytes([0]) + text(24, str(90 - slider)) + bytes([0]) + text(24, "1.5") + bytes([0]) + text(24, "1")
+    body += bytes([0]) + text(24, str(90 - slider)) + bytes([0, slider]) + bytes([1, 150]) + bytes([0, 3])
+    body += bytes([3]) + struct.pack(">I", position) + bytes([0]) + bytes([0 if height_default else 1])
+    return body
+
+
 SEEDS = {
     "number_reader": {
         "integer": b"42",
@@ -94,6 +119,56 @@ SEEDS = {
         "no_gravity": launch(10, 30, 0, 15, 0, 0.05, 65536),
         "launch_from_landing_height": launch(10, 0, 9.8, 0, 0, 0.05, 65536),
     },
+    "relativity": {
+        "towards_each_other": relativity_planes([("0.6", "100", "100", "1"), ("-0.6", "100", "100", "1"),
+                                                 ("0", "", "", "")]),
+        "same_velocity": relativity_planes([("0.5", "100", "100", "1"), ("0.5", "100", "100", "1"),
+                                            ("0", "1", "1", "1")]),
+        "light_speed_refused": relativity_planes([("1", "1", "1", "1"), ("0", "", "", ""), ("-1.5", "", "", "")]),
+        "closing_at_c": relativity_planes([("-0.99999999", "5", "7", "2"), ("0.99999999", "5", "0", ""),
+                                           ("0.999", "1", "1", "1")], "299792458"),
+        "spellings": relativity_planes([("nan", "inf", "-inf", "1e400"), ("-0", "4e-320", "x", ""),
+                                        ("1e-320", "1e308", "-1e308", "0.1")], "1e300"),
+    },
+    "orbits": {
+        "earth": bytes([1]) + bytes([0, 1, 3]),
+        "calculate_larger_b": bytes([1]) + bytes([1]) + typed_text("1") + bytes([2]) + typed_text("2") + bytes([4]),
+        "extreme_axes": bytes([1]) + bytes([1]) + typed_text("1e200") + bytes([2]) + typed_text("1e200") + bytes([4])
+        + bytes([1]) + typed_text("2e-162") + bytes([2]) + typed_text("1e-162") + bytes([4]),
+        "sliders_and_pointer": bytes([1]) + bytes([0, 1, 11]) + bytes([5, 0, 200, 0, 100]) + bytes([6, 0, 150]),
+        "converters_and_pages": bytes([1]) + bytes([7]) + typed_text("1e300") + bytes([8]) + typed_text("7.5e10")
+        + bytes([9, 10, 2]),
+        "custom_then_calculate": bytes([1]) + bytes([0, 1, 12]) + bytes([4]) + bytes([3]) + typed_text("1.5")
+        + bytes([0, 1, 0]),
+    },
+    "quadratic": {
+        "two_roots": quadratic_case("1", "-3", "2", bytes([0, 2, 0, 5, 0, 4, 1, 19, 1, 19, 1, 1, 1])),
+        "wide_spread": quadratic_case("1", "-1e6", "1"),
+        "complex_pair": quadratic_case("1", "2", "5"),
+        "huge_coefficients": quadratic_case("1e200", "1e200", "1e200", bytes([0, 20, 0, 17, 0, 24])),
+        "smallest_a": quadratic_case("5e-324", "0", "1"),
+        "linear": quadratic_case("0", "2", "4", bytes([0, 0, 0, 4, 0, 23, 0, 0, 21, 0, 0, 24, 0, 1])),
+        "graph_size": quadratic_case("1", "0", "0", bytes([0, 2, 0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 1])
+                                     + struct.pack(">d", 1e30) + bytes([0, 200])),
+    },
+    "gravity": {
+        "earth": bytes([0, 4, 0, 5, 0, 0, 0, 6, 0, 7, 0, 8, 66]),
+        "mercury": bytes([0, 18, 0, 19, 0, 19, 0, 6, 0, 7, 0, 8, 64]),
+        "zero_and_not_a_number": bytes([3, 0, 0, 0, 0, 0, 3, 1, 0, 0, 0, 0, 0]),
+        "overflow": bytes([0, 14, 0, 10, 0, 9, 0, 14, 0, 14, 0, 12, 200]),
+    },
+    "periodic": {
+        "water": bytes([1, 1, 11, 1, 1, 11, 1, 1, 18, 3, 0, 0, 4]) + typed_text("36"),
+        "table_edges": bytes([0, 1, 10, 0, 1, 120, 1, 1, 121, 1, 1, 120, 2, 3, 0, 7, 4, 0, 9]),
+        "promethium_and_zirconium": bytes([1, 1, 71, 1, 1, 50, 3, 0, 10, 4, 0, 11]),
+    },
+    "optics": {
+        "glass_to_air": optics_case(150, 100, 60, 654),
+        "total_reflection": optics_case(242, 100, 10, 651),
+        "index_zero": optics_case(0, 150, 45, 673),
+        "slider_ends": bytes([0, 0, 0, 0, 2, 1]) + optics_case(100, 100, 90, 1000)[6:],
+        "spectrum_beyond": optics_case(133, 100, 0, 0xFFFFFFF0, height_default=False) + bytes([2, 0]),
+    },
     "circuit_editor": {
         # firstOpen, then: click a cell, choose a component, type, Return,
         # change the circuit type.
@@ -103,6 +178,92 @@ SEEDS = {
         "huge_value": bytes([1]) + bytes([0, 1, 4]) + bytes([1, 1]) + bytes([2]) + text(32, "1e39") + bytes([4]),
     },
 }
+
+
+# Seeds of the converter, motion analysis, calculator and lab tool targets:
+# each step is a choice byte followed by that choice's bytes.
+def field(s, limit=40):
+    """A typed text: choice 0 (raw text), then the text."""
+    return bytes([0]) + text(limit, s)
+
+
+def units_steps(*steps):
+    """Choose kind (0, row + 1), choose unit (1, row + 1) or type (2, text)."""
+    return bytes([len(steps) - 1]) + b"".join(steps)
+
+
+def motion_case(steps=b"", count=0, values=None, step_text="0.25", chosen="", magnitude=0):
+    """A 300 x 250 picture, input steps, optional raw motion values, the table's step and chosen time."""
+    body = bytes([150, 149, 125, 124, count]) + steps
+    if values is None:
+        body += bytes([0])
+    else:
+        body += bytes([1]) + b"".join(real(v) for v in values)
+    return body + text(24, step_text) + text(24, chosen) + bytes([magnitude])
+
+
+def calculator_keys(*keys, tail=b""):
+    """Key steps: type (0, text), operator (1, 0 add .. 3 divide), Equals (2), Clear (3),
+    function (4, index), constant (5, index), bin insert (6, text), bin clear or click (7, ...)."""
+    return bytes([len(keys)]) + b"".join(keys) + tail
+
+
+def lab_case(steps, values, accepted, masses):
+    """Sheet and centre-of-mass edits, then a series with its accepted value, then (mass, position) rows."""
+    body = bytes([len(steps)]) + b"".join(steps)
+    body += bytes([len(values) - 1]) + b"".join(field(v, 24) for v in values) + field(accepted, 24)
+    body += bytes([len(masses) - 1]) + b"".join(bytes([m - 1, p + 128]) for m, p in masses)
+    return body
+
+
+SEEDS.update({
+    "units": {
+        "inches_minus_one": units_steps(bytes([0, 1]), bytes([1, 1]), bytes([2]) + field("-1")),
+        "celsius_huge": units_steps(bytes([0, 7]), bytes([1, 2]), bytes([2, 2]) + struct.pack(">d", 1e300)),
+        "table_then_length": units_steps(bytes([0, 11]), bytes([1, 3]), bytes([0, 1]), bytes([2]) + field("12")),
+        "blank_kind_and_outside_rows": units_steps(bytes([0, 10]), bytes([1, 0]), bytes([0, 13]),
+                                                   bytes([2]) + field("abc")),
+        "separator_row": units_steps(bytes([0, 1]), bytes([1, 5]), bytes([2, 3, 129, 228])),
+        "beyond_the_range": units_steps(bytes([0, 1]), bytes([1, 12]), bytes([2]) + field("1e999")),
+    },
+    "motion": {
+        "defaults": motion_case(chosen="2.5"),
+        "tiny_duration": motion_case(bytes([3, 0]) + text(40, "1e-20"), 1),
+        "tiny_step": motion_case(step_text="0.000001"),
+        "long_duration": motion_case(bytes([3, 0]) + text(40, "1e6"), 1, step_text="0.01"),
+        "hostile_values": motion_case(values=[1.7e308, float("nan"), float("-inf"), 1e-20]),
+        "zoom_pointer_steps": motion_case(bytes([0, 3, 2, 1, 0, 4, 0]) + struct.pack(">d", 150) + bytes([3, 2, 1]), 3),
+        "stepped_fields": motion_case(bytes([0, 2, 0, 1, 2, 1, 3, 2, 0, 3, 5, 0, 0]), 4),
+    },
+    "calculator": {
+        "tenths": calculator_keys(bytes([0]) + field("0.1", 24), bytes([1, 0]), bytes([0]) + field("0.2", 24), bytes([2])),
+        "divide_by_zero_chain": calculator_keys(bytes([0]) + field("12", 24), bytes([1, 3]), bytes([0]) + field("0", 24),
+                                                bytes([2]), bytes([1, 2]), bytes([0]) + field("3", 24), bytes([2])),
+        "functions": calculator_keys(bytes([0]) + field("-8", 24), bytes([4, 5]), bytes([0]) + field("90", 24),
+                                     bytes([4, 10]), bytes([4, 6]), bytes([5, 3]), bytes([4, 3])),
+        "own_texts": calculator_keys(bytes([0, 3, 0]), bytes([1, 1]), bytes([0, 3, 2]), bytes([2]), bytes([3]),
+                                     bytes([2])),
+        "number_bin": calculator_keys(bytes([6]) + field("0.1", 24), bytes([6, 1, 6]), bytes([7, 1]),
+                                      bytes([7, 0, 3]), tail=text(24, "3.775788e+13") + bytes([3]) + text(24, "12.5")),
+        "third_times_three": calculator_keys(bytes([0]) + field("1", 24), bytes([1, 3]), bytes([0]) + field("3", 24),
+                                             bytes([1, 2]), bytes([0]) + field("3", 24), bytes([2])),
+    },
+    "lab": {
+        "tenths_against_point_two": lab_case(
+            [bytes([1, 2]) + field("0.1", 24), bytes([1, 3]) + field("0.2", 24), bytes([1, 4]) + field("0.3", 24),
+             bytes([2]) + field("0.2", 24)],
+            ["1", "2", "3"], "2", [(2, 0), (3, 5)]),
+        "one_value_no_accepted": lab_case([bytes([0, 101]), bytes([1, 2]) + field("5", 24), bytes([2]) + field("", 24)],
+                                          ["5"], "", [(1, 2)]),
+        "centre_of_nothing": lab_case([bytes([3, 2]) + field("0", 24) + field("1", 24),
+                                       bytes([3, 3]) + field("1", 24) + field("1", 24),
+                                       bytes([3, 4]) + field("-1", 24) + field("2", 24)],
+                                      ["0"], "0", [(200, -128), (1, 127)]),
+        "counts_out_of_range": lab_case([bytes([0, 0]), bytes([0, 255]), bytes([1, 23]) + field("9", 24),
+                                         bytes([1, 0]) + field("1e39", 24)],
+                                        ["3.4e38", "3.4e38", "-1e-45"], "1e-38", [(7, 3)]),
+    },
+})
 
 
 def main():
