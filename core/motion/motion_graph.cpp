@@ -28,8 +28,20 @@ void drawFrame(draw::Picture& pic, const GraphRow& row) {
     pic.setPenWidth(3);
     pic.line(0, H / 2, W, H / 2);
     pic.line(0, 0, 0, H);
-    pic.text("Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour);
     pic.text(std::string(row.title), 15, row.titleY, 9, kFrameColour, kQuarterTurn, true);
+}
+
+// The time axis's caption, set over the curve on a plate of the background
+// colour: a curve that passes under the caption (the default velocity line
+// does) would otherwise run through its letters. The plate stays clear of
+// the axis above it and of the frame at the right.
+void drawTimeCaption(draw::Picture& pic) {
+    const double W = pic.width(), H = pic.height();
+    const Rgb keep = pic.color();
+    pic.setColor(kCaptionPlate);
+    pic.fillRect(kTimeCaptionPlate.x(W), kTimeCaptionPlate.y(H), kTimeCaptionPlate.w, kTimeCaptionPlate.h);
+    pic.setColor(keep);
+    pic.text("Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour);
 }
 
 // The curve walk of position and velocity: one segment per pixel column from
@@ -105,7 +117,11 @@ std::int64_t markerInterval(double duration, double width) {
     else if (duration > 50) g = static_cast<float>(duration / 5);
     else return 0;
     if (!(g > 0)) return 0;
-    return truncToInt(std::ceil(width / static_cast<double>(g)));
+    // The first marker falls on column N − 1 of the walk: an interval beyond
+    // the width (a tiny duration asks for up to ~1e38 columns) draws none.
+    const double columns = std::ceil(width / static_cast<double>(g));
+    if (!(columns <= width)) return 0;
+    return truncToInt(columns);
 }
 
 std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s) {
@@ -128,7 +144,7 @@ std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s
         pos, m.duration,
         [&](double t) {
             ++c;
-            if (c == N + 1) c = 1;
+            if (c > N) c = 1;  // N is at most the width, so the count never nears its limit
             return -(m.vi * t + m.xo + (0.5 * m.A) * t * t) * static_cast<double>(zA);
         },
         [&](double x, double q, double t) {
@@ -145,6 +161,7 @@ std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s
     out[2].line(0, aRow, W, aRow);
 
     for (draw::Picture& g : out) {
+        drawTimeCaption(g);
         g.setColor(kTracerColour);
         g.setPenWidth(1.5);
     }

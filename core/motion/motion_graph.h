@@ -8,9 +8,10 @@
 // (velocity) and 5·zoom per m/s² (acceleration). The scales do not follow the
 // data: a curve that leaves the picture is clipped.
 //
-// Order on each picture: white, grid lines, frame, axes, time label, axis
-// title, curve (with direction markers on the position curve), tracer lines,
-// tracer circle. The texts (9 px, in the frame colour) follow the frame.
+// Order on each picture: white, grid lines, frame, axes, axis title, curve
+// (with direction markers on the position curve), the time label "Time (s) >"
+// on a white plate, tracer lines, tracer circle. The texts are 9 px, in the
+// frame colour; the time label's baseline starts at (W − 48, H/2 + 12).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -42,6 +43,17 @@ inline constexpr Rgb kAccelerationColour{72, 94, 212};
 inline constexpr Rgb kForwardMarker{16, 120, 0};
 inline constexpr Rgb kBackwardMarker{255, 0, 0};
 inline constexpr Rgb kTracerColour{255, 147, 0};
+inline constexpr Rgb kCaptionPlate{255, 255, 255};
+
+// The plate under the time label, in pixels: from 50 left of the right edge
+// to 2 short of it, from 3 to 15 below the time axis (the 9 px caption with
+// its descenders, clear of the 3 px axis line and of the frame).
+struct CaptionPlate {
+    double left, top, w, h;  // left from the right edge, top from the axis row
+    double x(double W) const { return W - left; }
+    double y(double H) const { return H / 2 + top; }
+};
+inline constexpr CaptionPlate kTimeCaptionPlate{50, 3, 48, 12};
 
 // One graph's make-up: title, where the title stands, pixels per unit at zoom 1.
 struct GraphRow {
@@ -67,7 +79,9 @@ std::vector<double> horizontalGridOffsets(float zoom, double height);
 
 // Columns between direction markers on the position curve: ⌈W ÷ g⌉ with g
 // the duration (up to 25 s), half of it (up to 50 s) or a fifth of it
-// (beyond); 0 for a duration of 0 or less (no markers).
+// (beyond), in single precision; 0 (no markers) for a duration of 0 or less
+// and where the interval exceeds the width, so no marker falls on the
+// picture (any duration under 1 s).
 std::int64_t markerInterval(double duration, double width);
 
 // The three pictures of one build.

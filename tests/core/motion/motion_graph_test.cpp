@@ -91,6 +91,30 @@ TEST(MotionGraph, MarkerIntervals) {
     for (const Case& c : cases) EXPECT_EQ(markerInterval(c.duration, 300), c.columns) << c.name;
 }
 
+// An interval longer than the picture puts no marker on it, and must not be
+// carried into the column walk as a count near the integer limit: a duration
+// of 1e-20 s asks for an interval of about 3e22 columns.
+TEST(MotionGraph, NoMarkerWhereTheIntervalExceedsTheWidth) {
+    struct Case {
+        const char* name;
+        double duration;
+    };
+    const Case cases[] = {{"half", 0.5},           {"tiny", 1e-20},        {"subnormalSingle", 1e-44},
+                          {"smallestDouble", 5e-324}, {"justUnderOne", 0.999}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(markerInterval(c.duration, 300), 0) << c.name;
+        const auto pics = buildGraphs(withDuration(c.duration), GraphSettings{});
+        EXPECT_TRUE(items(pics[0], draw::Op::FillOval, kForwardMarker).empty()) << c.name;
+        EXPECT_TRUE(items(pics[0], draw::Op::FillOval, kBackwardMarker).empty()) << c.name;
+    }
+    // One second: the interval is the width, and the one marker lies at its right edge.
+    EXPECT_EQ(markerInterval(1, 300), 300);
+    const auto one = buildGraphs(withDuration(1), GraphSettings{});
+    const auto marks = items(one[0], draw::Op::FillOval, kForwardMarker);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_DOUBLE_EQ(marks[0].from.x, 300);
+}
+
 TEST(MotionGraph, DefaultPictures) {
     const auto pics = buildGraphs(initialMotion(), GraphSettings{});
     const draw::Picture& pos = pics[0];
@@ -126,8 +150,50 @@ TEST(MotionGraph, DefaultPictures) {
     EXPECT_DOUBLE_EQ(vc[0].from.y + 6, 95);
     // Titles, turned a quarter anticlockwise, after the frame.
     ASSERT_EQ(pics[2].texts().size(), 2u);
-    EXPECT_EQ(pics[2].texts()[1].text, "Acceleration (m/s\u00b2) >");
-    EXPECT_LT(pics[2].texts()[1].rotation, 0);
+    EXPECT_EQ(pics[2].texts()[0].text, "Acceleration (m/s\u00b2) >");
+    EXPECT_LT(pics[2].texts()[0].rotation, 0);
+}
+
+// The time label reads clear of every curve: it is set after the curves, on a
+// plate of the background that holds the whole caption and leaves the axis
+// and the frame as they are. The default velocity line runs under it.
+TEST(MotionGraph, TimeCaptionStandsOverTheCurves) {
+    const auto pics = buildGraphs(initialMotion(), GraphSettings{});
+    for (const draw::Picture& g : pics) {
+        const draw::Text* caption = nullptr;
+        for (const draw::Text& t : g.texts())
+            if (t.text == "Time (s) >") caption = &t;
+        ASSERT_TRUE(caption);
+        EXPECT_DOUBLE_EQ(caption->at.x, 252);
+        EXPECT_DOUBLE_EQ(caption->at.y, 137);
+        // Every curve segment and marker is drawn before the caption.
+        std::size_t lastCurve = 0;
+        for (std::size_t i = 0; i < g.items().size(); ++i) {
+            const draw::Item& d = g.items()[i];
+            if (d.color == kPositionColour || d.color == kVelocityColour || d.color == kAccelerationColour ||
+                d.color == kForwardMarker || d.color == kBackwardMarker)
+                lastCurve = i + 1;
+        }
+        ASSERT_GE(caption->after, lastCurve);
+        // The item right before the caption is its plate: white, around the
+        // 9 px text (about 46 px long, 7 px above the baseline, 2 below),
+        // below the axis line and inside the frame.
+        ASSERT_GT(caption->after, 0u);
+        const draw::Item& plate = g.items()[caption->after - 1];
+        EXPECT_EQ(plate.op, draw::Op::FillRect);
+        EXPECT_EQ(plate.color, (Rgb{255, 255, 255}));
+        EXPECT_LE(plate.from.x, caption->at.x - 1);
+        EXPECT_GE(plate.from.x + plate.size.w, caption->at.x + 46);
+        EXPECT_LE(plate.from.x + plate.size.w, 299);
+        EXPECT_LE(plate.from.y, caption->at.y - 8);
+        EXPECT_GE(plate.from.y + plate.size.h, caption->at.y + 2);
+        EXPECT_GE(plate.from.y, 125 + 1.5);
+    }
+    // The velocity line passes through the caption's box before the plate covers it.
+    bool crosses = false;
+    for (const draw::Item& d : items(pics[1], draw::Op::Line, kVelocityColour))
+        crosses = crosses || (d.from.x >= 252 && d.from.x <= 298 && d.from.y >= 129 && d.from.y <= 139);
+    EXPECT_TRUE(crosses);
 }
 
 TEST(MotionGraph, OptionsAndFlatMotions) {
