@@ -19,6 +19,24 @@ MotionRow MotionTable::row(std::int64_t k) const {
     return rowAt(motion, t);
 }
 
+namespace {
+
+// A count with a comma between each group of three digits: "100,001".
+std::string grouped(std::int64_t n) {
+    std::string digits = std::to_string(n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string MotionTable::cutNote() const {
+    if (!cut) return {};
+    const float last = step * static_cast<float>(rows - 1);
+    return "Cut after " + grouped(rows) + " rows: the table stops at " + toText(last) + " s of " +
+           toText(motion.duration) + " s";
+}
+
 float tableStep(std::string_view text) {
     const float step = parseNumberF(text);
     return step > 0 ? step : 0.01f;

@@ -8,8 +8,10 @@
 // of 10 gives 1002 rows. The rows are made on demand, by index, so a window
 // need not hold them; their count is capped at kMaxTableRows (a tiny step or
 // a huge duration would otherwise ask for millions of rows or an endless
-// table), and `cut` says the table stops short of the duration.
+// table), and `cut` says the table stops short of the duration; such a table
+// says so in a row of its own after the last row shown (cutNote).
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/motion/motion.h"
@@ -25,6 +27,10 @@ struct MotionTable {
     bool cut = false;       // the duration asks for more rows than are shown
 
     MotionRow row(std::int64_t k) const;
+    // Why a cut table ends where it does, for the row after its last one
+    // ("Cut after 100,001 rows: the table stops at 25000 s of 1e+06 s");
+    // empty for a whole table.
+    std::string cutNote() const;
 };
 
 // The step a text gives (0 or less, or not a number: 0.01).

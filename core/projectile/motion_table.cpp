@@ -1,6 +1,7 @@
 #include "core/projectile/motion_table.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/numbers/number_text.h"
 #include "core/projectile/drag_flight.h"
@@ -33,6 +34,15 @@ IdealLaunch idealLaunch(const LaunchInputs& in) {
     return {in.v0 * std::cos(r), in.v0 * std::sin(r), std::fabs(in.g), in.yi};
 }
 
+// The note of a table that stops at `lastTime` short of `flightTime`.
+std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastTime, double flightTime) {
+    const std::string flight = std::isfinite(flightTime) ? "the " + formatMask(flightTime, kTableMask) + " s flight"
+                                                         : "an endless flight";
+    const std::string stop = "the table stops at " + formatMask(lastTime, kTableMask) + " s of " + flight;
+    if (table.capped) return "Cut after " + std::to_string(dataRows) + " rows: " + stop;
+    return "The step no longer moves the time on: " + stop;
+}
+
 DragMotion dragMotion(const LaunchInputs& in) {
     return {in.v0, kDegFlight * in.theta, std::fabs(in.g), in.k, in.yi};
 }
@@ -44,10 +54,17 @@ MotionRow dragState(const DragMotion& m, double t) {
 }  // namespace
 
 TableCells rowCells(const MotionRow& row) {
-    if (row.empty) return {};
+    if (row.empty) return {row.note, "", "", "", "", ""};
     return {formatMask(row.t, kTableMask),     formatMask(row.angle, kTableMask),
             formatMask(row.speed, kTableMask), formatMask(row.vy, kTableMask),
             formatMask(row.x, kTableMask),     formatMask(row.y, kTableMask)};
+}
+
+bool isNoteRow(const TableCells& cells) {
+    if (cells[0].empty()) return false;
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        if (!cells[i].empty()) return false;
+    return true;
 }
 
 MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double step) {
@@ -66,7 +83,10 @@ MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double s
         t = next;
         table.rows.push_back(launch.at(static_cast<double>(t)));
     }
-    table.rows.push_back({});  // spacer after the data
+    table.cut = dt > 0 && flightTime > t;
+    MotionRow closing;  // spacer after the data
+    if (table.cut) closing.note = cutNote(table, table.rows.size() - 1, static_cast<double>(t), flightTime);
+    table.rows.push_back(closing);
     return table;
 }
 
@@ -87,6 +107,12 @@ MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step
         if (!(next > t)) break;
         t = next;
         table.rows.push_back(dragState(m, t));
+    }
+    table.cut = dt > 0 && dragTime > t;
+    if (table.cut) {
+        MotionRow closing;
+        closing.note = cutNote(table, table.rows.size() - 1, t, dragTime);
+        table.rows.push_back(closing);
     }
     return table;
 }

@@ -20,7 +20,11 @@
 //
 // Bounds: at most kMaxTableRows data rows; a step that is not a positive number
 // gives no data rows, and the rows end where the step no longer advances the
-// running time; a flight time that is not a number gives no data rows.
+// running time; a flight time that is not a number gives no data rows. A table
+// that stops short of the flight time says so in its last row: the ideal
+// table's closing spacer, or a row added after the drag table's data, carries
+// a note in place of the six values ("Cut after 1000 rows: the table stops at
+// 50.0 s of the 52.002 s flight").
 #include <array>
 #include <cstddef>
 #include <string>
@@ -40,15 +44,21 @@ inline constexpr const char* kMaxRowsMessage = "The maximum number of rows canno
 struct MotionRow {
     bool empty = true;  // a spacer row with empty cells
     double t = 0, angle = 0, speed = 0, vy = 0, x = 0, y = 0;
+    std::string note;   // on an empty row: why the table ends short of the flight
 };
 
 struct MotionTable {
     std::vector<MotionRow> rows;
     bool capped = false;  // the flight needed more than kMaxTableRows rows
+    bool cut = false;     // the rows stop short of the flight time (capped, or the step stalled)
 };
 
+// A row's six cells: the six values under the mask, six empty texts for a
+// spacer, or a note in the first cell and five empty ones.
 using TableCells = std::array<std::string, 6>;
 TableCells rowCells(const MotionRow& row);
+// A row of cells that holds a note rather than values.
+bool isNoteRow(const TableCells& cells);
 
 // `in.g` is used as its magnitude; `flightTime` is the ideal flight time.
 MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double step);

@@ -83,6 +83,25 @@ TEST(MotionTable, TinyStepOrHugeDurationIsCapped) {
     EXPECT_FALSE(justUnder.cut);
 }
 
+// A cut table says where it stops and what the duration asked for; a whole
+// one has nothing to say.
+TEST(MotionTable, CutTableNote) {
+    struct Case {
+        const char* name;
+        double duration;
+        const char* step;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"whole", 10, "0.25", ""},
+        {"tinyStep", 10, "0.000001", "Cut after 100,001 rows: the table stops at 0.1 s of 10 s"},
+        {"longDuration", 1e6, "0.25", "Cut after 100,001 rows: the table stops at 25000 s of 1e+06 s"},
+        {"hugeDuration", 1e300, "1", "Cut after 100,001 rows: the table stops at 1e+05 s of 1e+300 s"},
+        {"noRows", -1, "0.25", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(buildTable(withDuration(c.duration), c.step).cutNote(), c.note) << c.name;
+}
+
 TEST(MotionTable, ChosenTime) {
     struct Case {
         const char* name;

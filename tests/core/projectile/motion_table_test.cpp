@@ -98,13 +98,48 @@ TEST(MotionTable, BoundedForAnyStepAndFlightTime) {
         EXPECT_EQ(ideal.rows.size(), c.idealRows + 2) << c.name;
         EXPECT_EQ(ideal.capped, c.capped) << c.name;
         const MotionTable drag = dragMotionTable(defaults(), c.T, c.step);
-        EXPECT_EQ(drag.rows.size(), c.dragRows + 1) << c.name;
+        EXPECT_EQ(drag.rows.size(), c.dragRows + 1 + (c.capped ? 1 : 0)) << c.name;  // a capped table adds its note
         EXPECT_EQ(drag.capped, c.capped) << c.name;
     }
     // A step too small to move the single-precision time ends the ideal table
     // at once; the double-precision drag table still ends at its row cap.
     EXPECT_EQ(idealMotionTable(defaults(), kIdealT, 1e-50).rows.size(), 2u);
-    EXPECT_EQ(dragMotionTable(defaults(), kIdealT, 1e-50).rows.size(), cap + 1);
+    EXPECT_EQ(dragMotionTable(defaults(), kIdealT, 1e-50).rows.size(), cap + 2);
+}
+
+// A table that stops short of the flight says so in its last row, where the
+// six values would stand; one that reaches the flight's end has no such row.
+TEST(MotionTable, CutTablesSaySoInTheirLastRow) {
+    struct Case {
+        const char* name;
+        bool drag;
+        double T, step;
+        const char* note;  // nullptr: the table is whole
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"idealWhole", false, kIdealT, 0.05, nullptr},
+        {"dragWhole", true, kDragT, 0.05, nullptr},
+        {"idealCapped", false, 52.002, 0.05, "Cut after 1000 rows: the table stops at 50.0 s of the 52.002 s flight"},
+        {"dragCapped", true, 60, 0.05, "Cut after 1000 rows: the table stops at 50.0 s of the 60.0 s flight"},
+        {"idealEndless", false, inf, 1, "Cut after 1000 rows: the table stops at 1000.0 s of an endless flight"},
+        {"idealStalled", false, kIdealT, 1e-50,
+         "The step no longer moves the time on: the table stops at 0.0 s of the 2.333 s flight"},
+        {"exactlyAtTheCap", false, 500.0, 0.5, nullptr},
+        {"stepZero", false, kIdealT, 0, nullptr},
+        {"flightNotANumber", true, std::nan(""), 0.05, nullptr},
+    };
+    for (const Case& c : cases) {
+        const MotionTable t = c.drag ? dragMotionTable(defaults(), c.T, c.step) : idealMotionTable(defaults(), c.T, c.step);
+        const TableCells last = rowCells(t.rows.back());
+        EXPECT_EQ(t.cut, c.note != nullptr) << c.name;
+        EXPECT_EQ(isNoteRow(last), c.note != nullptr) << c.name;
+        if (c.note) {
+            EXPECT_EQ(last[0], c.note) << c.name;
+        }
+        // Only the last row carries a note.
+        for (std::size_t r = 0; r + 1 < t.rows.size(); ++r) EXPECT_FALSE(isNoteRow(rowCells(t.rows[r]))) << c.name << r;
+    }
 }
 
 }  // namespace

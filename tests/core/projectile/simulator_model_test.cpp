@@ -272,12 +272,14 @@ TEST_F(Opened, MotionTablesAndRows) {
     EXPECT_EQ(model.listRows(MotionList::Drag).size(), 49u);
     EXPECT_EQ(model.listRows(MotionList::Drag)[48][0], "2.4");
 
-    // A step that would need more than 1000 rows: the rows stop at 1000 and
-    // the user is told; the step stays as typed.
+    // A step that would need more than 1000 rows: the rows stop at 1000, the
+    // user is told and the table's last row says where it stops; the step
+    // stays as typed.
     model.editTableField(TableField::DragStep, "0.0001");
     model.generateDragTable();
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kMaxRowsMessage}));
-    EXPECT_EQ(model.listRows(MotionList::Drag).size(), kMaxTableRows + 1);
+    EXPECT_EQ(model.listRows(MotionList::Drag).size(), kMaxTableRows + 2);
+    EXPECT_TRUE(isNoteRow(model.listRows(MotionList::Drag).back()));
     EXPECT_EQ(model.tableFieldText(TableField::DragStep), "0.0001");
 
     model.clearDragTable();
