@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"chainCompletes", {"12", "+", "3", "-", "4", "="}, "15 - 4 =", "11"},
         ChainCase{"subtractThenAdd", {"12", "-", "3", "+"}, "9 +", ""},
         ChainCase{"multiplyThenDivide", {"12", "x", "3", "/"}, "36 /", ""},
-        ChainCase{"divideSeven", {"1", "/", "3", "x", "3", "="}, "0.3333333333333333 x 3 =", "1"},
+        // The first result travels on as its fifteen-digit text.
+        ChainCase{"divideSeven", {"1", "/", "3", "x", "3", "="}, "0.333333333333333 x 3 =", "0.999999999999999"},
+        ChainCase{"pointOnePlusPointTwo", {"0.1", "+", "0.2", "="}, "0.1 + 0.2 =", "0.3"},
+        ChainCase{"pointThreeMinusPointOne", {"0.3", "-", "0.1", "="}, "0.3 - 0.1 =", "0.2"},
+        ChainCase{"chainedTenths", {"0.1", "+", "0.2", "+"}, "0.3 +", ""},
         ChainCase{"operatorAfterOperator", {"12", "+", "x"}, "12 x", ""},
         ChainCase{"timesEmpty", {"12", "x", "+"}, "0 +", ""},
         ChainCase{"divideEmptyChain", {"12", "/", "+"}, "INF +", ""},

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"lnOfZero", "ln", "0", "ln(0) =", "-INF"},
         FunctionCase{"logOfNegative", "log", "-1", "log(-1) =", "NaN"},
         FunctionCase{"squareRootOfNegative", "\u00b2\u221a", "-4", "\u221a-4 =", "NaN"},
-        FunctionCase{"tan90", "tan", "90", "tan(90\u00ba) =", "3.7757875e+13"},
+        FunctionCase{"tan90", "tan", "90", "tan(90\u00ba) =", "3.775788e+13"},
         FunctionCase{"cos90", "cos", "90", "cos(90\u00ba) =", "2.648454e-14"},
         FunctionCase{"sin180", "sin", "180", "sin(180\u00ba) =", "5.296908e-14"},
         FunctionCase{"sin30", "sin", "30", "sin(30\u00ba) =", "0.5"},

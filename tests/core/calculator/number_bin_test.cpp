@@ -42,7 +42,7 @@ TEST(NumberBin, InsertedTexts) {
         const char* shown;
     };
     const Case cases[] = {{"letters", "abc", "0"},      {"empty", "", "0"},         {"negative", "-2.5", "-2.5"},
-                          {"single", "0.1", "0.1"},     {"huge", "1e300", "3.4028235e+38"}};
+                          {"single", "0.1", "0.1"},     {"huge", "1e300", "3.402823e+38"}};
     for (const Case& c : cases) {
         std::vector<float> store;
         NumberBin bin = opened(store);

@@ -138,6 +138,31 @@ TEST(Sheet, WorkedSeriesTexts) {
     EXPECT_EQ(s.overallPercentErrorText(), "0");
 }
 
+// Single-precision results read as the short decimals they stand for, not as
+// their binary neighbours ("0.025", not "0.024999999"). With the eight rows of
+// a new sheet, three values typed leave five zeros in the average.
+TEST(Sheet, DecimalResultsShowNoBinaryTail) {
+    ZizSheet s;
+    s.setValue(0, "0.1");
+    s.setValue(1, "0.2");
+    s.setValue(2, "0.3");
+    s.setAccepted("0.2");
+    struct Case {
+        const char* name;
+        std::string shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"differenceOfTheFirst", s.differenceText(0), "0.025"},
+        {"differenceOfTheThird", s.differenceText(2), "0.225"},
+        {"percentErrorOfTheThird", s.percentErrorText(2), "50"},
+        {"percentErrorOfTheFirst", s.percentErrorText(0), "-50"},
+        {"average", s.averageText(), "0.075"},
+        {"differenceOfAZeroRow", s.differenceText(5), "-0.075"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.shown, c.text) << c.name;
+}
+
 // Values typed before a smaller count is chosen take no part afterwards: the
 // rows shown are the rows counted.
 TEST(Sheet, SmallerCountForgetsValuesOfRowsNoLongerShown) {
