@@ -266,6 +266,92 @@ SEEDS.update({
 })
 
 
+# Seeds of the converter, motion analysis, calculator and lab tool targets:
+# each step is a choice byte followed by that choice's bytes.
+def field(s, limit=40):
+    """A typed text: choice 0 (raw text), then the text."""
+    return bytes([0]) + text(limit, s)
+
+
+def units_steps(*steps):
+    """Choose kind (0, row + 1), choose unit (1, row + 1) or type (2, text)."""
+    return bytes([len(steps) - 1]) + b"".join(steps)
+
+
+def motion_case(steps=b"", count=0, values=None, step_text="0.25", chosen="", magnitude=0):
+    """A 300 x 250 picture, input steps, optional raw motion values, the table's step and chosen time."""
+    body = bytes([150, 149, 125, 124, count]) + steps
+    if values is None:
+        body += bytes([0])
+    else:
+        body += bytes([1]) + b"".join(real(v) for v in values)
+    return body + text(24, step_text) + text(24, chosen) + bytes([magnitude])
+
+
+def calculator_keys(*keys, tail=b""):
+    """Key steps: type (0, text), operator (1, 0 add .. 3 divide), Equals (2), Clear (3),
+    function (4, index), constant (5, index), bin insert (6, text), bin clear or click (7, ...)."""
+    return bytes([len(keys)]) + b"".join(keys) + tail
+
+
+def lab_case(steps, values, accepted, masses):
+    """Sheet and centre-of-mass edits, then a series with its accepted value, then (mass, position) rows."""
+    body = bytes([len(steps)]) + b"".join(steps)
+    body += bytes([len(values) - 1]) + b"".join(field(v, 24) for v in values) + field(accepted, 24)
+    body += bytes([len(masses) - 1]) + b"".join(bytes([m - 1, p + 128]) for m, p in masses)
+    return body
+
+
+SEEDS.update({
+    "units": {
+        "inches_minus_one": units_steps(bytes([0, 1]), bytes([1, 1]), bytes([2]) + field("-1")),
+        "celsius_huge": units_steps(bytes([0, 7]), bytes([1, 2]), bytes([2, 2]) + struct.pack(">d", 1e300)),
+        "table_then_length": units_steps(bytes([0, 11]), bytes([1, 3]), bytes([0, 1]), bytes([2]) + field("12")),
+        "blank_kind_and_outside_rows": units_steps(bytes([0, 10]), bytes([1, 0]), bytes([0, 13]),
+                                                   bytes([2]) + field("abc")),
+        "separator_row": units_steps(bytes([0, 1]), bytes([1, 5]), bytes([2, 3, 129, 228])),
+        "beyond_the_range": units_steps(bytes([0, 1]), bytes([1, 12]), bytes([2]) + field("1e999")),
+    },
+    "motion": {
+        "defaults": motion_case(chosen="2.5"),
+        "tiny_duration": motion_case(bytes([3, 0]) + text(40, "1e-20"), 1),
+        "tiny_step": motion_case(step_text="0.000001"),
+        "long_duration": motion_case(bytes([3, 0]) + text(40, "1e6"), 1, step_text="0.01"),
+        "hostile_values": motion_case(values=[1.7e308, float("nan"), float("-inf"), 1e-20]),
+        "zoom_pointer_steps": motion_case(bytes([0, 3, 2, 1, 0, 4, 0]) + struct.pack(">d", 150) + bytes([3, 2, 1]), 3),
+        "stepped_fields": motion_case(bytes([0, 2, 0, 1, 2, 1, 3, 2, 0, 3, 5, 0, 0]), 4),
+    },
+    "calculator": {
+        "tenths": calculator_keys(bytes([0]) + field("0.1", 24), bytes([1, 0]), bytes([0]) + field("0.2", 24), bytes([2])),
+        "divide_by_zero_chain": calculator_keys(bytes([0]) + field("12", 24), bytes([1, 3]), bytes([0]) + field("0", 24),
+                                                bytes([2]), bytes([1, 2]), bytes([0]) + field("3", 24), bytes([2])),
+        "functions": calculator_keys(bytes([0]) + field("-8", 24), bytes([4, 5]), bytes([0]) + field("90", 24),
+                                     bytes([4, 10]), bytes([4, 6]), bytes([5, 3]), bytes([4, 3])),
+        "own_texts": calculator_keys(bytes([0, 3, 0]), bytes([1, 1]), bytes([0, 3, 2]), bytes([2]), bytes([3]),
+                                     bytes([2])),
+        "number_bin": calculator_keys(bytes([6]) + field("0.1", 24), bytes([6, 1, 6]), bytes([7, 1]),
+                                      bytes([7, 0, 3]), tail=text(24, "3.775788e+13") + bytes([3]) + text(24, "12.5")),
+        "third_times_three": calculator_keys(bytes([0]) + field("1", 24), bytes([1, 3]), bytes([0]) + field("3", 24),
+                                             bytes([1, 2]), bytes([0]) + field("3", 24), bytes([2])),
+    },
+    "lab": {
+        "tenths_against_point_two": lab_case(
+            [bytes([1, 2]) + field("0.1", 24), bytes([1, 3]) + field("0.2", 24), bytes([1, 4]) + field("0.3", 24),
+             bytes([2]) + field("0.2", 24)],
+            ["1", "2", "3"], "2", [(2, 0), (3, 5)]),
+        "one_value_no_accepted": lab_case([bytes([0, 101]), bytes([1, 2]) + field("5", 24), bytes([2]) + field("", 24)],
+                                          ["5"], "", [(1, 2)]),
+        "centre_of_nothing": lab_case([bytes([3, 2]) + field("0", 24) + field("1", 24),
+                                       bytes([3, 3]) + field("1", 24) + field("1", 24),
+                                       bytes([3, 4]) + field("-1", 24) + field("2", 24)],
+                                      ["0"], "0", [(200, -128), (1, 127)]),
+        "counts_out_of_range": lab_case([bytes([0, 0]), bytes([0, 255]), bytes([1, 23]) + field("9", 24),
+                                         bytes([1, 0]) + field("1e39", 24)],
+                                        ["3.4e38", "3.4e38", "-1e-45"], "1e-38", [(7, 3)]),
+    },
+})
+
+
 def main():
     for target, seeds in SEEDS.items():
         folder = os.path.join(HERE, "corpus", target)
