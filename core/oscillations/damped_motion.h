@@ -1,13 +1,25 @@
 #pragma once
-// Damped simple harmonic motion and its time derivatives, in double precision:
+// Damped simple harmonic motion, m·x″ + b·x′ + k·x = 0 with k = m·ω², and its
+// time derivatives, in double precision. With γ = b/2m:
 //
-//   x(t) = A e^(−bt/2m) cos(ωt + δ)                                  m
-//   v(t) = −(b/2m) A e^(−bt/2m) cos θ − ω A e^(−bt/2m) sin θ          m/s
-//   a(t) = A e^(−bt/2m) [(b²/4m² − ω²) cos θ + (b/m) ω sin θ]         m/s²
+//   underdamped (ω² > γ²), ωd = √(ω² − γ²) with the sign of ω:
+//     x(t) = A e^(−γt) cos(ωd t + δ)                                  m
+//     v(t) = −γ x − ωd A e^(−γt) sin θ                                m/s
+//     a(t) = A e^(−γt) [(γ² − ωd²) cos θ + 2γ ωd sin θ]               m/s²
+//   critically damped (ω² = γ²):
+//     x(t) = A cos δ · e^(−γt),  v = −γ x,  a = γ² x
+//   overdamped (ω² < γ²), κ = √(γ² − ω²), roots r₁ = −γ + κ, r₂ = −γ − κ:
+//     x(t) = A e^(−γt) (cos δ cosh κt − sin δ sinh κt)
+//          = C₁ e^(r₁t) + C₂ e^(r₂t),  C₁ = A (cos δ − sin δ)/2,  C₂ = A (cos δ + sin δ)/2
 //
-// with θ = ωt + δ, the mass m in kg, the damping constant b in kg/s, the
-// amplitude A in m, the phase δ in rad and the angular frequency ω in rad/s.
-// In the pendulum setting the length field stands in the mass's place.
+// with θ = ωd t + δ, the mass m in kg, the damping constant b in kg/s, the
+// amplitude A in m, the phase δ in rad and the angular frequency ω (the
+// undamped √(k/m)) in rad/s. The three forms join continuously as b passes
+// the critical value 2mω: each starts at x(0) = A cos δ, and the damped
+// motion oscillates at ωd, not at ω, and not at all at or beyond critical
+// damping. With b = 0 it is A cos(ωt + δ). A mass of 0 (γ not finite) gives
+// no number. In the pendulum setting the length field stands in the mass's
+// place.
 #include "core/oscillations/oscillator_fields.h"
 
 namespace orrimax::oscillations {

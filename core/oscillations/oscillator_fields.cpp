@@ -28,7 +28,10 @@ OscillatorFields::OscillatorFields() {
     texts_[std::size_t(Field::Damping)] = "2";
 }
 
-double OscillatorFields::value(Field field) const { return fieldValue(text(field)); }
+double OscillatorFields::value(Field field) const {
+    if (const auto& exact = exact_[std::size_t(field)]) return *exact;
+    return fieldValue(text(field));
+}
 
 void OscillatorFields::open() { choose(0); }
 
@@ -50,11 +53,20 @@ void OscillatorFields::edit(Field field, std::string_view text) {
     std::string& slot = texts_[std::size_t(field)];
     if (slot == text) return;
     slot = text;
+    exact_[std::size_t(field)].reset();
     raise(field);
 }
 
-void OscillatorFields::write(Field field, std::string text) {
+void OscillatorFields::writeValue(Field field, double value) {
+    // Only a finite value is kept: "∞" reads back as infinite and the empty
+    // text of a value that is no number reads as 0.
+    write(field, derivedText(value), std::isfinite(value) ? std::optional<double>(value) : std::nullopt);
+}
+
+void OscillatorFields::write(Field field, std::string text, std::optional<double> exact) {
     std::string& slot = texts_[std::size_t(field)];
+    // The same text raises nothing, but the field now holds the newer value.
+    exact_[std::size_t(field)] = exact;
     if (slot == text) return;
     ++writes_;
     slot = std::move(text);
@@ -90,33 +102,38 @@ void OscillatorFields::parameterChanged(bool second) {
     double omega = 0;
     if (row_ == 0 || row_ == 1) {
         omega = std::sqrt(k / m);
-        write(Field::Omega, derivedText(omega));
+        writeValue(Field::Omega, omega);
+        // f and T follow ω here too: when ω's text stays the same, its own
+        // handler does not run, and they would keep the last ω's values.
+        const double f = omega / kTwoPi;
+        writeValue(Field::Frequency, f);
+        writeValue(Field::Period, 1 / f);
     }
     // The second field's handler writes ω once more, which puts it back when
     // the cascade of the first write has changed it.
-    if (second) write(Field::Omega, derivedText(omega));
+    if (second) writeValue(Field::Omega, omega);
 }
 
 void OscillatorFields::periodChanged() {
     const double T = value(Field::Period);
     const double f = 1 / T, omega = kTwoPi / T;
-    write(Field::Frequency, derivedText(f));
-    write(Field::Omega, derivedText(omega));
+    writeValue(Field::Frequency, f);
+    writeValue(Field::Omega, omega);
 }
 
 void OscillatorFields::frequencyChanged() {
     const double f = value(Field::Frequency);
-    write(Field::Period, derivedText(1 / f));
+    writeValue(Field::Period, 1 / f);
     // ω from the frequency itself: taken from the period's four decimals it
     // would disagree with a frequency above a few hertz.
-    write(Field::Omega, derivedText(kTwoPi * f));
+    writeValue(Field::Omega, kTwoPi * f);
 }
 
 void OscillatorFields::omegaChanged() {
     const double omega = value(Field::Omega);
     const double f = omega / kTwoPi;
-    write(Field::Frequency, derivedText(f));
-    write(Field::Period, derivedText(1 / f));
+    writeValue(Field::Frequency, f);
+    writeValue(Field::Period, 1 / f);
 }
 
 }  // namespace orrimax::oscillations

@@ -17,8 +17,16 @@
 // a few times in all. So every cascade ends after a bounded number of writes,
 // and an edit of any of the five fields k, m, T, f and ω ends with ω, f and T
 // agreeing to their shown decimals.
+//
+// A derived value keeps its unrounded value beside its four-decimal text, and
+// the handlers it raises (and the graph, read-out and panel) compute from
+// that value, not from the text: computed again from rounded texts, ω would
+// drift with every step of a cascade (k 100 then M 1 would end on ω 9.9997).
+// So after an edit of k or m, ω is √(k/m) to its shown decimals and f and T
+// follow from it. A text the user types counts as typed.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,7 +89,10 @@ public:
     int cascadeWrites() const { return writes_; }
 
 private:
-    void write(Field field, std::string text);
+    // Writes a derived value as its text; `write` of a plain text (the
+    // chooser's parameter) keeps no unrounded value.
+    void writeValue(Field field, double value);
+    void write(Field field, std::string text, std::optional<double> exact = std::nullopt);
     void raise(Field field);
     void parameterChanged(bool second);
     void periodChanged();
@@ -89,6 +100,7 @@ private:
     void omegaChanged();
 
     std::array<std::string, kFieldCount> texts_;
+    std::array<std::optional<double>, kFieldCount> exact_{};  // unrounded derived values
     static constexpr int kMaxRuns = 4;  // runs of one handler per write that raised it
     std::array<bool, kFieldCount> running_{};
     std::array<bool, kFieldCount> pending_{};

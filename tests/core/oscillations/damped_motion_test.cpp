@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "core/oscillations/damped_motion.h"
@@ -19,11 +20,13 @@ const auto caseName = [](const auto& info) {
     return s;
 };
 
+// At the start the spring and the damping give a = −(b·v + k·x)/m, with
+// k = m·ω² = 20 N/m: −(2·(−2) + 20·10)/5.
 TEST(DampedMotion, ReferenceCaseAtTimeZero) {
     const DampedMotion d{5, 2, 10, 0, 2};
     EXPECT_DOUBLE_EQ(d.position(0), 10);
     EXPECT_DOUBLE_EQ(d.velocity(0), -2);
-    EXPECT_NEAR(d.acceleration(0), -39.6, 1e-12);
+    EXPECT_NEAR(d.acceleration(0), -39.2, 1e-12);
 }
 
 TEST(DampedMotion, UndampedIsTheHarmonicMotion) {
@@ -68,6 +71,77 @@ TEST_P(Derivatives, VelocityAndAccelerationAreTheDerivatives) {
 
 INSTANTIATE_TEST_SUITE_P(Oscillations, Derivatives, ::testing::ValuesIn(kMotions), caseName);
 
+// The three regimes by their shape: a damped spring crosses zero at its damped
+// period π/ωd apart, a critically damped or overdamped one never oscillates.
+struct RegimeCase {
+    const char* name;
+    DampedMotion motion;
+    int zeroCrossings;        // sign changes of x over 0 < t ≤ 20 s
+    double firstZero;         // the first, s (0: none)
+};
+
+const RegimeCase kRegimes[] = {
+    // γ = 0.6, ωd = 0.8: zeros at (2n + 1)·π/1.6.
+    {"underdamped", {1, 1.2, 10, 0, 1}, 5, 3.141592653589793 / 1.6},
+    {"undamped", {1, 0, 10, 0, 1}, 6, 3.141592653589793 / 2},
+    {"critically damped", {1, 2, 10, 0, 1}, 0, 0},
+    {"overdamped", {1, 6, 10, 0, 1}, 0, 0},
+    // Overdamped with a push: crosses zero once, at ln(−C₂/C₁)/2κ, and creeps back.
+    {"overdamped with a phase", {1, 6, 10, 1.2, 1}, 1, 0.1451},
+    {"no spring", {5, 2, 10, 0, 0}, 0, 0},
+};
+
+class Regimes : public ::testing::TestWithParam<RegimeCase> {};
+
+TEST_P(Regimes, OscillateOnlyBelowCriticalDamping) {
+    const RegimeCase& c = GetParam();
+    int crossings = 0;
+    double first = 0;
+    double last = c.motion.position(0);
+    for (int i = 1; i <= 200000; ++i) {
+        const double t = i * 1e-4, x = c.motion.position(t);
+        if ((x < 0) != (last < 0)) {
+            if (++crossings == 1) first = t;
+        }
+        last = x;
+    }
+    EXPECT_EQ(crossings, c.zeroCrossings);
+    if (c.zeroCrossings > 0) {
+        EXPECT_NEAR(first, c.firstZero, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Oscillations, Regimes, ::testing::ValuesIn(kRegimes), caseName);
+
+// Over random oscillators, light to heavy damping, the position satisfies
+// m·x″ + b·x′ + k·x = 0 with k = m·ω², by central differences.
+TEST(DampedMotionProperty, SatisfiesTheEquationOfMotion) {
+    std::mt19937 rng(13);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int n = 0; n < 500; ++n) {
+        DampedMotion d;
+        d.m = uniform(0.1, 10);
+        d.omega = uniform(0.1, 10) * (n % 7 == 0 ? -1 : 1);
+        // γ/|ω| from 0 to 3, and now and then exactly critical.
+        const double ratio = n % 11 == 0 ? 1.0 : uniform(0, 3);
+        d.b = 2 * d.m * ratio * std::fabs(d.omega);
+        d.A = uniform(-20, 20);
+        d.delta = uniform(-3.2, 3.2);
+        const double k = d.m * d.omega * d.omega;
+        const double gamma = d.b / (2 * d.m);
+        const double rate = std::fabs(d.omega) + 2 * gamma;
+        const double h = 1e-3 / rate;
+        for (double t : {0.0, 0.37, 1.9, 4.4, 12.0}) {
+            const double x0 = d.position(t - h), x1 = d.position(t), x2 = d.position(t + h);
+            const double dx = (x2 - x0) / (2 * h), ddx = (x2 - 2 * x1 + x0) / (h * h);
+            const double residual = d.m * ddx + d.b * dx + k * x1;
+            const double scale = d.m * std::fabs(ddx) + d.b * std::fabs(dx) + k * std::fabs(x1) + 1e-300;
+            EXPECT_LE(std::fabs(residual), 1e-5 * scale)
+                << "m " << d.m << " b " << d.b << " omega " << d.omega << " A " << d.A << " delta " << d.delta << " t " << t;
+        }
+    }
+}
+
 TEST(DampedMotion, FromFieldsAnEmptyMassIsOneKilogram) {
     OscillatorFields fields;
     fields.open();
@@ -89,9 +163,9 @@ TEST(DampedMotion, EmptyMassDecaysAsExpMinusT) {
     OscillatorFields fields;
     fields.open();
     fields.edit(Field::Parameter2, "");
-    fields.edit(Field::Omega, "0");
+    fields.edit(Field::Omega, "3");
     const DampedMotion d = motionFrom(fields);
-    EXPECT_NEAR(d.position(1.5), 10 * std::exp(-1.5), 1e-12);
+    EXPECT_NEAR(d.position(1.5), 10 * std::exp(-1.5) * std::cos(std::sqrt(8.0) * 1.5), 1e-12);
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ struct GraphCase {
 };
 
 const GraphCase kGraphs[] = {
+    // No spring (ω = 0): the drawn 3 px start coasts towards 1.5 px,
+    // x = 1.5·(1 + e^(−0.4t)).
     {"damped standing", {5, 2, 10, 0, 0}, 0, 1,
-     {{kPositionCurve, 0, 147.0}, {kPositionCurve, 250, 148.40}, {kPositionCurve, 500, 149.15},
-      {kVelocityCurve, 0, 150.6}, {kAccelerationCurve, 0, 149.88}}},
+     {{kPositionCurve, 0, 147.0}, {kPositionCurve, 250, 148.07}, {kPositionCurve, 500, 148.38},
+      {kVelocityCurve, 0, 150.6}, {kAccelerationCurve, 0, 149.76}}},
     {"undamped zoom 10", {5, 0, 10, 0, 1}, 0, 10,
      {{kPositionCurve, 0, 120}, {kPositionCurve, 125, 150}, {kPositionCurve, 250, 180}, {kPositionCurve, 500, 120},
       {kVelocityCurve, 0, 150}, {kVelocityCurve, 125, 180}, {kVelocityCurve, 250, 150}, {kVelocityCurve, 375, 120},
@@ -154,6 +156,24 @@ TEST(Graph, MassOfZeroBreaksTheCurvesWithoutFailing) {
         EXPECT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y) &&
                     std::isfinite(d.size.w) && std::isfinite(d.size.h));
     }
+}
+
+// A period of 0.25 s at a zoom of 1e308: the values that stay finite lie far
+// above and below the graph, and each piece between them crosses it from edge
+// to edge; none is stored with ends that are not numbers.
+TEST(Graph, HugeZoomDrawsSteepPiecesAcrossTheGraph) {
+    GraphInputs in;
+    in.motion = {5, 2, 10, 0, 6.283185307179586 / 0.25};
+    in.zoom = 1e308;
+    in.showVelocity = in.showAcceleration = false;
+    const draw::Picture pic = oscillationGraph(in);
+    int steep = 0;
+    for (const draw::Item& d : pic.items()) {
+        ASSERT_TRUE(std::isfinite(d.from.x) && std::isfinite(d.from.y) && std::isfinite(d.to.x) && std::isfinite(d.to.y));
+        if (d.op == draw::Op::Line && d.color == kPositionCurve && std::fabs(d.to.y - d.from.y) > kGraphHeight + 1000)
+            ++steep;
+    }
+    EXPECT_GT(steep, 20);
 }
 
 TEST(Graph, NoSpanRowSamplesEveryColumnAtTimeZero) {

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <random>
 #include <string>
+
+#include "core/numbers/number_text.h"
 
 #include "core/oscillations/oscillation_panels.h"
 
@@ -30,16 +34,25 @@ struct ReadoutCase {
 };
 
 const ReadoutCase kReadouts[] = {
-    {"left edge", "5", "2", "2", "0", 0, 0, {}, {"t = .0 s", "x = 10.0 m", "v = -2.0 m/s", "a = -39.6 m/s²"}},
+    // a = −(b·v + k·x)/m with k = m·ω² = 20 N/m.
+    {"left edge", "5", "2", "2", "0", 0, 0, {}, {"t = .0 s", "x = 10.0 m", "v = -2.0 m/s", "a = -39.2 m/s²"}},
     {"left edge with phase", "5", "0", "2", "1.5707963267948966", 3, 0, {},
      {"t = .0 s", "x = .0 m", "v = -20.0 m/s", "a = .0 m/s²"}},
     {"middle of 2 pi", "5", "0", "1", "0", 0, 250, {}, {"t = 3.142 s", "x = -10.0 m", "v = .0 m/s", "a = 10.0 m/s²"}},
     {"middle of 8 pi", "5", "0", "1", "0", 3, 250, {}, {"t = 12.566 s", "x = 10.0 m", "v = .0 m/s", "a = -10.0 m/s²"}},
+    // No spring: the mass coasts from 10 m towards 5 m, slowed at b/m = 2 per second.
     {"empty mass is one kilogram", "", "2", "0", "0", 0, 250, {},
-     {"t = 3.142 s", "x = .432 m", "v = -.432 m/s", "a = .432 m/s²"}},
+     {"t = 3.142 s", "x = 5.009 m", "v = -.019 m/s", "a = .037 m/s²"}},
+    // γ = 0.6, ωd = 0.8 rad/s: the first zero is at π/1.6 s, not at π/2 s.
+    {"damped spring crosses zero at the damped period", "1", "1.2", "1", "0", 0, 156, {},
+     {"t = 1.96 s", "x = .008 m", "v = -2.472 m/s", "a = 2.959 m/s²"}},
+    // Overdamped (γ = 3, ω = 1): x = 10·e^(−3t)·cosh κt with κ = √8, mostly
+    // 5·e^(−0.172t): it creeps back and never crosses zero.
+    {"overdamped creeps back", "1", "6", "1", "0", 3, 250, {},
+     {"t = 12.566 s", "x = .579 m", "v = -.099 m/s", "a = .017 m/s²"}},
     {"curves hidden", "5", "2", "2", "0", 0, 100, {false, false, false},
      {"t = 1.257 s", "x = n/a", "v = n/a", "a = n/a"}},
-    {"mass zero", "0", "2", "2", "0", 0, 100, {true, false, true}, {"t = 1.257 s", "x = .0 m", "v = n/a", "a = -- m/s²"}},
+    {"mass zero", "0", "2", "2", "0", 0, 100, {true, false, true}, {"t = 1.257 s", "x = -- m", "v = n/a", "a = -- m/s²"}},
 };
 
 class Readouts : public ::testing::TestWithParam<ReadoutCase> {};
@@ -60,6 +73,64 @@ TEST_P(Readouts, AtThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oscillations, Readouts, ::testing::ValuesIn(kReadouts), caseName);
+
+// The equation of motion stepped from the start the fields give (Runge-Kutta,
+// fourth order, far finer than the shown digits): m·x″ = −b·x′ − k·x.
+struct Start {
+    double x, v;
+};
+Start stepped(double m, double b, double k, Start s, double t) {
+    const double rate = std::sqrt(std::fabs(k / m)) + std::fabs(b / m);
+    const int steps = std::max(1, int(std::ceil(t * rate / 0.002)));
+    const double h = t / steps;
+    auto acc = [&](double x, double v) { return -(b * v + k * x) / m; };
+    for (int i = 0; i < steps; ++i) {
+        const double k1x = s.v, k1v = acc(s.x, s.v);
+        const double k2x = s.v + h / 2 * k1v, k2v = acc(s.x + h / 2 * k1x, s.v + h / 2 * k1v);
+        const double k3x = s.v + h / 2 * k2v, k3v = acc(s.x + h / 2 * k2x, s.v + h / 2 * k2v);
+        const double k4x = s.v + h * k3v, k4v = acc(s.x + h * k3x, s.v + h * k3v);
+        s.x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+        s.v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+    }
+    return s;
+}
+
+// The number a read-out shows after its "= ".
+double shownValue(const std::string& text) { return orrimax::parseNumber(text.substr(text.find("= ") + 2)); }
+
+// Over random oscillators the read-outs agree, to the digits they show, with
+// the motion stepped from its start: A and δ set x(0) = A·cos δ and
+// x′(0) = −γ·A·cos δ − s·A·sin δ, γ = b/2m, s = √|ω² − γ²| (with ω's sign
+// when the spring is underdamped).
+TEST(ReadoutProperty, AgreesWithTheMotionSteppedFromItsStart) {
+    std::mt19937 rng(101);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int n = 0; n < 200; ++n) {
+        const double m = uniform(0.5, 10), omega = uniform(0.2, 6), A = uniform(-20, 20), delta = uniform(-3, 3);
+        const double b = 2 * m * omega * (n % 9 == 0 ? 1.0 : uniform(0, 2.5));
+        const int spanRow = n % 4, X = int(uniform(0, 500));
+        OscillatorFields fields;
+        fields.open();
+        for (auto [field, value] : {std::pair{Field::Parameter2, m}, {Field::Damping, b}, {Field::Amplitude, A},
+                                    {Field::Phase, delta}, {Field::Omega, omega}})
+            fields.edit(field, orrimax::toText(value));
+        // The fields hold what they show: the motion is stepped from those values.
+        const double mm = fields.value(Field::Parameter2), bb = fields.value(Field::Damping),
+                     AA = fields.value(Field::Amplitude), dd = fields.value(Field::Phase), ww = fields.value(Field::Omega);
+        const double gamma = bb / (2 * mm), disc = ww * ww - gamma * gamma;
+        const double s = disc > 0 ? std::copysign(std::sqrt(disc), ww) : std::sqrt(-disc);
+        const Start start{AA * std::cos(dd), -gamma * AA * std::cos(dd) - s * AA * std::sin(dd)};
+        const double t = (X / 500.0) * 6.283185307179586 * (spanRow + 1);
+        const double k = mm * ww * ww;
+        const Start end = stepped(mm, bb, k, start, t);
+        const double a = -(bb * end.v + k * end.x) / mm;
+        const GraphReadout r = readoutAt(fields, spanRow, X, CurveChoice{}, GraphReadout{});
+        const double half = 0.0005 * (1 + 1e-9);
+        EXPECT_NEAR(shownValue(r.x), end.x, half + 1e-7 * std::fabs(end.x)) << n << ": " << r.x;
+        EXPECT_NEAR(shownValue(r.v), end.v, half + 1e-7 * std::fabs(end.v)) << n << ": " << r.v;
+        EXPECT_NEAR(shownValue(r.a), a, half + 1e-7 * std::fabs(a)) << n << ": " << r.a;
+    }
+}
 
 TEST(Readout, WithoutASpanTheTimeLabelKeepsItsText) {
     OscillatorFields fields;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ const EditCase kEdits[] = {
     {"frequency half", 0, Field::Frequency, ".5", "3.1416", ".5", "2.0", ".5"},
     {"omega minus 2", 0, Field::Omega, "-2", "-2.0", "-.3183", "-3.1416", "-2.0"},
     {"pendulum L 20", 1, Field::Parameter2, "20", ".7", ".1114", "8.976", "20"},
-    {"period 45 typed digit by digit", 0, Field::Period, "45", ".1396", ".0222", "45.0085", "45.0085"},
+    {"period 45 typed digit by digit", 0, Field::Period, "45", ".1396", ".0222", "45.0", "45.0"},
     {"frequency 0", 0, Field::Frequency, "0", ".0", "0", "∞", "0"},
     {"frequency 7", 0, Field::Frequency, "7", "43.9823", "7.0", ".1429", "7.0"},
 };
@@ -90,6 +91,61 @@ TEST_P(Edits, CascadeResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Oscillations, Edits, ::testing::ValuesIn(kEdits), caseName);
+
+// Edits of the two parameters, one after the other: ω shows √(k/m) (or
+// √(g/L)) to its four decimals, and f and T follow from it.
+struct ParameterCase {
+    const char* name;
+    int row;
+    std::vector<std::pair<Field, const char*>> typed;  // in this order
+    const char* omega;
+    const char* frequency;
+    const char* period;
+};
+
+const ParameterCase kParameterEdits[] = {
+    // Worked down the cascade from rounded texts this drifted to ω 9.9997.
+    {"k 100 then M 1", 0, {{Field::Parameter1, "100"}, {Field::Parameter2, "1"}}, "10.0", "1.5915", ".6283"},
+    // And this to 6.4569.
+    {"pendulum L 0.235", 1, {{Field::Parameter2, "0.235"}}, "6.4577", "1.0278", ".973"},
+    {"k 6.2832 over M 3", 0, {{Field::Parameter2, "3"}, {Field::Parameter1, "6.2832"}}, "1.4472", ".2303", "4.3416"},
+};
+
+class ParameterEdits : public ::testing::TestWithParam<ParameterCase> {};
+
+TEST_P(ParameterEdits, OmegaIsTheRootOfTheirQuotient) {
+    const ParameterCase& c = GetParam();
+    OscillatorFields fields;
+    fields.open();
+    fields.choose(c.row);
+    for (const auto& [field, text] : c.typed) typeInto(fields, field, text);
+    EXPECT_EQ(fields.text(Field::Omega), c.omega);
+    EXPECT_EQ(fields.text(Field::Frequency), c.frequency);
+    EXPECT_EQ(fields.text(Field::Period), c.period);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oscillations, ParameterEdits, ::testing::ValuesIn(kParameterEdits), caseName);
+
+// Random sequences of parameter edits, typed a keystroke at a time.
+TEST(OscillatorFieldsProperty, AfterAnyParameterEditOmegaFAndTFollowTheParameters) {
+    std::mt19937 rng(7);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int n = 0; n < 300; ++n) {
+        OscillatorFields fields;
+        fields.open();
+        fields.choose(n % 2);
+        for (int edit = 0; edit < 4; ++edit) {
+            const Field field = edit % 2 == 0 ? Field::Parameter1 : Field::Parameter2;
+            const double value = std::exp(uniform(std::log(0.01), std::log(1000)));
+            typeInto(fields, field, toText(value));
+            const double k = parseNumber(fields.text(Field::Parameter1)), m = parseNumber(fields.text(Field::Parameter2));
+            const double omega = std::sqrt(k / m);
+            EXPECT_EQ(fields.text(Field::Omega), derivedText(omega)) << k << " / " << m;
+            EXPECT_EQ(fields.text(Field::Frequency), derivedText(omega / kTwoPi)) << k << " / " << m;
+            EXPECT_EQ(fields.text(Field::Period), derivedText(kTwoPi / omega)) << k << " / " << m;
+        }
+    }
+}
 
 TEST(OscillatorFields, SpringKTenMassFive) {
     OscillatorFields fields;
