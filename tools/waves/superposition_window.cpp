@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "platform/colour.h"
 #include "platform/layout.h"
@@ -109,7 +111,7 @@ SuperpositionWindow::SuperpositionWindow(QWidget* parent) : ToolWindow(QStringLi
 
 void SuperpositionWindow::buildGraphPage(QWidget* page) {
     page->setGeometry(pages_->rect());
-    auto* canvas = new GraphCanvas([this] { return &plot_.picture; }, page, CanvasLook::rounded().over(Qt::white));
+    auto* canvas = new GraphCanvas([this] { return &plot_.picture; }, page, CanvasLook::rounded(true).over(Qt::white));
     canvas->setObjectName(QStringLiteral("Canvas1"));
     canvas->setGeometry(QRect(20, 13, 950, 325).translated(-kPanel.topLeft()));
     // The time labels lie under the curves.
@@ -278,9 +280,13 @@ void SuperpositionWindow::connectControls() {
             [zoom](int value) { zoom->setText(QString::fromStdString(zoomSliderText(value))); });
     connect(field("EditField1"), &QLineEdit::textChanged, this, [this](const QString& text) {
         const int maximum = editTimeScale(state_, text.toStdString());
-        // The frequency sliders first, then the phase sliders; a slider above
-        // its new maximum moves down to it and writes its field.
-        for (QSlider* s : rangedSliders_) s->setMaximum(maximum);
+        // A slider above its new maximum moves down to it without a word: a
+        // range change never rewrites a value the user typed. The range starts
+        // at 0, or at the maximum itself when that lies below 0.
+        for (QSlider* s : rangedSliders_) {
+            const QSignalBlocker quiet(s);
+            s->setRange(std::min(0, maximum), maximum);
+        }
         replot();
     });
     connect(field("scalee"), &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -44,7 +44,8 @@ class SuperpositionWindowTest : public QObject {
         QLineEdit* e = field(name);
         e->setFocus();
         e->selectAll();
-        QTest::keyClicks(e, typed);
+        if (typed.isEmpty()) QTest::keyClick(e, Qt::Key_Backspace);
+        else QTest::keyClicks(e, typed);
     }
     int linesOf(Rgb colour) {
         int n = 0;
@@ -150,6 +151,82 @@ private slots:
                 QCOMPARE(slider(name)->maximum(), c.maximum);
             QCOMPARE(slider("Slider1")->maximum(), 100);  // amplitude sliders keep theirs
             QCOMPARE(window->plot().labels.front().text, std::string(c.firstLabel));
+        }
+    }
+
+    // A time scale below 1 (or an emptied field) lowers the sliders' maxima
+    // under their positions; the typed frequencies and phases stay as typed.
+    void timeScaleChangeKeepsTypedValues() {
+        struct Case {
+            const char* name;
+            const char* timeScale;
+        };
+        const Case cases[] = {{"below_one", "0.5"}, {"tiny", "0.001"}, {"emptied", ""}, {"negative", "-1"}};
+        for (const Case& c : cases) {
+            type("ff1", QStringLiteral("3"));
+            type("ff2", QStringLiteral("2"));
+            type("ooffset1", QStringLiteral("1.5"));
+            slider("Slider11")->setValue(40);  // writes 0.4 into ooffset2
+            QCOMPARE(field("ooffset2")->text(), QStringLiteral("0.4"));
+            type("EditField1", QString::fromLatin1(c.timeScale));
+            QVERIFY2(field("ff1")->text() == QStringLiteral("3"), c.name);
+            QVERIFY2(field("ff2")->text() == QStringLiteral("2"), c.name);
+            QVERIFY2(field("ff3")->text() == QStringLiteral("1"), c.name);
+            QVERIFY2(field("ooffset1")->text() == QStringLiteral("1.5"), c.name);
+            QVERIFY2(field("ooffset2")->text() == QStringLiteral("0.4"), c.name);
+            const SuperpositionState& s = window->state();
+            QCOMPARE(s.waves[0].frequency, 300.0);
+            QCOMPARE(s.waves[1].frequency, 200.0);
+            QCOMPARE(s.waves[0].phase, 1.5);
+            QCOMPARE(s.waves[1].phase, (0.4 * 100) * 3.14159265358979);
+            type("EditField1", QStringLiteral("1"));
+            QCOMPARE(field("ff1")->text(), QStringLiteral("3"));
+            QCOMPARE(slider("Slider2")->maximum(), 100);
+            QCOMPARE(slider("Slider2")->minimum(), 0);
+        }
+        // The sliders still write their fields when the user moves them.
+        slider("Slider2")->setValue(25);
+        QCOMPARE(field("ff1")->text(), QStringLiteral("2.5"));
+    }
+
+    // The labels read the time of each gridline, not the binary tail of n x 0.7.
+    void timeLabelsOfAFractionalScale() {
+        struct Case {
+            const char* timeScale;
+            const char* labels[9];
+        };
+        const Case cases[] = {
+            {"0.7", {"0.7 s", "1.4 s", "2.1 s", "2.8 s", "3.5 s", "4.2 s", "4.9 s", "5.6 s", "6.3 s"}},
+            {"0.1", {"0.1 s", "0.2 s", "0.3 s", "0.4 s", "0.5 s", "0.6 s", "0.7 s", "0.8 s", "0.9 s"}},
+            {"0.5", {"0.5 s", "1 s", "1.5 s", "2 s", "2.5 s", "3 s", "3.5 s", "4 s", "4.5 s"}},
+        };
+        for (const Case& c : cases) {
+            type("EditField1", QString::fromLatin1(c.timeScale));
+            const auto& labels = window->plot().labels;
+            QCOMPARE(labels.size(), std::size_t{9});
+            for (std::size_t i = 0; i < 9; ++i) QCOMPARE(labels[i].text, std::string(c.labels[i]));
+        }
+    }
+
+    // The axis is one crisp two-pixel line: rows 162 and 163 in its colour,
+    // rows 161 and 164 untouched by it, at 1x and 2x.
+    void axisIsCrispOnRows162And163() {
+        box("w1")->setChecked(false);
+        box("superwave")->setChecked(false);
+        for (qreal ratio : {1.0, 2.0}) {
+            auto* canvas = control("Canvas1");
+            QImage image(canvas->size() * ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            canvas->render(&image);
+            for (int x : {50, 333, 777}) {
+                for (int row : {162, 163}) {
+                    const QColor c = image.pixelColor(int(x * ratio), int(row * ratio));
+                    QCOMPARE(c, QColor(128, 190, 255));
+                }
+                QCOMPARE(image.pixelColor(int(x * ratio), int(164 * ratio)), QColor(Qt::white));
+                QCOMPARE(image.pixelColor(int(x * ratio), int(162 * ratio) - 1), QColor(Qt::white));
+            }
         }
     }
 
