@@ -45,16 +45,7 @@ bool VectorCalculator::select(int index) {
     return true;
 }
 
-void VectorCalculator::setMode(EntryMode mode) {
-    CalculatorVector& v = vectors_[static_cast<std::size_t>(current_)];
-    if (v.mode == mode) return;
-    if (mode == EntryMode::MagnitudeDirection) {
-        // The vector's quadrant must hold its components before the angle inside it is read.
-        v.quadrant = quadrantOfSigns(parseNumberF(v.x), parseNumberF(v.y), v.quadrant);
-    }
-    v.mode = mode;
-    compute();
-}
+void VectorCalculator::setMode(EntryMode mode) { vectors_[static_cast<std::size_t>(current_)].mode = mode; }
 
 std::array<std::string, 2> VectorCalculator::fieldTexts() const {
     const CalculatorVector& v = currentVector();
@@ -65,14 +56,20 @@ std::array<std::string, 2> VectorCalculator::fieldTexts() const {
 void VectorCalculator::editField(int field, const std::string& text, const std::string& otherFieldText) {
     if (field != 0 && field != 1) return;
     CalculatorVector& v = vectors_[static_cast<std::size_t>(current_)];
-    const bool byComponents = v.mode == EntryMode::Components;
-    std::string& cell = field == 0 ? (byComponents ? v.x : v.magnitude) : (byComponents ? v.y : v.angle);
-    cell = text;
-    if (byComponents) {
-        const std::string& xText = field == 0 ? text : otherFieldText;
-        const std::string& yText = field == 0 ? otherFieldText : text;
-        v.quadrant = quadrantOfSigns(parseNumberF(xText), parseNumberF(yText), v.quadrant);
+    // After a switch of the entry mode the other field still shows the old
+    // pair's number: the vector is what both fields read now.
+    const std::string& first = field == 0 ? text : otherFieldText;
+    const std::string& second = field == 0 ? otherFieldText : text;
+    if (v.mode == EntryMode::Components) {
+        v.x = first;
+        v.y = second;
+        v.quadrant = quadrantOfSigns(parseNumberF(first), parseNumberF(second), v.quadrant);
+    } else {
+        v.magnitude = first;
+        v.angle = second;
     }
+    v.typedAs = v.mode;
+    v.typed = true;
     compute();
 }
 
@@ -103,20 +100,19 @@ void VectorCalculator::compute() {
         CalculatorVector& v = vectors_[static_cast<std::size_t>(i)];
         float x = 0;
         float y = 0;
-        if (v.mode == EntryMode::MagnitudeDirection) {
+        if (v.typedAs == EntryMode::MagnitudeDirection) {
             const Components c = resolve(parseNumberF(v.magnitude), parseNumberF(v.angle), v.quadrant, v.reference);
             x = c.x;
             y = c.y;
-            if (i == current_) {
+            if (i == current_ && v.typed) {
                 v.x = formatMask(x, "-#.00");
                 v.y = formatMask(y, "-#.00");
             }
         } else {
+            // The quadrant was chosen by the signs when the components were
+            // typed, or by the user since; the components alone place the vector.
             x = parseNumberF(v.x);
             y = parseNumberF(v.y);
-            // In components mode the quadrant follows the signs, so the angle
-            // written below describes this vector when its mode is switched back.
-            v.quadrant = quadrantOfSigns(x, y, v.quadrant);
             v.magnitude = formatMask(magnitudeOf(x, y), "#.000");
             v.angle = componentAngleText(x, y, v.reference);
         }

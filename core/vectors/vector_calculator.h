@@ -3,16 +3,17 @@
 // direction or by its X and Y components, summed into a resultant.
 //
 // Every vector keeps five texts as the data list shows them ("#", "Mag",
-// "Angle(º)", "X", "Y"), its quadrant (1 to 4), its angle reference and its
-// own entry mode. A vector entered by magnitude and direction is resolved
-// from its "Mag" and "Angle(º)" texts (see vector_resolution.h); one entered
-// by components from its "X" and "Y" texts. After each computation both
-// representations of a vector agree, so switching a vector's entry mode
-// shows the same vector in the other form:
-//   - the current vector's X and Y are written back, "-#.00";
-//   - every vector entered by components gets its magnitude ("#.000") and
-//     its angle inside its quadrant, measured from its own reference axis
-//     ("#.000"; "0" for the zero vector).
+// "Angle(º)", "X", "Y"), its quadrant (1 to 4), its angle reference, its own
+// entry mode and the form its numbers were last typed in. A vector typed by
+// magnitude and direction is resolved from its "Mag" and "Angle(º)" texts
+// (see vector_resolution.h); one typed by components from its "X" and "Y"
+// texts. Those texts stay exactly as typed; the other pair is a read-out:
+//   - the current vector's X and Y, once it has been typed, "-#.00";
+//   - every vector typed by components gets its magnitude ("#.000") and its
+//     angle from its own reference axis ("#.000"; "0" for the zero vector).
+// Switching the entry mode changes what the next edit types, nothing else:
+// no text is converted, so a vector never passes through its rounded
+// read-outs (0.004 at 30º stays 0.004 at 30º, there and back).
 // Texts are read leniently (anything that is not a number reads 0) and
 // rounded to single precision before any arithmetic.
 //
@@ -38,7 +39,9 @@ struct CalculatorVector {
     std::string y = "0";
     int quadrant = 1;
     Reference reference = Reference::Horizontal;
-    EntryMode mode = EntryMode::MagnitudeDirection;
+    EntryMode mode = EntryMode::MagnitudeDirection;    // what the entry fields type
+    EntryMode typedAs = EntryMode::MagnitudeDirection; // which pair of texts defines it
+    bool typed = false;                                // no edit yet: every cell reads "0"
 };
 
 // The layout's texts of the angle read-outs before any resultant.
@@ -76,19 +79,22 @@ public:
     bool next() { return select(current_ + 1); }
     bool previous() { return select(current_ - 1); }
 
-    // The current vector's entry mode. Switching converts the same vector:
-    // the entry fields then show fieldTexts() of the new mode.
+    // The current vector's entry mode: what the fields mean from the next
+    // edit on. The vector, its texts and the results stay as they are.
     void setMode(EntryMode mode);
     EntryMode mode() const { return currentVector().mode; }
-    // What the two entry fields show: magnitude and angle, or X and Y.
+    // What the two entry fields show when the vector is chosen: its "Mag" and
+    // "Angle(º)" texts, or its "X" and "Y" texts, by its entry mode.
     std::array<std::string, 2> fieldTexts() const;
 
     // The first or second entry field was edited (magnitude or X, angle or
-    // Y): stores the text as typed, in components mode sets the quadrant
-    // from the signs of both fields, and recomputes.
+    // Y): the two fields as they read now become the vector in the entry
+    // mode, stored as typed; in components mode the signs of both choose the
+    // quadrant. Recomputes.
     void editField(int field, const std::string& text, const std::string& otherFieldText);
 
-    // Quadrant 1 to 4 and angle reference of the current vector; each recomputes.
+    // Quadrant 1 to 4 and angle reference of the current vector, whatever
+    // the entry mode; each recomputes.
     void setQuadrant(int quadrant);
     void setReference(Reference reference);
     void toggleReference();

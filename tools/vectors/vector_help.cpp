@@ -1,6 +1,7 @@
 #include "tools/vectors/vector_help.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
@@ -55,6 +56,20 @@ QLabel* textLabel(QWidget* parent, const char* name, const char* text, const QRe
 }
 
 }  // namespace
+
+namespace {
+QPointer<VectorHelp>& openHelp() {
+    static QPointer<VectorHelp> help;
+    return help;
+}
+}  // namespace
+
+VectorHelp* VectorHelp::instance() {
+    if (!openHelp()) openHelp() = new VectorHelp();
+    return openHelp();
+}
+
+VectorHelp* VectorHelp::open() { return openHelp(); }
 
 VectorHelp::VectorHelp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("vectorHelp"));

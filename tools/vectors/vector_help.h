@@ -14,6 +14,12 @@ public:
     static constexpr int kHeight = 590;
 
     explicit VectorHelp(QWidget* parent = nullptr);
+
+    // The one help window of the application: the open one, or a new one.
+    // It outlives the calculator that asked for it; its close box ends it.
+    static VectorHelp* instance();
+    // The open help window, or nullptr.
+    static VectorHelp* open();
 };
 
 }  // namespace orrimax::vectors

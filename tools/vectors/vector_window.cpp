@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -236,14 +237,14 @@ void VectorWindow::load(int index) {
     showModeLabels();
     showFields();
     refresh();
-    magField_->setFocus();
+    enterField(magField_);
 }
 
 void VectorWindow::chooseMode(int index) {
+    // The labels, the angle control and the entry type change; the fields,
+    // the list and the results stay until the next edit.
     calc_.setMode(index == 0 ? EntryMode::MagnitudeDirection : EntryMode::Components);
     showModeLabels();
-    showFields();  // the same vector in the other form
-    refresh();
 }
 
 void VectorWindow::edited(int field) {
@@ -315,10 +316,7 @@ void VectorWindow::refresh() {
     quadrantCanvas_->setPicture(qs(calc_.quadrantPicture()));
 }
 
-void VectorWindow::showHelp() {
-    if (!help_) help_ = new VectorHelp();
-    help_->setVisible(true);
-}
+void VectorWindow::showHelp() { VectorHelp::instance()->setVisible(true); }
 
 void VectorWindow::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);

@@ -5,7 +5,6 @@
 // the model's texts, colours and quadrant diagrams. The window carries its
 // own menu bar; Close Window closes it and its vectors are lost.
 #include <QHash>
-#include <QPointer>
 
 #include "tools/vectors/vector_help.h"
 
@@ -39,8 +38,8 @@ public:
 
     const VectorCalculator& calculator() const { return calc_; }
     QWidget* control(const QString& name) const { return controls_.find(name); }
-    // The help window while one is open.
-    VectorHelp* help() const { return help_; }
+    // The application's help window while one is open.
+    VectorHelp* help() const { return VectorHelp::open(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -75,7 +74,6 @@ private:
     PictureCanvas* quadrantCanvas_ = nullptr;
     PictureCanvas* resultCanvas1_ = nullptr;
     PictureCanvas* resultCanvas2_ = nullptr;
-    QPointer<VectorHelp> help_;
 };
 
 }  // namespace orrimax::vectors

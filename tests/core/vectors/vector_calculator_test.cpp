@@ -1,8 +1,14 @@
 // The vector calculator's model: entry by magnitude and direction or by
 // components, the write-backs into the list, the resultant's read-outs by
-// quadrant, axes and the origin, selection with range checks, and one
-// vector's data kept across a switch of its entry mode.
+// quadrant, axes and the origin, selection with range checks, and every
+// vector kept as typed across switches of its entry mode.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/vectors/vector_calculator.h"
 
@@ -184,31 +190,164 @@ TEST(ByComponents, ReadoutsOfThreeFour) {
     EXPECT_EQ(c.readouts().angleFromHorizontal, "\u03B8 = 53.13\u00BA North of East");
 }
 
-TEST(ModeSwitch, ConvertsTheSameVectorBothWays) {
-    VectorCalculator c;
-    c.setReference(Reference::Vertical);
-    type(c, "10", "30");  // 30 from the vertical: X 5.00, Y 8.66
-    c.setMode(EntryMode::Components);
-    EXPECT_EQ(c.fieldTexts()[0], "5.00");
-    EXPECT_EQ(c.fieldTexts()[1], "8.66");
-    EXPECT_EQ(c.vector(0).magnitude, "10.000");
-    // Still measured from the vertical: the angle stays about 30, not 60.
-    EXPECT_EQ(c.vector(0).angle, "30.001");
-    c.setMode(EntryMode::MagnitudeDirection);
-    EXPECT_EQ(c.fieldTexts()[0], "10.000");
-    EXPECT_EQ(c.fieldTexts()[1], "30.001");
-    EXPECT_EQ(c.vector(0).x, "5.00");
-    EXPECT_EQ(c.vector(0).y, "8.66");
+// Everything a user can see of the calculator.
+std::vector<std::string> snapshot(const VectorCalculator& c) {
+    std::vector<std::string> out;
+    for (int i = 0; i < VectorCalculator::kVectors; ++i) {
+        const CalculatorVector& v = c.vector(i);
+        out.insert(out.end(), {v.magnitude, v.angle, v.x, v.y, std::to_string(v.quadrant),
+                               std::to_string(static_cast<int>(v.reference))});
+    }
+    const CalculatorReadouts& r = c.readouts();
+    out.insert(out.end(), {r.xSum, r.ySum, r.magnitude, r.angleFromHorizontal, r.angleFromVertical, r.angleFromOrigin,
+                           r.horizontalPicture, r.verticalPicture, std::to_string(r.xSumNegative),
+                           std::to_string(r.ySumNegative), c.quadrantPicture()});
+    return out;
 }
 
-TEST(ModeSwitch, ComponentsInAnotherQuadrantComeBackThere) {
+struct SwitchCase {
+    const char* name;
+    const char* magnitude;
+    const char* angle;
+    Reference reference;
+    const char* fromHorizontal;
+};
+
+class ModeSwitchKeeps : public ::testing::TestWithParam<SwitchCase> {};
+
+// Switching the entry mode there and back changes no text and no result.
+TEST_P(ModeSwitchKeeps, TheVectorAsTyped) {
+    const SwitchCase& t = GetParam();
+    VectorCalculator c;
+    c.setReference(t.reference);
+    type(c, t.magnitude, t.angle);
+    const auto before = snapshot(c);
+    c.setMode(EntryMode::Components);
+    EXPECT_EQ(snapshot(c), before);
+    c.setMode(EntryMode::MagnitudeDirection);
+    EXPECT_EQ(snapshot(c), before);
+    EXPECT_EQ(c.vector(0).magnitude, t.magnitude);
+    EXPECT_EQ(c.vector(0).angle, t.angle);
+    EXPECT_EQ(c.readouts().angleFromHorizontal, t.fromHorizontal);
+    c.compute();  // any later computation resolves the same vector
+    EXPECT_EQ(snapshot(c), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ModeSwitchKeeps,
+    ::testing::Values(SwitchCase{"tiny", "0.004", "30", Reference::Horizontal, "\u03B8 = 30.00\u00BA North of East"},
+                      SwitchCase{"two_tenths", "0.2", "30", Reference::Horizontal, "\u03B8 = 30.00\u00BA North of East"},
+                      SwitchCase{"ten", "10", "30", Reference::Horizontal, "\u03B8 = 30.00\u00BA North of East"},
+                      SwitchCase{"ten_from_vertical", "10", "30", Reference::Vertical,
+                                 "\u03B8 = 60.00\u00BA North of East"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModeSwitch, TinyVectorKeepsItsDirection) {
+    // 0.004 at 30: M shows .00, yet the resultant still lies at 30 degrees.
+    VectorCalculator c;
+    type(c, "0.004", "30");
+    EXPECT_EQ(c.readouts().magnitude, "M = .00");
+    EXPECT_EQ(c.readouts().angleFromHorizontal, "\u03B8 = 30.00\u00BA North of East");
+    EXPECT_EQ(c.vector(0).x, ".00");
+}
+
+TEST(ModeSwitch, ComponentsStayComponentsUntilTheNextEdit) {
     VectorCalculator c;
     c.setMode(EntryMode::Components);
     type(c, "-3", "-4");
+    EXPECT_EQ(c.currentVector().quadrant, 3);
     c.setMode(EntryMode::MagnitudeDirection);
     EXPECT_EQ(c.currentVector().quadrant, 3);
-    EXPECT_EQ(c.vector(0).x, "-3.00");
-    EXPECT_EQ(c.vector(0).y, "-4.00");
+    EXPECT_EQ(c.vector(0).x, "-3");
+    EXPECT_EQ(c.vector(0).y, "-4");
+    EXPECT_EQ(c.readouts().xSum, "-3.00");
+    EXPECT_EQ(c.fieldTexts()[0], "5.000");
+    // The next edit types by magnitude and direction, both fields as they read.
+    c.editField(0, "5", "53.130");
+    EXPECT_EQ(c.vector(0).magnitude, "5");
+    EXPECT_EQ(c.readouts().xSum, "-3.00");
+    EXPECT_EQ(c.readouts().ySum, "-4.00");
+}
+
+TEST(ModeSwitch, AnEditTakesBothFieldsInTheNewMode) {
+    VectorCalculator c;
+    type(c, "10", "30");
+    c.setMode(EntryMode::Components);
+    c.editField(0, "3", "30");  // the second field still reads 30
+    EXPECT_EQ(c.vector(0).x, "3");
+    EXPECT_EQ(c.vector(0).y, "30");
+    EXPECT_EQ(c.readouts().ySum, "30.00");
+}
+
+TEST(Quadrant, ChosenQuadrantHoldsForComponents) {
+    VectorCalculator c;
+    c.setMode(EntryMode::Components);
+    type(c, "-3", "4");
+    ASSERT_EQ(c.currentVector().quadrant, 2);
+    c.setQuadrant(3);
+    EXPECT_EQ(c.currentVector().quadrant, 3);
+    EXPECT_EQ(c.quadrantPicture(), "quad3horizontal");
+    EXPECT_EQ(c.readouts().xSum, "-3.00") << "the components alone place the vector";
+    c.compute();
+    EXPECT_EQ(c.currentVector().quadrant, 3);
+    c.editField(1, "-4", "-3");
+    EXPECT_EQ(c.currentVector().quadrant, 3);
+    c.editField(1, "4", "-3");
+    EXPECT_EQ(c.currentVector().quadrant, 2) << "a typed component chooses by its signs again";
+}
+
+TEST(Fresh, UntouchedVectorsKeepTheirZeroTexts) {
+    VectorCalculator c;
+    for (int i = 0; i < VectorCalculator::kVectors; ++i) {
+        ASSERT_TRUE(c.select(i));
+        c.setQuadrant(1 + i % 4);
+    }
+    for (int i = 0; i < VectorCalculator::kVectors; ++i) {
+        EXPECT_EQ(c.vector(i).x, "0");
+        EXPECT_EQ(c.vector(i).y, "0");
+        EXPECT_EQ(c.vector(i).magnitude, "0");
+    }
+    ASSERT_TRUE(c.select(0));
+    type(c, "0", "0");
+    EXPECT_EQ(c.vector(0).x, ".00") << "a typed vector shows its components";
+}
+
+// Over random sessions: switching any vector's mode there and back, at any
+// point, leaves every text and result as it was.
+TEST(ModeSwitch, NeverChangesWhatIsShownOverRandomSessions) {
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> pick(0, 99);
+    std::uniform_real_distribution<double> value(-500, 500);
+    auto number = [&] {
+        char text[32];
+        std::snprintf(text, sizeof text, pick(rng) < 50 ? "%.3g" : "%.6f", value(rng) * std::pow(10.0, pick(rng) % 7 - 3));
+        return std::string(text);
+    };
+    for (int session = 0; session < 200; ++session) {
+        VectorCalculator c;
+        c.compute();  // as the window opens
+        for (int step = 0; step < 40; ++step) {
+            switch (pick(rng) % 6) {
+                case 0: c.select(pick(rng) % 24); break;
+                case 1: c.setMode(pick(rng) % 2 ? EntryMode::Components : EntryMode::MagnitudeDirection); break;
+                case 2: c.setQuadrant(1 + pick(rng) % 4); break;
+                case 3: c.toggleReference(); break;
+                default: {
+                    const std::string a = number(), b = number();
+                    c.editField(0, a, c.fieldTexts()[1]);
+                    c.editField(1, b, a);
+                }
+            }
+            const auto before = snapshot(c);
+            const EntryMode mode = c.mode();
+            const EntryMode other = mode == EntryMode::Components ? EntryMode::MagnitudeDirection : EntryMode::Components;
+            c.setMode(other);
+            ASSERT_EQ(snapshot(c), before) << "session " << session << " step " << step;
+            c.setMode(mode);
+            c.compute();
+            ASSERT_EQ(snapshot(c), before) << "session " << session << " step " << step;
+        }
+    }
 }
 
 TEST(ModeSwitch, NeverTouchesAnotherVector) {

@@ -122,16 +122,83 @@ private slots:
         QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 2);
     }
 
-    void switchingModesShowsTheSameVector() {
+    // Switching the entry mode relabels the fields and leaves the fields, the
+    // list and the results as they were, there and back.
+    void switchingModesLeavesTheVectorAsItWas() {
+        struct Case {
+            const char* magnitude;
+            const char* angle;
+        };
+        const Case cases[] = {{"0.004", "30"}, {"0.2", "30"}, {"10", "30"}, {"7.25", "61.5"}};
+        const char* readouts[] = {"xnetText", "ynetText", "resultantMagnitude", "resultantAngleOne",
+                                  "resultantAngleTwo", "anglefromOrigin"};
+        auto* mode = control<QComboBox>("enterPopUp");
+        for (const Case& c : cases) {
+            enter(QString::fromLatin1(c.magnitude), QString::fromLatin1(c.angle));
+            QStringList before;
+            for (int column = 1; column <= 4; ++column) before << cell(0, column);
+            QStringList results;
+            for (const char* name : readouts) results << label(name);
+            mode->setCurrentIndex(1);
+            QCOMPARE(label("DataStringOne"), QStringLiteral("X ="));
+            QVERIFY(!control<SegmentedControl>("angleControl")->isEnabled());
+            QCOMPARE(control<QLineEdit>("magField")->text(), QString::fromLatin1(c.magnitude));
+            QCOMPARE(control<QLineEdit>("angleField")->text(), QString::fromLatin1(c.angle));
+            mode->setCurrentIndex(0);
+            QCOMPARE(label("DataStringOne"), QStringLiteral("Magnitude ="));
+            QCOMPARE(control<QLineEdit>("magField")->text(), QString::fromLatin1(c.magnitude));
+            QCOMPARE(control<QLineEdit>("angleField")->text(), QString::fromLatin1(c.angle));
+            QStringList after;
+            for (int column = 1; column <= 4; ++column) after << cell(0, column);
+            QCOMPARE(after, before);
+            QStringList resultsAfter;
+            for (const char* name : readouts) resultsAfter << label(name);
+            QCOMPARE(resultsAfter, results);
+            QCOMPARE(cell(0, 1), QString::fromLatin1(c.magnitude));
+            QCOMPARE(cell(0, 2), QString::fromLatin1(c.angle));
+        }
+        // 10 at 30 is still exactly 30 from the horizontal after more switches.
+        mode->setCurrentIndex(1);
+        mode->setCurrentIndex(0);
+        mode->setCurrentIndex(1);
+        mode->setCurrentIndex(0);
+        QCOMPARE(label("resultantAngleOne"), QStringLiteral("\u03B8 = 61.50\u00BA North of East"));
+    }
+
+    // After a switch, what the two fields show is the vector the next edit stores.
+    void anEditAfterASwitchTakesBothFieldsAsShown() {
         enter("10", "30");
         control<QComboBox>("enterPopUp")->setCurrentIndex(1);
-        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("8.66"));
-        QCOMPARE(control<QLineEdit>("angleField")->text(), QStringLiteral("5.00"));
-        control<QComboBox>("enterPopUp")->setCurrentIndex(0);
-        QCOMPARE(control<QLineEdit>("magField")->text(), QStringLiteral("10.000"));
-        // Read back from the two-decimal components 8.66 and 5.00.
-        QCOMPARE(control<QLineEdit>("angleField")->text(), QStringLiteral("30.001"));
-        QCOMPARE(label("resultantAngleOne"), QStringLiteral("\u03B8 = 30.00\u00BA North of East"));
+        type("magField", "3");  // the fields now read X 3, Y 30
+        QCOMPARE(cell(0, 3), QStringLiteral("3"));
+        QCOMPARE(cell(0, 4), QStringLiteral("30"));
+        QCOMPARE(label("xnetText"), QStringLiteral("3.00"));
+        QCOMPARE(label("ynetText"), QStringLiteral("30.00"));
+    }
+
+    void chooseQuadrantHoldsInComponentsMode() {
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        enter("-3", "4");
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 1);
+        command("NavigationChooseQuadrantThree");
+        QCOMPARE(window->calculator().vector(0).quadrant, 3);
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 2);
+        QCOMPARE(control<PictureCanvas>("quadrantCanvas")->pictureName(), QStringLiteral("quad3horizontal"));
+        clickSegment("quadrantControl", "4");
+        QCOMPARE(window->calculator().vector(0).quadrant, 4);
+        QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 3);
+        // Editing a component lets the signs choose again.
+        type("angleField", "-4");
+        QCOMPARE(window->calculator().vector(0).quadrant, 3);
+    }
+
+    // Before any entry every row shows the list's own "0", row 1 too.
+    void untouchedRowsAllShowZero() {
+        for (int r = 0; r < 24; ++r)
+            for (int column = 1; column <= 4; ++column) QCOMPARE(cell(r, column), QStringLiteral("0"));
+        QTest::mouseClick(control<QPushButton>("nextButton"), Qt::LeftButton);
+        QCOMPARE(cell(0, 3), QStringLiteral("0"));
+        QCOMPARE(cell(1, 3), QStringLiteral("0"));
     }
 
     void eachVectorKeepsItsModeAndValues() {
@@ -206,6 +273,34 @@ private slots:
         QVERIFY(help && help->isVisible());
         help->close();
         open();
+    }
+
+    // The help page is one per application: a calculator closed and opened
+    // again finds the help window that is already open.
+    void oneHelpWindowAcrossACalculatorReopened() {
+        auto helps = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += qobject_cast<VectorHelp*>(w) != nullptr;
+            return n;
+        };
+        QTest::mouseClick(control<QPushButton>("nextButton1"), Qt::LeftButton);
+        QPointer<VectorHelp> first = window->help();
+        QVERIFY(first && first->isVisible());
+        command("FileCloseWindow");
+        QTRY_VERIFY(!WindowRegistry::instance().existing(QStringLiteral("vectorWindow")));
+        open();
+        QTest::mouseClick(control<QPushButton>("nextButton1"), Qt::LeftButton);
+        QCOMPARE(window->help(), first.data());
+        QCOMPARE(helps(), 1);
+        QVERIFY(first->isVisible());
+        // Closed by its close box, the next More Info builds one anew.
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        QTest::mouseClick(control<QPushButton>("nextButton1"), Qt::LeftButton);
+        QVERIFY(window->help() && window->help()->isVisible());
+        QCOMPARE(helps(), 1);
+        window->help()->close();
     }
 
     void closeWindowEndsTheVectorsAndFeaturesFindsTheSameWindow() {
