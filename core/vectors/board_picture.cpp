@@ -69,7 +69,7 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
         p.dot(hx, hy);
         if (options.vectorNumbers) p.text(hx + 12.0, hy + 12.0, std::to_string(i), c);
     }
-    const BoardHead last = board.head(n);
+    const BoardHead last = board.nextStart();
     const double lx = cx + last.x, ly = cy + last.y;
 
     p.colour(kOptionLine);
@@ -104,9 +104,18 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
         p.colour(kOverallRed);
         p.pen(7);
         double ex = px, ey = py;
-        // From the origin the overall vector runs to the pointer plus the listed
-        // vectors' sum; a unit length of 0 cannot scale the sum, so it ends at the pointer.
-        if (!headToTail && u != 0) {
+        if (options.typedOverall) {
+            // The typed vectors' sum from the origin; a unit length of 0
+            // cannot scale it, so it stays at the origin.
+            ex = cx;
+            ey = cy;
+            if (u != 0) {
+                ex = cx + static_cast<double>(board.typedOverallX() * static_cast<float>(gs)) / u;
+                ey = cy - static_cast<double>(board.typedOverallY() * static_cast<float>(gs)) / u;
+            }
+        } else if (!headToTail && u != 0) {
+            // From the origin the overall vector runs to the pointer plus the listed
+            // vectors' sum; a unit length of 0 cannot scale the sum, so it ends at the pointer.
             ex = cx + (board.pointerX() + static_cast<double>(board.overallX() * static_cast<float>(gs)) / u);
             ey = cy + (board.pointerY() - static_cast<double>(board.overallY() * static_cast<float>(gs)) / u);
         }

@@ -2,7 +2,9 @@
 // The vector board's picture as drawing primitives, rebuilt from the board
 // on every change: the grid, the stored vectors in eight rotating colours,
 // the option lines, the pending vector to the pointer, the axes, the frame,
-// the pointer's coordinates and the overall vector in red.
+// the pointer's coordinates and an overall vector in red. The pending vector,
+// the secondary axes and the guidelines start where the next mouse vector
+// would start.
 //
 // Pixels, origin at the canvas's top-left corner, y downward; the board's
 // origin is the canvas centre (W / 2, H / 2) in floating point.
@@ -20,6 +22,9 @@ struct BoardOptions {
     bool guidelines = true;
     bool vectorNumbers = true;
     bool overallVector = true;
+    // Whose overall vector is drawn: the typed vectors' (while their page is
+    // in front), from the origin to their sum; otherwise the mouse path's.
+    bool typedOverall = false;
 };
 
 inline constexpr Rgb kBoardGrid{180, 222, 255};

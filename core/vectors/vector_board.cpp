@@ -27,20 +27,27 @@ VectorBoard::VectorBoard() = default;
 float VectorBoard::unitLength(const std::string& unitText) { return parseNumberF(unitText); }
 
 BoardHead VectorBoard::head(int k) const {
-    if (k < 0 || k > count_) return {};
-    return heads_[static_cast<std::size_t>(k)];
+    const int m = mouseCount();
+    if (k >= 1 && k <= m) return mouseHeads_[static_cast<std::size_t>(k - 1)];
+    if (k > m && k <= count()) return typedHeads_[static_cast<std::size_t>(k - m - 1)];
+    return {};
 }
 
 BoardHead VectorBoard::start(int k) const {
-    if (method_ == BoardMethod::FromOrigin) return {};
+    // Each path's first vector starts at the origin.
+    if (method_ == BoardMethod::FromOrigin || k == mouseCount() + 1) return {};
     return head(k - 1);
+}
+
+BoardHead VectorBoard::nextStart() const {
+    return method_ == BoardMethod::HeadToTail ? head(mouseCount()) : BoardHead{};
 }
 
 void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& unitText) {
     const float f = unitLength(unitText) / kGridSpacing;
     pointerX_ = offset(px, w);
     pointerY_ = offset(py, h);
-    const BoardHead last = method_ == BoardMethod::HeadToTail ? head(count_) : BoardHead{};
+    const BoardHead last = nextStart();
     const float dx = (static_cast<float>(pointerX_) - last.x) * f;
     const float dy = (last.y - static_cast<float>(pointerY_)) * f;
     readout_.dx = "\u2206X = " + masked(dx);
@@ -54,32 +61,31 @@ BoardRow VectorBoard::vectorRow(int number, float dx, float dy) const {
 }
 
 bool VectorBoard::press(const std::string& unitText) {
-    if (count_ >= kMaxVectors) return false;
+    if (count() >= kMaxVectors) return false;
     const float f = unitLength(unitText) / kGridSpacing;
-    const int n = count_ + 1;
-    count_ = n;
-    BoardHead& h = heads_[static_cast<std::size_t>(n)];
-    h = {static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
-    const BoardHead s = start(n);
+    const BoardHead s = nextStart();
+    const BoardHead h{static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
+    mouseHeads_.push_back(h);
     const float dx = (h.x - s.x) * f;
     const float dy = (s.y - h.y) * f;
-    mouseRows_.push_back(vectorRow(n, dx, dy));
+    mouseRows_.push_back(vectorRow(mouseCount(), dx, dy));
     computeOverall();
     return true;
 }
 
 bool VectorBoard::addManualRow() {
-    if (count_ >= kMaxVectors || static_cast<int>(manualRows_.size()) >= kMaxVectors) return false;
+    if (count() >= kMaxVectors) return false;
     manualRows_.push_back(BoardRow{});
-    ++count_;
-    heads_[static_cast<std::size_t>(count_)] = {};
+    typedHeads_.push_back({});
+    computeTypedOverall();
     return true;
 }
 
 bool VectorBoard::deleteManualRow() {
     if (manualRows_.empty()) return false;
     manualRows_.pop_back();
-    if (count_ > 0) --count_;
+    typedHeads_.pop_back();
+    computeTypedOverall();
     return true;
 }
 
@@ -87,44 +93,65 @@ void VectorBoard::setManualCell(int row, int column, const std::string& text, co
     if (row < 0 || row >= static_cast<int>(manualRows_.size()) || column < 0 || column >= 5) return;
     manualRows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
     rebuildFromManualRows(unitText);
-    computeOverall();
+    computeTypedOverall();
 }
 
 void VectorBoard::rebuildFromManualRows(const std::string& unitText) {
     const double u = unitLength(unitText);
-    const int rows = static_cast<int>(manualRows_.size());
-    const int n = count_ < rows ? count_ : rows;
-    for (int k = 1; k <= n; ++k) {
-        const BoardRow& r = manualRows_[static_cast<std::size_t>(k - 1)];
+    for (std::size_t k = 0; k < manualRows_.size(); ++k) {
+        const BoardRow& r = manualRows_[k];
         const double x = parseNumber(r[1]);
         const double y = parseNumber(r[2]);
         // A unit length of 0 cannot place a point: it stays at the origin.
-        BoardHead& h = heads_[static_cast<std::size_t>(k)];
-        h = u == 0 ? BoardHead{} : BoardHead{static_cast<float>(25 * x / u), static_cast<float>(-25 * y / u)};
+        typedHeads_[k] = u == 0 ? BoardHead{} : BoardHead{static_cast<float>(25 * x / u), static_cast<float>(-25 * y / u)};
     }
 }
 
 void VectorBoard::reset() {
     mouseRows_.clear();
+    mouseHeads_.clear();
     overallRow_ = BoardRow{};
-    count_ = 0;
     overallX_ = overallY_ = 0;
 }
 
-void VectorBoard::computeOverall() {
-    float x = 0;
-    float y = 0;
-    for (const BoardRow& r : mouseRows_) {
-        x = x + parseNumberF(r[1]);
-        y = y + parseNumberF(r[2]);
+namespace {
+
+// The sum of the rows' ∆X and ∆Y texts, in single precision, row by row.
+struct RowSum {
+    float x = 0, y = 0;
+};
+RowSum sumOf(const std::vector<BoardRow>& rows) {
+    RowSum s;
+    for (const BoardRow& r : rows) {
+        s.x = s.x + parseNumberF(r[1]);
+        s.y = s.y + parseNumberF(r[2]);
     }
-    overallX_ = x;
-    overallY_ = y;
-    overallRow_[1] = masked(x);
-    overallRow_[2] = masked(y);
-    overallRow_[3] = masked(magnitudeOf(x, y));
-    overallRow_[4] = boardAngleText(x, y);
-    manualOverallRow_[4] = overallRow_[4];
+    return s;
+}
+
+void writeOverall(BoardRow& row, float x, float y) {
+    row[1] = formatMask(x, "-#.00");
+    row[2] = formatMask(y, "-#.00");
+    row[3] = formatMask(magnitudeOf(x, y), "-#.00");
+    row[4] = boardAngleText(x, y);
+}
+
+}  // namespace
+
+void VectorBoard::computeOverall() {
+    const RowSum s = sumOf(mouseRows_);
+    overallX_ = s.x;
+    overallY_ = s.y;
+    writeOverall(overallRow_, s.x, s.y);
+}
+
+void VectorBoard::computeTypedOverall() {
+    const RowSum s = sumOf(manualRows_);
+    typedOverallX_ = s.x;
+    typedOverallY_ = s.y;
+    // No typed row: the row is empty, as at opening.
+    if (manualRows_.empty()) manualOverallRow_ = BoardRow{};
+    else writeOverall(manualOverallRow_, s.x, s.y);
 }
 
 }  // namespace orrimax::vectors

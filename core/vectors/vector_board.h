@@ -11,13 +11,15 @@
 // tangent and the angle offsets run in double (boardAngle in
 // vector_resolution.h); texts go through "-#.00".
 //
-// Vector k (1 to count()) has its head at index k; index 0 is the origin, the
-// start of the chain. Mouse presses list their vectors in the Mouse Input
-// rows; the Manual Input rows hold typed points (columns 1 and 2 are x and
-// y in units from the origin, y upward). The overall vector is the sum of the
-// Mouse Input rows' ∆X and ∆Y texts, the two-decimal values the user sees.
+// The two input paths keep their own vectors, together at most 128: the
+// mouse vectors 1 to mouseCount(), listed in the Mouse Input rows, then the
+// typed vectors, one per Manual Input row (columns 1 and 2 are the head's x
+// and y in units from the origin, y upward). Neither path ever moves the
+// other's vectors. Each path's chain starts at the origin (index 0): head to
+// tail, a vector starts at the head of the one before it on its own path.
+// Each path has its overall vector, the sum of its rows' ∆X and ∆Y texts,
+// the two-decimal values the user sees.
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +52,16 @@ public:
 
     VectorBoard();
 
-    int count() const { return count_; }
+    // Every vector on the board, mouse and typed.
+    int count() const { return mouseCount() + typedCount(); }
+    int mouseCount() const { return static_cast<int>(mouseHeads_.size()); }
+    int typedCount() const { return static_cast<int>(typedHeads_.size()); }
     // Head of vector k, 0 (the origin) to count(); the origin for any other index.
     BoardHead head(int k) const;
-    // Start of vector k: the head before it (head to tail) or the origin.
+    // Start of vector k: the head before it on its path (head to tail) or the origin.
     BoardHead start(int k) const;
+    // Where the next mouse vector starts: the last mouse head (head to tail) or the origin.
+    BoardHead nextStart() const;
     BoardMethod method() const { return method_; }
     void setMethod(BoardMethod method) { method_ = method; }
 
@@ -70,6 +77,9 @@ public:
     // The overall vector of the Mouse Input rows, in units, y upward.
     float overallX() const { return overallX_; }
     float overallY() const { return overallY_; }
+    // The overall vector of the Manual Input rows, in units, y upward.
+    float typedOverallX() const { return typedOverallX_; }
+    float typedOverallY() const { return typedOverallY_; }
 
     // The pointer moved to canvas point (px, py) of a canvas w x h pixels;
     // `unitText` is the unit length as typed. Rewrites the read-out.
@@ -78,26 +88,29 @@ public:
     // once the board holds 128 vectors.
     bool press(const std::string& unitText);
 
-    // Manual Input: adds an empty row (refused, false, at 128 vectors),
-    // deletes the last row (nothing when there is none), a cell was typed.
+    // Manual Input: adds an empty row, a typed vector at the origin (refused,
+    // false, at 128 vectors); deletes the last row and its vector (nothing
+    // when there is none); a cell was typed: every typed vector is placed
+    // again from its row. Each keeps the Manual Input overall row.
     bool addManualRow();
     bool deleteManualRow();
     void setManualCell(int row, int column, const std::string& text, const std::string& unitText);
 
-    // "Reset Vector Grid": no vectors, no Mouse Input rows, an empty overall
-    // row; typed rows stay.
+    // "Reset Vector Grid": no mouse vectors, no Mouse Input rows, an empty
+    // overall row; the typed rows and their vectors stay.
     void reset();
 
-    // The board's overall vector from the Mouse Input rows.
+    // The overall vector of the Mouse Input rows.
     void computeOverall();
 
 private:
     static float unitLength(const std::string& unitText);
     BoardRow vectorRow(int number, float dx, float dy) const;
     void rebuildFromManualRows(const std::string& unitText);
+    void computeTypedOverall();
 
-    std::array<BoardHead, kMaxVectors + 1> heads_{};
-    int count_ = 0;
+    std::vector<BoardHead> mouseHeads_;  // one per Mouse Input row
+    std::vector<BoardHead> typedHeads_;  // one per Manual Input row
     int pointerX_ = 0;
     int pointerY_ = 0;
     BoardMethod method_ = BoardMethod::HeadToTail;
@@ -108,6 +121,8 @@ private:
     BoardRow manualOverallRow_{};
     float overallX_ = 0;
     float overallY_ = 0;
+    float typedOverallX_ = 0;
+    float typedOverallY_ = 0;
 };
 
 // Angle text of a list row or read-out: boardAngle through "-#.00" and "º";

@@ -22,6 +22,7 @@ namespace orrimax::vectors {
 namespace {
 
 constexpr int kAllPages = 0;  // shown whichever page is chosen
+constexpr int kManualPage = 1;  // tab index of "Manual Input"
 constexpr int kListColumns = 5;
 constexpr int kColumnWidths[kListColumns] = {30, 50, 50, 70, 100};
 const char* const kListHeadings[kListColumns] = {"#", "\u2206X", "\u2206Y", "Magnitude", "Angle (\u00BA)"};
@@ -250,6 +251,7 @@ void AdditionWindow::connectControls() {
 
 void AdditionWindow::showPage(int page) {
     for (auto it = pageOf_.cbegin(); it != pageOf_.cend(); ++it) it.key()->setVisible(it.value() == page + 1);
+    if (canvas_ && picture_) redraw();  // the overall vector drawn is the page's own
 }
 
 std::string AdditionWindow::unitText() const { return unitLength_->text().toStdString(); }
@@ -283,12 +285,14 @@ void AdditionWindow::addPosition() {
         return;
     }
     showManualRows();
+    showOverallRows();
     redraw();
 }
 
 void AdditionWindow::deletePosition() {
     if (!board_.deleteManualRow()) return;
     showManualRows();
+    showOverallRows();
     redraw();
 }
 
@@ -300,7 +304,7 @@ void AdditionWindow::manualEdited(int row, int column, const QString& text) {
 
 void AdditionWindow::redraw() {
     const BoardOptions options{secondaryAxes_->isChecked(), guidelines_->isChecked(), vectorNumbers_->isChecked(),
-                               overallVector_->isChecked()};
+                               overallVector_->isChecked(), tabs_->currentIndex() == kManualPage};
     picture_ = drawBoard(board_, options, canvas_->width(), canvas_->height(), unitText());
     canvas_->update();
 }

@@ -1,10 +1,12 @@
 // The vector board: pointer read-outs on the 670 x 493 grid, presses head to
 // tail and from the origin, the overall vector from the listed texts, the
-// 128-vector limit, typed points, Delete on an empty board, the reset and a
-// unit length of 0.
+// 128-vector limit, typed points and their own overall vector, the two input
+// paths kept apart, Delete on an empty board, the reset and a unit length of 0.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/vectors/board_picture.h"
 #include "core/vectors/vector_board.h"
@@ -21,7 +23,7 @@ void moveTo(VectorBoard& b, int x, int y, const std::string& unit = "1") { b.poi
 // Adds a vector of the given units with the pointer, unit length 1, head to tail.
 void pressAtUnits(VectorBoard& b, double ux, double uy) {
     // Offsets truncate toward zero from the centre row 246.5.
-    const BoardHead last = b.head(b.count());
+    const BoardHead last = b.nextStart();
     const int oy = static_cast<int>(last.y - uy * 25);
     moveTo(b, static_cast<int>(335 + last.x + ux * 25), oy < 0 ? 246 + oy : 247 + oy);
     ASSERT_TRUE(b.press("1"));
@@ -224,17 +226,117 @@ TEST(Manual, PointsChainHeadToTail) {
     EXPECT_FLOAT_EQ(b.start(2).x, 0);
 }
 
+// The pixel head of a typed point (x, y) in units, at unit length 1.
+BoardHead typedHead(float x, float y) { return {25 * x, -25 * y}; }
+
+TEST(Paths, EachEditsOnlyItsOwnVectors) {
+    VectorBoard b;
+    moveTo(b, 385, 196);
+    ASSERT_TRUE(b.press("1"));
+    moveTo(b, 435, 146);
+    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "4", "1");
+    b.setManualCell(0, 2, "4", "1");
+    EXPECT_EQ(b.mouseCount(), 2);
+    EXPECT_EQ(b.typedCount(), 1);
+    EXPECT_FLOAT_EQ(b.head(1).x, 50);
+    EXPECT_FLOAT_EQ(b.head(1).y, -50);
+    EXPECT_FLOAT_EQ(b.head(3).x, typedHead(4, 4).x);
+    EXPECT_FLOAT_EQ(b.head(3).y, typedHead(4, 4).y);
+    EXPECT_FLOAT_EQ(b.start(3).x, 0) << "the typed chain starts at the origin";
+    // A press after typing: the mouse chain goes on from its own last head.
+    moveTo(b, 485, 146);
+    EXPECT_EQ(b.readout().dx, "\u2206X = 2.00");
+    ASSERT_TRUE(b.press("1"));
+    EXPECT_EQ(b.mouseRows()[2][1], "2.00");
+    EXPECT_FLOAT_EQ(b.head(4).x, typedHead(4, 4).x) << "the typed vector keeps its point";
+    EXPECT_FLOAT_EQ(b.start(4).x, 0);
+    EXPECT_FLOAT_EQ(b.start(3).x, 100);
+    // Deleting the typed row leaves the mouse vectors.
+    EXPECT_TRUE(b.deleteManualRow());
+    EXPECT_EQ(b.count(), 3);
+    EXPECT_FLOAT_EQ(b.head(3).x, 150);
+    EXPECT_FALSE(b.deleteManualRow()) << "no typed position left";
+    EXPECT_EQ(b.count(), 3);
+}
+
+struct TypedOverallCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> rows;
+    BoardRow overall;
+};
+
+class TypedOverall : public ::testing::TestWithParam<TypedOverallCase> {};
+
+TEST_P(TypedOverall, SumsTheTypedRows) {
+    const TypedOverallCase& t = GetParam();
+    VectorBoard b;
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        ASSERT_TRUE(b.addManualRow());
+        b.setManualCell(static_cast<int>(r), 1, t.rows[r].first, "1");
+        b.setManualCell(static_cast<int>(r), 2, t.rows[r].second, "1");
+    }
+    EXPECT_EQ(b.manualOverallRow(), t.overall);
+    EXPECT_EQ(b.overallRow(), BoardRow{}) << "the mouse side has no vector";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedOverall,
+    ::testing::Values(
+        TypedOverallCase{"three_four", {{"3", "4"}}, {"", "3.00", "4.00", "5.00", "53.13\u00BA"}},
+        TypedOverallCase{"two_vectors", {{"3", "4"}, {"-1", "-1"}}, {"", "2.00", "3.00", "3.61", "56.31\u00BA"}},
+        TypedOverallCase{"second_quadrant", {{"-3", "4"}}, {"", "-3.00", "4.00", "5.00", "126.87\u00BA"}},
+        TypedOverallCase{"third_quadrant", {{"-3", "-4"}}, {"", "-3.00", "-4.00", "5.00", "233.13\u00BA"}},
+        TypedOverallCase{"cancelling", {{"3", "4"}, {"-3", "-4"}}, {"", ".00", ".00", ".00", ""}},
+        TypedOverallCase{"not_a_number", {{"abc", "2"}}, {"", ".00", "2.00", "2.00", "90.00\u00BA"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TypedOverall, DrawnFromTheOriginWhileItsPageIsInFront) {
+    VectorBoard b;
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "2", "2");
+    b.setManualCell(0, 2, "3", "2");  // (2, 3) at 2 units a gridline: (25, -37.5) pixels
+    moveTo(b, 100, 100, "2");
+    BoardOptions typed;
+    typed.typedOverall = true;
+    auto redLine = [](const orrimax::draw::Picture& p) {
+        for (const auto& d : p.items())
+            if (d.op == orrimax::draw::Op::Line && d.color == kOverallRed) return d;
+        return orrimax::draw::Item{};
+    };
+    const auto line = redLine(drawBoard(b, typed, W, H, "2"));
+    EXPECT_DOUBLE_EQ(line.from.x, W / 2.0);
+    EXPECT_DOUBLE_EQ(line.from.y, H / 2.0);
+    EXPECT_DOUBLE_EQ(line.to.x, W / 2.0 + 25);
+    EXPECT_DOUBLE_EQ(line.to.y, H / 2.0 - 37.5);
+    const auto mouse = redLine(drawBoard(b, BoardOptions{}, W, H, "2"));
+    EXPECT_DOUBLE_EQ(mouse.to.x, W / 2.0 + b.pointerX()) << "head to tail, the mouse side's runs to the pointer";
+}
+
+TEST(TypedOverall, EmptiedListGivesTheEmptyRow) {
+    VectorBoard b;
+    ASSERT_TRUE(b.addManualRow());
+    b.setManualCell(0, 1, "3", "1");
+    ASSERT_EQ(b.manualOverallRow()[1], "3.00");
+    EXPECT_TRUE(b.deleteManualRow());
+    EXPECT_EQ(b.manualOverallRow(), BoardRow{});
+}
+
 TEST(Reset, EmptiesTheMouseSideOnly) {
     VectorBoard b;
     pressAtUnits(b, 3, 4);
     ASSERT_TRUE(b.addManualRow());
     b.setManualCell(0, 1, "2", "1");
     b.reset();
-    EXPECT_EQ(b.count(), 0);
+    EXPECT_EQ(b.mouseCount(), 0);
+    EXPECT_EQ(b.count(), 1) << "the typed vector stays with its row";
+    EXPECT_FLOAT_EQ(b.head(1).x, 50);
     EXPECT_TRUE(b.mouseRows().empty());
     EXPECT_EQ(b.overallRow(), BoardRow{});
     EXPECT_EQ(b.overallX(), 0);
     EXPECT_EQ(b.manualRows().size(), 1u);
+    EXPECT_EQ(b.manualOverallRow()[1], "2.00");
     moveTo(b, 385, 196);
     EXPECT_EQ(b.readout().dx, "\u2206X = 2.00") << "measured from the origin again";
 }

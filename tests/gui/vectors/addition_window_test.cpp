@@ -19,6 +19,7 @@
 #include "tools/vectors/addition_window.h"
 #include "core/draw/picture.h"
 #include "platform/graph_canvas.h"
+#include "core/colour/rgb.h"
 
 using namespace orrimax;
 using namespace orrimax::vectors;
@@ -153,6 +154,69 @@ private slots:
         QTest::mouseClick(control<QPushButton>("BevelButton2"), Qt::LeftButton);
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(window->board().count(), 2);
+    }
+
+    // Types `text` into cell (r, column) of the Manual Input list, as the user would.
+    void typeCell(int r, int column, const char* text) {
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        list->setCurrentCell(r, column);
+        list->editItem(list->item(r, column));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);  // the edit ends; the next cell opens its own
+    }
+
+    // The mouse and the keyboard each edit their own vectors.
+    void mouseAndTypedVectorsStayApart() {
+        clickAt(QPoint(385, 196));
+        clickAt(QPoint(435, 146));
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+        typeCell(0, 1, "4");
+        typeCell(0, 2, "4");
+        const VectorBoard& b = window->board();
+        QCOMPARE(b.count(), 3);
+        QCOMPARE(b.head(1).x, 50.0f);  // mouse vector 1 where it was pressed
+        QCOMPARE(b.head(1).y, -50.0f);
+        QCOMPARE(b.head(2).x, 100.0f);
+        QCOMPARE(b.head(2).y, -100.0f);
+        QCOMPARE(b.head(3).x, 100.0f);  // the typed point (4, 4)
+        QCOMPARE(b.head(3).y, -100.0f);
+        QCOMPARE(b.start(3).x, 0.0f);  // typed points are measured from the origin
+        QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        QCOMPARE(row("vectorlistbox", 1), (QStringList{"2", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "4.00", "4.00", "5.66", "45.00\u00BA"}));
+        // A third press adds a mouse vector; the typed one keeps its point.
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(0);
+        clickAt(QPoint(435, 246));
+        QCOMPARE(row("vectorlistbox", 2), (QStringList{"3", ".00", "-4.00", "4.00", "270.00\u00BA"}));
+        QCOMPARE(b.count(), 4);
+        QCOMPARE(b.mouseRows().size(), std::size_t{3});
+        QCOMPARE(b.head(4).x, 100.0f);
+        QCOMPARE(b.head(4).y, -100.0f);
+    }
+
+    // The Manual Input page's overall row sums the typed vectors, and the
+    // board draws that sum while the page is in front.
+    void typedVectorsHaveTheirOverallVector() {
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+        typeCell(0, 1, "3");
+        typeCell(0, 2, "4");
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "3.00", "4.00", "5.00", "53.13\u00BA"}));
+        typeCell(1, 1, "-1");
+        typeCell(1, 2, "-1");
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "2.00", "3.00", "3.61", "56.31\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "", "", "", ""}));
+        // The red overall vector runs from the centre to (2, 3) units.
+        const QPointF centre(335, 246.5), end = centre + QPointF(50, -75);
+        bool drawn = false;
+        for (const draw::Item& d : canvas()->picture()->items())
+            drawn |= d.op == draw::Op::Line && d.color == Rgb{255, 0, 0} && d.from.x == centre.x() &&
+                     d.from.y == centre.y() && d.to.x == end.x() && d.to.y == end.y();
+        QVERIFY(drawn);
     }
 
     void resetEmptiesTheMouseSide() {
