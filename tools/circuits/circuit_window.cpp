@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <array>
 
@@ -261,9 +262,16 @@ void CircuitWindow::buildHeader() {
     layout::setTextColour(warningLabel_, kOpeningHintColour);
     makeOpaque(warningLabel_);
 
-    // Never seen: Return in the entry field stores the value, as this button would.
+    // Never seen: the window's default button. Return (or Enter) anywhere in
+    // the window while it is in front presses it and stores the value.
     enterButton_ = layout::make<QPushButton>(c, QStringLiteral("enterButton"), {975, -57, 188, 20});
     enterButton_->setFocusPolicy(Qt::NoFocus);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                    QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)}) {
+        auto* press = new QShortcut(keys, this);
+        press->setContext(Qt::WindowShortcut);
+        connect(press, &QShortcut::activated, enterButton_, &QPushButton::click);
+    }
 
     itemSelectPopUp_ = layout::make<QComboBox>(c, QStringLiteral("itemSelectPopUp"), {32, 126, 192, 20});
     for (int code = 0; code < kComponentCount; ++code)
@@ -300,14 +308,13 @@ void CircuitWindow::connectControls() {
         editor_.pressReturn();
         refresh();
     };
-    connect(enterField_, &QLineEdit::returnPressed, this, pressReturn);
     connect(enterButton_, &QPushButton::clicked, this, pressReturn);
     connect(currentBox_, &QCheckBox::toggled, this, [this](bool on) {
         editor_.setShowCurrents(on);
         refresh();
     });
     connect(colourCodeButton_, &QPushButton::clicked, this,
-            [] { WindowRegistry::instance().setVisible(QStringLiteral("resistorcalc")); });
+            [] { WindowRegistry::instance().show(QStringLiteral("resistorcalc")); });
 }
 
 void CircuitWindow::clickCell(CellRef cell) {

@@ -128,6 +128,39 @@ private slots:
         QCOMPARE(window->editor().solution().meshCurrents[0], -9.0f);
     }
 
+    // Return stores the field's value wherever the keyboard focus is in the
+    // window: after Ctrl+3 turns the 6 ohm resistor into a source, Return
+    // stores 6 V with the focus on the circuit-type pop-up or the check box.
+    void returnStoresTheValueWhileTheWindowIsInFront() {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const char* focusOn[] = {"circuitTypePopup", "currentBox", "PushButton1"};
+        for (const char* name : focusOn) {
+            QTest::mouseClick(cell(window, "canvasTall", 1), Qt::LeftButton);
+            window->menuBar()->findChild<QAction*>(QStringLiteral("SelectResistor"))->trigger();
+            auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+            field->selectAll();
+            QTest::keyClicks(field, "6");
+            QCOMPARE(window->editor().grid().resistance(tall(1)), 6.0f);
+            QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+            QCOMPARE(window->editor().selectedComponent(), Component::SourceForwards);
+            QCOMPARE(window->editor().grid().voltage(tall(1)), 0.0f);  // not re-read at the change
+            QCOMPARE(field->text(), QStringLiteral("6"));
+            auto* target = window->findChild<QWidget*>(QString::fromLatin1(name));
+            target->setFocus();
+            QVERIFY2(target->hasFocus(), name);
+            QTest::keyClick(target, Qt::Key_Return);
+            QVERIFY2(window->editor().grid().voltage(tall(1)) == 6.0f, name);
+            QCOMPARE(window->editor().grid().resistance(tall(1)), 0.0f);
+        }
+        // In the field itself Return stores as before; Enter on the keypad too.
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        window->menuBar()->findChild<QAction*>(QStringLiteral("SelectResistor"))->trigger();
+        QCOMPARE(window->editor().grid().resistance(tall(1)), 0.0f);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(window->editor().grid().resistance(tall(1)), 6.0f);
+    }
+
     void seriesTypeHidesTheOuterMeshes() {
         auto* type = window->findChild<QComboBox*>(QStringLiteral("circuitTypePopup"));
         QCOMPARE(type->currentIndex(), 2);
