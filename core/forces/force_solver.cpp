@@ -1,5 +1,6 @@
 #include "core/forces/force_solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
@@ -25,6 +26,12 @@ namespace detail {
 
 double radians(float degrees) { return 0.017453292519943 * static_cast<double>(degrees); }
 
+int startDirection(double drive, double hold) {
+    if (drive > hold) return 1;
+    if (drive < -hold) return -1;
+    return 0;
+}
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -41,9 +48,16 @@ Solution blockPulled(const RowValues& r, bool friction) {
     const float m1 = r[0], tension = r[1], phi = r[2], muK = friction ? r[3] : 0.0f, muS = r[4], g = r[5];
     const D c = std::cos(radians(phi)), s = std::sin(radians(phi));
     const float weight = m1 * g;
-    const float a = f((w(tension) * c - w(muK) * (w(weight) - w(tension) * s)) / w(m1));
-    Solution out = a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
-                          : warning("Not enough tension to cause an acceleration");
+    D normal = w(weight) - w(tension) * s;
+    bool held = false;
+    if (m1 > 0) {
+        normal = std::max(normal, 0.0);  // lifted off the ground: no friction
+        // From rest the pull must beat static friction, as the first line says.
+        held = friction && startDirection(w(tension) * c, std::max(w(muS), w(muK)) * normal) <= 0;
+    }
+    const float a = f((w(tension) * c - w(muK) * normal) / w(m1));
+    Solution out = !held && a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+                                   : warning("Not enough tension to cause an acceleration");
     const float staticMin = f(w(muS * m1 * g) / (c + w(muS) * s));
     const float kineticMin = f(w(muK * m1 * g) / (c + w(muK) * s));
     out.lines = {"Min Tension to overcome static friction: " + resultNumber(staticMin) + " N",
@@ -54,9 +68,12 @@ Solution blockPulled(const RowValues& r, bool friction) {
 // B: a block alone on a ramp at θ; a > 0 down the ramp.
 Solution blockOnRamp(const RowValues& r, bool friction) {
     const float theta = r[0], g = r[1], muK = friction ? r[2] : 0.0f, muS = r[3];
-    const float a = f(w(g) * (std::sin(radians(theta)) - w(muK) * std::cos(radians(theta))));
-    Solution out = a > 0 ? result("a = " + resultNumber(a) + "m/s²")
-                         : warning("Insufficient angle to cause an acceleration");
+    const D sinT = std::sin(radians(theta)), cosT = std::max(std::cos(radians(theta)), 0.0);
+    // From rest it slides only beyond the static angle, as the first line says.
+    const bool held = friction && startDirection(sinT, std::max(w(muS), w(muK)) * cosT) <= 0;
+    const float a = f(w(g) * (sinT - w(muK) * cosT));
+    Solution out = !held && a > 0 ? result("a = " + resultNumber(a) + "m/s²")
+                                  : warning("Insufficient angle to cause an acceleration");
     const float staticAngle = f(kDegreesPerRadian * std::atan(w(muS)));
     const float kineticAngle = f(kDegreesPerRadian * std::atan(w(muK)));
     out.lines = {"Min Angle to overcome static friction > " + resultNumber(staticAngle) + "º",
@@ -71,12 +88,19 @@ Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
     const D sinT = std::sin(radians(theta)), cosT = std::cos(radians(theta));
     const D sinP = std::sin(radians(phi)), cosP = std::cos(radians(phi));
     const float weight = m1 * g;
-    const D frictionForce = w(muK) * (w(weight) * cosT - w(tension) * sinP);
+    D normal = w(weight) * cosT - w(tension) * sinP;
+    if (m1 > 0) normal = std::max(normal, 0.0);  // pulled off the ramp: no friction
+    const D kinetic = w(muK) * normal;
     if (up) {
-        const float a = f((w(-m1 * g) * sinT + w(tension) * cosP - frictionForce) / w(m1));
-        return m1 == 0.0f ? result("a = -- m/s²") : result("a = " + resultNumber(a) + "m/s²");
+        if (m1 == 0.0f) return result("a = -- m/s²");
+        const D drive = w(-m1 * g) * sinT + w(tension) * cosP;
+        // Friction acts against the way the block moves: down the ramp when the
+        // pull loses, and holds it where neither way wins.
+        const int way = m1 > 0 ? startDirection(drive, kinetic) : 1;
+        const float a = way == 0 ? 0.0f : f((drive - way * kinetic) / w(m1));
+        return result("a = " + resultNumber(a) + "m/s²");
     }
-    const float a = f((w(weight) * sinT - w(tension) * cosP - frictionForce) / w(m1));
+    const float a = f((w(weight) * sinT - w(tension) * cosP - kinetic) / w(m1));
     return a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
                   : warning("Insufficient gravity component to overcome other components");
 }
@@ -84,11 +108,15 @@ Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
 // E: m₁ on a level table, over a pulley to the hanging m₂; a > 0 as m₂ descends.
 Solution halfAtwood(const RowValues& r, bool friction) {
     const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
+    // From rest m₂ must beat static friction, as the second line says.
+    const bool held = m1 > 0 && m2 > 0 && friction &&
+                      startDirection(w(m2 * g), std::max(w(muS), w(muK)) * w(m1 * g)) <= 0;
     const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
     const float t = m2 * g - a * m2;
-    Solution out = a >= 0  ? result("a = " + resultNumber(a) + " m/s²\rT = " + resultNumber(t) + " N")
-                   : 0 > a ? warning("Insufficient mass two to overcome static friction")
-                           : result("a = --");
+    Solution out = held    ? warning("Insufficient mass two to overcome static friction")
+                   : a >= 0 ? result("a = " + resultNumber(a) + " m/s²\rT = " + resultNumber(t) + " N")
+                   : 0 > a  ? warning("Insufficient mass two to overcome static friction")
+                            : result("a = --");
     out.lines[0] = m1 > 0 && m2 > 0
                        ? "Min coefficient of friction for system to remain at rest: " + resultNumber(f(w(m2) / w(m1)))
                        : std::string();
@@ -101,11 +129,19 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
     const float pull = m2 * g, weight = m1 * g;
-    const float a = f((w(pull) - w(weight) * s - w(m1 * muK * g) * c) / w(m1 + m2));
+    D cf = c;  // the cosine friction acts with
+    bool held = false;
+    if (m1 > 0 && m2 > 0) {
+        cf = std::max(c, 0.0);  // an overhanging ramp holds nothing back
+        // From rest m₂ must beat static friction, as the second line says.
+        held = friction && startDirection(w(pull) - w(weight) * s, std::max(w(muS), w(muK)) * w(weight) * cf) <= 0;
+    }
+    const float a = f((w(pull) - w(weight) * s - w(m1 * muK * g) * cf) / w(m1 + m2));
     const float t = m2 * g - a * m2;
-    Solution out = a >= 0  ? result("a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N")
-                   : 0 > a ? warning("M₂ is too small to overcome the friction or gravity of m₁")
-                           : result("a = --");
+    Solution out = held    ? warning("M₂ is too small to overcome the friction or gravity of m₁")
+                   : a >= 0 ? result("a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N")
+                   : 0 > a  ? warning("M₂ is too small to overcome the friction or gravity of m₁")
+                            : result("a = --");
     const float restFriction = f((w(pull) - w(weight) * s) / (w(weight) * c));
     const float restMass = f(w(m1) * s + w(m1 * muS) * c);
     const float steadyMass = f(w(m1) * s + w(m1 * muK) * c);

@@ -9,6 +9,18 @@
 // 0.017453292519943 (this literal, not π/180); radians become degrees through
 // 57.29577951308232.
 //
+// Friction never drives motion. Kinetic friction acts against the way the
+// masses move, which need not be the way a situation counts as positive:
+// where the pull along the positive way cannot overcome friction, the masses
+// move the other way with friction reversed (where the situation's texts can
+// show a negative acceleration: D, H and I), or stay at rest (a = 0; the
+// string's tension from statics, the static friction shared between two
+// ramps in proportion to their normal forces). Where a situation's further
+// lines name the static limit (A, B, E and F), the masses start from rest
+// only when the pull exceeds µs·N. A normal force that would pull (a block
+// lifted off its surface) gives no friction. These rules hold for positive
+// masses; a mass of 0 or below keeps the formulas' own outcome.
+//
 // Precision: inputs are single precision. Products and sums of inputs alone
 // are formed in single precision, one rounding per operation; trigonometric
 // functions, quotients and the sums that contain them in double precision.
@@ -59,6 +71,10 @@ namespace detail {
 Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction);   // A to F
 Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction);  // G to M
 double radians(float degrees);
+// The way masses at rest start to move under a net pull `drive` along the
+// positive way when friction can hold back up to `hold` (both N): +1, −1, or
+// 0 when friction holds them.
+int startDirection(double drive, double hold);
 }  // namespace detail
 
 }  // namespace orrimax::forces

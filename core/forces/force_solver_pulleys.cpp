@@ -1,4 +1,5 @@
 // Situations G to M: pulleys over ramps, the Atwood machine and hanging masses.
+#include <algorithm>
 #include <cmath>
 
 #include "core/forces/force_solver.h"
@@ -19,7 +20,9 @@ Solution withStyle(std::optional<TextStyle> style, std::string text) { return {t
 // a > 0 as m₁ slides down and m₂ rises.
 Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f;
-    const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
+    const D s = std::sin(radians(theta));
+    D c = std::cos(radians(theta));
+    if (m1 > 0 && m2 > 0) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
     const float a = f((w(m1 * g) * s - w(muK * m1 * g) * c - w(m2 * g)) / w(m1 + m2));
     const float t = m2 * (a + g);
     return a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
@@ -30,17 +33,31 @@ Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
 // H: a > 0 as m₁ slides down its ramp. I: a > 0 as m₂ slides down its ramp.
 Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
     const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
-    const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
-    const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
-    const D drag1 = w(muK * m1 * g) * c1, drag2 = w(muK * m2 * g) * c2;
-    float a = 0.0f, t = 0.0f;
-    if (massTwoDown) {
-        a = f((w(-m1 * g) * s1 - drag1 + w(m2 * g) * s2 - drag2) / w(m1 + m2));
-        t = f(-1.0 * (w(-m1 * g) * s1 - drag1 - w(m1 * a)));
-    } else {
-        a = f((w(m1 * g) * s1 - drag1 - w(m2 * g) * s2 - drag2) / w(m1 + m2));
-        t = f(w(m1 * g) * s1 - drag1 - w(m1 * a));
+    const D s1 = std::sin(radians(theta1)), s2 = std::sin(radians(theta2));
+    D c1 = std::cos(radians(theta1)), c2 = std::cos(radians(theta2));
+    const bool physical = m1 > 0 && m2 > 0;
+    if (physical) {
+        c1 = std::max(c1, 0.0);  // an overhanging ramp holds nothing back
+        c2 = std::max(c2, 0.0);
     }
+    const D drag1 = w(muK * m1 * g) * c1, drag2 = w(muK * m2 * g) * c2;
+    // Each block's weight along the positive way.
+    const D along1 = massTwoDown ? w(-m1 * g) * s1 : w(m1 * g) * s1;
+    const D along2 = massTwoDown ? w(m2 * g) * s2 : -(w(m2 * g) * s2);
+    // Friction acts against the way the blocks move; where it holds them, the
+    // ramps share the pull that it holds back in proportion to their normal forces.
+    const int way = physical ? startDirection(along1 + along2, drag1 + drag2) : 1;
+    float a = 0.0f;
+    D friction1 = 0;  // friction on m₁ against the positive way, N
+    if (way != 0) {
+        a = f((along1 - way * drag1 + along2 - way * drag2) / w(m1 + m2));
+        friction1 = way * drag1;
+    } else {
+        const D normal1 = w(m1 * g) * c1, normal2 = w(m2 * g) * c2;
+        if (normal1 + normal2 > 0) friction1 = (along1 + along2) * normal1 / (normal1 + normal2);
+    }
+    // The string's tension from m₁'s own balance.
+    const float t = massTwoDown ? f(-1.0 * (along1 - friction1 - w(m1 * a))) : f(along1 - friction1 - w(m1 * a));
     // With no mass at all there is nothing to show; the label keeps its look.
     Solution out = m1 > 0 || m2 > 0 ? withStyle(TextStyle::Result, motion(a, t)) : withStyle(std::nullopt, "a = --");
     if (!massTwoDown) out.lines = {std::string(), std::string(), std::string()};
