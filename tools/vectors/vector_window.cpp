@@ -1,6 +1,7 @@
 #include "tools/vectors/vector_window.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "platform/colour.h"
 #include "platform/field_entry.h"
@@ -27,6 +29,19 @@ namespace orrimax::vectors {
 namespace {
 
 constexpr int kColumns = 5;
+constexpr int kListRowHeight = 16;
+
+// The read-outs of the right column, and the widest texts the angle read-outs
+// can show (every angle lies between 0 and 90; the origin's below 360). At
+// the opening width they must end inside the window.
+constexpr const char* kReadouts[] = {"xnetStatic", "ynetStatic", "xnetText", "ynetText", "resultantMagnitude",
+                                     "resultantAngleOne", "resultantAngleTwo", "anglefromOrigin"};
+constexpr const char* kWidestAngles[] = {
+    "\u03B8 = 88.88\u00BA North of East", "\u03B8 = 88.88\u00BA North of West",
+    "\u03B8 = 88.88\u00BA South of West", "\u03B8 = 88.88\u00BA South of East",
+    "\u0278 = 88.88\u00BA East of North", "\u0278 = 88.88\u00BA West of North",
+    "\u0278 = 88.88\u00BA West of South", "\u0278 = 88.88\u00BA East of South"};
+constexpr int kEdgeMargin = 6;
 const char* const kHeadings[kColumns] = {"#", "Mag", "Angle(\u00BA)", "X", "Y"};
 
 // The labels of the two entry fields by mode.
@@ -85,8 +100,24 @@ void VectorWindow::build() {
     }
     // The degree mark sits inside the "Data" frame; the frame draws below the fields.
     controls_.at(QStringLiteral("GroupBox1"))->lower();
+    fitReadouts();
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+}
+
+void VectorWindow::fitReadouts() {
+    // One size for every read-out: the largest at which each worded angle
+    // ends a margin inside the window's opening width.
+    const QLabel* angle = controls_.get<QLabel>(QStringLiteral("resultantAngleTwo"));
+    const int room = kWidth - kEdgeMargin - angle->x();
+    QFont f = angle->font();
+    auto widest = [&f] {
+        int w = 0;
+        for (const char* text : kWidestAngles) w = std::max(w, QFontMetrics(f).horizontalAdvance(QString::fromUtf8(text)));
+        return w;
+    };
+    while (f.pixelSize() > 9 && widest() > room) f.setPixelSize(f.pixelSize() - 1);
+    for (const char* name : kReadouts) controls_.at(QString::fromLatin1(name))->setFont(f);
 }
 
 QWidget* VectorWindow::create(const CalcControl& row) {
@@ -125,7 +156,12 @@ QWidget* VectorWindow::create(const CalcControl& row) {
             list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
             list_->horizontalHeader()->setSectionsClickable(false);
             list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            list_->verticalHeader()->setDefaultSectionSize(18);
+            // Every vector's row shows whole in the list's opening height:
+            // the heading takes what the rows leave.
+            list_->verticalHeader()->setMinimumSectionSize(kListRowHeight);
+            list_->verticalHeader()->setDefaultSectionSize(kListRowHeight);
+            list_->horizontalHeader()->setFixedHeight(row.h - 2 * list_->frameWidth() -
+                                                      VectorCalculator::kVectors * kListRowHeight);
             for (int c = 0; c < kColumns; ++c)
                 list_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromUtf8(kHeadings[c])));
             for (int r = 0; r < VectorCalculator::kVectors; ++r)

@@ -47,6 +47,7 @@ protected:
 private:
     void build();
     QWidget* create(const struct CalcControl& row);
+    void fitReadouts();
     void connectControls();
     void bindMenus();
 

@@ -2,12 +2,14 @@
 // entry by magnitude and direction and by components, one vector across a
 // switch of its entry mode, selection by pop-up, list, buttons and menu, the
 // quadrant and reference commands, the help window and the window's life.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -301,6 +303,46 @@ private slots:
         QVERIFY(window->help() && window->help()->isVisible());
         QCOMPARE(helps(), 1);
         window->help()->close();
+    }
+
+    // At the opening width every worded angle ends inside the window, and a
+    // screen reader reads each read-out's text.
+    void readoutsEndInsideTheWindowAndReadOut() {
+        struct Case {
+            const char* name;
+            int quadrant;
+            const char* angle;
+        };
+        const Case cases[] = {{"ne_steep", 1, "88.88"}, {"ne_flat", 1, "1.12"}, {"nw_steep", 2, "88.88"},
+                              {"nw_flat", 2, "1.12"},   {"sw_steep", 3, "88.88"}, {"sw_flat", 3, "1.12"},
+                              {"se_steep", 4, "88.88"}, {"se_flat", 4, "1.12"}};
+        const char* readouts[] = {"xnetText", "ynetText", "resultantMagnitude", "resultantAngleOne",
+                                  "resultantAngleTwo", "anglefromOrigin"};
+        for (const Case& c : cases) {
+            enter("123456", QString::fromLatin1(c.angle));
+            clickSegment("quadrantControl", QByteArray::number(c.quadrant).constData());
+            QVERIFY2(label("resultantAngleOne").contains(QStringLiteral("of")), c.name);
+            for (const char* name : readouts) {
+                auto* l = control<QLabel>(name);
+                const int end = l->x() + QFontMetrics(l->font()).horizontalAdvance(l->text());
+                QVERIFY2(end <= VectorWindow::kWidth - 4,
+                         qPrintable(QStringLiteral("%1 %2 ends at %3").arg(c.name, l->text()).arg(end)));
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+                QVERIFY(a);
+                QCOMPARE(a->text(QAccessible::Name), l->text());
+            }
+        }
+    }
+
+    // The list shows every vector's row whole at the opening height.
+    void everyRowShowsWhole() {
+        auto* list = control<QTableWidget>("vectorData");
+        const QRect last = list->visualRect(list->model()->index(23, 0));
+        QVERIFY(last.top() >= 0);
+        QVERIFY(last.bottom() < list->viewport()->height());
+        QVERIFY(!list->verticalScrollBar()->isVisible());
+        QCOMPARE(list->rowHeight(0), list->rowHeight(23));
+        QVERIFY(list->rowHeight(0) >= QFontMetrics(list->font()).height());
     }
 
     void closeWindowEndsTheVectorsAndFeaturesFindsTheSameWindow() {
