@@ -62,14 +62,22 @@ int ThermoModel::advance(int steps) {
     return done;
 }
 
+std::optional<std::string> ThermoModel::holdReason() const {
+    if (!running_) return std::nullopt;
+    return problemOf(inputs(), settings_.span(), state_.tempA, state_.tempB);
+}
+
+std::string ThermoModel::runNote() const {
+    const auto reason = holdReason();
+    if (!reason) return std::string();
+    return "Run held at T = " + toText(float(state_.time)) + " s: " + *reason;
+}
+
 bool ThermoModel::stepOnce() {
     const StepInputs in = inputs();
     const float span = settings_.span();
-    if (auto p = problemOf(in, span, state_.tempA, state_.tempB)) {
-        running_ = false;
-        say("The run stopped. " + *p);
-        return false;
-    }
+    // Held, not ended: the next usable inputs go on from this state.
+    if (problemOf(in, span, state_.tempA, state_.tempB)) return false;
     const RunState before = state_;
     const StepResult r = step(in, state_);
     // The table, the read-outs and the points show single-precision values.

@@ -7,8 +7,9 @@
 //
 // Start checks the inputs and refuses, with a message, a run that could not
 // end; each step reads the inputs afresh (an edit during a run counts from
-// the next step) and a step whose inputs have become unusable stops the run
-// with a message. A step that changes nothing (its change lies below the
+// the next step). While an edit leaves the inputs unusable (a field emptied
+// on the way to a new value) the run is held where it stands, with a note
+// that says why, and goes on from there once they are usable again. A step that changes nothing (its change lies below the
 // resolution of the temperatures) ends the run with a message, and a run that
 // has not reached equilibrium after kMaxSteps steps is stopped with a message,
 // which also bounds the table. The run's state is double precision; the table,
@@ -56,8 +57,14 @@ public:
     bool start();
     void stop() { running_ = false; }
     bool running() const { return running_; }
-    // Runs up to `steps` steps while the run goes on; returns how many ran.
+    // Runs up to `steps` steps while the run goes on; returns how many ran
+    // (none while the run is held).
     int advance(int steps);
+    // Why a run that goes on cannot take its next step now, or nothing.
+    std::optional<std::string> holdReason() const;
+    // The window's line about the run: "Run held at T = 12.5 s: " and the
+    // reason while the run is held, empty otherwise.
+    std::string runNote() const;
     // Counts the runs started, so a view knows when to begin afresh.
     std::uint64_t runNumber() const { return runNumber_; }
     const RunState& state() const { return state_; }

@@ -128,6 +128,8 @@ std::vector<ControlRow> buildRows() {
     addBody(rows, BodyId::A);
     addBody(rows, BodyId::B);
     const std::vector<ControlRow> buttons = {
+        // The line about the run, beside Stop and Start: why a run is held.
+        {K::Label, "runNote", H::Window, 502, 648, 240, 52, "", 11, kWrap | kWarning},
         {K::PushButton, "PushButton3", H::Window, 749, 663, 80, 20, "Options", 0, kHidden},
         {K::PushButton, "PushButton2", H::Window, 837, 663, 80, 20, "Stop", 0, kPlain},
         {K::PushButton, "PushButton1", H::Window, 926, 663, 80, 20, "Start", 0, kDefault},

@@ -31,6 +31,8 @@ enum Style : unsigned {
     kHidden = 1u << 5,
     kDisabled = 1u << 6,
     kDefault = 1u << 7,   // the window's default button
+    kWrap = 1u << 8,      // a label whose text wraps over its lines
+    kWarning = 1u << 9,   // text in RGB(255, 0, 0)
 };
 
 struct ControlRow {

@@ -29,6 +29,7 @@ constexpr int kHeight = 706;
 constexpr double kDefaultPoints = 13;
 const QColor kNavyText(0, 0, 128);
 const QColor kOnColourText(255, 254, 254);
+const QColor kWarningText(255, 0, 0);
 
 // The diagram's boxes: the system (green) rests on the bath (blue).
 struct BoxLook {
@@ -138,9 +139,12 @@ QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
             if (row.style & kRight) align = Qt::AlignRight | Qt::AlignVCenter;
             if (row.style & kCentre) align = Qt::AlignHCenter | Qt::AlignVCenter;
+            if (row.style & kWrap) align = Qt::AlignLeft | Qt::AlignTop;
             QLabel* l = layout::label(parent, QString(), text, QRect(), points, row.style & kBold, align);
+            l->setWordWrap(row.style & kWrap);
             layout::setTextColour(l, (row.style & kNavy)       ? kNavyText
                                      : (row.style & kOnColour) ? kOnColourText
+                                     : (row.style & kWarning)  ? kWarningText
                                                                : QColor(Qt::black));
             return l;
         }
@@ -337,8 +341,13 @@ void ThermoWindow::syncRun() {
     setLabelText(control(QStringLiteral("StaticText28")), model_.timeText());
     setLabelText(control(QStringLiteral("StaticText27")), model_.tempBText());
     setLabelText(control(QStringLiteral("StaticText26")), model_.tempAText());
+    setLabelText(control(QStringLiteral("runNote")), model_.runNote());
     table_->rows()->follow();
-    if (!model_.running() && timer_.isActive()) timer_.stop();
+    // A held run waits for the edit that makes its inputs usable: every edit
+    // comes back here, so the timer need not spin meanwhile.
+    const bool goesOn = model_.running() && !model_.holdReason();
+    if (goesOn && !timer_.isActive()) timer_.start();
+    if (!goesOn && timer_.isActive()) timer_.stop();
 }
 
 // Messages wait until the handler has returned, so no message box runs its

@@ -212,18 +212,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "System (A): the time constant R·c·m/area is out of range at 400 K."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunningRun, StopsWhenAnEditMakesTheInputsUnusable) {
+// A field emptied on the way to a new value holds the run where it stands,
+// with a note and no message; once the field is usable the run goes on.
+struct HoldCase {
+    const char* name;
+    void (*spoil)(ThermoModel&);
+    void (*mend)(ThermoModel&);
+    const char* note;
+};
+
+class HeldRun : public ::testing::TestWithParam<HoldCase> {};
+
+TEST_P(HeldRun, GoesOnFromWhereItStoodOnceTheInputIsUsable) {
     ThermoModel m;
     ASSERT_TRUE(m.start());
     m.advance(10);
-    m.body(BodyId::A).edit(Field::Resistance, "0");
+    const RunState before = m.state();
+    EXPECT_EQ(m.runNote(), "");
+    GetParam().spoil(m);
     EXPECT_EQ(m.advance(10), 0);
-    EXPECT_FALSE(m.running());
-    const auto messages = m.takeMessages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The run stopped. System (A): R must be greater than 0 K-m/W.");
+    EXPECT_TRUE(m.running());
+    EXPECT_TRUE(m.takeMessages().empty());
+    EXPECT_EQ(m.runNote(), GetParam().note);
     EXPECT_EQ(m.rows().size(), 10u);
+    EXPECT_EQ(m.state().tempA, before.tempA);
+    GetParam().mend(m);
+    EXPECT_EQ(m.runNote(), "");
+    EXPECT_EQ(m.advance(5), 5);
+    EXPECT_EQ(m.rows().size(), 15u);
+    EXPECT_NEAR(m.state().time, 1.5, 1e-6);
+    EXPECT_LT(m.state().tempA, before.tempA);
+    m.stop();
+    EXPECT_EQ(m.runNote(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HeldRun,
+    ::testing::Values(
+        HoldCase{"EmptiedSpan", [](ThermoModel& m) { m.settings().editSpan(""); },
+                 [](ThermoModel& m) { m.settings().editSpan("750"); },
+                 "Run held at T = 1 s: Graph time span must be greater than 0 s."},
+        HoldCase{"EmptiedMassOfA", [](ThermoModel& m) { m.body(BodyId::A).edit(Field::Mass, ""); },
+                 [](ThermoModel& m) { m.body(BodyId::A).edit(Field::Mass, "2"); },
+                 "Run held at T = 1 s: System (A): m must be greater than 0 g."},
+        HoldCase{"ZeroResistance", [](ThermoModel& m) { m.body(BodyId::A).edit(Field::Resistance, "0"); },
+                 [](ThermoModel& m) { m.body(BodyId::A).edit(Field::Resistance, "4"); },
+                 "Run held at T = 1 s: System (A): R must be greater than 0 K-m/W."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunningRun, EndsWhenTheTemperaturesCanNoLongerMove) {
     ThermoModel m;

@@ -205,6 +205,40 @@ private slots:
         QCOMPARE(services.messages[0], QStringLiteral("The run cannot start. System (A): m must be greater than 0 g."));
     }
 
+    // Emptying a field on the way to a new value holds a run where it stands,
+    // says so under the graphs without a message box, and the run goes on from
+    // there once the field is usable again.
+    void aRunHeldByAnEmptiedFieldGoesOnOnceItIsRefilled() {
+        type("systemvolume", QStringLiteral("500"));  // a run of many batches
+        click("PushButton1");
+        QTRY_VERIFY(window->model().rows().size() >= 2 * ThermoWindow::kStepsPerBatch);
+        type("EditField2", QString());
+        QVERIFY(!window->runTimerActive());
+        QVERIFY(window->model().running());
+        const std::size_t heldRows = window->model().rows().size();
+        const float heldTime = window->model().rows().back().time;
+        QVERIFY(text("runNote").startsWith(QStringLiteral("Run held at T = ")));
+        QVERIFY(text("runNote").endsWith(QStringLiteral("Graph time span must be greater than 0 s.")));
+        QCoreApplication::processEvents();
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(window->model().rows().size(), heldRows);
+        QTest::keyClicks(find<QLineEdit>("EditField2"), QStringLiteral("750"));
+        QVERIFY(window->runTimerActive());
+        QCOMPARE(text("runNote"), QString());
+        QTRY_VERIFY(window->model().rows().size() > heldRows);
+        QCOMPARE(window->model().rows()[heldRows].time, float(double(heldTime) + double(0.1f)));
+        QCOMPARE(find<RunTableView>("ListBox1")->model()->index(0, 0).data().toString(), QStringLiteral("0.1"));
+        // The same for the mass of A, emptied and typed again.
+        type("systemvolume", QString());
+        QVERIFY(!window->runTimerActive());
+        QVERIFY(text("runNote").endsWith(QStringLiteral("System (A): m must be greater than 0 g.")));
+        QTest::keyClicks(find<QLineEdit>("systemvolume"), QStringLiteral("500"));
+        QVERIFY(window->runTimerActive());
+        click("PushButton2");
+        QCoreApplication::processEvents();
+        QVERIFY(services.messages.isEmpty());
+    }
+
     void modeAndGraphButtons() {
         click("BevelButton1");
         QCOMPARE(text("PopupMenu5"), QStringLiteral("Finite Systems"));
