@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(text("timeshow"), QStringLiteral("t = .0 s"));
         QCOMPARE(text("xshow"), QStringLiteral("x = 10.0 m"));
         QCOMPARE(text("vshow"), QStringLiteral("v = -2.0 m/s"));
-        QCOMPARE(text("ashow"), QStringLiteral("a = -39.6 m/s²"));
+        QCOMPARE(text("ashow"), QStringLiteral("a = -39.2 m/s²"));  // −(b·v + k·x)/m, k = m·ω² = 20 N/m
     }
 
     void moreInfoSwitchesPages() {
