@@ -34,8 +34,10 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
     const double W = w, H = h, cx = W / 2, cy = H / 2;
     const double gs = VectorBoard::kGridSpacing;
     const float u = parseNumberF(unitText);
-    const float xr = static_cast<float>((W / gs) * u);
-    const float yr = static_cast<float>((H / gs) * u);
+    // The units across the canvas; in double, as a unit length near the top
+    // of the float range would make them infinite (and 0 x infinity no number).
+    const double xr = (W / gs) * u;
+    const double yr = (H / gs) * u;
     const bool headToTail = board.method() == BoardMethod::HeadToTail;
     const double px = cx + board.pointerX(), py = cy + board.pointerY();
 
@@ -96,8 +98,8 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
     p.pen(1);
     pic.strokeRect(0, 0, W, H);
 
-    const double rx = static_cast<double>(xr) * board.pointerX() / W;
-    const double ry = static_cast<double>(-yr) * board.pointerY() / H;
+    const double rx = xr * board.pointerX() / W;
+    const double ry = -yr * board.pointerY() / H;
     p.text(25, 20, "From Origin: X =" + formatMask(rx, "-#.00") + ", " + formatMask(ry, "-#.00"), kReadoutText);
 
     if (options.overallVector) {

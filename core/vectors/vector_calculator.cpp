@@ -153,10 +153,18 @@ void VectorCalculator::writeResultant(float sx, float sy) {
     const float theta = static_cast<float>(static_cast<double>(kRadToDeg) * std::atan(qy / qx));
     const ResultantRow& row = kResultant[quadrant - 1];
     const double t = theta;
-    r.angleFromHorizontal = "\u03B8 = " + formatMagnitude(t, "#.00") + compassSuffix(quadrant, Reference::Horizontal);
-    r.angleFromVertical = "\u0278 = " + formatMagnitude(row.verticalBase + row.verticalSign * t, "#.00") +
-                          compassSuffix(quadrant, Reference::Vertical);
-    r.angleFromOrigin = "\u03B8 = " + formatMagnitude(row.originBase + t, "#.00") + "\u00BA";
+    if (std::isnan(t)) {
+        // Both sums beyond the float range: the quadrant is known, the angle is not.
+        const CalculatorReadouts fresh{};
+        r.angleFromHorizontal = fresh.angleFromHorizontal;
+        r.angleFromVertical = fresh.angleFromVertical;
+        r.angleFromOrigin = fresh.angleFromOrigin;
+    } else {
+        r.angleFromHorizontal = "\u03B8 = " + formatMagnitude(t, "#.00") + compassSuffix(quadrant, Reference::Horizontal);
+        r.angleFromVertical = "\u0278 = " + formatMagnitude(row.verticalBase + row.verticalSign * t, "#.00") +
+                              compassSuffix(quadrant, Reference::Vertical);
+        r.angleFromOrigin = "\u03B8 = " + formatMagnitude(row.originBase + t, "#.00") + "\u00BA";
+    }
     r.xSumNegative = quadrant == 2 || quadrant == 3;
     r.ySumNegative = quadrant == 3 || quadrant == 4;
     r.horizontalPicture = vectors::quadrantPicture(quadrant, Reference::Horizontal);

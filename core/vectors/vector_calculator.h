@@ -21,8 +21,9 @@
 // float, root in double, rounded to float), θ = 57.29578 atan(Σy / Σx) in
 // double rounded to float, worded by the resultant's quadrant. A resultant
 // on an axis is worded as the quadrant it borders counterclockwise (the +x
-// axis as quadrant I, +y as I, -x as II, -y as IV); at the origin the angle
-// read-outs return to their empty placeholders.
+// axis as quadrant I, +y as I, -x as II, -y as IV); at the origin, and where
+// both sums lie beyond the float range (no angle can be told), the angle
+// read-outs return to their placeholders.
 #include <array>
 #include <string>
 

@@ -86,6 +86,7 @@ std::optional<double> boardAngle(double x, double y) {
     if (y == 0) return x > 0 ? 0.0 : 180.0;
     if (x == 0) return y > 0 ? 90.0 : 270.0;
     const double q = 57.2957795131 * std::atan(y / x);
+    if (std::isnan(q)) return std::nullopt;  // both infinite: no angle can be told
     if (x < 0) return q + 180;
     if (y < 0) return q + 360;
     return q;

@@ -66,7 +66,8 @@ std::string quadrantPicture(int quadrant, Reference reference);
 
 // Direction of (x, y) in degrees, 0 to 360 counterclockwise from +x, through
 // the factor 57.2957795131 (the board's rule): on the axes 0, 90, 180 or 270;
-// nullopt for the zero vector and for values that are not numbers.
+// nullopt for the zero vector, for values that are not numbers and where both
+// components are infinite.
 std::optional<double> boardAngle(double x, double y);
 
 }  // namespace orrimax::vectors

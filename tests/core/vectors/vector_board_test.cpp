@@ -289,7 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedOverallCase{"second_quadrant", {{"-3", "4"}}, {"", "-3.00", "4.00", "5.00", "126.87\u00BA"}},
         TypedOverallCase{"third_quadrant", {{"-3", "-4"}}, {"", "-3.00", "-4.00", "5.00", "233.13\u00BA"}},
         TypedOverallCase{"cancelling", {{"3", "4"}, {"-3", "-4"}}, {"", ".00", ".00", ".00", ""}},
-        TypedOverallCase{"not_a_number", {{"abc", "2"}}, {"", ".00", "2.00", "2.00", "90.00\u00BA"}}),
+        TypedOverallCase{"not_a_number", {{"abc", "2"}}, {"", ".00", "2.00", "2.00", "90.00\u00BA"}},
+        // Sums beyond the float range: no angle can be told.
+        TypedOverallCase{"both_sums_overflow", {{"3e38", "3e38"}, {"3e38", "3e38"}}, {"", "INF", "INF", "INF", ""}},
+        TypedOverallCase{"one_sum_overflows", {{"3e38", "1"}, {"3e38", "1"}}, {"", "INF", "2.00", "INF", ".00\u00BA"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TypedOverall, DrawnFromTheOriginWhileItsPageIsInFront) {
@@ -356,6 +359,20 @@ TEST(Picture, PaletteAndReadout) {
     const orrimax::draw::Picture two = drawBoard(b, BoardOptions{}, W, H, "2");
     found = false;
     for (const orrimax::draw::Text& t : two.texts()) found = found || t.text == "From Origin: X =-2.40, -3.20";
+    EXPECT_TRUE(found);
+}
+
+// A unit length at the top of the single-precision range: the pointer's
+// coordinates are still numbers, 0 at the origin.
+TEST(Picture, HugeUnitLengthReadsNumbers) {
+    VectorBoard b;
+    moveTo(b, 335, 246, "1e39");  // the origin
+    const orrimax::draw::Picture pic = drawBoard(b, BoardOptions{}, W, H, "1e39");
+    bool found = false;
+    for (const orrimax::draw::Text& t : pic.texts()) {
+        EXPECT_EQ(t.text.find("NaN"), std::string::npos) << t.text;
+        found = found || t.text == "From Origin: X =.00, .00";
+    }
     EXPECT_TRUE(found);
 }
 

@@ -135,6 +135,25 @@ TEST(Resultant, OnTheEastAxisByMagnitudeAndAngle) {
     EXPECT_EQ(c.readouts().horizontalPicture, "quad1horizontal");
 }
 
+// Sums beyond the single-precision range: M and the sums show the number
+// text's infinity, the angle read-outs never a value that is not a number.
+TEST(Resultant, BothSumsOverflowing) {
+    VectorCalculator c;
+    type(c, "3.4e38", "45");
+    ASSERT_TRUE(c.select(1));
+    type(c, "3.4e38", "45");
+    const CalculatorReadouts& r = c.readouts();
+    EXPECT_EQ(r.xSum, "INF");
+    EXPECT_EQ(r.ySum, "INF");
+    EXPECT_EQ(r.magnitude, "M = INF");
+    for (const std::string* text : {&r.angleFromHorizontal, &r.angleFromVertical, &r.angleFromOrigin})
+        EXPECT_EQ(*text, kAnglePlaceholder) << "no angle can be told";
+    EXPECT_EQ(r.horizontalPicture, "quad1horizontal") << "the quadrant can";
+    c.setQuadrant(3);  // the second vector into quadrant III: the sums are numbers again
+    EXPECT_NE(r.angleFromHorizontal, kAnglePlaceholder);
+    EXPECT_EQ(r.angleFromHorizontal.find("NaN"), std::string::npos);
+}
+
 TEST(Resultant, AtTheOriginTheAnglesReturnToTheirPlaceholders) {
     VectorCalculator c;
     type(c, "10", "30");
