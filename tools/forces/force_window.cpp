@@ -94,12 +94,12 @@ void ForceWindow::connectControls() {
     }
     for (std::size_t k = 0; k < helpMarks_.size(); ++k) {
         PictureCanvas* mark = helpMarks_[k];
-        connect(mark, &PictureCanvas::entered, this, [this] {
-            overHelpMark_ = true;
+        connect(mark, &PictureCanvas::entered, this, [this, k] {
+            hoveredMark_ = int(k);
             showHelpMarks();
         });
-        connect(mark, &PictureCanvas::left, this, [this] {
-            overHelpMark_ = false;
+        connect(mark, &PictureCanvas::left, this, [this, k] {
+            if (hoveredMark_ == int(k)) hoveredMark_ = -1;
             showHelpMarks();
         });
         connect(mark, &PictureCanvas::pressed, this,
@@ -181,9 +181,11 @@ void ForceWindow::showResults() {
         layout::setFittedText(lines_[k], qs(model_.line(static_cast<int>(k))), kSystemPoints, 9);
 }
 
+// Only the mark under the pointer turns orange.
 void ForceWindow::showHelpMarks() {
-    const QString name = overHelpMark_ ? QStringLiteral("orange_questionmark144") : QStringLiteral("gray_questionmark144");
-    for (PictureCanvas* mark : helpMarks_) mark->setPicture(name);
+    for (std::size_t k = 0; k < helpMarks_.size(); ++k)
+        helpMarks_[k]->setPicture(int(k) == hoveredMark_ ? QStringLiteral("orange_questionmark144")
+                                                         : QStringLiteral("gray_questionmark144"));
 }
 
 }  // namespace orrimax::forces

@@ -72,7 +72,7 @@ private:
     std::array<PictureCanvas*, 2> helpMarks_{};
     QLabel* main_ = nullptr;
     std::array<QLabel*, 3> lines_{};
-    bool overHelpMark_ = false;  // one hover state shared by both marks
+    int hoveredMark_ = -1;  // the help mark under the pointer, -1 for none
 };
 
 }  // namespace orrimax::forces

@@ -10,6 +10,7 @@ import math
 from artkit.palette import (NAVY, BLUE, ORANGE, GREEN, WHITE, PURPLE, FRICTION, MOTION, MASS_ONE,
                             MASS_TWO)
 from artkit.svgkit import tint, arrow, arrow_head, circle, element, group, line, polygon, rect, text
+from artkit.fontmetrics import text_width
 
 # Forces keep one colour each in every scene.
 TENSION = BLUE
@@ -42,6 +43,11 @@ class Kit:
         self.stroke = 2.2 / scale if icon else 2.5
         self.string_width = 1.6 / scale if icon else 2.0
         self.span = None  # (x1, x2): an icon's ground and ceiling stop at its crop
+        self.blocks = {}  # centre -> (width, height, slope) of each block drawn
+        # What a scene drew, for checking its layout (check_scenes.py):
+        # An arrow and its own label share the mark after "#" in their names.
+        self.strokes = []  # (name, start, end, half width) of arrows and strings
+        self.labels = []   # (name, x1, y1, x2, y2) of every text
 
     # Surfaces -------------------------------------------------------------
     def _clamp(self, x1, x2):
@@ -51,6 +57,7 @@ class Kit:
 
     def ground(self, x1, x2, y):
         x1, x2 = self._clamp(x1, x2)
+        self._edges("ground", [(x1, y), (x2, y)], closed=False)
         parts = [line(x1, y, x2, y, NAVY, self.stroke)]
         if not self.icon:
             step = 18
@@ -64,14 +71,26 @@ class Kit:
         sign = 1 if rising_right else -1
         corner = (foot[0] + sign * base, foot[1])
         top = (corner[0], foot[1] - height)
-        body = [polygon([foot, corner, top], RAMP_FILL, stroke=NAVY, width=self.stroke, stroke_linejoin="round")]
-        return body, top
+        return self.outline([foot, corner, top]), top
+
+    def outline(self, corners):
+        """A ramp's or a wedge's body: the filled polygon through its corners."""
+        self._edges("ramp", corners)
+        return [polygon(corners, RAMP_FILL, stroke=NAVY, width=self.stroke, stroke_linejoin="round")]
+
+    def _edges(self, name, points, closed=True):
+        if self.icon:
+            return
+        pts = list(points) + ([points[0]] if closed else [])
+        self.strokes += [(name, p, q, self.stroke / 2) for p, q in zip(pts, pts[1:])]
 
     def surface_note(self, x, y, anchor="middle"):
         """µk, µs on a surface with friction; µ = 0 on a smooth one."""
         if self.icon:
             return []
-        return [text(x, y, "µk, µs" if self.friction else "µ = 0", 15, fill=HATCH, anchor=anchor, italic=True)]
+        content = "µk, µs" if self.friction else "µ = 0"
+        self._label("surface note", x, y, content, 15, anchor=anchor)
+        return [text(x, y, content, 15, fill=HATCH, anchor=anchor, italic=True)]
 
     def angle_mark(self, vertex, start, end, radius, label, label_radius=None):
         """An arc from angle start to angle end around vertex, with its label."""
@@ -83,6 +102,7 @@ class Kit:
         big = 1 if abs(end - start) > 180 else 0
         d = "M%.2f %.2f A%.2f %.2f 0 %d %d %.2f %.2f" % (x1, y1, radius, radius, big, sweep, x2, y2)
         lx, ly = along(vertex, (start + end) / 2, label_radius or radius + 16)
+        self._label("angle " + label, lx, ly + 6, label, 18)
         return [element("path", d=d, fill="none", stroke=NAVY, stroke_width="1.6"),
                 text(lx, ly + 6, label, 18, fill=NAVY, italic=True)]
 
@@ -97,9 +117,14 @@ class Kit:
         centred at base_mid. Returns (elements, centre)."""
         nx, ny = direction(angle + 90)
         cx, cy = base_mid[0] + nx * h / 2, base_mid[1] + ny * h / 2
+        self.blocks[_key((cx, cy))] = (w, h, angle)
+        corners = [along(along((cx, cy), angle, sx * w / 2), angle + 90, sy * h / 2)
+                   for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+        self._edges("block " + label, corners)
         body = [rect(-w / 2, -h / 2, w, h, BLOCK_FILL, stroke=NAVY, width=self.stroke, radius=4 if not self.icon else 10)]
         if not self.icon:
             body.append(text(0, 8, label, 22, fill=colour, bold=True, italic=True))
+            self._label("block " + label, cx, cy + 8, label, 22, bold=True)
         return [group(body, transform="translate(%.2f %.2f) rotate(%.2f)" % (cx, cy, -angle))], (cx, cy)
 
     def hanging(self, centre, w, h, label, colour=MASS_TWO):
@@ -124,20 +149,42 @@ class Kit:
 
     def string(self, *points):
         pts = list(points)
+        if not self.icon:
+            self.strokes += [("string", p, q, self.string_width / 2) for p, q in zip(pts, pts[1:])]
         return [element("path", d="M" + " L".join("%.2f %.2f" % p for p in pts), fill="none", stroke=NAVY,
                         stroke_width=self.string_width, stroke_linecap="round", stroke_linejoin="round")]
+
+    def _label(self, name, x, baseline, content, size, anchor="middle", bold=False):
+        """Keeps a text's box: its advance width, cap height and descent."""
+        if self.icon:
+            return
+        w = text_width(content, size, bold=bold)  # slanted faces advance as upright ones
+        x1 = {"middle": x - w / 2, "start": x, "end": x - w}[anchor]
+        self.labels.append((name, x1, baseline - 0.74 * size, x1 + w, baseline + 0.22 * size))
 
     # Forces ---------------------------------------------------------------
     def force(self, origin, angle, length, colour, label, side=1, kinetic=False):
         """A force arrow from origin; its label sits beside the tip, to the
-        left of the arrow for side 1 and to the right for side -1."""
+        left of the arrow for side 1 and to the right for side -1. A force on
+        a block's centre starts at the block's edge, so the arrows leave the
+        block's name clear."""
         if self.icon or (kinetic and not self.friction):
             return []
+        block = self.blocks.get(_key(origin))
+        if block:
+            origin = along(origin, angle, edge_distance(block, angle))
         tip = along(origin, angle, length)
-        lx, ly = along(tip, angle + 90 * side, 20)
-        lx, ly = along((lx, ly), angle, 6)
+        mark = "#%d" % len(self.strokes)  # pairs the arrow with its own label
+        self.strokes.append(("arrow " + label + mark, origin, tip, 4))
+        # Beside the head, clear of the arrow by a few pixels whatever its slope.
+        size = 20
+        half_w, half_h = text_width(label, size, bold=True) / 2, 0.48 * size
+        nx, ny = direction(angle + 90 * side)
+        lx, ly = along(along(tip, angle + 90 * side, half_w * abs(nx) + half_h * abs(ny) + 7), angle, -6)
+        baseline = ly + 0.26 * size
+        self._label("label " + label + mark, lx, baseline, label, size, bold=True)
         return [arrow(origin[0], origin[1], tip[0], tip[1], colour, 4, head=14),
-                label_text(lx, ly, label, colour)]
+                label_text(lx, baseline, label, colour)]
 
     def friction_force(self, origin, angle, length, label="f", side=1):
         return self.force(origin, angle, length, FRICTION, label, side, kinetic=True)
@@ -151,13 +198,28 @@ class Kit:
         tip = along(origin, angle, length)
         back = along(tip, angle, -12)
         lx, ly = along(along(origin, angle, length / 2), angle + 90, 16)
+        mark = "#%d" % len(self.strokes)
+        self.strokes.append(("motion arrow" + mark, origin, tip, 3))
+        self._label("motion label" + mark, lx, ly + 6, label, 17)
         return [line(origin[0], origin[1], back[0], back[1], MOTION, 2, stroke_dasharray="5 4"),
                 polygon(arrow_head(*origin, *tip, 12, 6), MOTION),
                 text(lx, ly + 6, label, 17, fill=MOTION, italic=True)]
 
 
-def label_text(x, y, content, colour):
+def _key(point):
+    return round(point[0], 3), round(point[1], 3)
+
+
+def edge_distance(block, angle):
+    """From a block's centre to its outline in the direction angle."""
+    w, h, slope = block
+    a = math.radians(angle - slope)
+    c, s = abs(math.cos(a)), abs(math.sin(a))
+    return min(w / 2 / c if c > 1e-9 else math.inf, h / 2 / s if s > 1e-9 else math.inf)
+
+
+def label_text(x, baseline, content, colour):
     """A force's name on a white halo so it stays legible over any drawing."""
-    halo = text(x, y + 7, content, 20, fill=WHITE, bold=True, italic=True)
+    halo = text(x, baseline, content, 20, fill=WHITE, bold=True, italic=True)
     halo = halo.replace("<text ", '<text stroke="%s" stroke-width="5" stroke-linejoin="round" ' % WHITE, 1)
-    return group([halo, text(x, y + 7, content, 20, fill=colour, bold=True, italic=True)])
+    return group([halo, text(x, baseline, content, 20, fill=colour, bold=True, italic=True)])

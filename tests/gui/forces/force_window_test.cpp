@@ -188,6 +188,15 @@ private slots:
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(mark, &enter);
         QCOMPARE(mark->pictureName(), QStringLiteral("orange_questionmark144"));
+        // Only the mark under the pointer lights up.
+        auto* other = window->findChild<PictureCanvas*>(QStringLiteral("Canvas3"));
+        QCOMPARE(other->pictureName(), QStringLiteral("gray_questionmark144"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(mark, &leave);
+        QCOMPARE(mark->pictureName(), QStringLiteral("gray_questionmark144"));
+        QApplication::sendEvent(other, &enter);
+        QCOMPARE(other->pictureName(), QStringLiteral("orange_questionmark144"));
+        QCOMPARE(mark->pictureName(), QStringLiteral("gray_questionmark144"));
         services.messages.clear();
         QTest::mouseClick(mark, Qt::LeftButton);
         QCOMPARE(services.messages.size(), 1);
