@@ -61,6 +61,7 @@ void checkPlot(const waves::SuperpositionState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
     waves::SuperpositionState s = waves::SuperpositionState::opening();
+    bool plotted = false;
     for (int step = 0; step < 24 && !in.empty(); ++step) {
         switch (in.pick(9)) {
         case 0:
@@ -110,7 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             s.overallShown = in.pick(2) == 1;
             break;
         }
-        case 8: checkPlot(s); break;
+        case 8:
+            // One plot midway at most: a plot is the costly part of a run.
+            if (!plotted) checkPlot(s);
+            plotted = true;
+            break;
         }
         for (double x : {1.0, 475.0, 950.0}) {
             double sum = 0;
