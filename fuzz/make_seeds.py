@@ -352,6 +352,59 @@ SEEDS.update({
 })
 
 
+
+# Seeds of the vector calculator, vector board and superposition targets: each
+# step is a choice byte followed by that choice's bytes; a notable text is
+# (0, index), a raw text (1, length, bytes).
+def notable(index):
+    return bytes([0, index])
+
+
+def raw(s):
+    return bytes([1]) + text(24, s)
+
+
+def board_move(x, y):
+    """A pointer move to canvas point (x, y): each coordinate as (1, high, low)."""
+    return bytes([0, 1, x >> 8, x & 0xFF, 1, y >> 8, y & 0xFF])
+
+
+SEEDS.update({
+    "vector_calculator": {
+        # edit (3, field, text), mode (2, 1 components), next (1, 1), quadrant (5, q + 1).
+        "ten_at_thirty": bytes([3, 0]) + notable(2) + bytes([3, 1]) + notable(3),
+        "tiny_vector_switched": bytes([3, 0]) + notable(21) + bytes([3, 1]) + notable(3) + bytes([2, 1, 2, 0]),
+        "components_quadrant_three": bytes([2, 1, 3, 0]) + notable(5) + bytes([3, 1]) + notable(6) + bytes([5, 4]),
+        "overflowing_sums": bytes([3, 0]) + notable(9) + bytes([3, 1]) + raw("45") + bytes([1, 1, 3, 0]) + notable(9)
+        + bytes([3, 1]) + raw("45"),
+        "hostile_texts": bytes([3, 0]) + notable(14) + bytes([3, 1]) + notable(15) + bytes([8, 0]) + notable(16)
+        + notable(13),
+        "steps_and_references": bytes([0, 26, 1, 1, 1, 0, 6, 1, 7, 0, 0]),
+    },
+    "vector_board": {
+        # move, press (2, 1), add a row (4, 1), type a cell (6, row + 1, column + 1, text),
+        # unit length (9, text), reset (8), delete (5), draw (10, five options).
+        "mouse_then_typed": board_move(385, 196) + bytes([2, 1]) + board_move(435, 146) + bytes([2, 1, 4, 1])
+        + bytes([6, 1, 2]) + notable(7) + bytes([6, 1, 3]) + notable(7) + bytes([10, 1, 1, 1, 1, 1]),
+        "the_129th_press": board_move(340, 240) + bytes([2, 0, 255, 4, 1, 10, 0, 1, 1, 1, 0]),
+        "huge_unit_length": bytes([9]) + notable(11) + board_move(100, 400) + bytes([2, 1, 10, 1, 1, 1, 1, 0]),
+        "overflowing_typed_sum": bytes([4, 1, 4, 1, 6, 1, 2]) + notable(10) + bytes([6, 1, 3]) + notable(10)
+        + bytes([6, 2, 2]) + notable(10) + bytes([6, 2, 3]) + notable(10) + bytes([10, 1, 1, 1, 1, 1]),
+        "reset_and_delete": board_move(385, 196) + bytes([2, 1, 4, 1, 8, 5, 5, 3, 1]) + board_move(0, 0)
+        + bytes([2, 1, 10, 1, 1, 1, 1, 0]),
+    },
+    "waves": {
+        # edit a wave (0, wave + 1, input, text), time scale (4, text), slider (5, wave, input, position),
+        # boxes (7, ...), plot (8).
+        "time_scale_tenths": bytes([4]) + notable(3) + bytes([8]),
+        "frequencies_then_small_scale": bytes([0, 1, 1]) + raw("3") + bytes([0, 2, 1]) + raw("2") + bytes([4])
+        + notable(17) + bytes([8]),
+        "huge_values": bytes([0, 1, 0]) + notable(8) + bytes([2]) + notable(8) + bytes([4]) + notable(8) + bytes([8]),
+        "slider_ends": bytes([5, 0, 1, 0, 0, 5, 1, 2, 0, 1, 5, 2, 2, 0, 4, 6, 0, 2, 8]),
+        "no_time_scale": bytes([4]) + notable(16) + bytes([7, 1, 1, 1, 1, 8]),
+    },
+})
+
 def main():
     for target, seeds in SEEDS.items():
         folder = os.path.join(HERE, "corpus", target)
