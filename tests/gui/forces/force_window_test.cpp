@@ -1,6 +1,7 @@
 // The force-diagram window opened offscreen: situations set up from the
 // toolbar, worked values typed into the rows, the friction switch, the range
 // sweep and the Select menu's slider steps.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -201,6 +202,25 @@ private slots:
         QTest::mouseClick(mark, Qt::LeftButton);
         QCOMPARE(services.messages.size(), 1);
         QVERIFY(services.messages.first().startsWith(QStringLiteral("These are the net force expressions for mass two.")));
+    }
+
+    // Every label that shows a result gives a screen reader its current text.
+    void resultLabelsReadTheirTextAloud() {
+        for (const char* situation : {"A", "H", "M"}) {
+            click(situation);
+            type(0, "3");
+            type(1, "30");
+            type(2, "2");
+            for (const char* name : {"NameDisplay", "accelText", "subCalcText1", "subCalcText2", "subCalcText3", "m1fx",
+                                     "m1fy", "m2fx", "m2fy", "incText"}) {
+                auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+                QVERIFY2(label, name);
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+                QVERIFY(a);
+                QCOMPARE(a->text(QAccessible::Name), label->text());
+            }
+        }
+        QVERIFY(!text("accelText").isEmpty());
     }
 
     void closingForgetsEveryValue() {

@@ -3,6 +3,7 @@
 // panel, spans, zoom and curves redrawing the graph, the read-out under the
 // pointer, the pages, and Close Window.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -168,6 +169,23 @@ private slots:
         QCOMPARE(text("xshow"), QStringLiteral("x = 10.0 m"));
         QCOMPARE(text("vshow"), QStringLiteral("v = -2.0 m/s"));
         QCOMPARE(text("ashow"), QStringLiteral("a = -39.2 m/s²"));  // −(b·v + k·x)/m, k = m·ω² = 20 N/m
+    }
+
+    // Every label that shows a result gives a screen reader its current text.
+    void resultLabelsReadTheirTextAloud() {
+        type("optfield1", QStringLiteral("10"));
+        type("decayconstant", QStringLiteral("1"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QTest::mouseMove(window->windowHandle(), control("GraphCanvas")->mapTo(window, QPoint(120, 100)));
+        for (const char* name : {"timeshow", "xshow", "vshow", "ashow", "damp", "domega", "dfreq", "doffset", "dkconstant",
+                                 "dmass", "ddecay", "dlenght", "denergy", "t2", "t9"}) {
+            auto* label = qobject_cast<QLabel*>(control(name));
+            QVERIFY2(label, name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), label->text());
+        }
+        QVERIFY(text("xshow").startsWith(QStringLiteral("x = ")));
     }
 
     void moreInfoSwitchesPages() {

@@ -4,6 +4,7 @@
 // dialog and the Features command.
 #include <cmath>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -237,6 +238,24 @@ private slots:
         click("PushButton2");
         QCoreApplication::processEvents();
         QVERIFY(services.messages.isEmpty());
+    }
+
+    // Every label that shows a result gives a screen reader its current text,
+    // the note of a held run too.
+    void resultLabelsReadTheirTextAloud() {
+        type("systemvolume", QStringLiteral("500"));
+        click("PushButton1");
+        QTRY_VERIFY(window->model().rows().size() >= 10);
+        type("EditField2", QString());
+        for (const char* name : {"StaticText26", "StaticText27", "StaticText28", "StaticText33", "runNote", "bath1", "bath2"}) {
+            auto* label = find<QLabel>(name);
+            QVERIFY2(label, name);
+            QVERIFY2(!label->text().isEmpty(), name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), label->text());
+        }
+        click("PushButton2");
     }
 
     void modeAndGraphButtons() {
