@@ -1,6 +1,9 @@
 #include "tools/quadratic/quadratic_window.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,14 @@ void showPair(PictureCanvas* canvas, const PicturePair& pair) {
 }
 
 constexpr int kWidth = 740, kHeight = 360;
+
+// The radical's overbar over b² − 4ac: from the top of the root sign (drawn
+// in the backdrop) to just past the end of the term's text, never past the
+// fraction line's end.
+constexpr QPointF kRadicalTop{183, 139};
+constexpr double kRadicalMinEnd = 200, kRadicalMaxEnd = 376, kRadicalPad = 4;
+constexpr double kRadicalPen = 1.6;
+const QColor kFormulaInk(31, 58, 95);
 
 struct FieldRow {
     const char* name;
@@ -90,9 +101,10 @@ void QuadraticWindow::buildFormula() {
     QWidget* c = content();
     root1_ = layout::label(c, QStringLiteral("resultfield1"), QString(), {84, 250, 255, 22}, 16);
     root2_ = layout::label(c, QStringLiteral("resultfield2"), QString(), {84, 285, 246, 22}, 16);
+    // The roots are read out by their text; "Root" says what they are.
     for (QLabel* root : {root1_, root2_}) {
         root->setToolTip(QStringLiteral("Quadratric formula results"));
-        root->setAccessibleName(QStringLiteral("Root"));
+        root->setAccessibleDescription(QStringLiteral("Root"));
     }
     QLabel** terms[] = {&bTerm_, &squareTerm_, &denominatorTerm_};
     for (int i = 0; i < 3; ++i) {
@@ -152,6 +164,8 @@ void QuadraticWindow::solve() {
     bTerm_->setText(qs(s.bTerm));
     layout::setFittedText(squareTerm_, qs(s.squareTerm), 16);
     denominatorTerm_->setText(qs(s.denominatorTerm));
+    content()->update(QRectF(kRadicalTop.x() - 2, kRadicalTop.y() - 2, kRadicalMaxEnd - kRadicalTop.x() + 4, 4)
+                          .toAlignedRect());
     status_ = s.status;
     showPair(badge_, badgePictures(status_));
     redrawGraph();
@@ -169,13 +183,22 @@ void QuadraticWindow::redrawGraph() {
     canvas_->update();
 }
 
+double QuadraticWindow::radicalEnd() const {
+    const double textEnd = squareTerm_->x() + squareTerm_->contentsRect().left() +
+                           QFontMetricsF(squareTerm_->font()).horizontalAdvance(squareTerm_->text());
+    return std::clamp(textEnd + kRadicalPad, kRadicalMinEnd, kRadicalMaxEnd);
+}
+
 bool QuadraticWindow::eventFilter(QObject* watched, QEvent* event) {
     // The backdrop under every control.
     if (watched == content() && event->type() == QEvent::Paint) {
         // Rendered once per pixel ratio: every control's repaint repaints the backdrop under it.
         QPainter p(content());
         if (auto backdrop = picture(QStringLiteral("image144")))
-            p.drawPixmap(0, 0, backdrop->keptPixmap(QSize(769, 380), content()->devicePixelRatioF()));
+            p.drawPixmap(0, 0, backdrop->keptPixmap(QSize(kWidth, kHeight), content()->devicePixelRatioF()));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kFormulaInk, kRadicalPen, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(kRadicalTop, QPointF(radicalEnd(), kRadicalTop.y()));
         return false;
     }
     return ToolWindow::eventFilter(watched, event);

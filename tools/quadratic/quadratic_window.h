@@ -27,6 +27,8 @@ public:
 
     RootStatus status() const { return status_; }
     const draw::Picture& graph() const { return graph_; }
+    // Window x where the radical's overbar ends: just past b² − 4ac's text.
+    double radicalEnd() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

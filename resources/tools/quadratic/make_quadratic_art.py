@@ -49,36 +49,39 @@ def question_mark(colour):
 
 
 def backdrop():
-    """The solver's backdrop, 769 x 380 (the window shows 740 x 360 of it):
-    the equation around the three fields, the formula around its terms, the
-    roots' names, and a panel behind the graph with its controls' names."""
+    """The solver's backdrop at the window's size, 740 x 360: the equation
+    around the three fields, the formula around its terms, the roots' names,
+    and a panel behind the graph with its controls' names. The radical's
+    overbar is not drawn here: the window draws it to the end of b² - 4ac as
+    that text grows with the coefficients."""
     ink = NAVY
     soft = tint(NAVY, 0.6)
-    body = [rect(0, 0, 769, 380, PAPER),
+    edge = tint(NAVY, 0.18)
+    body = [rect(0, 0, 740, 360, PAPER),
             # equation strip: [a] x² + [b] x + [c] = 0
-            rect(8, 16, 396, 46, WHITE, stroke=tint(NAVY, 0.18), width=1, radius=8),
+            rect(8, 16, 396, 46, WHITE, stroke=edge, width=1, radius=8),
             text(58, 13, "a", 11, fill=soft), text(180, 13, "b", 11, fill=soft), text(302, 13, "c", 11, fill=soft),
             text(99, 45, "x\u00b2 +", 17, fill=ink, anchor="start"),
             text(223, 45, "x +", 17, fill=ink, anchor="start"),
             text(345, 45, "= 0", 17, fill=ink, anchor="start"),
             # the quadratic formula around -b, b² - 4ac and 2a
-            rect(8, 84, 396, 140, WHITE, stroke=tint(NAVY, 0.18), width=1, radius=8),
+            rect(8, 84, 396, 140, WHITE, stroke=edge, width=1, radius=8),
             text(20, 104, "Quadratic formula", 11, fill=soft, anchor="start"),
             text(26, 177, "x =", 20, fill=ink, anchor="start"),
             text(160, 161, "\u00b1", 18, fill=ink),
-            polyline([(170, 152), (174, 150), (178, 163), (183, 139), (376, 139)], ink, 1.6),
+            polyline([(170, 152), (174, 150), (178, 163), (183, 139)], ink, 1.6),
             line(84, 171, 378, 171, ink, 1.6),
-            # the roots
-            rect(8, 236, 396, 76, WHITE, stroke=tint(NAVY, 0.18), width=1, radius=8),
+            # the roots, clear of the badge below them
+            rect(8, 236, 396, 74, WHITE, stroke=edge, width=1, radius=8),
             text(22, 267, "x\u2081 =", 17, fill=ink, anchor="start"),
             text(22, 302, "x\u2082 =", 17, fill=ink, anchor="start"),
-            # graph panel
-            rect(416, 8, 345, 364, WHITE, stroke=tint(NAVY, 0.18), width=1, radius=8),
+            # graph panel: the graph, the y zoom to its right, ticks and x zoom below
+            rect(416, 8, 316, 344, WHITE, stroke=edge, width=1, radius=8),
             text(427, 34, "y = ax\u00b2 + bx + c", 13, fill=ink, anchor="start", italic=True),
             text(427, 334, "ticks", 11, fill=soft, anchor="start"),
-            text(599, 356, "x zoom", 10, fill=soft),
+            text(667, 337, "x zoom", 10, fill=soft, anchor="start"),
             text(711, 72, "y zoom", 9, fill=soft)]
-    return document(769, 380, "Quadratic solver backdrop", body)
+    return document(740, 360, "Quadratic solver backdrop", body)
 
 
 def parabola_sketch(x0, y0, w, h, roots=True):

@@ -2,7 +2,9 @@
 // equations typed with their roots, formula terms and badge, the parabola
 // and its roots on the graph, the help icon and the two-page picture help,
 // and Close Window.
+#include <QAccessible>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +97,11 @@ private slots:
         QTest::newRow("no_solution") << "0" << "0" << "5" << "No solution" << "" << "(0)\u00b2 - 4(0)(5)"
                                      << "real_warning72";
         QTest::newRow("every_x") << "0" << "0" << "0" << "Every x is a solution" << "" << "(0)\u00b2 - 4(0)(0)" << "";
+        // The small root of a wide spread survives: no cancellation of −b and √Δ.
+        QTest::newRow("million_spread_small_root") << "1" << "-1e6" << "1" << "1e+06" << "1e-06"
+                                                   << "(-1e+06)\u00b2 - 4(1)(1)" << "";
+        QTest::newRow("wide_spread_small_root") << "1" << "-12345" << "1" << "12345" << "8.100446e-05"
+                                                << "(-12345)\u00b2 - 4(1)(1)" << "";
     }
 
     // Each row is typed after a complex pair, so no badge can stay from before.
@@ -109,6 +116,65 @@ private slots:
         QTEST(label("resultfield2"), "root2");
         QTEST(label("squareterm"), "square");
         QTEST(canvas("errorcanvas")->pictureName(), "badge");
+    }
+
+    // −b as typed, with no binary tail.
+    void minusBReadsAsTyped() {
+        enter("1", "0.1", "-2");
+        QCOMPARE(label("bterm"), QStringLiteral("-0.1"));
+        QCOMPARE(label("squareterm"), QStringLiteral("(0.1)\u00b2 - 4(1)(-2)"));
+    }
+
+    // A screen reader reads each root's text; "Root" says what it is.
+    void rootsExposeTheirTextToAssistiveTechnology() {
+        enter("1", "2", "5");
+        for (const char* name : {"resultfield1", "resultfield2", "bterm", "squareterm", "dterm"}) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), l->text());
+            QVERIFY2(!l->text().isEmpty(), name);
+        }
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window->findChild<QLabel*>(QStringLiteral("resultfield1")));
+        QCOMPARE(root->text(QAccessible::Name), QStringLiteral(" (-2.00 + 4.00i)/2.00"));
+        QCOMPARE(root->text(QAccessible::Description), QStringLiteral("Root"));
+    }
+
+    // The radical's bar ends just past b² − 4ac's text, however long it grows.
+    void radicalBarCoversTheTermItsWritten() {
+        auto* q = qobject_cast<QuadraticWindow*>(window);
+        auto* square = window->findChild<QLabel*>(QStringLiteral("squareterm"));
+        const auto textEnd = [&] {
+            return square->x() + QFontMetricsF(square->font()).horizontalAdvance(square->text());
+        };
+        QVERIFY(q->radicalEnd() > textEnd());
+        QVERIFY(q->radicalEnd() < textEnd() + 8);
+        enter("1.25", "-12.5", "3.75");
+        QVERIFY(q->radicalEnd() > textEnd());
+        QVERIFY(q->radicalEnd() < textEnd() + 8);
+        QVERIFY(q->radicalEnd() <= 378);  // never past the fraction line
+    }
+
+    // The backdrop's panels lie inside the window: its right and bottom
+    // columns show the window's paper, not a cut-off panel edge, and the badge
+    // keeps a margin below it.
+    void backdropAndBadgeFitTheWindow() {
+        enter("1", "2", "5");
+        QWidget* content = qobject_cast<ToolWindow*>(window)->content();
+        const QImage img = content->grab().toImage();
+        const qreal r = img.devicePixelRatio();  // points to pixels at any display ratio
+        const auto at = [&](int x, int y) { return img.pixelColor(int(x * r), int(y * r)); };
+        const QColor paper = at(736, 180);
+        for (int y = 4; y < 356; y += 8) QCOMPARE(at(737, y), paper);
+        for (int x = 412; x < 736; x += 8) QCOMPARE(at(x, 357), paper);
+        const QImage badge = canvas("errorcanvas")->grab().toImage();
+        int lowest = -1;
+        for (int y = 0; y < badge.height(); ++y)
+            for (int x = 0; x < badge.width(); ++x)
+                if (badge.pixelColor(x, y).alpha() > 0) lowest = y;
+        QVERIFY(lowest >= 0);
+        const double bottom = 314 + lowest / badge.devicePixelRatio();
+        QVERIFY2(bottom <= 352, qPrintable(QString::number(bottom)));
     }
 
     void graphShowsTheParabolaThroughItsRoots() {
