@@ -20,7 +20,8 @@ constexpr std::array<ControlRow, 40> kRows{{
     {K::Label, "StaticText16", H::Window, 465, 457, 40, 20, "mol =", 12, kPlain, kBlack, nullptr},
     {K::TextField, "moleresult", H::Window, 506, 457, 65, 22, "", 12, kPlain, kBlack, "Grams in those moles"},
     {K::Label, "StaticText17", H::Window, 576, 459, 24, 17, "g", 12, kPlain, kBlack, nullptr},
-    {K::List, "ListBox1", H::Window, 0, 432, 195, 106, "", 12, kPlain, kBlack, "Elements added"},
+    // Inset from the window's left and bottom edges, its right edge where the panel places it.
+    {K::List, "ListBox1", H::Window, 8, 440, 187, 90, "", 12, kPlain, kBlack, "Elements added"},
     {K::TextField, "gramfield2", H::Window, 428, 494, 59, 22, "100", 12, kPlain, kBlack, "Grams to convert"},
     {K::Label, "StaticText13", H::Window, 493, 497, 24, 17, "g =", 12, kPlain, kBlack, nullptr},
     {K::TextField, "molefield2", H::Window, 521, 494, 48, 22, "1", 12, kPlain, kBlack, "Moles in those grams"},

@@ -1,6 +1,7 @@
 // The optics window opened offscreen: the first computation, media chosen
 // from the pop-ups, typed and slid indices, the incident angle typed and
 // slid, inputs with no refraction, the page button and Close Window.
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -97,6 +98,24 @@ private slots:
         QCOMPARE(text("StaticText24"), QStringLiteral("\u03B8p: 33.69") + kDeg);
         QCOMPARE(text("StaticText26"), QStringLiteral("Medium 1:  .67 c"));
         QCOMPARE(window->refraction().incidence, 30.0);
+    }
+
+    // Every result label is read out by its current text.
+    void resultsExposeTheirTextToAssistiveTechnology() {
+        type("refrac1", QStringLiteral("1.5"));
+        type("refrac2", QStringLiteral("1"));
+        slider("Slider1")->setValue(60);
+        for (const char* name : {"StaticText4", "StaticText16", "StaticText17", "StaticText18", "StaticText22",
+                                 "StaticText23", "StaticText24", "StaticText26", "StaticText27"}) {
+            auto* l = qobject_cast<QLabel*>(control(name));
+            QVERIFY2(l, name);
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(spoken);
+            QCOMPARE(spoken->text(QAccessible::Name), l->text());
+            QVERIFY2(!l->text().isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control("StaticText23"))->text(QAccessible::Name),
+                 QStringLiteral("\u03B8c: 41.81") + kDeg);
     }
 
     void noRefractionShowsNoNumberAnywhere() {

@@ -2,6 +2,7 @@
 // strip, presses into the molar mass, typed conversions, Clear, and the
 // window's life under Close Window and the close box.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,6 +143,52 @@ private slots:
         QCOMPARE(text("acctotal"), QStringLiteral("1.00794 g/mol"));
         QCOMPARE(rows(), QStringList{"Hydrogen  - 1.00794"});
         QCOMPARE(text("elementsname"), QStringLiteral("Hydrogen"));
+    }
+
+    // The molar-mass list keeps a margin from the window's left and bottom edges.
+    void elementListSitsInsideTheWindow() {
+        const QRect list = control("ListBox1")->geometry();
+        QVERIFY2(list.left() >= 6, qPrintable(QString::number(list.left())));
+        QVERIFY2(window->content()->height() - (list.bottom() + 1) >= 6, qPrintable(QString::number(list.bottom())));
+        QCOMPARE(list.right() + 1, 195);  // the panel's column ends where it did
+        QVERIFY(list.height() >= 80);
+    }
+
+    void pressShowsTheElementsOwnData_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zirconium's volume") << 40 << "atomicvolume" << QStringLiteral("14.0 cm\u00b3/mol");
+        QTest::newRow("promethium melts") << 61 << "meltingpoint" << QStringLiteral("1042\u00ba C");
+        QTest::newRow("promethium boils") << 61 << "boilingpoint" << QStringLiteral("3000\u00ba C");
+    }
+    void pressShowsTheElementsOwnData() {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        press(number);
+        QCOMPARE(text(label.toLatin1().constData()), expected);
+    }
+
+    // Every label that shows a result is read out by its current text, and
+    // each result field by its value.
+    void resultsExposeTheirTextToAssistiveTechnology() {
+        press(1);
+        hover(std::string(elementCell(8)->cellName).c_str());
+        for (const char* name : {"acctotal", "an", "en", "amm", "ic", "elementsname", "atomicmass", "atomicnumber",
+                                 "atomicradius", "atomicvolume", "meltingpoint", "boilingpoint", "heatoffusion",
+                                 "oxystates"}) {
+            auto* l = qobject_cast<QLabel*>(control(name));
+            QVERIFY2(l, name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name), l->text());
+            QVERIFY2(!l->text().isEmpty(), name);
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control("acctotal"))->text(QAccessible::Name),
+                 QStringLiteral("1.00794 g/mol"));
+        for (const char* name : {"moleresult", "molefield2"}) {
+            auto* f = qobject_cast<QLineEdit*>(control(name));
+            QCOMPARE(QAccessible::queryAccessibleInterface(f)->text(QAccessible::Value), f->text());
+        }
     }
 
     void clickingWaterSumsItsAtoms() {
