@@ -59,7 +59,7 @@ void bindApplicationCommands() {
     for (const ToolRow& row : windows.tools()) {
         if (row.command.empty() || !windows.knows(qs(row.window))) continue;
         handlers.bind(qs(row.command), [&row](int) {
-            WindowRegistry::instance().open(row, row.commandOpens);
+            WindowRegistry::instance().open(row);
             return true;
         });
     }

@@ -5,6 +5,9 @@
 #include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/app.h"
+#include "platform/app_look.h"
+#include "platform/field_entry.h"
+#include "platform/last_window.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 
@@ -17,6 +20,9 @@ void prepareHighResolutionDrawing() {
 App* startApplication() {
     QApplication::setApplicationName(QStringLiteral("Orrimax"));
     QApplication::setOrganizationName(QStringLiteral("Orrimax"));
+    applyOwnLook(qApp);
+    selectFieldsEnteredByKeyboard(qApp);
+    LastWindowWatch::install(qApp);
     auto* a = new App();
     a->setParent(qApp);
     a->startupSteps << QStringLiteral("App");

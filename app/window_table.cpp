@@ -40,46 +40,43 @@
 namespace orrimax {
 namespace {
 
-constexpr auto Show = Opens::Show;
-constexpr auto Visible = Opens::MakeVisible;
-
 // The number bin shows the application's shared value.
 QWidget* makeNumberBin() { return new calculator::NumberBinWindow(app()->value); }
 
-// window, factory, menu command, how it opens, toolbar caption, how it opens.
+// window, factory, menu command, toolbar caption.
 // A window not in this build has a null factory: its command and button are greyed.
 constexpr std::array kTools = {
-    ToolRow{"formulaWindow", &makeWindow<formula::FormulaWindow>, "FeaturesShowmainformulawindow", Visible},
-    ToolRow{"aboutwindow", &makeWindow<AboutWindow>, "FileAbout", Visible},
+    ToolRow{"formulaWindow", &makeWindow<formula::FormulaWindow>, "FeaturesShowmainformulawindow"},
+    ToolRow{"aboutwindow", &makeWindow<AboutWindow>, "FileAbout"},
     ToolRow{"updatewindow", &makeWindow<prefs::UpdateNotice>},
-    ToolRow{"fbdsim", &makeWindow<forces::ForceWindow>, "FeaturesForceDiagrams", Show, "Forces", Show},
-    ToolRow{"zozevuvuv", &makeWindow<calculator::CalculatorWindow>, "FeaturesCalculator", Show, "Calculator", Show},
-    ToolRow{"zadavezOro", &makeWindow<circuits::CircuitWindow>, "FeaturesCircuits", Show, "Circuits", Show},
-    ToolRow{"LabReport", &makeWindow<lab::LabReportWindow>, "FeaturesZizIziz", Show, "ZizIziz", Show},
-    ToolRow{"motionanalysis", &makeWindow<motion::MotionWindow>, "FeaturesMotionAnalysis", Show, "Motion", Show},
-    ToolRow{"optics", &makeWindow<optics::OpticsWindow>, "FeaturesOptics", Show, "Optics", Show},
-    ToolRow{"orbits", &makeWindow<orbits::OrbitsWindow>, "FeaturesOrbits", Show, "Orbits", Show},
-    ToolRow{"GraphWindow", &makeWindow<oscillations::OscillationsWindow>, "FeaturesOscillations", Show, "Oscillations", Show},
-    ToolRow{"daveduvov", &makeWindow<periodic::PeriodicWindow>, "FeaturesPeriodicTable", Show, "DaveduvoV", Show},
-    ToolRow{"trajectory", &makeWindow<projectile::ProjectileWindow>, "FeaturesProjectiles", Show, "Projectiles", Show},
-    ToolRow{"Quadratic", &makeWindow<quadratic::QuadraticWindow>, "FeaturesQuadratic", Show, "Quadratic", Show},
-    ToolRow{"relativitywindow", &makeWindow<relativity::RelativityWindow>, "FeaturesRurudaruzizeZO", Show, "RurudaruzizeZO", Show},
+    ToolRow{"fbdsim", &makeWindow<forces::ForceWindow>, "FeaturesForceDiagrams", "Forces"},
+    ToolRow{"zozevuvuv", &makeWindow<calculator::CalculatorWindow>, "FeaturesCalculator", "Calculator"},
+    ToolRow{"zadavezOro", &makeWindow<circuits::CircuitWindow>, "FeaturesCircuits", "Circuits"},
+    ToolRow{"LabReport", &makeWindow<lab::LabReportWindow>, "FeaturesZizIziz", "ZizIziz"},
+    ToolRow{"motionanalysis", &makeWindow<motion::MotionWindow>, "FeaturesMotionAnalysis", "Motion"},
+    ToolRow{"optics", &makeWindow<optics::OpticsWindow>, "FeaturesOptics", "Optics"},
+    ToolRow{"orbits", &makeWindow<orbits::OrbitsWindow>, "FeaturesOrbits", "Orbits"},
+    ToolRow{"GraphWindow", &makeWindow<oscillations::OscillationsWindow>, "FeaturesOscillations", "Oscillations"},
+    ToolRow{"daveduvov", &makeWindow<periodic::PeriodicWindow>, "FeaturesPeriodicTable", "DaveduvoV"},
+    ToolRow{"trajectory", &makeWindow<projectile::ProjectileWindow>, "FeaturesProjectiles", "Projectiles"},
+    ToolRow{"Quadratic", &makeWindow<quadratic::QuadraticWindow>, "FeaturesQuadratic", "Quadratic"},
+    ToolRow{"relativitywindow", &makeWindow<relativity::RelativityWindow>, "FeaturesRurudaruzizeZO", "RurudaruzizeZO"},
     ToolRow{"helpwindow", &makeWindow<quadratic::HelpWindow>},
     ToolRow{"relativityhelp", &makeWindow<relativity::RelativityHelp>},
-    ToolRow{"spectrum", &makeWindow<optics::SpectrumWindow>, "FeaturesSpectrum", Show, "Spectrum", Show},
-    ToolRow{"superposition", &makeWindow<waves::SuperpositionWindow>, "FeaturesSuperposition", Show, "Superposition", Show},
-    ToolRow{"mrunit", &makeWindow<units::ConverterWindow>, "FeaturesUnitConverter", Show, "Unit Converter", Visible},
-    ToolRow{"vectorWindow", &makeWindow<vectors::VectorWindow>, "FeaturesVectors", Show, "Vectors", Show},
-    ToolRow{"prefs", &makeWindow<prefs::PreferencesWindow>, "FilePreferences", Visible, "Preferences", Show},
-    ToolRow{"traywindow", &makeNumberBin, "FeaturesNumberBin", Show},
-    ToolRow{"Thermowindow", &makeWindow<thermo::ThermoWindow>, "OtherThermodynamics", Show},
-    ToolRow{"newhelpwindow", &makeWindow<help::HelpBrowser>, "HelpHelp", Visible},
-    ToolRow{"gravityWindow", &makeWindow<gravity::GravityWindow>, "FeaturesGravity", Show, "Gravity", Show},
-    ToolRow{"oldvectorWindow", &makeWindow<vectors::AdditionWindow>, "OtherVisualVectorAddition", Show},
-    ToolRow{"resistorcalc", &makeWindow<circuits::ResistorWindow>, "FeaturesResistorColorBands", Show},
-    ToolRow{"firstRunWindow", &makeWindow<help::TourWindow>, "HelpShowFirstrunwindow", Show},
-    ToolRow{"keyboardWindow", &makeWindow<help::ShortcutWindow>, "HelpKeyboardShortcuts", Visible},
-    ToolRow{"CenterMassWindow", &makeWindow<lab::CenterMassWindow>, {}, Show, "Center of Mass", Show},
+    ToolRow{"spectrum", &makeWindow<optics::SpectrumWindow>, "FeaturesSpectrum", "Spectrum"},
+    ToolRow{"superposition", &makeWindow<waves::SuperpositionWindow>, "FeaturesSuperposition", "Superposition"},
+    ToolRow{"mrunit", &makeWindow<units::ConverterWindow>, "FeaturesUnitConverter", "Unit Converter"},
+    ToolRow{"vectorWindow", &makeWindow<vectors::VectorWindow>, "FeaturesVectors", "Vectors"},
+    ToolRow{"prefs", &makeWindow<prefs::PreferencesWindow>, "FilePreferences", "Preferences"},
+    ToolRow{"traywindow", &makeNumberBin, "FeaturesNumberBin"},
+    ToolRow{"Thermowindow", &makeWindow<thermo::ThermoWindow>, "OtherThermodynamics"},
+    ToolRow{"newhelpwindow", &makeWindow<help::HelpBrowser>, "HelpHelp"},
+    ToolRow{"gravityWindow", &makeWindow<gravity::GravityWindow>, "FeaturesGravity", "Gravity"},
+    ToolRow{"oldvectorWindow", &makeWindow<vectors::AdditionWindow>, "OtherVisualVectorAddition"},
+    ToolRow{"resistorcalc", &makeWindow<circuits::ResistorWindow>, "FeaturesResistorColorBands"},
+    ToolRow{"firstRunWindow", &makeWindow<help::TourWindow>, "HelpShowFirstrunwindow"},
+    ToolRow{"keyboardWindow", &makeWindow<help::ShortcutWindow>, "HelpKeyboardShortcuts"},
+    ToolRow{"CenterMassWindow", &makeWindow<lab::CenterMassWindow>, {}, "Center of Mass"},
 };
 
 }  // namespace

@@ -60,7 +60,7 @@ public:
     void message(QWidget*, const QString&) override { ++messages; }
     void openUrl(const QString&) override {}
     void httpGet(const QUrl&, const HttpOptions&, QObject*, std::function<void(const HttpResult&)> done) override {
-        done(HttpResult{false, 0, {}, QStringLiteral("offline")});
+        done(HttpResult{false, 0, {}, QStringLiteral("offline"), HttpFailure::Unreachable});
     }
 };
 

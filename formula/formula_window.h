@@ -112,6 +112,7 @@ private:
     void bindMenus();
 
     void open();
+    void offerTour();
     void applyModeMenus();
     void keepSettings();
     void applyChosenSettings();

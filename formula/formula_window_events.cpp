@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/app.h"
 #include "core/formula/mode_menu.h"
@@ -63,8 +64,9 @@ void FormulaWindow::open() {
         if (launch.firstLaunch) {
             // The first launch leaves the menus as built and offers the tour.
             modeMenus = false;
-            if (WindowRegistry::instance().knows(QStringLiteral("firstRunWindow")))
-                WindowRegistry::instance().show(QStringLiteral("firstRunWindow"));
+            // The window is still being built here: the tour waits until it
+            // has been shown, so that it opens in front of it.
+            QTimer::singleShot(0, this, &FormulaWindow::offerTour);
         } else if (launch.settings.checkUpdates == 1) {
             // Asked once the window has painted: the network stack's start-up
             // would otherwise delay the first sight of the window.
@@ -91,6 +93,17 @@ void FormulaWindow::open() {
     setTabOrder(initialBound_, finalBound_);
     setTabOrder(finalBound_, varSlider_);
     sync();
+}
+
+// The tour stands over the main window as its tool window, so the main
+// window can never cover it while it is open.
+void FormulaWindow::offerTour() {
+    WindowRegistry& windows = WindowRegistry::instance();
+    QWidget* tour = windows.get(QStringLiteral("firstRunWindow"));
+    if (!tour) return;
+    tour->winId();  // creates the platform windows so they can be linked
+    if (QWindow* own = windowHandle()) tour->windowHandle()->setTransientParent(own);
+    windows.show(QStringLiteral("firstRunWindow"));
 }
 
 void FormulaWindow::keepSettings() {
@@ -172,7 +185,7 @@ void FormulaWindow::bindMenus() {
 void FormulaWindow::toolbarClicked(const QString& caption) {
     // A caption with no row ("Untitled") or a tool this build does not have yet opens nothing.
     auto& registry = WindowRegistry::instance();
-    if (const ToolRow* tool = registry.toolForCaption(caption)) registry.open(*tool, tool->captionOpens);
+    if (const ToolRow* tool = registry.toolForCaption(caption)) registry.open(*tool);
 }
 
 // --- Keys, focus, activation, resizing ------------------------------------------------------
@@ -306,7 +319,7 @@ void FormulaWindow::syncSlider() {
     const SliderStrip& s = session_.slider();
     setTextIfChanged(slideVarName_, QString::fromStdString(s.varName));
     setTextIfChanged(slideUnitName_, QString::fromStdString(s.unitName));
-    setTextIfChanged(incText_, QString::fromStdString(s.stepText));
+    layout::setFittedText(incText_, QString::fromStdString(s.stepText), 14);
     const QColor text = s.greyText ? QColor(130, 130, 130) : QColor(Qt::black);
     for (QLabel* l : {slideVarName_, toText_, slideUnitName_, incText_}) layout::setTextColour(l, text);
     incText_->setEnabled(s.stepEnabled);

@@ -1,6 +1,6 @@
 // The number reader on arbitrary text: it never fails, never gives a value
-// that is not finite, and what it reads survives the default conversion and
-// the text around it.
+// that is not finite, and what it reads survives the typed form, the default
+// conversion (to its 15 digits) and the text around it.
 #include <cmath>
 #include <string>
 
@@ -15,8 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::isfinite(v), "a reading is finite");
     require(std::isfinite(orrimax::parseNumberF(text)), "a single-precision reading is finite");
 
-    // The default conversion reads back to the same value.
-    require(orrimax::parseNumber(orrimax::toText(v)) == v, "the shortest text reads back");
+    // The typed form reads back to the same value; the default conversion to
+    // the value rounded to 15 significant digits, which lies within half a
+    // unit of the 15th digit (a little more where the rounding reaches the
+    // top of the range and reads back as the largest double).
+    require(orrimax::parseNumber(orrimax::typedText(v)) == v, "the typed form reads back");
+    const double shown = orrimax::parseNumber(orrimax::toText(v));
+    require(std::isfinite(shown), "the default text reads back finite");
+    require(std::fabs(shown - v) <= 5.1e-15 * std::fabs(v) || std::fabs(v) < 1e-300,
+            "the default text keeps 15 significant digits");
 
     // A blank never continues a number, and leading blanks are skipped.
     require(orrimax::parseNumber(text + " ") == v, "a trailing blank changes nothing");

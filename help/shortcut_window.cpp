@@ -2,14 +2,10 @@
 
 #include "platform/text.h"
 
-#include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
 #include <array>
 
-#include "core/help/shortcut_sheet.h"
 #include "platform/layout.h"
-#include "platform/striped_delegate.h"
 #include "platform/picture_canvas.h"
 
 namespace orrimax::help {
@@ -46,7 +42,8 @@ ShortcutWindow::ShortcutWindow(QWidget* parent) : ToolWindow(QStringLiteral("key
     setWindowFlag(Qt::Tool);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setContentSize(kSheetWidth + kSheetListWidth, kSheetHeight, true);
+    setContentSize(kSheetWidth, kSheetHeight, false);
+    setMinimumSize(64, 64);
     QWidget* c = content();
 
     auto* canvas = layout::make<PictureCanvas>(c, QStringLiteral("Canvas1"), QRect(44, 20, 400, 175));
@@ -57,33 +54,6 @@ ShortcutWindow::ShortcutWindow(QWidget* parent) : ToolWindow(QStringLiteral("key
                                      QRect(63, s.textTop, 381, s.textHeight), 13, false, Qt::AlignLeft | Qt::AlignTop);
         text->setWordWrap(true);
     }
-
-    QLabel* title = layout::label(c, QStringLiteral("menuShortcutsTitle"), QStringLiteral("Menu shortcuts"),
-                                  QRect(kSheetWidth, 20, kSheetListWidth - 20, 20), 13, true);
-    const std::vector<ShortcutRow> rows = menuShortcuts();
-    table_ = layout::make<QTableWidget>(c, QStringLiteral("menuShortcuts"),
-                                        QRect(kSheetWidth, 44, kSheetListWidth - 20, kSheetHeight - 64));
-    table_->setColumnCount(3);
-    table_->setRowCount(static_cast<int>(rows.size()));
-    table_->setHorizontalHeaderLabels({QStringLiteral("Menu"), QStringLiteral("Command"), QStringLiteral("Keys")});
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setItemDelegate(new StripedDelegate(table_));
-    table_->setShowGrid(false);
-    for (int r = 0; r < table_->rowCount(); ++r) {
-        const ShortcutRow& row = rows[static_cast<std::size_t>(r)];
-        table_->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(row.menu)));
-        table_->setItem(r, 1, new QTableWidgetItem(QString::fromStdString(row.command)));
-        table_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(row.keys)));
-    }
-    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    layout::setAccessibleLabel(table_, title->text());
 }
 
 }  // namespace orrimax::help

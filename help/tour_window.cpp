@@ -78,7 +78,7 @@ void TourWindow::buildPage(int index) {
         shortcuts_->setText(QStringLiteral("Show Keyboard Shortcuts"));
         shortcuts_->setAutoDefault(false);
         connect(shortcuts_, &QPushButton::clicked, this,
-                [] { WindowRegistry::instance().setVisible(QStringLiteral("keyboardWindow")); });
+                [] { WindowRegistry::instance().show(QStringLiteral("keyboardWindow")); });
     }
 }
 

@@ -34,6 +34,16 @@ void setFittedText(QLabel* label, const QString& text, double points, double min
     if (label->text() != text) label->setText(text);
 }
 
+void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {
+    QFont f = font(points, label->font().bold());
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | Qt::TextWordWrap;
+    auto fits = [&] { return QFontMetrics(f).boundingRect(room, flags, text).height() <= room.height(); };
+    while (f.pixelSize() > minPoints && !fits()) f.setPixelSize(f.pixelSize() - 1);
+    if (label->font() != f) label->setFont(f);
+    if (label->text() != text) label->setText(text);
+}
+
 void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     if (p.color(QPalette::WindowText) == colour && p.color(QPalette::Text) == colour) return;

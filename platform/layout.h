@@ -31,6 +31,10 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
 // not fit the text into the label's width (never below `minPoints`).
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);
 
+// Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
+// lines would not fit the label's height (never below `minPoints`).
+void setWrappedText(QLabel* label, const QString& text, double points, double minPoints = 9);
+
 // The colour of a control's text (labels and text fields alike).
 void setTextColour(QWidget* w, const QColor& colour);
 

@@ -18,11 +18,24 @@ struct HttpOptions {
     qint64 maxBytes = 64 * 1024;   // a longer reply is cut off and fails
 };
 
+// Why a request failed, for callers that say it in their own words.
+enum class HttpFailure {
+    None,
+    NoAnswer,     // nothing arrived for the inactivity limit
+    NotHttp,      // what came back was no HTTP reply (at the server or a proxy)
+    Unreachable,  // the server or the proxy could not be reached
+    Status,       // an HTTP reply with a status other than 2xx
+    TooLong,      // the reply passed the size cap
+    TooSlow,      // the whole request passed its overall limit
+    Other,
+};
+
 struct HttpResult {
     bool ok = false;      // transport succeeded and the status is 2xx
     int status = 0;       // HTTP status, 0 when none arrived
     QByteArray body;
-    QString error;        // what went wrong, for the user
+    QString error;        // what went wrong, in plain words for the user
+    HttpFailure failure = HttpFailure::None;
 };
 
 class Services {

@@ -10,21 +10,13 @@ class QWidget;
 
 namespace orrimax {
 
-// How a command opens its window.
-enum class Opens {
-    Show,         // built when needed, shown, raised and activated
-    MakeVisible,  // built when needed and made visible, not raised
-};
-
 struct ToolRow {
     using Factory = QWidget* (*)();
 
     std::string_view window;               // registered name (and object name)
     Factory factory = nullptr;             // null: the window is not in this build
     std::string_view command = {};         // menu item that opens it; empty for none
-    Opens commandOpens = Opens::Show;
-    std::string_view caption = {};        // main-toolbar caption that opens it; empty for none
-    Opens captionOpens = Opens::Show;
+    std::string_view caption = {};         // main-toolbar caption that opens it; empty for none
 
     bool built() const { return factory != nullptr; }
 };

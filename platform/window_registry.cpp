@@ -33,10 +33,10 @@ const ToolRow* WindowRegistry::toolForCommand(const QString& command) const {
     return nullptr;
 }
 
-QWidget* WindowRegistry::open(const ToolRow& row, Opens how) {
+QWidget* WindowRegistry::open(const ToolRow& row) {
     const QString name = qs(row.window);
     if (!knows(name)) return nullptr;  // a tool this build does not have yet
-    return how == Opens::Show ? show(name) : setVisible(name);
+    return show(name);
 }
 
 bool WindowRegistry::knows(const QString& name) const { return factories_.contains(name); }
@@ -71,12 +71,6 @@ QWidget* WindowRegistry::show(const QString& name) {
     w->show();
     w->raise();
     w->activateWindow();
-    return w;
-}
-
-QWidget* WindowRegistry::setVisible(const QString& name) {
-    QWidget* w = get(name);
-    if (w) w->setVisible(true);
     return w;
 }
 

@@ -34,8 +34,8 @@ public:
     // The row opened by a toolbar caption or a menu command; null for none.
     const ToolRow* toolForCaption(const QString& caption) const;
     const ToolRow* toolForCommand(const QString& command) const;
-    // Opens a row's window the given way; nullptr when this build lacks it.
-    QWidget* open(const ToolRow& row, Opens how);
+    // Opens a row's window as show() does; nullptr when this build lacks it.
+    QWidget* open(const ToolRow& row);
 
     // The existing instance, or nullptr; never builds.
     QWidget* existing(const QString& name) const;
@@ -43,10 +43,10 @@ public:
     QWidget* get(const QString& name);
     template <class W> W* get(const QString& name) { return dynamic_cast<W*>(get(name)); }
 
-    // Builds when needed, shows, raises and activates the window.
+    // Builds when needed, shows, raises and activates the window: every
+    // command that names a window brings it to the front, also when it is
+    // already open behind others.
     QWidget* show(const QString& name);
-    // Builds when needed and makes the window visible, without raising it.
-    QWidget* setVisible(const QString& name);
 
     // Closes every existing window (used between tests).
     void closeAll();

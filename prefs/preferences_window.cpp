@@ -112,7 +112,7 @@ void PreferencesWindow::roundingChosen(int row) {
 void PreferencesWindow::calcModeChosen(int row) {
     if (row < 0) return;
     const int value = calcMode_->itemData(row).toInt();
-    modeLabel_->setText(qs(prefs::modeExplanation(value)));
+    layout::setWrappedText(modeLabel_, qs(prefs::modeExplanation(value)), 11);
     currentSettings().calcMode = value;
     if (App* a = App::instance()) a->announceSettingsChosen();
     MenuRouter::instance().setChecked(QStringLiteral("ModeLiveCalculation"), value == 0);

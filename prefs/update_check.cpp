@@ -66,8 +66,11 @@ void UpdateCheck::conclude(const HttpResult& result) {
         break;
     case formula::UpdateVerdict::Failed:
         if (kind_ == UpdateCheckKind::Manual) {
+            // An answer that is no HTTP reply, or a reply that does not read as
+            // a number, is an answer that is not a version number.
             QString detail = result.error;
-            if (detail.isEmpty() && result.ok) detail = QStringLiteral("The server's answer was not a version number.");
+            if (result.failure == HttpFailure::NotHttp || (detail.isEmpty() && result.ok))
+                detail = QStringLiteral("The server's answer was not a version number.");
             Services::get().message(parent_, QString::fromStdString(formula::updateFailureMessage(detail.toStdString())));
         }
         break;

@@ -27,8 +27,14 @@ NotesBrowser::NotesBrowser(QWidget* parent) : QTextBrowser(parent) {
 
 QVariant NotesBrowser::loadResource(int, const QUrl&) { return {}; }
 
+// The heading is one line: the line end a version file usually ends in is
+// dropped, and a break inside the text reads as a space.
 QString UpdateNotice::headingFor(const QByteArray& published) {
-    return QStringLiteral("Orrimax v") + QString::fromUtf8(published) + QStringLiteral(" is now available");
+    QString version = QString::fromUtf8(published);
+    while (!version.isEmpty() && version.back().isSpace()) version.chop(1);
+    for (QChar& ch : version)
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char('\t')) ch = QLatin1Char(' ');
+    return QStringLiteral("Orrimax v") + version + QStringLiteral(" is now available");
 }
 
 UpdateNotice::UpdateNotice(QWidget* parent) : ToolWindow(QStringLiteral("updatewindow"), parent) {

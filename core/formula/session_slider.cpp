@@ -52,7 +52,10 @@ void FormulaSession::editFinalBound(std::string_view text) {
     updateStepText();
 }
 
-void FormulaSession::updateStepText() { slider_.stepText = "∆ = " + toText(sliderStep(slider_)); }
+// The difference carries single precision only, and so does the step shown.
+void FormulaSession::updateStepText() {
+    slider_.stepText = "∆ = " + toText(static_cast<float>(sliderStep(slider_)));
+}
 
 // The menu's slider commands press the strip's buttons, which do nothing
 // while the strip is disabled.

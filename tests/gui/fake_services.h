@@ -12,7 +12,7 @@ namespace orrimax::testing {
 class FakeServices : public Services {
 public:
     QStringList messages, urls, requests;
-    HttpResult reply{false, 0, {}, QStringLiteral("offline")};
+    HttpResult reply{false, 0, {}, QStringLiteral("offline"), HttpFailure::Unreachable};
     bool realHttp = false;
 
     void message(QWidget*, const QString& text) override { messages << text; }

@@ -25,6 +25,13 @@ bool openExposed(W*& window, const char* name) {
     return window && QTest::qWaitForWindowExposed(window);
 }
 
+// A first launch (each test program has a fresh home) offers the tour once
+// the main window is shown; this closes it, for tests about other windows.
+inline void dismissTour() {
+    QTRY_VERIFY(WindowRegistry::instance().existing(QStringLiteral("firstRunWindow")));
+    WindowRegistry::instance().existing(QStringLiteral("firstRunWindow"))->close();
+}
+
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.
 inline void deleteWindow(const char* name) { delete WindowRegistry::instance().existing(QString::fromLatin1(name)); }
 

@@ -131,7 +131,25 @@ TEST(HttpGet, AServerThatNeverAnswersTimesOut) {
     options.overallMs = 2000;
     HttpResult r = fetch(server.url(), options);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(r.failure, HttpFailure::NoAnswer);
+    // Said as what happened, not as Qt's "Operation canceled".
+    EXPECT_EQ(r.error, QStringLiteral("No answer came within 0.3 seconds."));
+}
+
+// A proxy that answers with something that is no HTTP reply (Qt's own words
+// would be "Did not receive HTTP response from proxy").
+TEST(HttpGet, AProxyAnswerThatIsNoHttpReplyIsSaidSo) {
+    LocalServer proxy("SSH-2.0-OpenSSH_9.2\r\nProtocol mismatch.\r\n");
+    // A proxy that only tunnels: the request goes through it with CONNECT.
+    QNetworkProxy tunnel(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.url().port());
+    tunnel.setCapabilities(QNetworkProxy::TunnelingCapability | QNetworkProxy::HostNameLookupCapability);
+    const QNetworkProxy before = QNetworkProxy::applicationProxy();
+    QNetworkProxy::setApplicationProxy(tunnel);
+    const HttpResult r = fetch(QUrl(QStringLiteral("http://updates.example.com/version")), {});
+    QNetworkProxy::setApplicationProxy(before);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, HttpFailure::NotHttp) << r.error.toStdString();
+    EXPECT_EQ(r.error, QStringLiteral("The answer was not an HTTP reply."));
 }
 
 TEST(HttpGet, TheOverallLimitHoldsEvenWhileBytesTrickle) {

@@ -11,7 +11,7 @@ void bindLabMenus(ToolWindow& window) {
         window.bindMenu(command, [command](int) {
             WindowRegistry& windows = WindowRegistry::instance();
             if (const ToolRow* row = windows.toolForCommand(command); row && row->built())
-                windows.open(*row, Opens::MakeVisible);
+                windows.open(*row);
             return true;
         });
     }

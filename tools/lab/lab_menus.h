@@ -1,7 +1,7 @@
 #pragma once
-// The lab tools' own menu commands: sixteen Features items make their tool
-// window visible (building it first when it is not open) and answer that the
-// command is handled; Close Window closes the lab tool (bound by ToolWindow).
+// The lab tools' own menu commands: sixteen Features items open their tool
+// window (building it first when it is not open) and bring it to the front,
+// and answer that the command is handled; Close Window closes the lab tool (bound by ToolWindow).
 namespace orrimax {
 class ToolWindow;
 }

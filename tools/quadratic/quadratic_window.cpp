@@ -122,7 +122,7 @@ void QuadraticWindow::buildFormula() {
     connect(helpIcon_, &PictureCanvas::entered, this, [this] { showPair(helpIcon_, helpIconPictures(true)); });
     connect(helpIcon_, &PictureCanvas::left, this, [this] { showPair(helpIcon_, helpIconPictures(false)); });
     connect(helpIcon_, &PictureCanvas::pressed, this,
-            [] { WindowRegistry::instance().setVisible(QStringLiteral("helpwindow")); });
+            [] { WindowRegistry::instance().show(QStringLiteral("helpwindow")); });
 }
 
 void QuadraticWindow::buildGraph() {

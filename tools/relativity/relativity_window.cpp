@@ -172,7 +172,7 @@ void RelativityWindow::buildButtons(QWidget* c) {
     connect(calculateButton_, &QPushButton::clicked, this, &RelativityWindow::calculate);
     connect(convertersButton_, &QPushButton::clicked, this, &RelativityWindow::toggleConverters);
     connect(moreInfoButton_, &QPushButton::clicked, this,
-            [] { WindowRegistry::instance().setVisible(QStringLiteral("relativityhelp")); });
+            [] { WindowRegistry::instance().show(QStringLiteral("relativityhelp")); });
 }
 
 void RelativityWindow::setTabOrder() {

@@ -53,7 +53,7 @@ public:
               notes ? QByteArray("<h3>What is new</h3><ul><li>Sharper pictures at every display ratio.</li>"
                                  "<li>Faster start-up.</li></ul>")
                     : QByteArray("9.3"),
-              {}});
+              {}, HttpFailure::None});
     }
 };
 

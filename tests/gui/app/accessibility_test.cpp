@@ -1,7 +1,11 @@
 // Every window of the build (each built row of the tool table), opened
 // offscreen: each input control carries an accessible name (its visible
-// label) and an object name; each button a caption.
+// label) and an object name; each button a caption; and every label, the
+// read-outs of results among them, tells assistive technology the text it
+// shows, also after a worked input has filled the results.
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
@@ -54,6 +58,40 @@ private slots:
                 missing << QStringLiteral("button %1 '%2'").arg(c->metaObject()->className(), c->objectName());
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        w->close();
+    }
+
+    void everyLabelExposesItsText_data() { everyControlIsNamed_data(); }
+
+    void everyLabelExposesItsText() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        // Worked inputs, so that the result read-outs hold results.
+        struct Input { const char* window; const char* field; const char* text; };
+        const Input inputs[] = {
+            {"Quadratic", "a_field", "1"}, {"Quadratic", "b_field", "2"}, {"Quadratic", "c_field", "5"},
+            {"gravityWindow", "radiusCenterField", "7e6"},
+        };
+        for (const Input& in : inputs) {
+            if (window != QLatin1String(in.window)) continue;
+            auto* field = w->findChild<QLineEdit*>(QString::fromLatin1(in.field));
+            QVERIFY2(field, in.field);
+            field->setText(QString::fromUtf8(in.text));
+        }
+        QStringList silent;
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(w) || label->text().trimmed().isEmpty()) continue;
+            if (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(a);
+            QString shown = label->text();
+            shown.remove(QLatin1Char('&'));
+            const QString spoken = a->text(QAccessible::Name) + QLatin1Char(' ') + a->text(QAccessible::Value);
+            if (!spoken.contains(shown.simplified()) && !spoken.simplified().contains(shown.simplified()))
+                silent << QStringLiteral("%1 shows '%2' but says '%3'").arg(label->objectName(), label->text(), spoken.trimmed());
+        }
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
         w->close();
     }
 };

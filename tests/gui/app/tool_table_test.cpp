@@ -2,6 +2,7 @@
 // caption exist, a built window is constructible under its own name with its
 // command bound and its button enabled, and a window not built leaves both
 // greyed. A misspelt name in a row fails here rather than greying silently.
+#include <QApplication>
 #include <QMenuBar>
 #include <QSet>
 #include <QStandardPaths>
@@ -95,21 +96,20 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Which window each toolbar caption opens, and how.
+    // Which window each toolbar caption opens.
     void captionsOpenTheirWindows() {
-        struct Case { const char* caption; const char* window; bool show; };
+        struct Case { const char* caption; const char* window; };
         const Case cases[] = {
-            {"Motion", "motionanalysis", true},   {"Gravity", "gravityWindow", true},
-            {"Forces", "fbdsim", true},           {"Oscillations", "GraphWindow", true},
-            {"ZizIziz", "LabReport", true},       {"Center of Mass", "CenterMassWindow", true},
-            {"Unit Converter", "mrunit", false},  {"Preferences", "prefs", true},
-            {"DaveduvoV", "daveduvov", true},     {"RurudaruzizeZO", "relativitywindow", true},
+            {"Motion", "motionanalysis"},   {"Gravity", "gravityWindow"},
+            {"Forces", "fbdsim"},           {"Oscillations", "GraphWindow"},
+            {"ZizIziz", "LabReport"},       {"Center of Mass", "CenterMassWindow"},
+            {"Unit Converter", "mrunit"},   {"Preferences", "prefs"},
+            {"DaveduvoV", "daveduvov"},     {"RurudaruzizeZO", "relativitywindow"},
         };
         for (const Case& c : cases) {
             const ToolRow* t = WindowRegistry::instance().toolForCaption(c.caption);
             QVERIFY2(t, c.caption);
             QCOMPARE(qs(t->window), QString(c.window));
-            QVERIFY2((t->captionOpens == Opens::Show) == c.show, c.caption);
         }
         QVERIFY(!WindowRegistry::instance().toolForCaption("Untitled"));
         QVERIFY(!WindowRegistry::instance().toolForCaption("motion"));
@@ -123,8 +123,38 @@ private slots:
         }
     }
 
-    // A command opens its window the way its row says: shown and raised, or
-    // only made visible.
+    // A command brings its window to the front when it is open but covered
+    // by another window: raised and made the active window.
+    void commandsRaiseCoveredWindows_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main formula window") << "FeaturesShowmainformulawindow" << "formulaWindow";
+        QTest::newRow("help") << "HelpHelp" << "newhelpwindow";
+        QTest::newRow("preferences") << "FilePreferences" << "prefs";
+        QTest::newRow("keyboard shortcuts") << "HelpKeyboardShortcuts" << "keyboardWindow";
+        QTest::newRow("calculator") << "FeaturesCalculator" << "zozevuvuv";
+        QTest::newRow("unit converter") << "FeaturesUnitConverter" << "mrunit";
+    }
+
+    void commandsRaiseCoveredWindows() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        auto& registry = WindowRegistry::instance();
+        QVERIFY(MenuRouter::instance().dispatch(command));
+        QWidget* w = registry.existing(window);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        // Another window comes over it.
+        QWidget* cover = registry.show(QStringLiteral("trajectory"));
+        QVERIFY(cover && QTest::qWaitForWindowActive(cover));
+        QVERIFY(w->isVisible());
+        QVERIFY(MenuRouter::instance().dispatch(command));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::activeWindow(), w);
+        cover->close();
+        if (window != QLatin1String("formulaWindow")) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void commandsOpenTheirWindows() {
         auto& registry = WindowRegistry::instance();
         const ToolRow* projectile = registry.toolForCommand(QStringLiteral("FeaturesProjectiles"));

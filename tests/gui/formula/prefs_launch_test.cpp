@@ -66,7 +66,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
         QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
-        services.reply = HttpResult{true, 200, "9.2", {}};
+        services.reply = HttpResult{true, 200, "9.2", {}, HttpFailure::None};
         Services::install(&services);
         WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
         folder = prefsFolder();

@@ -118,13 +118,29 @@ private slots:
         delete application;
     }
 
+    // The notice's heading is one line whatever line ends the version file has.
+    void headingReadsOnOneLine_data() {
+        QTest::addColumn<QByteArray>("published");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("bare") << QByteArray("9.3") << "Orrimax v9.3 is now available";
+        QTest::newRow("line end") << QByteArray("9.3\n") << "Orrimax v9.3 is now available";
+        QTest::newRow("carriage return") << QByteArray("9.3\r\n") << "Orrimax v9.3 is now available";
+        QTest::newRow("two lines") << QByteArray("9.3\nbeta\n") << "Orrimax v9.3 beta is now available";
+        QTest::newRow("nothing") << QByteArray() << "Orrimax v is now available";
+    }
+    void headingReadsOnOneLine() {
+        QFETCH(QByteArray, published);
+        QFETCH(QString, heading);
+        QCOMPARE(UpdateNotice::headingFor(published), heading);
+    }
+
     void newerOpensTheNotice() {
         publish(200, "9.3\n");
         QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::Newer);
         QVERIFY(services.messages.isEmpty());
         QVERIFY(notice() && notice()->isVisible());
         auto* n = qobject_cast<UpdateNotice*>(notice());
-        QTRY_COMPARE(n->heading()->text(), QStringLiteral("Orrimax v9.3\n is now available"));
+        QTRY_COMPARE(n->heading()->text(), QStringLiteral("Orrimax v9.3 is now available"));
         QCOMPARE(n->heading()->textFormat(), Qt::PlainText);
         QCOMPARE(n->runningVersion()->text(), QStringLiteral("You are currently using Orrimax v9.2"));
         QTRY_VERIFY(n->notes()->toPlainText().contains(QStringLiteral("What's new")));
@@ -192,6 +208,10 @@ private slots:
         QVERIFY(clock.elapsed() < 3000);
         QCOMPARE(services.messages.size(), 1);
         QVERIFY(services.messages.first() != QStringLiteral("There are no updates available"));
+        // Said as what happened: no answer in time, not Qt's "Operation canceled".
+        QVERIFY2(services.messages.first().contains(QStringLiteral("No answer came within")),
+                 qPrintable(services.messages.first()));
+        QVERIFY(!services.messages.first().contains(QStringLiteral("canceled")));
     }
 
     void launchCheckStaysSilent() {

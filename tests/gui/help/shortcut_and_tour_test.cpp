@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/app_commands.h"
 #include "platform/app.h"
@@ -60,37 +62,47 @@ private slots:
         delete application;
     }
 
-    void sheetListsEveryShortcutOfTheMenuBar() {
+    // The sheet at its own size: the picture across the top and five numbered
+    // steps, each text beside its digit; resizing moves and stretches nothing.
+    void sheetShowsItsPictureAndFiveSteps() {
         QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("HelpKeyboardShortcuts")));
         auto* sheet = qobject_cast<ShortcutWindow*>(existing("keyboardWindow"));
         QVERIFY(sheet && sheet->isVisible());
-        QTableWidget* table = sheet->shortcutTable();
-        QSet<QString> listed;
-        for (int r = 0; r < table->rowCount(); ++r) listed << table->item(r, 2)->text() + QLatin1Char('|') + table->item(r, 1)->text();
-        // Every shortcut the menu bar's actions really carry is on the sheet.
-        int carried = 0;
-        // The sheet is a palette and carries no bar of its own: read the main bar as the router builds it.
-        QMenuBar mainBar;
-        MenuRouter::instance().fillMenuBar(&mainBar);
-        for (QAction* top : mainBar.actions()) {
-            if (!top->menu()) continue;
-            QList<QAction*> pending = top->menu()->actions();
-            while (!pending.isEmpty()) {
-                QAction* a = pending.takeFirst();
-                if (a->menu()) pending += a->menu()->actions();
-                if (a->shortcut().isEmpty()) continue;
-                ++carried;
-                QString caption = a->text();
-                caption.remove(QLatin1Char('&'));
-                const QString key = a->shortcut().toString(QKeySequence::PortableText) + QLatin1Char('|') + caption;
-                QVERIFY2(listed.contains(key), qPrintable(key));
-            }
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Keyboard Shortcuts"));
+        QCOMPARE(sheet->content()->size(), QSize(490, 488));
+        QVERIFY(!sheet->findChild<QTableWidget*>());
+        struct Step { const char* digit; const char* text; const char* starts; };
+        const Step steps[] = {
+            {"Label1", "Label4", "Use the up and down arrow keys to select different sections"},
+            {"Label3", "Label2", "Jump between the section list and the equation list"},
+            {"Label6", "Label7", "Use the up and down arrow keys to select an invidual equation"},
+            {"Label8", "Label5", "After selecting an equation, jump to the equation fields"},
+            {"Label10", "Label9", "Use the up and down arrow keys or the return key"},
+        };
+        auto* canvas = sheet->findChild<QWidget*>(QStringLiteral("Canvas1"));
+        QVERIFY(canvas);
+        QCOMPARE(canvas->geometry(), QRect(44, 20, 400, 175));
+        int lastTop = canvas->geometry().bottom();
+        for (const Step& st : steps) {
+            auto* digit = sheet->findChild<QLabel*>(QString::fromLatin1(st.digit));
+            auto* text = sheet->findChild<QLabel*>(QString::fromLatin1(st.text));
+            QVERIFY(digit && text);
+            QVERIFY2(text->text().startsWith(QString::fromLatin1(st.starts)), st.text);
+            const int below = text->y() - digit->y();
+            QVERIFY2(below >= 4 && below <= 16, st.text);
+            QVERIFY2(digit->y() > lastTop, st.digit);  // the steps run down the sheet in order
+            lastTop = digit->y();
+            // The whole text fits its label.
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(), st.text);
+            QVERIFY(text->geometry().right() < sheet->content()->width());
         }
-        QVERIFY(carried > 0);
-        QCOMPARE(table->rowCount(), listed.size());
+        // Resizable; the controls stay where they are.
+        sheet->resize(300, 200);
+        QCOMPARE(canvas->geometry(), QRect(44, 20, 400, 175));
+        sheet->resize(700, 700);
+        QCOMPARE(canvas->geometry(), QRect(44, 20, 400, 175));
         // Opening it again finds the same sheet.
         MenuRouter::instance().dispatch(QStringLiteral("HelpKeyboardShortcuts"));
-        QCOMPARE(sheet->findChild<QWidget*>(QStringLiteral("Canvas1"))->size(), QSize(400, 175));
         QCOMPARE(existing("keyboardWindow"), static_cast<QWidget*>(sheet));
     }
 
@@ -156,14 +168,25 @@ private slots:
         delete application;
         application = new App();
         bindApplicationCommands();
-        WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+        QWidget* main = WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+        QVERIFY(main);
+        // The tour opens once the main window is shown, in front of it: the
+        // main window's tool window, and the active window.
+        QTRY_VERIFY(existing("firstRunWindow") && existing("firstRunWindow")->isVisible());
         QWidget* tour = existing("firstRunWindow");
-        QVERIFY(tour && tour->isVisible());
+        QVERIFY(tour->windowHandle());
+        QCOMPARE(tour->windowHandle()->transientParent(), main->windowHandle());
+        QTRY_COMPARE(QApplication::activeWindow(), tour);
         // A later launch finds the file and shows no tour.
         WindowRegistry::instance().closeAll();
         delete application;
         application = new App();
         WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+        // The tour would be offered from a zero-delay timer set while the
+        // window was built: that timer has fired when this one fires.
+        QEventLoop round;
+        QTimer::singleShot(0, &round, &QEventLoop::quit);
+        round.exec();
         QVERIFY(!existing("firstRunWindow"));
     }
 };

@@ -51,7 +51,7 @@ class PreferencesWindowTest : public QObject {
         return qobject_cast<FormulaWindow*>(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
     }
     PreferencesWindow* openPrefs() {
-        return qobject_cast<PreferencesWindow*>(WindowRegistry::instance().setVisible(QStringLiteral("prefs")));
+        return qobject_cast<PreferencesWindow*>(WindowRegistry::instance().show(QStringLiteral("prefs")));
     }
     FormulaWindow* formula() const {
         return qobject_cast<FormulaWindow*>(WindowRegistry::instance().existing(QStringLiteral("formulaWindow")));
@@ -132,6 +132,9 @@ private slots:
         QVERIFY(MenuRouter::instance().action(QStringLiteral("ModeClassicCalculation"))->isChecked());
         QVERIFY(!MenuRouter::instance().action(QStringLiteral("ModeLiveCalculation"))->isChecked());
         QVERIFY(p->modeLabel()->text().contains(QStringLiteral("manually click")));
+        // The whole explanation fits its label, last word included.
+        QVERIFY(p->modeLabel()->text().endsWith(QStringLiteral("shortcut")));
+        QVERIFY(p->modeLabel()->heightForWidth(p->modeLabel()->width()) <= p->modeLabel()->height());
         p->checkUpdateBox()->setChecked(true);
         p->close();
 
@@ -234,7 +237,8 @@ private slots:
         QFETCH(QString, message);
         launch();
         services.reply = HttpResult{answered, answered ? 200 : 0, published,
-                                    answered ? QString() : QStringLiteral("Connection refused")};
+                                    answered ? QString() : QStringLiteral("Connection refused"),
+                                    answered ? HttpFailure::None : HttpFailure::Unreachable};
         services.requests.clear();
         PreferencesWindow* p = openPrefs();
         QTest::mouseClick(p->updateButton(), Qt::LeftButton);

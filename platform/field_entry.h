@@ -1,0 +1,22 @@
+#pragma once
+// Typing replaces what a field held when the user arrives at it by the
+// keyboard. A field entered by a key (Tab, or a window's own Return, Enter
+// or arrow step) or by a window's own Next step selects its whole text, so
+// the next keystroke starts a new value instead of appending to the old one
+// ("20", Return, "30" must give 30, not "030"). A field entered by a mouse
+// click keeps the caret where the click put it, and one that regains focus
+// because its window came back to the front keeps its selection.
+class QCoreApplication;
+class QLineEdit;
+
+namespace orrimax {
+
+// Installs the rule above for every line edit of the application.
+void selectFieldsEnteredByKeyboard(QCoreApplication* application);
+
+// A window's own step into `field` (Next, Return): focus and its whole text
+// selected, also when the focus was in that field already and the step only
+// changed what it shows.
+void enterField(QLineEdit* field);
+
+}  // namespace orrimax
