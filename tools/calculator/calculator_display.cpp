@@ -1,6 +1,9 @@
 #include "tools/calculator/calculator_display.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QSignalBlocker>
 
 #include "core/calculator/display_entry.h"
@@ -19,6 +22,8 @@ constexpr KeypadKey kKeypadOperators[] = {
     {Qt::Key_Asterisk, Operator::Multiply},
 };
 
+constexpr int kSmallestText = 10;  // pixels
+
 }  // namespace
 
 CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QLineEdit(parent) {
@@ -29,13 +34,41 @@ CalculatorDisplay::CalculatorDisplay(QWidget* parent) : QLineEdit(parent) {
 
 void CalculatorDisplay::showText(const QString& text) {
     accepted_ = text;
-    const QSignalBlocker block(this);
-    if (this->text() != text) setText(text);
+    {
+        const QSignalBlocker block(this);
+        if (this->text() != text) setText(text);
+    }
+    fit();
+}
+
+void CalculatorDisplay::setTextSize(int pixels) {
+    textSize_ = pixels;
+    fit();
+}
+
+int CalculatorDisplay::textRoom() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // The line edit keeps a pixel of its own on each side, and one for the caret.
+    return contents.width() - margins.left() - margins.right() - 3;
+}
+
+void CalculatorDisplay::fit() {
+    QFont f = font();
+    f.setPixelSize(textSize_);
+    while (f.pixelSize() > kSmallestText && QFontMetrics(f).horizontalAdvance(text()) > textRoom())
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f != font()) setFont(f);
+    // Shown from its start when even the smallest size cannot hold it all.
+    if (QFontMetrics(f).horizontalAdvance(text()) > textRoom()) setCursorPosition(0);
 }
 
 void CalculatorDisplay::edited(const QString& text) {
     if (acceptsEdit(accepted_.toStdString(), text.toStdString())) {
         accepted_ = text;
+        fit();
         return;
     }
     const int cursor = cursorPosition() - static_cast<int>(text.size() - accepted_.size());

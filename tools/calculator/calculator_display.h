@@ -3,6 +3,9 @@
 // display's pattern (core/calculator/display_entry.h) and hands the numeric
 // keypad's operator keys and its Clear key to the calculator instead of
 // typing them. The main keyboard's "+" and "-" are typed like any key.
+// A number is always shown whole: a text wider than the field at the
+// display's size (a fifteen-digit result with its sign and exponent) is set
+// smaller until it fits, and shown from its first digit.
 #include <QLineEdit>
 
 #include "core/calculator/arithmetic.h"
@@ -16,6 +19,10 @@ public:
 
     // Shows a text the calculator wrote (a result may not fit the pattern).
     void showText(const QString& text);
+    // The text size the display takes for texts that fit (pixels).
+    void setTextSize(int pixels);
+    // The room the field gives its text, in pixels.
+    int textRoom() const;
 
 signals:
     void keypadOperator(orrimax::calculator::Operator op);
@@ -26,7 +33,9 @@ protected:
 
 private:
     void edited(const QString& text);
+    void fit();
     QString accepted_;  // the last text that was kept
+    int textSize_ = 24;
 };
 
 }  // namespace orrimax::calculator

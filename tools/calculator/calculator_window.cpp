@@ -1,6 +1,7 @@
 #include "tools/calculator/calculator_window.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -16,54 +17,88 @@ namespace {
 
 constexpr int kWidth = 275;
 constexpr int kHeight = 374;
-constexpr int kKeyWidth = 70;
-constexpr int kKeyHeight = 36;
-constexpr double kKeyPoints = 24;
+
+// The keypad: one even grid of seven rows of four keys below the display
+// band, with the same gap between every two keys and a margin all round,
+// ending above Clear Display and Equals.
+constexpr int kBandHeight = 81;
+constexpr int kMargin = 8;
+constexpr int kGap = 5;
+constexpr int kKeyWidth = 61;
+constexpr int kKeyHeight = 30;
+constexpr int kGridTop = kBandHeight + kMargin - 1;
+constexpr int kColumns = 4, kRows = 7;
+constexpr int kCommandTop = 336;
+static_assert(2 * kMargin + kColumns * kKeyWidth + (kColumns - 1) * kGap == kWidth, "the grid spans the window");
+static_assert(kGridTop + kRows * kKeyHeight + (kRows - 1) * kGap + kMargin <= kCommandTop, "the grid ends above the buttons");
+constexpr double kKeyPoints = 24;       // the captions' size where they fit
+constexpr double kExpressionPoints = 15;
+constexpr int kCaptionPadding = 7;      // room left and right of the widest caption
+
+QRect keyRect(int column, int row) {
+    return {kMargin + column * (kKeyWidth + kGap), kGridTop + row * (kKeyHeight + kGap), kKeyWidth, kKeyHeight};
+}
 
 // The key grid, row by row; operator keys carry their operator.
 struct KeyRow {
     const char* control;
     const char* caption;
-    int left, top;
+    int column, row;
     bool isOperator;
     Operator op;
 };
 // clang-format off
 constexpr KeyRow kKeys[] = {
-    {"PushButton3",  "+",            0,   80, true, Operator::Add},
-    {"PushButton4",  "-",            69,  80, true, Operator::Subtract},
-    {"PushButton5",  "\u00d7",       138, 80, true, Operator::Multiply},
-    {"PushButton6",  "\u00f7",       206, 80, true, Operator::Divide},
-    {"PushButton21", "MC",           0,   118, false, {}},
-    {"PushButton22", "MR",           69,  118, false, {}},
-    {"PushButton23", "MS",           138, 118, false, {}},
-    {"PushButton12", "M+",           206, 118, false, {}},
-    {"PushButton8",  "1/x",          0,   157, false, {}},
-    {"PushButton9",  "x\u00b2",      69,  157, false, {}},
-    {"PushButton10", "x\u00b3",      138, 157, false, {}},
-    {"PushButton11", "10\u02e3",     206, 157, false, {}},
-    {"PushButton15", "\u00b2\u221a", 0,   189, false, {}},
-    {"PushButton16", "\u00b3\u221a", 69,  189, false, {}},
-    {"PushButton17", "log",          138, 189, false, {}},
-    {"PushButton33", "ln",           206, 189, false, {}},
-    {"PushButton34", "cos",          0,   222, false, {}},
-    {"PushButton35", "sin",          69,  222, false, {}},
-    {"PushButton18", "tan",          138, 222, false, {}},
-    {"PushButton36", "e\u02e3",      206, 222, false, {}},
-    {"PushButton37", "acos",         0,   255, false, {}},
-    {"PushButton38", "asin",         69,  255, false, {}},
-    {"PushButton19", "atan",         137, 255, false, {}},
-    {"PushButton20", "\u03c0",       206, 255, false, {}},
-    {"PushButton40", "g",            0,   288, false, {}},
-    {"PushButton41", "G",            69,  288, false, {}},
-    {"PushButton39", "k",            138, 288, false, {}},
-    {"PushButton42", "e",            206, 288, false, {}},
+    {"PushButton3",  "+",            0, 0, true, Operator::Add},
+    {"PushButton4",  "-",            1, 0, true, Operator::Subtract},
+    {"PushButton5",  "\u00d7",       2, 0, true, Operator::Multiply},
+    {"PushButton6",  "\u00f7",       3, 0, true, Operator::Divide},
+    {"PushButton21", "MC",           0, 1, false, {}},
+    {"PushButton22", "MR",           1, 1, false, {}},
+    {"PushButton23", "MS",           2, 1, false, {}},
+    {"PushButton12", "M+",           3, 1, false, {}},
+    {"PushButton8",  "1/x",          0, 2, false, {}},
+    {"PushButton9",  "x\u00b2",      1, 2, false, {}},
+    {"PushButton10", "x\u00b3",      2, 2, false, {}},
+    {"PushButton11", "10\u02e3",     3, 2, false, {}},
+    {"PushButton15", "\u00b2\u221a", 0, 3, false, {}},
+    {"PushButton16", "\u00b3\u221a", 1, 3, false, {}},
+    {"PushButton17", "log",          2, 3, false, {}},
+    {"PushButton33", "ln",           3, 3, false, {}},
+    {"PushButton34", "cos",          0, 4, false, {}},
+    {"PushButton35", "sin",          1, 4, false, {}},
+    {"PushButton18", "tan",          2, 4, false, {}},
+    {"PushButton36", "e\u02e3",      3, 4, false, {}},
+    {"PushButton37", "acos",         0, 5, false, {}},
+    {"PushButton38", "asin",         1, 5, false, {}},
+    {"PushButton19", "atan",         2, 5, false, {}},
+    {"PushButton20", "\u03c0",       3, 5, false, {}},
+    {"PushButton40", "g",            0, 6, false, {}},
+    {"PushButton41", "G",            1, 6, false, {}},
+    {"PushButton39", "k",            2, 6, false, {}},
+    {"PushButton42", "e",            3, 6, false, {}},
 };
 // clang-format on
 
+// One caption size for every key: the Part's size where the widest caption
+// leaves its padding, smaller where this system's font runs wider.
+QFont keyFont() {
+    QFont f = layout::font(kKeyPoints);
+    const auto fits = [](const QFont& font) {
+        const QFontMetrics m(font);
+        if (m.height() > kKeyHeight - 2) return false;
+        for (const KeyRow& k : kKeys)
+            if (m.horizontalAdvance(qs(k.caption)) > kKeyWidth - 2 * kCaptionPadding) return false;
+        return true;
+    };
+    while (f.pixelSize() > 10 && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 // Key look: flat keys that share one style, set apart from the push buttons.
 const char* kKeyStyle =
-    "QPushButton { background: #f7f7f7; border: 1px solid #b4b4b4; border-radius: 4px; color: #202020; }"
+    "QPushButton { background: #f7f7f7; border: 1px solid #b4b4b4; border-radius: 4px; color: #202020;"
+    " padding: 0px; }"
     "QPushButton:hover { background: #ffffff; }"
     "QPushButton:pressed { background: #d8eadd; }";
 
@@ -84,17 +119,18 @@ void CalculatorWindow::build() {
     buildKeys();
     auto* band = new ShapeWidget(ShapeWidget::Kind::Rect, c);
     band->setObjectName(QStringLiteral("Rectangle1"));
-    band->setGeometry(1, 0, 275, 81);
+    band->setGeometry(1, 0, kWidth, kBandHeight);
     band->setFill(QColor(212, 241, 210));
     controls_.add(band->objectName(), band);
 
-    expression_ = layout::label(c, QStringLiteral("uppertext"), QString(), QRect(15, 7, 249, 20), 15);
+    expression_ = layout::label(c, QStringLiteral("uppertext"), QString(), QRect(15, 7, 249, 20), kExpressionPoints);
     controls_.add(expression_->objectName(), expression_);
 
     display_ = new CalculatorDisplay(c);
     display_->setObjectName(QStringLiteral("maindisplay"));
     display_->setGeometry(12, 35, 252, 34);
     layout::setFont(display_, 24);
+    display_->setTextSize(24);
     display_->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(47,94,58); background: rgb(216,234,221);"
                                            " border: 1px solid rgb(150,180,155); }"));
     display_->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -103,20 +139,22 @@ void CalculatorWindow::build() {
     connect(display_, &CalculatorDisplay::keypadOperator, this, &CalculatorWindow::operatorPressed);
     connect(display_, &CalculatorDisplay::keypadClear, this, &CalculatorWindow::clearPressed);
 
+    // The rules between the operator row, the memory row and the functions
+    // fill the gaps under the first two rows.
     struct Separator {
         const char* name;
-        int top;
+        int belowRow;
     };
-    for (const Separator& s : {Separator{"Rectangle2", 115}, Separator{"Rectangle3", 153}}) {
+    for (const Separator& s : {Separator{"Rectangle2", 0}, Separator{"Rectangle3", 1}}) {
         auto* rule = new ShapeWidget(ShapeWidget::Kind::Rect, c);
         rule->setObjectName(QString::fromLatin1(s.name));
-        rule->setGeometry(s.name[9] == '2' ? -1 : 0, s.top, 275, 5);
+        rule->setGeometry(0, keyRect(0, s.belowRow).bottom() + 1, kWidth, kGap);
         rule->setFill(QColor(230, 230, 230));
     }
 
-    auto* clear = layout::make<QPushButton>(c, QStringLiteral("PushButton7"), QRect(14, 337, 118, 20));
+    auto* clear = layout::make<QPushButton>(c, QStringLiteral("PushButton7"), QRect(14, kCommandTop + 1, 118, 20));
     clear->setText(QStringLiteral("Clear Display"));
-    auto* equals = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(145, 336, 118, 21));
+    auto* equals = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(145, kCommandTop, 118, 21));
     equals->setText(QStringLiteral("Equals"));
     for (QPushButton* b : {clear, equals}) {
         layout::setFont(b, 12);
@@ -136,11 +174,11 @@ void CalculatorWindow::build() {
 }
 
 void CalculatorWindow::buildKeys() {
+    const QFont captions = keyFont();
     for (const KeyRow& k : kKeys) {
-        auto* b = layout::make<QPushButton>(content(), QString::fromLatin1(k.control),
-                                            QRect(k.left, k.top, kKeyWidth, kKeyHeight));
+        auto* b = layout::make<QPushButton>(content(), QString::fromLatin1(k.control), keyRect(k.column, k.row));
         b->setText(qs(k.caption));
-        layout::setFont(b, kKeyPoints);
+        b->setFont(captions);
         b->setStyleSheet(QString::fromLatin1(kKeyStyle));
         b->setAutoDefault(false);
         // Of the keys only "-", "×" and "÷" take the keyboard focus.
@@ -155,7 +193,8 @@ void CalculatorWindow::buildKeys() {
 void CalculatorWindow::take() { model_.display = display_->text().toStdString(); }
 
 void CalculatorWindow::refresh() {
-    expression_->setText(qs(model_.expression));
+    // A long expression is set smaller rather than cut.
+    layout::setFittedText(expression_, qs(model_.expression), kExpressionPoints, 9);
     display_->showText(qs(model_.display));
 }
 

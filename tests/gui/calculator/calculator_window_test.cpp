@@ -3,6 +3,8 @@
 // display's pattern, Close Window keeping the pending operation, and the
 // number bin keeping values for the run.
 #include <QApplication>
+#include <QSet>
+#include <algorithm>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,9 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tools/calculator/calculator_display.h"
 #include "tools/calculator/calculator_window.h"
 #include "tools/calculator/number_bin_window.h"
 
@@ -78,11 +82,12 @@ private slots:
             {"chain", {"12", "key:PushButton3", "3", "key:PushButton4"}, "15 -", ""},
             {"chainThenEquals", {"12", "key:PushButton3", "3", "key:PushButton4", "4", "key:PushButton1"}, "15 - 4 =", "11"},
             {"divideByZero", {"12", "key:PushButton6", "0", "key:PushButton1"}, "12 / 0 =", "INF"},
-            {"tan90", {"90", "key:PushButton18"}, "tan(90\u00ba) =", "3.7757875e+13"},
+            {"tan90", {"90", "key:PushButton18"}, "tan(90\u00ba) =", "3.775788e+13"},
             {"cubeRootNegative", {"-8", "key:PushButton16"}, "\u00b3\u221a-8 =", "-2"},
             {"pi", {"123", "key:PushButton20"}, "\u03c0 = ", "3.141592"},
             {"gravityTimesTwo", {"2", "key:PushButton5", "key:PushButton40", "key:PushButton1"}, "2 x 9.8 =", "19.6"},
             {"negativeResult", {"3", "key:PushButton4", "12", "key:PushButton1"}, "3 - 12 =", "-9"},
+            {"tenthsAdd", {"0.1", "key:PushButton3", "0.2", "key:PushButton1"}, "0.1 + 0.2 =", "0.3"},
         };
         for (const Case& c : cases) {
             click("PushButton7");
@@ -93,6 +98,101 @@ private slots:
             QCOMPARE(expression(), c.expression);
             QCOMPARE(display()->text(), c.display);
         }
+    }
+
+    // A long result shows whole in the display, at a smaller size where it
+    // needs one; a short one keeps the display's own size.
+    void longResultsShowWhole() {
+        struct Case {
+            const char* name;
+            QStringList steps;
+            QString display;
+        };
+        const Case cases[] = {
+            {"third", {"1", "key:PushButton6", "3", "key:PushButton1"}, "0.333333333333333"},
+            {"negativeSeventh", {"-1", "key:PushButton6", "7", "key:PushButton1"}, "-0.142857142857143"},
+            {"large", {"123456789", "key:PushButton5", "123456789", "key:PushButton1"}, "15241578750190500"},
+            {"negativeExponent", {"-123456789", "key:PushButton5", "123456789", "key:PushButton5", "123456789",
+                                  "key:PushButton1"}, "-1.88167637178915e+24"},
+            {"short", {"12", "key:PushButton3", "3", "key:PushButton1"}, "15"},
+        };
+        auto* d = qobject_cast<CalculatorDisplay*>(display());
+        QVERIFY(d);
+        for (const Case& c : cases) {
+            click("PushButton7");
+            for (const QString& s : c.steps) {
+                if (s.startsWith(QStringLiteral("key:"))) click(s.mid(4).toLatin1().constData());
+                else type(s);
+            }
+            QCOMPARE(d->text(), c.display);
+            const QFontMetrics m(d->font());
+            QVERIFY2(m.horizontalAdvance(d->text()) <= d->textRoom(), c.name);
+            QVERIFY2(d->font().pixelSize() <= 24 && d->font().pixelSize() >= 10, c.name);
+            if (c.display.size() <= 8) QCOMPARE(d->font().pixelSize(), 24);
+            // The expression line above shows whole too.
+            auto* line = qobject_cast<QLabel*>(window->control(QStringLiteral("uppertext")));
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->contentsRect().width(), c.name);
+        }
+        // Typing a short number after a long result brings the display's size back.
+        click("PushButton7");
+        type(QStringLiteral("7"));
+        QCOMPARE(d->font().pixelSize(), 24);
+    }
+
+    // The keys form one even grid inside the window: equal keys, equal gaps,
+    // a margin at every edge, and each caption with room on both sides.
+    void keypadIsOneEvenGrid() {
+        QList<QRect> keys;
+        QList<QPushButton*> buttons;
+        for (QPushButton* b : window->content()->findChildren<QPushButton*>()) {
+            if (b->objectName() == QStringLiteral("PushButton1") || b->objectName() == QStringLiteral("PushButton7")) continue;
+            buttons << b;
+            keys << b->geometry();
+        }
+        QCOMPARE(keys.size(), 28);
+        QSet<int> lefts, tops;
+        for (const QRect& k : keys) {
+            QCOMPARE(k.size(), keys.first().size());
+            lefts.insert(k.left());
+            tops.insert(k.top());
+        }
+        QCOMPARE(lefts.size(), 4);
+        QCOMPARE(tops.size(), 7);
+        auto gaps = [](QSet<int> set, int extent) {
+            QList<int> v = set.values();
+            std::sort(v.begin(), v.end());
+            QSet<int> out;
+            for (int i = 1; i < v.size(); ++i) out.insert(v[i] - v[i - 1] - extent);
+            return out;
+        };
+        const QSet<int> columnGaps = gaps(lefts, keys.first().width());
+        const QSet<int> rowGaps = gaps(tops, keys.first().height());
+        QCOMPARE(columnGaps.size(), 1);
+        QCOMPARE(rowGaps.size(), 1);
+        QCOMPARE(*columnGaps.begin(), *rowGaps.begin());
+        QVERIFY(*columnGaps.begin() >= 3);
+        const QRect content(QPoint(0, 0), window->content()->size());
+        const int left = *std::min_element(lefts.begin(), lefts.end());
+        const int right = *std::max_element(lefts.begin(), lefts.end()) + keys.first().width();
+        QVERIFY(left >= 4);
+        QCOMPARE(content.width() - right, left);  // the same margin at both sides
+        const int bottom = *std::max_element(tops.begin(), tops.end()) + keys.first().height();
+        QVERIFY(bottom + 4 <= window->control(QStringLiteral("PushButton1"))->geometry().top());
+        QVERIFY(*std::min_element(tops.begin(), tops.end()) >= 81 + 4);  // below the display band
+        for (QPushButton* b : buttons) {
+            const int need = QFontMetrics(b->font()).horizontalAdvance(b->text());
+            QVERIFY2(need + 2 * 6 <= b->width(), qPrintable(b->text()));
+        }
+    }
+
+    void readoutsReadTheirText() {
+        type(QStringLiteral("0.1"));
+        click("PushButton3");
+        type(QStringLiteral("0.2"));
+        click("PushButton1");
+        QCOMPARE(expression(), QStringLiteral("0.1 + 0.2 ="));
+        const QStringList silent = orrimax::testing::silentReadouts(window);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
     void keypadOperatorsAndReturn() {
@@ -143,7 +243,7 @@ private slots:
         click("PushButton18");
         QTest::keyClick(display(), Qt::Key_End);
         QTest::keyClick(display(), Qt::Key_Backspace);
-        QCOMPARE(display()->text(), QStringLiteral("3.7757875e+1"));
+        QCOMPARE(display()->text(), QStringLiteral("3.775788e+1"));
         // A text set without the keyboard (assistive technology) passes the pattern too.
         click("PushButton7");
         display()->setText(QStringLiteral("12ab"));

@@ -1,0 +1,27 @@
+#pragma once
+// What a screen reader hears of a window's labels: every visible label that
+// shows a text exposes that text as its accessible name (a role word, where a
+// label has one, belongs in its accessible description), so a read-out such
+// as "= 3.00 m" is read out, not replaced by a name of what it is.
+#include <QAccessible>
+#include <QLabel>
+#include <QStringList>
+#include <QWidget>
+
+namespace orrimax::testing {
+
+// The labels of `window` whose accessible name is not the text they show, as
+// "objectName: shown / heard"; empty when every label reads its text.
+inline QStringList silentReadouts(QWidget* window) {
+    QStringList out;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QString shown = label->text().trimmed();
+        if (!label->isVisibleTo(window) || shown.isEmpty()) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        const QString heard = a ? a->text(QAccessible::Name).trimmed() : QString();
+        if (heard != shown) out << label->objectName() + ": " + shown + " / " + heard;
+    }
+    return out;
+}
+
+}  // namespace orrimax::testing
