@@ -18,7 +18,8 @@ namespace orrimax::units {
 namespace {
 
 constexpr int kWidth = 668, kHeight = 397;
-constexpr int kCellPadding = 10;  // the cell's margins around its text
+constexpr int kCellPadding = 10;        // the cell's margins around its text
+constexpr int kSmallestResultText = 9;  // pixels: where a table's long texts meet
 
 // The labels of the right-hand column, top to bottom (the caption above the
 // results changes with the chosen unit).
@@ -86,18 +87,18 @@ ConverterWindow::ConverterWindow(QWidget* parent) : ToolWindow(QStringLiteral("m
     for (const KindRow& k : kinds()) kindCaptions << qs(k.caption);
     kinds_->setRowTexts(kindCaptions);
     results_->setRowCount(kResultRows);
-    // Captions are short; values take up to fifteen digits, a sign and an
-    // exponent, which the condensed face fits into the value column. The
-    // caption column is as wide as the widest unit caption in bold.
+    // Values take up to fifteen digits, a sign and an exponent: the condensed
+    // face, and columns fitted to each conversion's texts (render), show them
+    // whole. The caption column is as wide as the widest unit caption in bold
+    // wherever the values leave it the room.
     QFont condensed = results_->font();
     condensed.setFamily(QStringLiteral("DejaVu Sans Condensed"));
     results_->setFont(condensed);
     condensed.setBold(true);
     const QFontMetrics bold(condensed);
-    int captionWidth = 0;
     for (const KindRow& k : kinds())
-        for (const UnitRow& row : k.rows) captionWidth = std::max(captionWidth, bold.horizontalAdvance(qs(row.caption)));
-    results_->setFirstColumnWidth(captionWidth + kCellPadding);
+        for (const UnitRow& row : k.rows)
+            captionWidth_ = std::max(captionWidth_, bold.horizontalAdvance(qs(row.caption)) + kCellPadding);
     results_->setFocusPolicy(Qt::ClickFocus);
     setTabOrder(value_, kinds_);
     setTabOrder(kinds_, units_);
@@ -144,6 +145,7 @@ void ConverterWindow::render() {
     for (int r = 0; r < kResultRows; ++r)
         for (int column = 0; column < 2; ++column)
             results_->setCell(r, column, qs(model_.results().cell(r, column)), r == bold);
+    results_->fitColumnsToTexts(captionWidth_, kSmallestResultText);
 }
 
 }  // namespace orrimax::units

@@ -34,6 +34,7 @@ private:
     QLineEdit* value_ = nullptr;
     QLabel* caption_ = nullptr;
     bool rebuilding_ = false;  // the unit list is being refilled by a change of kind
+    int captionWidth_ = 0;     // the result list's caption column where the values leave it room
 };
 
 }  // namespace orrimax::units

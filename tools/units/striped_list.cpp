@@ -2,6 +2,9 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "platform/layout.h"
 #include "platform/striped_delegate.h"
@@ -56,8 +59,8 @@ void StripedList::setCell(int row, int column, const QString& text, bool bold) {
         // The whole text where a narrow column cuts it (a value of 22 characters).
         cell->setToolTip(text);
     }
-    if (cell->font().bold() != bold) {
-        QFont f = font();
+    if (cell->font().bold() != bold || cell->font().family() != font().family()) {
+        QFont f = cell->font().family() == font().family() ? cell->font() : font();
         f.setBold(bold);
         cell->setFont(f);
     }
@@ -79,6 +82,47 @@ void StripedList::setTextSize(double points) {
 void StripedList::setFirstColumnWidth(int width) {
     firstColumnWidth_ = width;
     spreadColumns();
+}
+
+namespace {
+
+// The margin an item view leaves on each side of a cell's text.
+int textMargin(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1; }
+
+}  // namespace
+
+int StripedList::textRoom(int column) const { return columnWidth(column) - 2 * textMargin(this); }
+
+void StripedList::fitColumnsToTexts(int preferred, int smallest) {
+    if (columnCount() != 2) return;
+    const int room = viewport()->width();
+    const int margins = 2 * textMargin(this) + 1;
+    QFont f = font();
+    int captions = 0, values = 0;
+    for (int px = f.pixelSize(); px >= smallest; --px) {
+        f.setPixelSize(px);
+        QFont bold = f;
+        bold.setBold(true);
+        const QFontMetrics plainMetrics(f), boldMetrics(bold);
+        captions = values = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem* caption = item(r, 0);
+            const QTableWidgetItem* value = item(r, 1);
+            const QFontMetrics& m = caption && caption->font().bold() ? boldMetrics : plainMetrics;
+            if (caption) captions = std::max(captions, m.horizontalAdvance(caption->text()));
+            if (value) values = std::max(values, m.horizontalAdvance(value->text()));
+        }
+        if (captions + values + 2 * margins <= room) break;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < 2; ++c)
+            if (QTableWidgetItem* cell = item(r, c); cell && cell->font().pixelSize() != f.pixelSize()) {
+                QFont sized = f;
+                sized.setBold(cell->font().bold());
+                cell->setFont(sized);
+            }
+    const int first = std::min(preferred, room - values - margins);
+    setFirstColumnWidth(std::max(first, std::min(captions + margins, room / 2)));
 }
 
 void StripedList::spreadColumns() {

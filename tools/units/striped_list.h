@@ -26,6 +26,15 @@ public:
     // The first column's width; the last column takes the rest of the list's
     // width. Without one, the columns share the width equally.
     void setFirstColumnWidth(int width);
+    // A two-column list sized to its texts: the first column `preferred`
+    // wide where the last column's widest text fits beside it, narrower (but
+    // never narrower than its own widest text) where it does not. Where the
+    // widest texts of the two columns do not fit side by side at the list's
+    // text size, every cell is set smaller, a pixel at a time, until they do
+    // (not below `smallest`).
+    void fitColumnsToTexts(int preferred, int smallest);
+    // The room a cell of `column` leaves its text, in pixels.
+    int textRoom(int column) const;
 
 private:
     void spreadColumns();

@@ -3,6 +3,7 @@
 // caption, the value field hidden for tables, and a result copied.
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/units/converter_window.h"
 #include "tools/units/striped_list.h"
@@ -144,6 +146,54 @@ private slots:
         valueField()->setText(QStringLiteral("1e999"));
         QCOMPARE(result(0, 1), QStringLiteral("1.79769313486232e+308"));
         QCOMPARE(result(1, 1), QStringLiteral("INF"));
+    }
+
+    // Every value shows whole in its column, and every caption in its own:
+    // the longest texts a unit kind gives, for every unit of every kind.
+    void everyValueShowsWhole() {
+        StripedList* results = list("convertBox");
+        const auto check = [&](const QString& where) {
+            for (int r = 0; r < results->rowCount(); ++r)
+                for (int c = 0; c < 2; ++c) {
+                    const QTableWidgetItem* cell = results->item(r, c);
+                    if (!cell || cell->text().isEmpty()) continue;
+                    const int need = QFontMetrics(cell->font()).horizontalAdvance(cell->text());
+                    QVERIFY2(need <= results->textRoom(c),
+                             qPrintable(where + QStringLiteral(": ") + cell->text()));
+                }
+        };
+        clickRow("formulalist", QStringLiteral("Length"));
+        clickRow("partlist", QStringLiteral("Inches"));
+        type(QStringLiteral("-1"));
+        QCOMPARE(result(3, 1), QStringLiteral("-1.57828282828283e-05"));
+        check(QStringLiteral("Inches -1"));
+        // The converter's font size where nothing needs shrinking.
+        QCOMPARE(results->item(3, 1)->font().pixelSize(), 12);
+
+        StripedList* kinds = list("formulalist");
+        for (int k = 0; k < kinds->rowCount(); ++k) {
+            const QString kind = kinds->cellText(k, 0);
+            if (kind.isEmpty() || kind == QStringLiteral("Constants & Data")) continue;
+            clickCell(kinds, k, 0);
+            StripedList* units = list("partlist");
+            for (int u = 0; u < units->rowCount(); ++u) {
+                if (units->cellText(u, 0).isEmpty()) continue;
+                clickCell(units, u, 0);
+                for (const char* v : {"-1", "-1e300", "-1.23456789012345e-300", "-123456789012345", "1e999"}) {
+                    type(QString::fromLatin1(v));
+                    check(kind + QStringLiteral(" ") + units->cellText(u, 0) + QStringLiteral(" ") + QString::fromLatin1(v));
+                }
+            }
+        }
+    }
+
+    void resultCaptionReadsItsText() {
+        clickRow("formulalist", QStringLiteral("Mass"));
+        clickRow("partlist", QStringLiteral("Grams"));
+        type(QStringLiteral("5"));
+        QCOMPARE(caption(), QStringLiteral("Grams to"));
+        const QStringList silent = orrimax::testing::silentReadouts(window);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
     void tablesHideTheValueField() {
