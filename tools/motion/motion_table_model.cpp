@@ -11,13 +11,21 @@ void MotionTableModel::setTable(const MotionTable& table) {
 }
 
 int MotionTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(table_.rows);
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows) + (table_.cut ? 1 : 0);
 }
+
+int MotionTableModel::noteRow() const { return table_.cut ? static_cast<int>(table_.rows) : -1; }
 
 int MotionTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 4; }
 
 QVariant MotionTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    if (!index.isValid()) return {};
+    if (index.row() == noteRow()) {
+        if (role == Qt::DisplayRole) return index.column() == 0 ? qs(table_.cutNote()) : QString();
+        if (role == Qt::FontRole) return noteFont_;
+        return {};
+    }
+    if (role != Qt::DisplayRole) return {};
     const MotionRow row = table_.row(index.row());
     const std::string* cells[] = {&row.time, &row.position, &row.velocity, &row.acceleration};
     return qs(*cells[index.column()]);

@@ -1,7 +1,10 @@
 #pragma once
 // The data table's rows for a list view: made on demand from the table
 // (core/motion/motion_table.h), so a long table costs nothing until shown.
+// A cut table has one row more, after its last: the note saying where it
+// stops, in the note font.
 #include <QAbstractTableModel>
+#include <QFont>
 
 #include "core/motion/motion_table.h"
 
@@ -14,6 +17,9 @@ public:
 
     void setTable(const MotionTable& table);
     const MotionTable& table() const { return table_; }
+    // The row of the cut note, -1 for a whole table.
+    int noteRow() const;
+    void setNoteFont(const QFont& font) { noteFont_ = font; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,6 +28,7 @@ public:
 
 private:
     MotionTable table_;
+    QFont noteFont_;
 };
 
 // The four headings of both lists.

@@ -29,7 +29,9 @@ const QRect kTabPanel(226, 12, 1005, 421);
 constexpr int kTabBarHeight = 24;
 const QRect kGroupBox(25, 14, 177, 421);
 
-// One graph column of the "Graphs" page, in window coordinates.
+// One graph column of the "Graphs" page, in window coordinates. The three
+// columns share their title row and their read-out box's top, so the three
+// graphs read as one row.
 struct GraphColumn {
     Graph graph;
     const char* titleName;
@@ -59,8 +61,8 @@ const GraphColumn kColumns[] = {
     {Graph::Velocity, "StaticText2", "Velocity (m/s) vs. Time (s)", {582, 63, 299, 17}, "vgraph", 582,
      "RoundRectangle2", 352, "time2", {597, 363, 110, 23}, "velocitytext", "V = ", {752, 363, 110, 23},
      "StaticText9", {597, 395, 45, 20}, "Slider2", {654, 398, 155, 20}, "zoomtextb", {821, 390, 48, 20}},
-    {Graph::Acceleration, "StaticText3", "Acceleration (m/s\u00b2) vs. Time (s)", {910, 64, 300, 23}, "agraph", 910,
-     "RoundRectangle3", 354, "time3", {931, 363, 110, 23}, "accelerationtext", "A =", {1080, 363, 110, 23},
+    {Graph::Acceleration, "StaticText3", "Acceleration (m/s\u00b2) vs. Time (s)", {910, 63, 300, 17}, "agraph", 910,
+     "RoundRectangle3", 352, "time3", {931, 363, 110, 23}, "accelerationtext", "A =", {1080, 363, 110, 23},
      "StaticText10", {931, 395, 45, 20}, "Slider3", {983, 398, 155, 20}, "zoomtextc", {1150, 395, 48, 20}},
 };
 // clang-format on
@@ -261,6 +263,9 @@ void MotionWindow::buildTablePage(QWidget* page) {
     list->setModel(tableModel_);
     list->setItemDelegate(new StripedDelegate(list));
     setupTable(list);
+    QFont note = list->font();
+    note.setItalic(true);
+    tableModel_->setNoteFont(note);
     list->setAccessibleName(QStringLiteral("Motion table"));
 
     auto* chosenCaption = layout::label(page, QString(), QStringLiteral("Specific time point = "), QRect(), 13);
@@ -356,6 +361,10 @@ void MotionWindow::redraw() {
 void MotionWindow::rebuildTables() {
     const auto* step = controls_.get<QLineEdit>(QStringLiteral("timewidthfield"));
     tableModel_->setTable(buildTable(motion_, step->text().toStdString()));
+    // The note of a cut table reads across the row.
+    auto* list = controls_.get<QTableView>(QStringLiteral("motionlist"));
+    list->clearSpans();
+    if (const int r = tableModel_->noteRow(); r >= 0) list->setSpan(r, 0, 1, tableModel_->columnCount());
     showChosenRow(false);
 }
 

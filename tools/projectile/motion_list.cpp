@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QPainter>
 
@@ -27,9 +28,15 @@ int MotionListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant MotionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    if (role == Qt::DisplayRole) return qs(rows_[std::size_t(index.row())][std::size_t(index.column())]);
+    const TableCells& cells = rows_[std::size_t(index.row())];
+    if (role == Qt::DisplayRole) return qs(cells[std::size_t(index.column())]);
     if (role == Qt::ForegroundRole && red_) return kDragText;
+    if (role == Qt::FontRole && isNoteRow(cells)) return noteFont_;
     return {};
+}
+
+bool MotionListModel::isNote(int row) const {
+    return row >= 0 && row < int(rows_.size()) && isNoteRow(rows_[std::size_t(row)]);
 }
 
 QVariant MotionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -58,7 +65,16 @@ MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     }
 }
 
-void MotionListView::setRows(const std::vector<TableCells>& rows) { model_->setRows(rows); }
+void MotionListView::setRows(const std::vector<TableCells>& rows) {
+    QFont note = font();
+    note.setItalic(true);
+    model_->setNoteFont(note);
+    model_->setRows(rows);
+    // A note reads across the whole row.
+    clearSpans();
+    for (int r = 0; r < model_->rowCount(); ++r)
+        if (model_->isNote(r)) setSpan(r, 0, 1, model_->columnCount());
+}
 
 void MotionListView::shareWidth() {
     const int n = model_->columnCount();

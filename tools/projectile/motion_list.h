@@ -2,8 +2,10 @@
 // A list of the projectile tables: six columns under the common headings,
 // rows of number texts. The two motion tables shade their even rows (the
 // empty first row included) and rule each cell's right edge in
-// RGB(230, 230, 230); the drag lists write in RGB(220, 0, 0).
+// RGB(230, 230, 230); the drag lists write in RGB(220, 0, 0). A row with a
+// note (a table cut short) shows it across the row, in italics.
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QTableView>
 #include <vector>
 
@@ -17,6 +19,9 @@ class MotionListModel : public QAbstractTableModel {
 public:
     MotionListModel(bool red, QObject* parent = nullptr);
     void setRows(const std::vector<TableCells>& rows);
+    // The row holds a note (why the table ends short) in place of values.
+    bool isNote(int row) const;
+    void setNoteFont(const QFont& font) { noteFont_ = font; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +31,7 @@ public:
 private:
     std::vector<TableCells> rows_;
     bool red_;
+    QFont noteFont_;
 };
 
 class MotionListView : public QTableView {

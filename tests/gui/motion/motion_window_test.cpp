@@ -16,6 +16,7 @@
 #include "core/motion/motion_graph.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/motion/motion_table_model.h"
 #include "tools/motion/motion_window.h"
@@ -94,9 +95,20 @@ private slots:
         QCOMPARE(last, (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
         type("timewidthfield", QStringLiteral(".01"));
         QCOMPARE(window->tableModel().rowCount(), 1002);
+        QCOMPARE(window->tableModel().noteRow(), -1);
         type("timewidthfield", QStringLiteral("0.000001"));
-        QCOMPARE(static_cast<std::int64_t>(window->tableModel().rowCount()), kMaxTableRows);
         QVERIFY(table().cut);
+        // The rows shown, then one row that says the table is cut, across the list.
+        QCOMPARE(static_cast<std::int64_t>(window->tableModel().rowCount()), kMaxTableRows + 1);
+        const int note = window->tableModel().noteRow();
+        QCOMPARE(static_cast<std::int64_t>(note), kMaxTableRows);
+        QCOMPARE(m->index(note, 0).data().toString(),
+                 QStringLiteral("Cut after 100,001 rows: the table stops at 0.1 s of 10 s"));
+        QCOMPARE(find<QTableView>("motionlist")->columnSpan(note, 0), 4);
+        QCOMPARE(m->index(note - 1, 3).data().toString(), QStringLiteral("-4.00"));  // the last row shown is a row
+        type("timewidthfield", QStringLiteral("0.25"));
+        QCOMPARE(window->tableModel().rowCount(), 41);
+        QCOMPARE(find<QTableView>("motionlist")->columnSpan(40, 0), 1);
         type("customtime", QStringLiteral("2.5"));
         QCOMPARE(chosenCell(0), QStringLiteral("2.50"));
         QCOMPARE(chosenCell(1), QStringLiteral("62.50"));
@@ -171,6 +183,38 @@ private slots:
         find<QSlider>("Slider1")->setValue(33);
         QCOMPARE(label("zoomtexta"), QStringLiteral(" = 330%"));
         QCOMPARE(window->settings().zoom[2], 1.0f);
+    }
+
+    // A duration far below a second: the graphs redraw with no direction
+    // marker, the interval being far wider than the picture.
+    void tinyDurationDrawsNoMarker() {
+        type("timefield", QStringLiteral("1e-20"));
+        QTest::keyClick(find<QLineEdit>("timefield"), Qt::Key_Return);
+        QCOMPARE(window->motion().duration, 1e-20);
+        const draw::Picture* p = window->picture(Graph::Position);
+        QVERIFY(p);
+        for (const draw::Item& d : p->items()) QVERIFY(d.op != draw::Op::FillOval);
+    }
+
+    // The three graph columns read as one row: titles on one line, read-out
+    // boxes at one height.
+    void graphColumnsLineUp() {
+        const QRect first = find<QLabel>("StaticText1")->geometry();
+        for (const char* title : {"StaticText2", "StaticText3"}) {
+            QCOMPARE(find<QLabel>(title)->geometry().top(), first.top());
+            QCOMPARE(find<QLabel>(title)->geometry().height(), first.height());
+        }
+        const int boxTop = window->control(QStringLiteral("RoundRectangle1"))->geometry().top();
+        for (const char* box : {"RoundRectangle2", "RoundRectangle3"})
+            QCOMPARE(window->control(QString::fromLatin1(box))->geometry().top(), boxTop);
+    }
+
+    // Every read-out is heard as it reads on screen.
+    void readoutsReadTheirText() {
+        pointAt("vgraph", 200);
+        QCOMPARE(label("velocitytext"), QStringLiteral("v = 3.33 m/s"));
+        const QStringList silent = orrimax::testing::silentReadouts(window);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
     void closeWindowHidesAndKeepsEverything() {

@@ -25,6 +25,7 @@
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 
 using namespace orrimax;
@@ -224,6 +225,36 @@ private slots:
                  QStringList{QStringLiteral("Projectile drag has been enabled for this feature to work correctly.")});
         QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
         QCOMPARE(find<MotionListView>("ListBox3")->rows()->rowCount(), 49);
+    }
+
+    // All three sliders at their right ends: a 52 s flight that the ideal
+    // table's 1000 rows at 0.05 s cannot reach; its last row says so.
+    void cutTableSaysSo() {
+        for (const char* name : {"Slider1", "Slider2", "Slider3"}) {
+            auto* slider = find<QSlider>(name);
+            slider->setValue(slider->maximum());
+        }
+        chooseSegment(1);
+        auto* ideal = find<MotionListView>("ListBox1");
+        QTRY_VERIFY(ideal->isVisible());
+        const int rows = ideal->rows()->rowCount();
+        QCOMPARE(rows, 1002);  // an empty row, 1000 data rows and the note
+        QCOMPARE(ideal->rowTexts(rows - 2).first(), QStringLiteral("50.0"));
+        const QString note = ideal->rowTexts(rows - 1).first();
+        QCOMPARE(note, QStringLiteral("Cut after 1000 rows: the table stops at 50.0 s of the 52.002 s flight"));
+        // The note reads across the row, whole.
+        QCOMPARE(ideal->columnSpan(rows - 1, 0), 6);
+        QVERIFY(ideal->fontMetrics().horizontalAdvance(note) < ideal->viewport()->width());
+        QVERIFY(!ideal->rows()->isNote(rows - 2));
+    }
+
+    // Every read-out is heard as it reads on screen, drag figures included.
+    void readoutsReadTheirText() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        find<QCheckBox>("Dragcheckbox")->click();
+        QCOMPARE(text("timedrag"), "T = 2.353 s" + kCr);
+        const QStringList silent = orrimax::testing::silentReadouts(window);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
     void helpSlidesPageThrough() {
