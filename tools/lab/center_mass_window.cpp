@@ -48,7 +48,8 @@ CenterMassWindow::CenterMassWindow(QWidget* parent) : ToolWindow(QStringLiteral(
     formula->setPicture(QStringLiteral("CenterMassFormula"));
     formula->setAccessibleName(QStringLiteral("x = sum of m times x over sum of m"));
     result_ = layout::label(c, QStringLiteral("FinalCalc"), qs(model_.resultText()), {299, 327, 193, 25}, 24);
-    result_->setAccessibleName(QStringLiteral("Center of mass"));
+    // A screen reader reads the result itself ("= 3.00 m"); what it is goes in the description.
+    result_->setAccessibleDescription(QStringLiteral("Center of mass"));
 
     connect(list_, &LabList::cellEdited, this, &CenterMassWindow::rowEdited);
     bindLabMenus(*this);

@@ -2,6 +2,7 @@
 // and moved through with Return and the arrows, a smaller count that counts
 // only its own rows, the centre of mass typed with fractions, and the
 // sixteen Features items and Close Window they answer themselves.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
@@ -15,6 +16,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/lab/center_mass_window.h"
 #include "tools/lab/lab_list.h"
@@ -129,6 +131,26 @@ private slots:
         QCOMPARE(l->cellText(2, 1), QStringLiteral("3"));
     }
 
+    // Decimal values typed into the eight rows of a new sheet give decimal
+    // results, without the binary tail of their single-precision values.
+    void zizIzizDecimalsShowNoBinaryTail() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        LabList* l = list(w);
+        click(l, 0, 1);
+        for (const char* v : {"0.1", "0.2", "0.3"}) {
+            const int row = l->editedRow();
+            type(l, QString::fromLatin1(v));
+            key(l, Qt::Key_Return);
+            QTRY_COMPARE(l->editedRow(), row + 1);
+        }
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("actualField")), QStringLiteral("0.2"));
+        QCOMPARE(l->cellText(0, 2), QStringLiteral("0.025"));
+        QCOMPARE(l->cellText(2, 2), QStringLiteral("0.225"));
+        QCOMPARE(l->cellText(2, 3), QStringLiteral("50"));
+        QCOMPARE(results(w, 0), QStringLiteral("0.075"));
+    }
+
     void zizIzizSmallerCountCountsOnlyItsRows() {
         QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
         QVERIFY(w);
@@ -202,6 +224,13 @@ private slots:
         QTRY_COMPARE(l->editedColumn(), 1);
         type(l, QStringLiteral("3"));
         QCOMPARE(result->text(), QStringLiteral("= 3.00 m"));
+        // The result is heard as shown, and what it is as its description.
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(result);
+        QVERIFY(heard);
+        QCOMPARE(heard->text(QAccessible::Name), QStringLiteral("= 3.00 m"));
+        QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("Center of mass"));
+        const QStringList silent = orrimax::testing::silentReadouts(w);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
 
         // A position keeps its fraction, and a negative centre its sign.
         click(l, 1, 1);
