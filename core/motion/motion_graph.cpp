@@ -31,17 +31,16 @@ void drawFrame(draw::Picture& pic, const GraphRow& row) {
     pic.text(std::string(row.title), 15, row.titleY, 9, kFrameColour, kQuarterTurn, true);
 }
 
-// The time axis's caption, set over the curve on a plate of the background
-// colour: a curve that passes under the caption (the default velocity line
-// does) would otherwise run through its letters. The plate stays clear of
-// the axis above it and of the frame at the right.
+// The time axis's caption, set over the curves with a one-pixel halo of the
+// background colour: a curve that passes under the caption (the default
+// velocity line does) shows on both sides of it without running through its
+// letters.
 void drawTimeCaption(draw::Picture& pic) {
-    const double W = pic.width(), H = pic.height();
-    const Rgb keep = pic.color();
-    pic.setColor(kCaptionPlate);
-    pic.fillRect(kTimeCaptionPlate.x(W), kTimeCaptionPlate.y(H), kTimeCaptionPlate.w, kTimeCaptionPlate.h);
-    pic.setColor(keep);
-    pic.text("Time (s) >", W - 48, H / 2 + 12, 9, kFrameColour);
+    const double x = pic.width() - 48, y = pic.height() / 2 + 12;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) pic.text(kTimeCaption, x + dx, y + dy, 9, kCaptionHalo);
+    pic.text(kTimeCaption, x, y, 9, kFrameColour);
 }
 
 // The curve walk of position and velocity: one segment per pixel column from

@@ -10,8 +10,9 @@
 //
 // Order on each picture: white, grid lines, frame, axes, axis title, curve
 // (with direction markers on the position curve), the time label "Time (s) >"
-// on a white plate, tracer lines, tracer circle. The texts are 9 px, in the
-// frame colour; the time label's baseline starts at (W − 48, H/2 + 12).
+// with a one-pixel white halo, tracer lines, tracer circle. The texts are
+// 9 px, in the frame colour; the time label's baseline starts at
+// (W − 48, H/2 + 12).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -43,17 +44,8 @@ inline constexpr Rgb kAccelerationColour{72, 94, 212};
 inline constexpr Rgb kForwardMarker{16, 120, 0};
 inline constexpr Rgb kBackwardMarker{255, 0, 0};
 inline constexpr Rgb kTracerColour{255, 147, 0};
-inline constexpr Rgb kCaptionPlate{255, 255, 255};
-
-// The plate under the time label, in pixels: from 50 left of the right edge
-// to 2 short of it, from 3 to 15 below the time axis (the 9 px caption with
-// its descenders, clear of the 3 px axis line and of the frame).
-struct CaptionPlate {
-    double left, top, w, h;  // left from the right edge, top from the axis row
-    double x(double W) const { return W - left; }
-    double y(double H) const { return H / 2 + top; }
-};
-inline constexpr CaptionPlate kTimeCaptionPlate{50, 3, 48, 12};
+inline constexpr Rgb kCaptionHalo{255, 255, 255};
+inline constexpr const char* kTimeCaption = "Time (s) >";
 
 // One graph's make-up: title, where the title stands, pixels per unit at zoom 1.
 struct GraphRow {

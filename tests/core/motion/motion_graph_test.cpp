@@ -149,24 +149,18 @@ TEST(MotionGraph, DefaultPictures) {
     ASSERT_EQ(vc.size(), 1u);
     EXPECT_DOUBLE_EQ(vc[0].from.y + 6, 95);
     // Titles, turned a quarter anticlockwise, after the frame.
-    ASSERT_EQ(pics[2].texts().size(), 2u);
+    ASSERT_EQ(pics[2].texts().size(), 10u);  // the title, then the time label over its halo of eight
     EXPECT_EQ(pics[2].texts()[0].text, "Acceleration (m/s\u00b2) >");
     EXPECT_LT(pics[2].texts()[0].rotation, 0);
 }
 
-// The time label reads clear of every curve: it is set after the curves, on a
-// plate of the background that holds the whole caption and leaves the axis
-// and the frame as they are. The default velocity line runs under it.
+// The time label reads clear of every curve: it is set after the curves,
+// over a one-pixel halo of the background (the same text in white at the
+// eight neighbouring offsets), so a curve running under it shows on both
+// sides without crossing its letters. The default velocity line runs there.
 TEST(MotionGraph, TimeCaptionStandsOverTheCurves) {
     const auto pics = buildGraphs(initialMotion(), GraphSettings{});
     for (const draw::Picture& g : pics) {
-        const draw::Text* caption = nullptr;
-        for (const draw::Text& t : g.texts())
-            if (t.text == "Time (s) >") caption = &t;
-        ASSERT_TRUE(caption);
-        EXPECT_DOUBLE_EQ(caption->at.x, 252);
-        EXPECT_DOUBLE_EQ(caption->at.y, 137);
-        // Every curve segment and marker is drawn before the caption.
         std::size_t lastCurve = 0;
         for (std::size_t i = 0; i < g.items().size(); ++i) {
             const draw::Item& d = g.items()[i];
@@ -174,26 +168,37 @@ TEST(MotionGraph, TimeCaptionStandsOverTheCurves) {
                 d.color == kForwardMarker || d.color == kBackwardMarker)
                 lastCurve = i + 1;
         }
-        ASSERT_GE(caption->after, lastCurve);
-        // The item right before the caption is its plate: white, around the
-        // 9 px text (about 46 px long, 7 px above the baseline, 2 below),
-        // below the axis line and inside the frame.
-        ASSERT_GT(caption->after, 0u);
-        const draw::Item& plate = g.items()[caption->after - 1];
-        EXPECT_EQ(plate.op, draw::Op::FillRect);
-        EXPECT_EQ(plate.color, (Rgb{255, 255, 255}));
-        EXPECT_LE(plate.from.x, caption->at.x - 1);
-        EXPECT_GE(plate.from.x + plate.size.w, caption->at.x + 46);
-        EXPECT_LE(plate.from.x + plate.size.w, 299);
-        EXPECT_LE(plate.from.y, caption->at.y - 8);
-        EXPECT_GE(plate.from.y + plate.size.h, caption->at.y + 2);
-        EXPECT_GE(plate.from.y, 125 + 1.5);
+        const draw::Text* caption = nullptr;
+        std::vector<draw::Point> halo;
+        for (const draw::Text& t : g.texts()) {
+            if (t.text != "Time (s) >") continue;
+            EXPECT_GE(t.after, lastCurve);  // over every curve segment and marker
+            if (t.colour == kFrameColour) {
+                EXPECT_EQ(caption, nullptr);
+                caption = &t;
+            } else {
+                EXPECT_EQ(t.colour, (Rgb{255, 255, 255}));
+                EXPECT_EQ(caption, nullptr);  // the halo lies under the caption
+                halo.push_back(t.at);
+            }
+        }
+        ASSERT_TRUE(caption);
+        EXPECT_DOUBLE_EQ(caption->at.x, 252);
+        EXPECT_DOUBLE_EQ(caption->at.y, 137);
+        ASSERT_EQ(halo.size(), 8u);
+        for (const draw::Point& p : halo) {
+            EXPECT_LE(std::fabs(p.x - 252), 1);
+            EXPECT_LE(std::fabs(p.y - 137), 1);
+            EXPECT_FALSE(p.x == 252 && p.y == 137);
+        }
     }
-    // The velocity line passes through the caption's box before the plate covers it.
+    // The velocity line passes through the caption's box, and still reaches the right edge.
+    const auto vel = items(pics[1], draw::Op::Line, kVelocityColour);
     bool crosses = false;
-    for (const draw::Item& d : items(pics[1], draw::Op::Line, kVelocityColour))
+    for (const draw::Item& d : vel)
         crosses = crosses || (d.from.x >= 252 && d.from.x <= 298 && d.from.y >= 129 && d.from.y <= 139);
     EXPECT_TRUE(crosses);
+    EXPECT_DOUBLE_EQ(vel.back().to.x, 300);
 }
 
 TEST(MotionGraph, OptionsAndFlatMotions) {
