@@ -1,5 +1,6 @@
 // The circuit simulator opened offscreen: first opening, cell clicks, value
 // entry, the circuit-type switch, the Select menu and Close Window.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEnterEvent>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "app/window_table.h"
+#include "tests/gui/readout_access.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_window.h"
 #include "platform/picture_canvas.h"
@@ -159,6 +161,24 @@ private slots:
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(window->editor().grid().resistance(tall(1)), 6.0f);
+    }
+
+    // After a worked input a screen reader reads each result as shown.
+    void resultLabelsReadOutTheirText() {
+        QTest::mouseClick(cell(window, "canvasTall", 3), Qt::LeftButton);
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        field->selectAll();
+        QTest::keyClicks(field, "12");
+        for (const char* name : {"currentText", "voltageText", "powerText", "current1", "current2", "current3", "eq1",
+                                 "eq2", "eq3", "WarningLabel"}) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(l && !l->text().isEmpty(), name);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), l->text());
+        }
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 12.00 W"));
+        QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
 
     void seriesTypeHidesTheOuterMeshes() {

@@ -1,6 +1,7 @@
 // The vector addition window opened offscreen: pointer read-outs, vectors
 // drawn by mouse head to tail, the overall vector, the 128 limit, typed
 // positions, Delete on an empty board, the reset and the display options.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/addition_window.h"
 #include "core/draw/picture.h"
@@ -94,6 +96,11 @@ private slots:
 
     void pointerReadoutFollowsTheMouse() {
         moveTo(QPoint(385, 196));
+        for (const char* name : {"xtext", "ytext", "magnitudetext", "vectorangle"}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control<QLabel>(name));
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), label(name));
+        }
         QCOMPARE(label("xtext"), QStringLiteral("\u2206X = 2.00"));
         QCOMPARE(label("ytext"), QStringLiteral("\u2206Y = 2.00"));
         QCOMPARE(label("magnitudetext"), QStringLiteral("Magnitude = 2.83"));
@@ -210,6 +217,7 @@ private slots:
         typeCell(1, 2, "-1");
         QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "2.00", "3.00", "3.61", "56.31\u00BA"}));
         QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
         // The red overall vector runs from the centre to (2, 3) units.
         const QPointF centre(335, 246.5), end = centre + QPointF(50, -75);
         bool drawn = false;

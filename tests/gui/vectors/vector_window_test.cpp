@@ -18,6 +18,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"
@@ -331,6 +332,7 @@ private slots:
                 QVERIFY(a);
                 QCOMPARE(a->text(QAccessible::Name), l->text());
             }
+            QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
         }
     }
 

@@ -17,6 +17,7 @@
 #include "core/numbers/number_text.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/waves/superposition_window.h"
 
@@ -206,6 +207,7 @@ private slots:
             QCOMPARE(labels.size(), std::size_t{9});
             for (std::size_t i = 0; i < 9; ++i) QCOMPARE(labels[i].text, std::string(c.labels[i]));
         }
+        QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
 
     // The axis is one crisp two-pixel line: rows 162 and 163 in its colour,
