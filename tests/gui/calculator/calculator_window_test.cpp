@@ -294,6 +294,8 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("15"));
         QCOMPARE(qobject_cast<QLineEdit*>(bin->control(QStringLiteral("valuefield")))->text(), QStringLiteral("15"));
         QCOMPARE(qobject_cast<QLabel*>(bin->control(QStringLiteral("StaticText41")))->text(), QStringLiteral("Row # 2 ="));
+        const QStringList silent = orrimax::testing::silentReadouts(bin);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
         // Clear List empties the window's list; the run keeps the values.
         QTest::mouseClick(qobject_cast<QPushButton*>(bin->control(QStringLiteral("BevelButton1"))), Qt::LeftButton);
         QCOMPARE(list->rowCount(), 2);

@@ -149,6 +149,8 @@ private slots:
         QCOMPARE(l->cellText(2, 2), QStringLiteral("0.225"));
         QCOMPARE(l->cellText(2, 3), QStringLiteral("50"));
         QCOMPARE(results(w, 0), QStringLiteral("0.075"));
+        const QStringList silent = orrimax::testing::silentReadouts(w);
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
     void zizIzizSmallerCountCountsOnlyItsRows() {
