@@ -39,7 +39,10 @@ StepPoints stepPoints(float time, float span, float tempA, float tempB, float t0
                       float entropyB) {
     StepPoints out;
     const double x = double(time) / double(span) * kPictureSize;
-    auto add = [&](Picture picture, double y, Rgb colour) { out.points[std::size_t(out.count++)] = {picture, x, y, colour}; };
+    // A place that is no number (an entropy beyond the single-precision range) has no point.
+    auto add = [&](Picture picture, double y, Rgb colour) {
+        if (std::isfinite(x) && std::isfinite(y)) out.points[std::size_t(out.count++)] = {picture, x, y, colour};
+    };
     const double full = kPictureSize;
     if (t0A > t0B) {
         const double range = double(float(t0A - t0B));

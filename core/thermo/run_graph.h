@@ -58,7 +58,8 @@ struct GraphPoint {
 
 // The points of one step, in drawing order: the two temperature points
 // (hotter body first; none when the initial temperatures are equal, which
-// leaves no scale), then the entropy points of A and of B.
+// leaves no scale), then the entropy points of A and of B. A point whose
+// place is not a finite number is left out.
 struct StepPoints {
     std::array<GraphPoint, 4> points{};
     int count = 0;

@@ -142,6 +142,25 @@ TEST(DampedMotionProperty, SatisfiesTheEquationOfMotion) {
     }
 }
 
+// Damping or a frequency whose square overflows still starts at A·cos δ and
+// gives numbers: no rate is squared on the way.
+TEST(DampedMotion, HugeRatesStillStartAtTheAmplitude) {
+    struct Case { const char* name; DampedMotion motion; };
+    const Case cases[] = {
+        {"damping 1e300", {1, 2e300, 10, 0.5, 1}},
+        {"frequency 1e200", {1, 1, 10, 0.5, 1e200}},
+        {"both beyond 1e154", {1, 4e154, 10, -1, 3e154}},
+        {"critical at 1e200", {1, 2e200, 10, 0, 1e200}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.motion.position(0), 10 * std::cos(c.motion.delta), 1e-9) << c.name;
+        for (double t : {1e-3, 1.0}) {
+            EXPECT_FALSE(std::isnan(c.motion.position(t))) << c.name << " at " << t;
+            EXPECT_FALSE(std::isnan(c.motion.velocity(t))) << c.name << " at " << t;
+        }
+    }
+}
+
 TEST(DampedMotion, FromFieldsAnEmptyMassIsOneKilogram) {
     OscillatorFields fields;
     fields.open();

@@ -1,6 +1,8 @@
 // The graph pictures' grid, temperature labels and step points.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,4 +76,20 @@ TEST(Points, EqualStartsDrawOnlyEntropy) {
     const StepPoints p = stepPoints(1, 750, 300, 300, 300, 300, 0, 0);
     ASSERT_EQ(p.count, 2);
     EXPECT_EQ(p.points[0].picture, Picture::Entropy);
+}
+
+// A place beyond the numbers (an entropy beyond the single-precision range,
+// from masses of some 1e38 g) has no point: it is left out, not drawn at an
+// infinite place.
+TEST(Points, PlacesThatAreNoNumbersAreLeftOut) {
+    const float huge = std::numeric_limits<float>::infinity();
+    const StepPoints p = stepPoints(1, 750, 325, 50, 400, 50, huge, -huge);
+    ASSERT_EQ(p.count, 2);
+    for (int i = 0; i < p.count; ++i) {
+        EXPECT_EQ(p.points[std::size_t(i)].picture, Picture::Temperature);
+        EXPECT_TRUE(std::isfinite(p.points[std::size_t(i)].y));
+    }
+    const StepPoints none = stepPoints(1, 750, 325, 50, 400, 50, std::nanf(""), 0);
+    ASSERT_EQ(none.count, 3);
+    EXPECT_EQ(none.points[2].y, 208);
 }
