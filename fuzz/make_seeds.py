@@ -405,6 +405,102 @@ SEEDS.update({
     },
 })
 
+# Seeds of the thermodynamics, oscillations and force-diagram targets: a count
+# of events, then each event's choice byte and its bytes. A typed text is a
+# choice byte and its payload: a notable value (0, index), a raw text
+# (2, length, bytes) or nothing (3).
+def typed_notable(index):
+    return bytes([0, index])
+
+
+def typed_raw(s):
+    return bytes([2]) + text(24, s)
+
+
+TYPED_EMPTY = bytes([3])
+
+
+def thermo_case(*events):
+    """Events as (body, choice, payload): edit a field (0, field, typed), medium (3, row + 2),
+    Debye (4, on), settings (5, which, ...), slider (6, value + 20), span (7, typed),
+    contact (8, typed), Start (9), steps (10, count - 1), Stop (11)."""
+    return bytes([len(events)]) + b"".join(bytes([body, choice]) + payload for body, choice, payload in events)
+
+
+def thermo_edit(body, field, value):
+    return (body, 0, bytes([field]) + value)
+
+
+THERMO_START = (0, 9, b"")
+THERMO_STEPS = (0, 10, bytes([255]))
+
+
+def oscillations_case(*events):
+    """The window opened, then events: edit (0, field, typed, keystrokes), choose (4, 2, row + 1),
+    span (5, 2, row + 1), zoom (6, typed), Analyze (7), curve (8, curve, on), pointer (9, 1, 3, four-byte column)."""
+    return bytes([1, len(events)]) + b"".join(events)
+
+
+def oscillations_edit(field, value):
+    return bytes([0, field]) + value + bytes([1])
+
+
+OSC_ANALYZE = bytes([7])
+
+
+def oscillations_pointer(column):
+    return bytes([9, 1, 3]) + struct.pack(">i", column)
+
+
+def forces_case(values, friction, situation, *events):
+    """Seven values for the solver alone ((1, notable index) or (0, eight bytes)), the friction
+    switch, a situation number, then model events: caption (0, index), row (1, 2, row + 1, typed),
+    friction (3, on), focus (4, 2, row + 1), sweep (5, typed start, typed end, 0, position + 20)."""
+    body = b"".join(bytes([1, v]) if isinstance(v, int) else bytes([0]) + struct.pack(">d", v) for v in values)
+    return body + bytes([friction, 0, situation + 20, len(events)]) + b"".join(events)
+
+
+def forces_row(row, value):
+    return bytes([1, 2, row + 1]) + value
+
+
+SEEDS.update({
+    "thermo": {
+        "default_run": thermo_case(THERMO_START, THERMO_STEPS, THERMO_STEPS, THERMO_STEPS),
+        "hundred_grams_each": thermo_case((0, 5, bytes([0])), thermo_edit(0, 1, typed_raw("100")),
+                                          thermo_edit(1, 1, typed_raw("100")), thermo_edit(0, 0, typed_raw("350")),
+                                          thermo_edit(1, 0, typed_raw("300")), THERMO_START, THERMO_STEPS, THERMO_STEPS),
+        "span_emptied_mid_run": thermo_case(THERMO_START, THERMO_STEPS, (0, 7, TYPED_EMPTY), THERMO_STEPS,
+                                            (0, 7, typed_raw("750")), THERMO_STEPS),
+        "huge_mass": thermo_case(thermo_edit(0, 1, typed_notable(10)), THERMO_START, THERMO_STEPS),
+        "cold_lead_debye": thermo_case((0, 3, bytes([5])), (0, 4, bytes([1])), thermo_edit(0, 0, typed_raw("10")),
+                                       THERMO_START, THERMO_STEPS, THERMO_STEPS),
+        "tiny_span_and_area": thermo_case((0, 7, typed_notable(8)), (0, 8, typed_notable(8)), (0, 6, bytes([70])),
+                                          THERMO_START, THERMO_STEPS),
+    },
+    "oscillations": {
+        "k_100_then_m_1": oscillations_case(oscillations_edit(0, typed_notable(7)), oscillations_edit(1, typed_notable(2)),
+                                            OSC_ANALYZE, oscillations_pointer(100)),
+        "pendulum_length": oscillations_case(bytes([4, 2, 2]), oscillations_edit(1, typed_notable(8)), OSC_ANALYZE),
+        "quarter_period_huge_zoom": oscillations_case(oscillations_edit(2, typed_raw("0.25")),
+                                                      bytes([6]) + typed_raw("1e308"), OSC_ANALYZE),
+        "overdamped": oscillations_case(oscillations_edit(0, typed_notable(5)), oscillations_edit(1, typed_notable(2)),
+                                        oscillations_edit(7, typed_notable(5)), bytes([5, 2, 4]), oscillations_pointer(250)),
+        "mass_zero": oscillations_case(oscillations_edit(1, typed_notable(0)), oscillations_pointer(100), OSC_ANALYZE),
+    },
+    "forces": {
+        # H: m₁ 8.97, θ₁ 2.7, m₂ 1.34, θ₂ 25, g 9.8, µk 0.2, µs 0.55, held by friction.
+        "h_held_by_friction": forces_case([22, 23, 24, 25, 5, 13, 15], 1, 8, bytes([0, 7]),
+                                          forces_row(0, typed_raw("8.97")), forces_row(1, typed_raw("2.7"))),
+        "d_slides_down": forces_case([6, 7, 20.0, 0, 5, 13, 14], 1, 4, bytes([0, 3]), forces_row(2, typed_raw("20"))),
+        "sweep_over_the_float_range": forces_case([0, 0, 0, 0, 0, 0, 0], 0, 12, bytes([0, 11]), bytes([4, 2, 2]),
+                                                  bytes([5]) + typed_notable(19) + typed_notable(18) + bytes([0, 70])),
+        "every_caption": forces_case([2, 2, 2, 2, 5, 13, 14], 1, 1,
+                                     *[bytes([0, i]) for i in range(17)]),
+    },
+})
+
+
 def main():
     for target, seeds in SEEDS.items():
         folder = os.path.join(HERE, "corpus", target)
