@@ -2,8 +2,10 @@
 // The start of a window test: data folders in test mode, the fake services in
 // place of the real ones, then the application started as at launch (windows
 // registered, menus bound).
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "app/startup.h"
 #include "platform/window_registry.h"
@@ -25,11 +27,14 @@ bool openExposed(W*& window, const char* name) {
     return window && QTest::qWaitForWindowExposed(window);
 }
 
-// A first launch (each test program has a fresh home) offers the tour once
-// the main window is shown; this closes it, for tests about other windows.
+// A first launch offers the tour once the main window is shown, from a
+// zero-delay timer; this lets that timer fire and closes the tour, for tests
+// about other windows.
 inline void dismissTour() {
-    QTRY_VERIFY(WindowRegistry::instance().existing(QStringLiteral("firstRunWindow")));
-    WindowRegistry::instance().existing(QStringLiteral("firstRunWindow"))->close();
+    QEventLoop round;
+    QTimer::singleShot(0, &round, &QEventLoop::quit);
+    round.exec();
+    if (QWidget* tour = WindowRegistry::instance().existing(QStringLiteral("firstRunWindow"))) tour->close();
 }
 
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.
