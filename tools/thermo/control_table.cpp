@@ -1,7 +1,5 @@
 #include "tools/thermo/control_table.h"
 
-#include <string>
-
 namespace orrimax::thermo {
 namespace {
 
@@ -22,25 +20,34 @@ struct FieldRow {
     int fieldShiftB;  // B's field and unit stand one point further left on two rows
     const char* labelNameA;
     const char* unitNameA;
+    const char* labelNameB;
+    const char* unitNameB;
 };
 
 // The unit labels name the quantity each field holds: heats per gram in navy,
-// specific heats per gram and kelvin in black.
+// specific heats per gram and kelvin in black. Each row ends with the names of
+// its caption and unit labels in body A's group, then in body B's.
 constexpr FieldRow kFieldRows[] = {
-    {Field::Temperature, "To:", 79, 427, 23, kRight, 11, "K", kPlain, 430, 427, 0, "StaticText2", "StaticText3"},
-    {Field::Mass, "m:", 79, 447, 23, kRight, 11, "g", kPlain, 450, 447, 0, "StaticText5", "StaticText6"},
-    {Field::CSolid, "C-Solid:", 45, 467, 57, kRight, 11, "Cal/gK", kPlain, 470, 468, 0, "StaticText24", "StaticText41"},
-    {Field::LatentMelt, "C-melt:", 45, 488, 57, kRight | kNavy, 11, "Cal/g", kNavy, 490, 488, 0, "StaticText55",
-     "StaticText58"},
-    {Field::CLiquid, "C-Liquid:", 45, 508, 57, kRight, 11, "Cal/gK", kPlain, 510, 509, 0, "StaticText47",
-     "StaticText69"},
-    {Field::LatentVapor, "C-solidfy:", 45, 529, 57, kRight | kNavy, 11, "Cal/g", kNavy, 531, 529, 0, "StaticText56",
-     "StaticText49"},
-    {Field::CVapor, "C-Vapor:", 45, 549, 57, kRight, 11, "Cal/gK", kPlain, 551, 550, 0, "StaticText51", "StaticText53"},
-    {Field::Resistance, "R:", 35, 570, 67, kRight, 11, "K-m/W", kPlain, 571, 570, 1, "StaticText25", "StaticText57"},
-    {Field::VaporTemp, "Vapor Temp:", 26, 590, 76, kRight, 11, "K", kPlain, 591, 591, 1, "StaticText67",
-     "StaticText77"},
-    {Field::MeltTemp, "Melt Temp:", 1, 610, 101, kRight, 11, "K", kPlain, 612, 612, 0, "StaticText66", "StaticText74"},
+    {Field::Temperature, "To:", 79, 427, 23, kRight, 11, "K", kPlain, 430, 427, 0,
+     "StaticText2", "StaticText3", "StaticText62", "StaticText73"},
+    {Field::Mass, "m:", 79, 447, 23, kRight, 11, "g", kPlain, 450, 447, 0,
+     "StaticText5", "StaticText6", "StaticText59", "StaticText65"},
+    {Field::CSolid, "C-Solid:", 45, 467, 57, kRight, 11, "Cal/gK", kPlain, 470, 468, 0,
+     "StaticText24", "StaticText41", "StaticText60", "StaticText42"},
+    {Field::LatentMelt, "C-melt:", 45, 488, 57, kRight | kNavy, 11, "Cal/g", kNavy, 490, 488, 0,
+     "StaticText55", "StaticText58", "StaticText63", "StaticText71"},
+    {Field::CLiquid, "C-Liquid:", 45, 508, 57, kRight, 11, "Cal/gK", kPlain, 510, 509, 0,
+     "StaticText47", "StaticText69", "StaticText48", "StaticText72"},
+    {Field::LatentVapor, "C-solidfy:", 45, 529, 57, kRight | kNavy, 11, "Cal/g", kNavy, 531, 529, 0,
+     "StaticText56", "StaticText49", "StaticText64", "StaticText50"},
+    {Field::CVapor, "C-Vapor:", 45, 549, 57, kRight, 11, "Cal/gK", kPlain, 551, 550, 0,
+     "StaticText51", "StaticText53", "StaticText52", "StaticText54"},
+    {Field::Resistance, "R:", 35, 570, 67, kRight, 11, "K-m/W", kPlain, 571, 570, 1,
+     "StaticText25", "StaticText57", "StaticText61", "StaticText70"},
+    {Field::VaporTemp, "Vapor Temp:", 26, 590, 76, kRight, 11, "K", kPlain, 591, 591, 1,
+     "StaticText67", "StaticText77", "StaticText78", "StaticText79"},
+    {Field::MeltTemp, "Melt Temp:", 1, 610, 101, kRight, 11, "K", kPlain, 612, 612, 0,
+     "StaticText66", "StaticText74", "StaticText75", "StaticText76"},
 };
 
 constexpr BodyControls kBodyA{"PopupMenu2", "varcheck1",
@@ -51,20 +58,6 @@ constexpr BodyControls kBodyB{"PopupMenu3", "varcheck2",
                                "solidspecificB", "capacitanceB3", "resistance2", "vapor2", "melt2"}};
 
 constexpr int kBodyBShift = 221;
-
-// Names of body B's labels, kept alive for the rows that point at them.
-const std::vector<std::string>& bodyBLabelNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (const FieldRow& r : kFieldRows) {
-            const std::string field = kBodyB.fields[std::size_t(r.field)];
-            n.push_back(field + "Label");
-            n.push_back(field + "Unit");
-        }
-        return n;
-    }();
-    return names;
-}
 
 void addBody(std::vector<ControlRow>& rows, BodyId body) {
     const bool a = body == BodyId::A;
@@ -84,8 +77,8 @@ void addBody(std::vector<ControlRow>& rows, BodyId body) {
         const int fieldX = a ? 108 : 329 - r.fieldShiftB;
         const int unitX = a ? 197 : 416 - r.fieldShiftB;
         const bool small = i < 2;  // "K" and "g"
-        const char* labelName = a ? r.labelNameA : bodyBLabelNames()[2 * i].c_str();
-        const char* unitName = a ? r.unitNameA : bodyBLabelNames()[2 * i + 1].c_str();
+        const char* labelName = a ? r.labelNameA : r.labelNameB;
+        const char* unitName = a ? r.unitNameA : r.unitNameB;
         rows.push_back({K::Label, labelName, H::Window, r.labelX + shift, labelTop, r.labelWidth, 18, r.label,
                         r.labelPoints, r.labelStyle});
         rows.push_back({K::TextField, c.fields[std::size_t(r.field)], H::Window, fieldX, top, 80, 18, "", 10, kPlain});
