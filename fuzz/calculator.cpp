@@ -20,6 +20,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::spellsLibraryNonFinite;
 namespace calc = orrimax::calculator;
 
 namespace {
@@ -47,15 +48,10 @@ std::string typed(FuzzInput& in) {
     }
 }
 
-bool spelled(const std::string& text) {
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos &&
-           text.find("Inf") == std::string::npos;
-}
-
 // A result text stands for the value it shows: reading it back and writing it
 // again gives the same text.
 void checkResult(const std::string& text) {
-    require(spelled(text), "a result spells its number");
+    require(!spellsLibraryNonFinite(text), "a result spells its number");
     if (text.empty()) return;
     const double v = calc::readOperand(text);
     require(orrimax::toText(v) == text || orrimax::toText(static_cast<float>(v)) == text,
@@ -96,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                                    in.pick(static_cast<int>(functions.size())))],
                                                                a.display);
                 checkResult(r.display);
-                require(spelled(r.expression), "a function's expression spells its operand");
+                require(!spellsLibraryNonFinite(r.expression), "a function's expression spells its operand");
                 a.expression = r.expression;
                 a.display = r.display;
                 break;
@@ -119,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     bin.activate();  // the next activation brings every kept number back
                 } else {
                     const calc::BinClick c = bin.click(in.pick(40) - 2);
-                    require(spelled(c.clipboard), "a clicked number spells itself");
+                    require(!spellsLibraryNonFinite(c.clipboard), "a clicked number spells itself");
                 }
                 break;
         }
@@ -127,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(a.decision == "0" || a.decision == "1", "the chaining flag is 0 or 1");
         require(a.armed == 0 || a.armed == 1, "Equals is armed or not");
         require(a.armed == 0 || a.decision == "1", "Equals is armed only while an operation is pending");
-        require(spelled(a.display) && spelled(a.expression) && spelled(a.prev), "the calculator's texts spell");
+        require(!spellsLibraryNonFinite(a.display) && !spellsLibraryNonFinite(a.expression) && !spellsLibraryNonFinite(a.prev), "the calculator's texts spell");
         if (a.pending() && !a.prev.empty() && a.prev != "NaN")
             require(!std::isnan(calc::readOperand(a.prev)), "a pending operand reads as a number");
 
@@ -137,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(bin.rows().size() == kept + 1, "one row per kept number and a last empty row");
         for (std::size_t r = 0; r < kept; ++r) {
             const std::string& shown = bin.rows()[r].value;
-            require(spelled(shown), "bin rows spell their numbers");
+            require(!spellsLibraryNonFinite(shown), "bin rows spell their numbers");
             require(shown == orrimax::toText(store[store.size() - 1 - r]), "the newest number stands in row 1");
         }
     }

@@ -10,7 +10,6 @@
 // acceleration, it has the sign of the other forces' pull.
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +20,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::contains;
 namespace fo = orrimax::forces;
 
 namespace {
@@ -30,20 +30,7 @@ constexpr float kNotable[] = {0,     -0.0f, 1,      2,      3,      9.8f,    10,
                               1e20f, 1e-20f, 8.97f, 2.7f,   1.34f,  25,      100,    0.1f,  360,    1e6f};
 const char* const kCaptions[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "", "N", "a", "AB"};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.9g", v);
-    return buffer;
-}
-
-std::string typed(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
+std::string typed(FuzzInput& in) { return in.typedNumber<float>(kNotable, 9); }
 
 float anyFloat(FuzzInput& in) {
     if (in.byte() & 1) return kNotable[in.pick(static_cast<int>(std::size(kNotable)))];
@@ -58,9 +45,8 @@ int anyInt(FuzzInput& in) {
     }
 }
 
-bool has(const std::string_view s, const char* what) { return s.find(what) != std::string_view::npos; }
 
-bool spelled(std::string_view s) { return !has(s, "nan") && !has(s, "inf") && !has(s, "NaN") && !has(s, "INF"); }
+bool spelled(std::string_view s) { return !contains(s, "nan") && !contains(s, "inf") && !contains(s, "NaN") && !contains(s, "INF"); }
 
 void checkSolution(const fo::Solution& s) {
     require(spelled(s.mainText), "a result spells its numbers");

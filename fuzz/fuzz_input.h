@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,42 @@ public:
         return s;
     }
 
+    // What a user might leave in a value field: one of the `notable` values or
+    // any double, written with every digit it has; arbitrary bytes; or nothing.
+    template <class Real>
+    std::string typedNumber(std::span<const Real> notable, int digits = 17) {
+        switch (pick(4)) {
+            case 0: {
+                const auto at = static_cast<std::size_t>(pick(static_cast<int>(notable.size())));
+                return fullText(static_cast<double>(notable[at]), digits);
+            }
+            case 1: return fullText(real(), digits);
+            case 2: return text(24);
+            default: return "";
+        }
+    }
+
+    // One of the `notable` texts, arbitrary bytes, or a typed-looking number:
+    // a whole mantissa from -128 to 127 and a power of ten `lowestPower` +
+    // `step` * k for k below `powers`.
+    std::string fieldText(std::span<const char* const> notable, int lowestPower, int powers, int step = 1) {
+        switch (pick(3)) {
+            case 0: return notable[static_cast<std::size_t>(pick(static_cast<int>(notable.size())))];
+            case 1: return text(24);
+            default: {
+                const int mantissa = static_cast<int>(byte()) - 128;
+                return std::to_string(mantissa) + "e" + std::to_string(lowestPower + step * pick(powers));
+            }
+        }
+    }
+
+    // `v` with `digits` significant digits, as printf writes it ("%.17g").
+    static std::string fullText(double v, int digits = 17) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        return buffer;
+    }
+
     // Every byte not yet read.
     std::string_view rest() {
         const std::string_view s(reinterpret_cast<const char*>(data_) + pos_, size_ - pos_);
@@ -51,6 +88,15 @@ private:
     std::size_t size_;
     std::size_t pos_ = 0;
 };
+
+inline bool contains(std::string_view s, std::string_view what) { return s.find(what) != std::string_view::npos; }
+
+// A non-finite value spelled by the C library or a stream ("nan", "inf",
+// "Inf"), where the models promise their own words ("NaN", "INF") or a text
+// of their own.
+inline bool spellsLibraryNonFinite(std::string_view s) {
+    return contains(s, "nan") || contains(s, "inf") || contains(s, "Inf");
+}
 
 // Stops the run with a message when a property does not hold: the fuzzer
 // records the input as a crash.

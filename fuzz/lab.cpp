@@ -18,6 +18,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::spellsLibraryNonFinite;
 namespace lab = orrimax::lab;
 
 namespace {
@@ -36,11 +37,6 @@ std::string typed(FuzzInput& in) {
             return std::to_string(whole) + "." + std::to_string(fraction);
         }
     }
-}
-
-bool spelled(const std::string& text) {
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos &&
-           text.find("Inf") == std::string::npos;
 }
 
 }  // namespace
@@ -66,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(sheet.count() >= 1 && sheet.count() <= lab::ZizSheet::kMaxCount, "the count stays within the menu");
         for (int r = 0; r < sheet.count(); ++r) {
             require(sheet.rowLabel(r) == std::to_string(r + 1), "rows are numbered from 1");
-            require(spelled(sheet.differenceText(r)) && spelled(sheet.percentErrorText(r)), "row texts spell");
+            require(!spellsLibraryNonFinite(sheet.differenceText(r)) && !spellsLibraryNonFinite(sheet.percentErrorText(r)), "row texts spell");
         }
-        require(spelled(sheet.averageText()) && spelled(sheet.deviationText()) &&
-                    spelled(sheet.overallPercentErrorText()),
+        require(!spellsLibraryNonFinite(sheet.averageText()) && !spellsLibraryNonFinite(sheet.deviationText()) &&
+                    !spellsLibraryNonFinite(sheet.overallPercentErrorText()),
                 "result texts spell");
         const std::string& result = centre.resultText();
         require(result.starts_with("= ") && (result == "= " || result.ends_with(" m")), "the result reads = x m");
-        require(spelled(result), "the centre of mass spells its number");
+        require(!spellsLibraryNonFinite(result), "the centre of mass spells its number");
     }
 
     // The statistics on their own: one result per value, the average within

@@ -21,6 +21,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::contains;
 namespace opt = orrimax::optics;
 
 namespace {
@@ -52,11 +53,10 @@ std::string typed(FuzzInput& in) {
     return buffer;
 }
 
-bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
 void requireResult(const std::string& s) {
-    require(!has(s, "NaN") && !has(s, "INF"), "a result shows a number or its caption alone");
-    require(!has(s, "nan") && !has(s, "inf"), "no lowercase nan or inf");
+    require(!contains(s, "NaN") && !contains(s, "INF"), "a result shows a number or its caption alone");
+    require(!contains(s, "nan") && !contains(s, "inf"), "no lowercase nan or inf");
 }
 
 void requireFinite(const orrimax::draw::Picture& pic) {

@@ -7,7 +7,6 @@
 // "--"; no lowercase "nan" or "inf" anywhere.
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/orbits/orbits_model.h"
@@ -15,6 +14,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::contains;
 namespace orb = orrimax::orbits;
 
 namespace {
@@ -23,20 +23,7 @@ constexpr double kNotable[] = {0,     -0.0,   1,      2,       0.5,    0.9999,  
                                1e-162, 1e308, 1.7976931348623157e308, 5e-324, 1e-320, -1, 0.967,
                                1.5,   39.5294, 1e154, 1e-154, 4.9e-324, 3e-308};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
-
-std::string typed(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
+std::string typed(FuzzInput& in) { return in.typedNumber<double>(kNotable); }
 
 int anyInt(FuzzInput& in) {
     switch (in.pick(4)) {
@@ -47,10 +34,9 @@ int anyInt(FuzzInput& in) {
     }
 }
 
-bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
 void requireClean(const std::string& s, const char* what) {
-    require(!has(s, "nan") && !has(s, "inf"), what);
+    require(!contains(s, "nan") && !contains(s, "inf"), what);
 }
 
 // The texts last typed into the three fields: shown as typed, whatever they spell.
@@ -61,19 +47,19 @@ void check(const orb::OrbitsModel& m) {
     for (auto field : {&orb::OrbitFields::a, &orb::OrbitFields::b, &orb::OrbitFields::e}) {
         const std::string& s = f.*field;
         if (s == typedFields.*field) continue;
-        require(!has(s, "NaN") && !has(s, "INF"), "no field the model writes shows NaN or INF");
+        require(!contains(s, "NaN") && !contains(s, "INF"), "no field the model writes shows NaN or INF");
         requireClean(s, "no field the model writes spells nan or inf");
     }
     const orb::OrbitLines& l = m.lines();
     for (const std::string* s : {&l.period, &l.circumference, &l.scale, &l.speed, &l.perihelion, &l.aphelion,
                                  &l.focusDistance}) {
-        require(!has(*s, "NaN") && !has(*s, "INF"), "a result line shows a finite figure or its caption");
+        require(!contains(*s, "NaN") && !contains(*s, "INF"), "a result line shows a finite figure or its caption");
         requireClean(*s, "no result spells nan or inf");
     }
     require(m.widthSlider() >= 0 && m.widthSlider() <= 400, "the width slider stays in range");
     require(m.heightSlider() >= 0 && m.heightSlider() <= 400, "the height slider stays in range");
     for (const std::string* s : {&m.xReadout(), &m.yReadout()}) {
-        require(!has(*s, "NaN") && !has(*s, "INF"), "a read-out shows a number or --");
+        require(!contains(*s, "NaN") && !contains(*s, "INF"), "a read-out shows a number or --");
         requireClean(*s, "no read-out spells nan or inf");
     }
     for (const std::string* s : {&m.metresResult(), &m.auResult()}) requireClean(*s, "no converter spells nan or inf");

@@ -9,7 +9,6 @@
 // finite drawing items; the motion starts at A·cos δ whatever its damping.
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/oscillations/damped_motion.h"
@@ -18,6 +17,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::contains;
 namespace osc = orrimax::oscillations;
 
 namespace {
@@ -26,20 +26,7 @@ constexpr double kNotable[] = {0,     -0.0,  1,     2,      5,     10,    0.25, 
                                1e308, -1e308, 1e-308, 5e-324, 1e300, 1e-300, 6.283185307179586, -2, 45, 1e16,
                                0.5,   3.1416, 1e154, 1e-154, 2e8,   25,    0.0001, 1e-9, 7,     4};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
-
-std::string typed(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
+std::string typed(FuzzInput& in) { return in.typedNumber<double>(kNotable); }
 
 int anyInt(FuzzInput& in) {
     switch (in.pick(4)) {
@@ -50,10 +37,9 @@ int anyInt(FuzzInput& in) {
     }
 }
 
-bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
 bool spelled(const std::string& s) {
-    return !has(s, "nan") && !has(s, "inf") && !has(s, "NaN") && !has(s, "INF");
+    return !contains(s, "nan") && !contains(s, "inf") && !contains(s, "NaN") && !contains(s, "INF");
 }
 
 // The text each field was last given by the user: shown as typed.

@@ -6,7 +6,6 @@
 // for two real roots each root solving the equation as far as its shown
 // digits allow. The graph's: finite shapes only, a bounded count of them.
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -17,6 +16,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::spellsLibraryNonFinite;
 namespace quad = orrimax::quadratic;
 
 namespace {
@@ -25,34 +25,17 @@ constexpr double kNotable[] = {0,      -0.0,    1,     -1,    2,      -3,     5,
                                -12345, 1e200,   1e-200, 1e-50, 1e154, -1e154, 1e-320, 5e-324, 1.7976931348623157e308,
                                -1.7976931348623157e308, 3.4e38, 1e39, 0.1,  -0.1,  4,     1e-45};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
-
-std::string coefficient(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
+std::string coefficient(FuzzInput& in) { return in.typedNumber<double>(kNotable); }
 
 float anyFloat(FuzzInput& in) {
     if (in.pick(2) == 0) return static_cast<float>(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
     return static_cast<float>(in.real());
 }
 
-bool spellsNonFiniteInLowercase(const std::string& s) {
-    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
-}
-
 void checkSolution(const std::string& aText, const std::string& bText, const std::string& cText) {
     const quad::QuadraticSolution s = quad::solveQuadratic(aText, bText, cText);
     for (const std::string* t : {&s.root1, &s.root2, &s.bTerm, &s.squareTerm, &s.denominatorTerm})
-        require(!spellsNonFiniteInLowercase(*t), "no lowercase nan or inf");
+        require(!spellsLibraryNonFinite(*t), "no lowercase nan or inf");
     require(s.bTerm.find("NaN") == std::string::npos, "-b is a number");
     const double a = orrimax::parseNumber(aText), b = orrimax::parseNumber(bText), c = orrimax::parseNumber(cText);
     switch (s.status) {

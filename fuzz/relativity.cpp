@@ -7,7 +7,6 @@
 // "inf". Below light speed each pair's two speeds are opposite and no
 // speed reaches beyond c.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <variant>
 
@@ -18,6 +17,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::spellsLibraryNonFinite;
 namespace rel = orrimax::relativity;
 
 namespace {
@@ -27,25 +27,8 @@ constexpr double kNotable[] = {0,       -0.0,     0.5,      -0.5,     0.6,      
                                2,       -2,       1e-320,   5e-324,   1e300,     -1e300,  1.7976931348623157e308,
                                100,     1e-9,     3};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
-}
-
 // A field's text: a notable value, a random double, or raw bytes.
-std::string fieldText(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
-
-bool spellsNonFiniteInLowercase(const std::string& s) {
-    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
-}
+std::string fieldText(FuzzInput& in) { return in.typedNumber<double>(kNotable); }
 
 // "L: " alone, or "L: <number> m".
 void requireQuantity(const std::string& text, const char* prefix, const char* unit) {
@@ -79,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& groups = std::get<rel::GroupResults>(outcome);
         for (const rel::GroupTexts& g : groups) {
             for (const std::string* s : {&g.speed, &g.length, &g.mass, &g.time})
-                require(!spellsNonFiniteInLowercase(*s), "no lowercase nan or inf");
+                require(!spellsLibraryNonFinite(*s), "no lowercase nan or inf");
             require(g.speed.compare(0, 3, "v: ") == 0 && g.speed.size() > 5 &&
                         g.speed.compare(g.speed.size() - 2, 2, " c") == 0,
                     "the speed is framed by its prefix and unit");
@@ -99,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string typed = fieldText(in);
     for (const std::string& converted : {rel::metresPerSecondToC(typed), rel::cToMetresPerSecond(typed)})
-        require(!spellsNonFiniteInLowercase(converted) && !converted.empty(), "a converter writes a number");
+        require(!spellsLibraryNonFinite(converted) && !converted.empty(), "a converter writes a number");
     return 0;
 }

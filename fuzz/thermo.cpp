@@ -7,7 +7,6 @@
 // and the messages spell their numbers (never "nan" or "inf"), the frame's
 // labels hold numbers, and the graph points of a step lie at finite places.
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "core/thermo/materials.h"
@@ -16,6 +15,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::contains;
 namespace th = orrimax::thermo;
 
 namespace {
@@ -26,25 +26,11 @@ constexpr double kNotable[] = {0,     -0.0,   1,      2,     400,    50,      27
                                3.4e38, 1e39,  -1,     1e-20, 1e20,   0.15,    1e30,   5e-324, 1e308, 0.02,
                                272.6, 373.5, 274.15, 933.47, 1e-7,   100000,  -273.15, 4,     1e9,   0.5};
 
-std::string number(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.9g", v);
-    return buffer;
-}
+std::string typed(FuzzInput& in) { return in.typedNumber<double>(kNotable); }
 
-std::string typed(FuzzInput& in) {
-    switch (in.pick(4)) {
-        case 0: return number(kNotable[in.pick(static_cast<int>(std::size(kNotable)))]);
-        case 1: return number(in.real());
-        case 2: return in.text(24);
-        default: return "";
-    }
-}
-
-bool has(const std::string& s, const char* what) { return s.find(what) != std::string::npos; }
 
 void requireSpelled(const std::string& s, const char* what) {
-    require(!has(s, "nan") && !has(s, "inf") && !has(s, "NaN") && !has(s, "INF"), what);
+    require(!contains(s, "nan") && !contains(s, "inf") && !contains(s, "NaN") && !contains(s, "INF"), what);
 }
 
 void check(th::ThermoModel& m, std::size_t rowsBefore) {

@@ -14,6 +14,7 @@
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+using orrimax::fuzz::spellsLibraryNonFinite;
 namespace units = orrimax::units;
 
 namespace {
@@ -34,11 +35,6 @@ std::string typed(FuzzInput& in) {
             return std::to_string(mantissa) + "e" + std::to_string(exponent);
         }
     }
-}
-
-bool spelled(const std::string& text) {
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos &&
-           text.find("Inf") == std::string::npos;
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool temperature = unit.kindRows.data() == units::temperatureUnits().data();
         for (int r = 0; r < units::kWrittenRows; ++r) {
             const std::string& cell = list.cell(r, 1);
-            require(spelled(cell) && spelled(list.cell(r, 0)), "result texts spell their numbers");
+            require(!spellsLibraryNonFinite(cell) && !spellsLibraryNonFinite(list.cell(r, 0)), "result texts spell their numbers");
             if (cell.empty()) continue;
             require(cell != "NaN", "a finite value converts to a number or an infinity");
             const double shown = cell == "INF" ? INFINITY : cell == "-INF" ? -INFINITY : orrimax::parseNumber(cell);

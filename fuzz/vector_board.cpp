@@ -23,16 +23,7 @@ constexpr const char* kNotable[] = {"0",     "1",    "-1",    "2",     "25",    
                                     "1e38",  "-1e38", "3.4e38", "1e39", "1e-45", "1e-300", "1e308", "-1e308",
                                     "nan",   "inf",  "",      "abc",   "-0",    "1e-7",   "4e-320"};
 
-std::string text(FuzzInput& in) {
-    switch (in.pick(3)) {
-    case 0: return kNotable[in.pick(static_cast<int>(std::size(kNotable)))];
-    case 1: return in.text(24);
-    default: {
-        const int mantissa = static_cast<int>(in.byte()) - 128;
-        return std::to_string(mantissa) + "e" + std::to_string(in.pick(90) - 45);
-    }
-    }
-}
+std::string text(FuzzInput& in) { return in.fieldText(kNotable, -45, 90); }
 
 // A pointer coordinate: mostly on the 670 x 493 grid, now and then anywhere.
 int coordinate(FuzzInput& in, int size) {

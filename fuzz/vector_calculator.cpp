@@ -24,17 +24,7 @@ constexpr const char* kNotable[] = {"0",      "-0",     "10",     "30",      "90
                                     "nan",    "inf",    "-inf",   "",        "abc",    "725",      "-5",
                                     "0.004",  "0.2",    "1e-7",   "12.5e",   "  7",    "4e-320",   "2e38"};
 
-std::string text(FuzzInput& in) {
-    switch (in.pick(3)) {
-    case 0: return kNotable[in.pick(static_cast<int>(std::size(kNotable)))];
-    case 1: return in.text(24);
-    default: {
-        // A typed-looking number.
-        const int mantissa = static_cast<int>(in.byte()) - 128;
-        return std::to_string(mantissa) + "e" + std::to_string(in.pick(90) - 45);
-    }
-    }
-}
+std::string text(FuzzInput& in) { return in.fieldText(kNotable, -45, 90); }
 
 bool spellsNonNumber(const std::string& s) {
     return s.find("NaN") != std::string::npos || s.find("nan") != std::string::npos ||

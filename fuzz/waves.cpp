@@ -24,16 +24,7 @@ constexpr const char* kNotable[] = {"0",     "1",     "-1",    "0.7",   "0.5",  
                                     "1e308", "-1e308", "1e-308", "5e-324", "1e400", "nan",    "inf",   "",
                                     "abc",   "0.333", "1e10",  "9e18",  "2.1e7",  "8750000", "69400", "21474836.47"};
 
-std::string text(FuzzInput& in) {
-    switch (in.pick(3)) {
-    case 0: return kNotable[in.pick(static_cast<int>(std::size(kNotable)))];
-    case 1: return in.text(24);
-    default: {
-        const int mantissa = static_cast<int>(in.byte()) - 128;
-        return std::to_string(mantissa) + "e" + std::to_string(static_cast<int>(in.byte()) * 3 - 380);
-    }
-    }
-}
+std::string text(FuzzInput& in) { return in.fieldText(kNotable, -380, 256, 3); }
 
 int position(FuzzInput& in) {
     const int extremes[] = {INT32_MIN, INT32_MAX, -1, 0, 1, 100, 101, -100};
