@@ -28,8 +28,6 @@ namespace orrimax::formula {
 // Largest font size of the value rows' variable labels ("xi = ") and units;
 // each column takes one size, the largest at which all its texts fit.
 inline constexpr double kRowLabelPoints = 16;
-// How long after opening the launch version check starts.
-inline constexpr int kLaunchCheckDelayMs = 200;
 
 class FieldEdit;
 class FormulaToolbar;
@@ -50,9 +48,9 @@ public:
     int checkUpdates() const { return session_.checkUpdates(); }
     void setRoundingType(int roundingType);
     void setCalcMode(int calcMode);
-    // True from opening until the launch version check starts; false when
-    // this launch checks nothing.
-    bool launchCheckPending() const { return launchCheck_ && launchCheck_->isActive(); }
+    // True from opening until the launch version check starts, right after
+    // the window's first paint; false when this launch checks nothing.
+    bool launchCheckPending() const { return launchCheck_ != nullptr; }
 
     // Controls, for tests and for the windows that read them.
     QListWidget* topicList() const { return sectionList_; }
@@ -93,7 +91,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTimer* launchCheck_ = nullptr;  // single shot: the launch version check
+    QTimer* launchCheck_ = nullptr;  // single shot, started by the first paint: the launch version check
 
     struct RowControls {
         ShapeWidget* frame = nullptr;

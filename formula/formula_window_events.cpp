@@ -68,12 +68,17 @@ void FormulaWindow::open() {
             // has been shown, so that it opens in front of it.
             QTimer::singleShot(0, this, &FormulaWindow::offerTour);
         } else if (launch.settings.checkUpdates == 1) {
-            // Asked once the window has painted: the network stack's start-up
-            // would otherwise delay the first sight of the window.
+            // Asked once the window has painted (eventFilter): the network
+            // stack's start-up, TLS included, would otherwise delay the first
+            // sight of the window, however long that first paint takes.
             launchCheck_ = new QTimer(this);
             launchCheck_->setSingleShot(true);
-            connect(launchCheck_, &QTimer::timeout, this, [this] { UpdateCheck::start(UpdateCheckKind::Launch, this); });
-            launchCheck_->start(kLaunchCheckDelayMs);
+            launchCheck_->setInterval(0);
+            connect(launchCheck_, &QTimer::timeout, this, [this] {
+                launchCheck_->deleteLater();
+                launchCheck_ = nullptr;
+                UpdateCheck::start(UpdateCheckKind::Launch, this);
+            });
         }
     } else {
         // A window built again in the same run takes this run's settings.
@@ -216,6 +221,8 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
         focusAfter(outcome);
         return true;
     }
+    if (event->type() == QEvent::Paint && watched == content() && launchCheck_ && !launchCheck_->isActive())
+        launchCheck_->start();  // runs once this paint has reached the screen
     if (event->type() == QEvent::Resize && watched == content()) {
         // The layout holds until the window's size first changes.
         if (resizedOnce_) relayout();

@@ -119,6 +119,26 @@ private slots:
         QCOMPARE(MenuRouter::instance().caption("SelectEquationField", 4), QStringLiteral("Select Field 5"));
     }
 
+    // The check waits for the window's first paint, however long building
+    // and showing the window take: a window built but not yet shown has
+    // asked nothing, even after a while.
+    void laterLaunchAsksOnlyOnceTheWindowHasPainted() {
+        writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\n5\n1\n0\n");
+        WindowRegistry::instance().closeAll();
+        delete application;
+        application = new App();
+        services.requests.clear();
+        auto* w = WindowRegistry::instance().get<FormulaWindow>(QStringLiteral("formulaWindow"));
+        QVERIFY(w);
+        QCOMPARE(w->checkUpdates(), 1);
+        QTest::qWait(500);
+        QVERIFY(w->launchCheckPending());
+        QVERIFY(services.requests.isEmpty());
+        w->show();
+        QTRY_COMPARE(services.requests.size(), 1);
+        QVERIFY(!w->launchCheckPending());
+    }
+
     void laterLaunchInClassicCalculation() {
         writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\r\n2\r\n0\r\n1\r\n");
         FormulaWindow* w = launch();
