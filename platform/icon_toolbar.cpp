@@ -30,7 +30,7 @@ void IconToolbar::addItems(std::span<const ToolbarItem> items, bool keepToolTips
         }
         QAction* act = addAction(item.caption);
         act->setObjectName(item.name);
-        if (PictureRef pic = picture(item.icon)) act->setIcon(pic->icon());
+        act->setIcon(pictureIcon(item.icon));
         if (QWidget* w = widgetForAction(act)) {
             w->setObjectName(item.name);
             w->setAccessibleName(item.spoken.isEmpty() ? item.caption : item.spoken);

@@ -1,27 +1,36 @@
 #include "platform/picture_cache.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
+
+#include "platform/picture_render.h"
 
 namespace orrimax {
 namespace {
 
 constexpr qreal kDisabledOpacity = 0.35;
 
-// Renders an icon from its picture only at the sizes actually asked for, and
-// keeps each rendering.
+// Renders an icon only at the sizes actually asked for and keeps each
+// rendering: the build-time rendering where there is one for that size,
+// otherwise the picture, opened then.
 class PictureIconEngine : public QIconEngine {
 public:
-    explicit PictureIconEngine(const Picture* picture) : picture_(picture) {}
+    explicit PictureIconEngine(const QString& name) : name_(name) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        PictureRef pic = picture(name_);
+        if (!pic) return;
         painter->save();
         if (mode == QIcon::Disabled) painter->setOpacity(kDisabledOpacity);
-        picture_->draw(*painter, rect);
+        pic->draw(*painter, rect);
         painter->restore();
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -34,32 +43,28 @@ public:
                             (quint64(scale * 100) << 1) | quint64(faded);
         auto it = rendered_.constFind(key);
         if (it != rendered_.constEnd()) return *it;
-        QPixmap pm(size);
-        pm.fill(Qt::transparent);
-        {
-            QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            // A greyed button shows its icon faded, at the same size and sharpness.
-            if (faded) p.setOpacity(kDisabledOpacity);
-            picture_->draw(p, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
+        // A greyed button shows its icon faded, at the same size and sharpness.
+        QImage image = faded ? QImage() : prerenderedPicture(name_, size);
+        if (image.isNull())
+            if (PictureRef pic = picture(name_)) image = pic->image(size, faded ? kDisabledOpacity : 1.0);
+        QPixmap pm = QPixmap::fromImage(std::move(image));
         pm.setDevicePixelRatio(scale);
         rendered_.insert(key, pm);
         return pm;
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new PictureIconEngine(picture_); }
+    QIconEngine* clone() const override { return new PictureIconEngine(name_); }
     QString key() const override { return QStringLiteral("OrrimaxPicture"); }
 
 private:
-    const Picture* picture_;  // held by the picture cache until the application quits
+    QString name_;
     QHash<quint64, QPixmap> rendered_;
 };
 
 }  // namespace
 
-Picture::Picture(std::unique_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
+Picture::Picture(const QString& name, std::unique_ptr<QSvgRenderer> renderer)
+    : name_(name), renderer_(std::move(renderer)) {}
 Picture::~Picture() = default;
 
 QSize Picture::size() const { return renderer_->defaultSize(); }
@@ -74,15 +79,10 @@ void Picture::drawNatural(QPainter& painter, const QPointF& topLeft) const {
     draw(painter, QRectF(topLeft, QSizeF(size())));
 }
 
+QImage Picture::image(const QSize& pixels, qreal opacity) const { return renderPicture(*renderer_, pixels, opacity); }
+
 QPixmap Picture::pixmap(const QSize& logical, qreal ratio) const {
-    QPixmap pm(logical * ratio);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        draw(p, QRectF(QPointF(0, 0), QSizeF(pm.size())));
-    }
+    QPixmap pm = QPixmap::fromImage(image(logical * ratio));
     pm.setDevicePixelRatio(ratio);
     return pm;
 }
@@ -93,10 +93,7 @@ const QPixmap& Picture::keptPixmap(const QSize& logical, qreal ratio) const {
     return kept_;
 }
 
-QIcon Picture::icon() const {
-    if (icon_.isNull()) icon_ = QIcon(new PictureIconEngine(this));
-    return icon_;
-}
+QIcon Picture::icon() const { return pictureIcon(name_); }
 
 QString pictureResource(const QString& name) {
     static const QHash<QString, QString> fileNames = {{QStringLiteral("rhelppage16"), QStringLiteral("rhelppage161")}};
@@ -111,9 +108,46 @@ PictureRef picture(const QString& name) {
     if (!QFile::exists(path)) return nullptr;
     auto renderer = std::make_unique<QSvgRenderer>(path);
     if (!renderer->isValid()) return nullptr;  // not held: the next call opens it again
-    PictureRef pic = std::make_shared<const Picture>(std::move(renderer));
+    PictureRef pic = std::make_shared<const Picture>(name, std::move(renderer));
     held.insert(name, pic);
     return pic;
+}
+
+QImage prerenderedPicture(const QString& name, const QSize& pixels) {
+    // Named as the picture's SVG file; the pixels of an ARGB32 premultiplied
+    // image, row after row (resources/tools/prerender).
+    const QResource raw(QStringLiteral(":/prerendered/%1@%2x%3.argb32")
+                            .arg(QFileInfo(pictureResource(name)).completeBaseName())
+                            .arg(pixels.width())
+                            .arg(pixels.height()));
+    if (!raw.isValid()) return {};
+    const QByteArray data = raw.uncompressedData();
+    if (data.size() != qsizetype(pixels.width()) * pixels.height() * 4) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(image.bits(), data.constData(), std::size_t(data.size()));
+    return image;
+}
+
+QPixmap picturePixmap(const QString& name, const QSize& logical, qreal ratio) {
+    const QSize pixels = logical * ratio;
+    if (pixels.isEmpty()) return {};
+    QImage image = prerenderedPicture(name, pixels);
+    if (image.isNull())
+        if (PictureRef pic = picture(name)) image = pic->image(pixels);
+    if (image.isNull()) return {};
+    QPixmap pm = QPixmap::fromImage(std::move(image));
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+
+QIcon pictureIcon(const QString& name) {
+    static QHash<QString, QIcon> icons;
+    auto it = icons.constFind(name);
+    if (it != icons.constEnd()) return *it;
+    if (!QFile::exists(pictureResource(name))) return {};
+    const QIcon icon(new PictureIconEngine(name));
+    icons.insert(name, icon);
+    return icon;
 }
 
 void drawPair(QPainter& painter, const QRectF& area, const QString& name72, const QString& name144, qreal ratio) {

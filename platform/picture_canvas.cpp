@@ -27,6 +27,18 @@ void PictureCanvas::paintEvent(QPaintEvent*) {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         drawPair(p, rect(), name_, name144_, ratio_);
+        return;
+    }
+    const QSize pixels = size() * devicePixelRatioF();
+    if (prerenderedName_ != name_ || prerenderedPixels_ != pixels) {
+        prerenderedName_ = name_;
+        prerenderedPixels_ = pixels;
+        prerendered_ = QPixmap::fromImage(prerenderedPicture(name_, pixels));
+        prerendered_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    if (!prerendered_.isNull()) {
+        QPainter p(this);
+        p.drawPixmap(rect(), prerendered_);
     } else if (PictureRef pic = picture(name_)) {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);

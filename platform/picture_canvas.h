@@ -2,6 +2,7 @@
 // A canvas that draws one named picture stretched over its whole area on
 // each axis (or nothing while it names none), or a pair of 72- and 144-dpi
 // variants by a pixel ratio (see drawPair), and reports the pointer.
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,11 @@ protected:
 
 private:
     QString name_;
+    // The build-time rendering of `name_` at the canvas's size, looked up once
+    // for each name and size; null where there is none.
+    QString prerenderedName_;
+    QSize prerenderedPixels_;
+    QPixmap prerendered_;
     QString name144_;  // empty: a single picture
     qreal ratio_ = 1;
 };
