@@ -269,11 +269,13 @@ void FormulaWindow::buildDescription(QWidget* c) {
     descriptionText_->setWordWrap(true);
 
     abbreviationList_ = layout::make<QTableWidget>(c, QStringLiteral("abbreviationListbox"), {399, 446, 604, 108});
+    // Headers hidden first: a shown one measures its labels at each change of
+    // the column count.
+    abbreviationList_->horizontalHeader()->hide();
+    abbreviationList_->verticalHeader()->hide();
     abbreviationList_->setColumnCount(2);
     abbreviationList_->setRowCount(kFieldCount);
     abbreviationList_->setHorizontalHeaderLabels({QStringLiteral("Abbreviation"), QStringLiteral("Meaning")});
-    abbreviationList_->horizontalHeader()->hide();
-    abbreviationList_->verticalHeader()->hide();
     // Five rows fit the list's 108 points.
     abbreviationList_->verticalHeader()->setMinimumSectionSize(16);
     abbreviationList_->verticalHeader()->setDefaultSectionSize(21);
