@@ -1,7 +1,7 @@
 #pragma once
 // The start of a window test: data folders in test mode, the fake services in
 // place of the real ones, then the application started as at launch (windows
-// registered, menus bound).
+// registered, menus bound) with no tour in front.
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTest>
@@ -13,20 +13,6 @@
 
 namespace orrimax::testing {
 
-inline App* startTestApplication(FakeServices& services) {
-    QStandardPaths::setTestModeEnabled(true);
-    Services::install(&services);
-    return startApplication();
-}
-
-// Opens the registered window `name` as a W and waits until it is on screen;
-// false when it is not one or never shows.
-template <class W>
-bool openExposed(W*& window, const char* name) {
-    window = qobject_cast<W*>(WindowRegistry::instance().show(QString::fromLatin1(name)));
-    return window && QTest::qWaitForWindowExposed(window);
-}
-
 // A first launch offers the tour once the main window is shown, from a
 // zero-delay timer; this lets that timer fire and closes the tour, for tests
 // about other windows.
@@ -35,6 +21,24 @@ inline void dismissTour() {
     QTimer::singleShot(0, &round, &QEventLoop::quit);
     round.exec();
     if (QWidget* tour = WindowRegistry::instance().existing(QStringLiteral("firstRunWindow"))) tour->close();
+}
+
+inline App* startTestApplication(FakeServices& services) {
+    QStandardPaths::setTestModeEnabled(true);
+    Services::install(&services);
+    App* app = startApplication();
+    // A test's own fresh home makes its first run a first launch; the tour
+    // would come up over whatever window the test opens next.
+    dismissTour();
+    return app;
+}
+
+// Opens the registered window `name` as a W and waits until it is on screen;
+// false when it is not one or never shows.
+template <class W>
+bool openExposed(W*& window, const char* name) {
+    window = qobject_cast<W*>(WindowRegistry::instance().show(QString::fromLatin1(name)));
+    return window && QTest::qWaitForWindowExposed(window);
 }
 
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.

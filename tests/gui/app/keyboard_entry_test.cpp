@@ -27,7 +27,6 @@ class KeyboardEntryTest : public QObject {
 private slots:
     void initTestCase() {
         startTestApplication(services);
-        orrimax::testing::dismissTour();
     }
 
     // Projectiles › Horizontal Range: ∆x = vi² sin 2θ / g = 400 · sin 60º / 9.8.

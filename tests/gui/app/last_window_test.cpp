@@ -40,7 +40,6 @@ class LastWindowTest : public QObject {
 private slots:
     void initTestCase() {
         startTestApplication(services);
-        orrimax::testing::dismissTour();
         QVERIFY(LastWindowWatch::instance());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     }

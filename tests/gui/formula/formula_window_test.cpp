@@ -30,6 +30,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
+#include "tests/gui/test_application.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
@@ -74,6 +75,7 @@ private slots:
         WindowRegistry::instance().addTools(toolTable());
         w = openWindow();
         QVERIFY(w);
+        orrimax::testing::dismissTour();  // a first launch: the tour is not what these tests drive
     }
 
     void cleanupTestCase() {
