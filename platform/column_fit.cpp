@@ -10,7 +10,7 @@ double columnPoints(const QStringList& texts, int width, double points, bool bol
     // Each text is measured once per size at most, and a text that did not
     // fit is tried first at the next size down: a size that fails usually
     // fails on the same few widest texts, so only the size that fits measures
-    // them all. Measuring is text shaping, the costly part of opening the
+    // them all. Measuring is text shaping, the costliest step of opening the
     // formula window otherwise.
     QStringList order = texts;
     order.removeDuplicates();

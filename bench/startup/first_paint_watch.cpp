@@ -9,7 +9,7 @@
 // Prints one line: "<mapped ms> <painted ms> <cpu ms> <VmRSS kB> <title>" and
 // exits 0, or a message on stderr and exits 1 when nothing painted in time.
 // <cpu ms> is the time the program's threads had run on a processor when the
-// paint was seen (from /proc/<pid>/task/*/schedstat): the part of start-up
+// paint was seen (from /proc/<pid>/task/*/schedstat): the share of start-up
 // that a busy machine stretches least, for comparing runs on a loaded machine.
 //
 // How "painted" is seen. Before the program starts, the watch selects
