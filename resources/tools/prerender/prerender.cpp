@@ -3,8 +3,8 @@
 // the picture rendered as the application renders it at that size in device
 // pixels (platform/picture_render.h): the pixels of a QImage in
 // Format_ARGB32_Premultiplied, row after row, in the build machine's byte
-// order. The resource compiler compresses them; reading them back is a copy,
-// where decoding a PNG costs more than rendering most pictures.
+// order. The resource compiler compresses them; reading them back is a copy
+// (decoding PNG files instead took a third as long as rendering the pictures).
 //
 //   orrimax_prerender <out dir> <svg file> <width> <height> [<svg file> <width> <height> ...]
 #include <QDir>
