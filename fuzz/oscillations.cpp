@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const bool keystrokes = in.byte() & 1;
                 for (std::size_t n = keystrokes ? 1 : text.size(); n <= text.size(); ++n)
                     m.fields().edit(field, text.substr(0, n));
-                if (!keystrokes && text.empty()) m.fields().edit(field, text);
+                if (text.empty()) m.fields().edit(field, text);  // emptied: one edit either way
                 typedText[std::size_t(field)] = text;
                 break;
             }
