@@ -50,7 +50,10 @@ public:
     void setCalcMode(int calcMode);
     // True from opening until the launch version check starts, right after
     // the window's first paint; false when this launch checks nothing.
-    bool launchCheckPending() const { return launchCheck_ != nullptr; }
+    bool launchCheckPending() const { return afterFirstPaint_ == AfterFirstPaint::LaunchCheck; }
+    // True from a first launch's opening until the tour is offered, right
+    // after the window's first paint.
+    bool tourPending() const { return afterFirstPaint_ == AfterFirstPaint::Tour; }
 
     // Controls, for tests and for the windows that read them.
     QListWidget* topicList() const { return sectionList_; }
@@ -91,7 +94,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QTimer* launchCheck_ = nullptr;  // single shot, started by the first paint: the launch version check
+    // What the launch leaves until the window's first paint has reached the
+    // screen: a first launch's tour, or a later launch's version check.
+    enum class AfterFirstPaint { Nothing, Tour, LaunchCheck };
+    AfterFirstPaint afterFirstPaint_ = AfterFirstPaint::Nothing;
+    bool afterFirstPaintQueued_ = false;
 
     struct RowControls {
         ShapeWidget* frame = nullptr;
@@ -110,6 +117,7 @@ private:
     void bindMenus();
 
     void open();
+    void runAfterFirstPaint();
     void offerTour();
     void applyModeMenus();
     void keepSettings();

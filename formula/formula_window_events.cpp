@@ -65,20 +65,14 @@ void FormulaWindow::open() {
             // The first launch leaves the menus as built and offers the tour.
             modeMenus = false;
             // The window is still being built here: the tour waits until it
-            // has been shown, so that it opens in front of it.
-            QTimer::singleShot(0, this, &FormulaWindow::offerTour);
+            // has painted, so that it opens in front of it and its own
+            // building does not hold up the main window's first sight.
+            afterFirstPaint_ = AfterFirstPaint::Tour;
         } else if (launch.settings.checkUpdates == 1) {
-            // Asked once the window has painted (eventFilter): the network
-            // stack's start-up, TLS included, would otherwise delay the first
-            // sight of the window, however long that first paint takes.
-            launchCheck_ = new QTimer(this);
-            launchCheck_->setSingleShot(true);
-            launchCheck_->setInterval(0);
-            connect(launchCheck_, &QTimer::timeout, this, [this] {
-                launchCheck_->deleteLater();
-                launchCheck_ = nullptr;
-                UpdateCheck::start(UpdateCheckKind::Launch, this);
-            });
+            // Asked once the window has painted: the network stack's
+            // start-up, TLS included, would otherwise delay the first sight
+            // of the window, however long that first paint takes.
+            afterFirstPaint_ = AfterFirstPaint::LaunchCheck;
         }
     } else {
         // A window built again in the same run takes this run's settings.
@@ -98,6 +92,13 @@ void FormulaWindow::open() {
     setTabOrder(initialBound_, finalBound_);
     setTabOrder(finalBound_, varSlider_);
     sync();
+}
+
+void FormulaWindow::runAfterFirstPaint() {
+    const AfterFirstPaint step = afterFirstPaint_;
+    afterFirstPaint_ = AfterFirstPaint::Nothing;
+    if (step == AfterFirstPaint::Tour) offerTour();
+    else if (step == AfterFirstPaint::LaunchCheck) UpdateCheck::start(UpdateCheckKind::Launch, this);
 }
 
 // The tour stands over the main window as its tool window, so the main
@@ -221,8 +222,11 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
         focusAfter(outcome);
         return true;
     }
-    if (event->type() == QEvent::Paint && watched == content() && launchCheck_ && !launchCheck_->isActive())
-        launchCheck_->start();  // runs once this paint has reached the screen
+    if (event->type() == QEvent::Paint && watched == content() && afterFirstPaint_ != AfterFirstPaint::Nothing &&
+        !afterFirstPaintQueued_) {
+        afterFirstPaintQueued_ = true;
+        QTimer::singleShot(0, this, &FormulaWindow::runAfterFirstPaint);  // once this paint has reached the screen
+    }
     if (event->type() == QEvent::Resize && watched == content()) {
         // The layout holds until the window's size first changes.
         if (resizedOnce_) relayout();

@@ -2,24 +2,21 @@
 // The start of a window test: data folders in test mode, the fake services in
 // place of the real ones, then the application started as at launch (windows
 // registered, menus bound) with no tour in front.
-#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include "app/startup.h"
+#include "formula/formula_window.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
 namespace orrimax::testing {
 
-// A first launch offers the tour once the main window is shown, from a
-// zero-delay timer; this lets that timer fire and closes the tour, for tests
-// about other windows.
+// A first launch offers the tour right after the main window's first paint;
+// this waits for that and closes the tour, for tests about other windows.
 inline void dismissTour() {
-    QEventLoop round;
-    QTimer::singleShot(0, &round, &QEventLoop::quit);
-    round.exec();
+    auto* main = qobject_cast<formula::FormulaWindow*>(WindowRegistry::instance().existing(QStringLiteral("formulaWindow")));
+    if (main) QTRY_VERIFY(!main->tourPending());
     if (QWidget* tour = WindowRegistry::instance().existing(QStringLiteral("firstRunWindow"))) tour->close();
 }
 

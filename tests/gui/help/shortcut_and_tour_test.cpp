@@ -17,6 +17,7 @@
 #include "app/app_commands.h"
 #include "platform/app.h"
 #include "app/window_table.h"
+#include "formula/formula_window.h"
 #include "prefs/prefs_store.h"
 #include "help/shortcut_window.h"
 #include "help/tour_window.h"
@@ -182,11 +183,11 @@ private slots:
         delete application;
         application = new App();
         WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
-        // The tour would be offered from a zero-delay timer set while the
-        // window was built: that timer has fired when this one fires.
-        QEventLoop round;
-        QTimer::singleShot(0, &round, &QEventLoop::quit);
-        round.exec();
+        // A tour is offered right after the main window's first paint; none is pending.
+        auto* later = qobject_cast<formula::FormulaWindow*>(existing("formulaWindow"));
+        QVERIFY(later && !later->tourPending());
+        QVERIFY(QTest::qWaitForWindowExposed(later));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!existing("firstRunWindow"));
     }
 };
