@@ -1,10 +1,12 @@
 // What the formula window does with the user's actions: each one goes to
 // the formula engine, and the engine's state is then shown in the controls.
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -32,6 +34,7 @@ namespace orrimax::formula {
 
 using prefs::prefsFolder;
 using prefs::runLaunchWork;
+using prefs::writeFirstLaunchFile;
 using prefs::LaunchResult;
 using prefs::UpdateCheck;
 using prefs::UpdateCheckKind;
@@ -64,9 +67,10 @@ void FormulaWindow::open() {
         if (launch.firstLaunch) {
             // The first launch leaves the menus as built and offers the tour.
             modeMenus = false;
-            // The window is still being built here: the tour waits until it
-            // has painted, so that it opens in front of it and its own
-            // building does not hold up the main window's first sight.
+            // The window is still being built here: the defaults are saved
+            // and the tour offered once it has painted, so that the tour
+            // opens in front of it and neither the disk nor the tour's own
+            // building holds up the main window's first sight.
             afterFirstPaint_ = AfterFirstPaint::Tour;
         } else if (launch.settings.checkUpdates == 1) {
             // Asked once the window has painted: the network stack's
@@ -97,7 +101,19 @@ void FormulaWindow::open() {
 void FormulaWindow::runAfterFirstPaint() {
     const AfterFirstPaint step = afterFirstPaint_;
     afterFirstPaint_ = AfterFirstPaint::Nothing;
-    if (step == AfterFirstPaint::Tour) offerTour();
+    // The painted window waits in the connection's output buffer until the
+    // event loop next flushes it; send it to the window system now, or the
+    // step's own work (TLS set-up, the tour's building) comes first.
+    QGuiApplication::sync();
+    if (step == AfterFirstPaint::Tour) {
+        const QString problem = writeFirstLaunchFile(prefsFolder());
+        if (!problem.isEmpty()) {
+            const QPointer<FormulaWindow> self(this);
+            Services::get().message(this, problem);  // modal: the window may be gone after it
+            if (!self) return;
+        }
+        offerTour();
+    }
     else if (step == AfterFirstPaint::LaunchCheck) UpdateCheck::start(UpdateCheckKind::Launch, this);
 }
 
@@ -225,7 +241,7 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == content() && afterFirstPaint_ != AfterFirstPaint::Nothing &&
         !afterFirstPaintQueued_) {
         afterFirstPaintQueued_ = true;
-        QTimer::singleShot(0, this, &FormulaWindow::runAfterFirstPaint);  // once this paint has reached the screen
+        QTimer::singleShot(0, this, &FormulaWindow::runAfterFirstPaint);  // once this paint is done
     }
     if (event->type() == QEvent::Resize && watched == content()) {
         // The layout holds until the window's size first changes.

@@ -60,14 +60,11 @@ QString prefsSaveProblem(const QString& path, const QString& detail) {
 
 LaunchResult runLaunchWork(const QString& folder) {
     LaunchResult result;
-    QDir().mkpath(folder);
     const QString path = prefsFilePath(folder);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         result.firstLaunch = true;
         result.settings = firstLaunchSettings();
-        QString detail;
-        if (!writePrefsFile(folder, firstLaunchFileSettings(), &detail)) result.problem = prefsSaveProblem(path, detail);
         return result;
     }
     // Run with the defaults of a window, and leave whatever is there alone.
@@ -85,6 +82,12 @@ LaunchResult runLaunchWork(const QString& folder) {
     const QByteArray content = file.read(kMaxPrefsBytes);
     result.settings = parsePrefs(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     return result;
+}
+
+QString writeFirstLaunchFile(const QString& folder) {
+    QString detail;
+    if (writePrefsFile(folder, firstLaunchFileSettings(), &detail)) return {};
+    return prefsSaveProblem(prefsFilePath(folder), detail);
 }
 
 }  // namespace orrimax::prefs

@@ -2,8 +2,9 @@
 // The preferences file, read by the first formula window of a run and written
 // by it and by the preferences window: Orrimax's folder
 // in the user's application-data folder and the preferences file in it.
-// A missing file is a first launch: the defaults are written and the first
-// launch runs with the launch check off. A regular file that exists is read,
+// A missing file is a first launch: it runs with the launch check off, and
+// its defaults are written once the window has painted (writing waits for the
+// disk, which the window's first sight need not). A regular file that exists is read,
 // never more than a few kilobytes of it. Anything else in its place (a pipe,
 // a folder, a device) is not opened: like a file that cannot be read, it
 // leaves the launch with the defaults and the user is told once.
@@ -17,16 +18,20 @@ struct LaunchResult {
     FormulaSettings settings;  // this launch's settings
     bool firstLaunch = false;  // the file did not exist
     QString problem;           // the message for the user when the settings could not be
-                               // read or saved, naming the file; empty when fine
+                               // read, naming the file; empty when fine
 };
 
 // Orrimax's folder: the application-data folder of this user.
 QString prefsFolder();
 QString prefsFilePath(const QString& folder);
 
-// Creates the folder when missing, then reads the file or, when it is
-// missing, writes the defaults.
+// Reads the file; a missing one is a first launch, which writes nothing here.
 LaunchResult runLaunchWork(const QString& folder);
+
+// Writes a first launch's defaults, creating the folder when missing; returns
+// the message for the user when they could not be saved, naming the file, or
+// an empty text.
+QString writeFirstLaunchFile(const QString& folder);
 
 // Replaces the file with `settings`, all at once; creates the folder when
 // missing. Returns false (with `problem` set) when it could not be written.

@@ -92,6 +92,7 @@ private slots:
         QDir(folder).removeRecursively();
         FormulaWindow* w = launch();
         QVERIFY(w);
+        QTRY_VERIFY(!w->tourPending());  // saved once the window has painted
         QCOMPARE(readAll(prefsFilePath(folder)), QByteArray("Orrimax Preferences  - Do not modify!\n5\n1\n0\n"));
         QCOMPARE(w->roundingType(), 5);
         QCOMPARE(w->checkUpdates(), 0);
@@ -103,6 +104,24 @@ private slots:
         QVERIFY(!menus.action("ModeClassicCalculation")->isChecked());
         QCOMPARE(menus.caption("SelectEquationField", 0), QStringLiteral("Equation Field 1"));
         QCOMPARE(application->launchDone, 1);
+    }
+
+    // Saving waits for the disk: a window built but not yet shown has
+    // written nothing, and showing it writes the defaults.
+    void firstLaunchSavesOnlyOnceTheWindowHasPainted() {
+        QDir(folder).removeRecursively();
+        WindowRegistry::instance().closeAll();
+        delete application;
+        application = new App();
+        auto* w = WindowRegistry::instance().get<FormulaWindow>(QStringLiteral("formulaWindow"));
+        QVERIFY(w);
+        QEventLoop round;
+        QTimer::singleShot(0, &round, &QEventLoop::quit);
+        round.exec();
+        QVERIFY(w->tourPending());
+        QVERIFY(!QFileInfo::exists(prefsFilePath(folder)));
+        w->show();
+        QTRY_COMPARE(readAll(prefsFilePath(folder)), QByteArray("Orrimax Preferences  - Do not modify!\n5\n1\n0\n"));
     }
 
     void laterLaunchReadsTheFile() {
@@ -310,6 +329,10 @@ private slots:
         const LaunchResult r = runLaunchWork(blocker + QStringLiteral("/Orrimax"));
         QVERIFY(r.firstLaunch);
         QCOMPARE(r.settings.roundingType, 5);
+        QVERIFY(r.problem.isEmpty());  // reading found nothing; saving is what fails
+        const QString saved = writeFirstLaunchFile(blocker + QStringLiteral("/Orrimax"));
+        QVERIFY2(saved.contains(QStringLiteral("cannot be saved")), qPrintable(saved));
+        QVERIFY(saved.contains(QDir::toNativeSeparators(prefsFilePath(blocker + QStringLiteral("/Orrimax")))));
         QFile::remove(blocker);
     }
 
