@@ -26,22 +26,32 @@ QLabel* label(QWidget* parent, const QString& objectName, const QString& text, c
     return l;
 }
 
-void setFittedText(QLabel* label, const QString& text, double points, double minPoints) {
-    QFont f = font(points, label->font().bold());
-    const int room = label->contentsRect().width();
-    while (f.pixelSize() > minPoints && QFontMetrics(f).horizontalAdvance(text) > room) f.setPixelSize(f.pixelSize() - 1);
+namespace {
+
+// The label's text at the largest size from `points` down to `minPoints` at
+// which `fits` holds for the font and the label's room (or at `minPoints`).
+template <typename Fits>
+void setShrunkText(QLabel* label, const QString& text, double points, double minPoints, Fits fits) {
+    const QRect room = label->contentsRect();
+    const QFont f = shrunkFont(font(points, label->font().bold()), minPoints,
+                               [&](const QFont& candidate) { return fits(QFontMetrics(candidate), room); });
     if (label->font() != f) label->setFont(f);
     if (label->text() != text) label->setText(text);
 }
 
+}  // namespace
+
+void setFittedText(QLabel* label, const QString& text, double points, double minPoints) {
+    setShrunkText(label, text, points, minPoints, [&](const QFontMetrics& m, const QRect& room) {
+        return m.horizontalAdvance(text) <= room.width();
+    });
+}
+
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {
-    QFont f = font(points, label->font().bold());
-    const QRect room = label->contentsRect();
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
-    auto fits = [&] { return QFontMetrics(f).boundingRect(room, flags, text).height() <= room.height(); };
-    while (f.pixelSize() > minPoints && !fits()) f.setPixelSize(f.pixelSize() - 1);
-    if (label->font() != f) label->setFont(f);
-    if (label->text() != text) label->setText(text);
+    setShrunkText(label, text, points, minPoints, [&](const QFontMetrics& m, const QRect& room) {
+        return m.boundingRect(room, flags, text).height() <= room.height();
+    });
 }
 
 void setTextColour(QWidget* w, const QColor& colour) {

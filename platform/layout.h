@@ -27,6 +27,15 @@ W* make(QWidget* parent, const QString& objectName, const QRect& geometry) {
 QLabel* label(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
               double points = 13, bool bold = false, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
+// `f` at the largest pixel size from its own down to `minPixels` at which
+// `fits(f)` holds, or at `minPixels` when none does: the one rule by which a
+// text is set smaller rather than cut.
+template <typename Fits>
+QFont shrunkFont(QFont f, double minPixels, Fits fits) {
+    while (f.pixelSize() > minPixels && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 // Sets `label`'s text at `points`, smaller where this system's font would
 // not fit the text into the label's width (never below `minPoints`).
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "core/calculator/display_entry.h"
+#include "platform/layout.h"
 
 namespace orrimax::calculator {
 namespace {
@@ -56,13 +57,15 @@ int CalculatorDisplay::textRoom() const {
 }
 
 void CalculatorDisplay::fit() {
-    QFont f = font();
-    f.setPixelSize(textSize_);
-    while (f.pixelSize() > kSmallestText && QFontMetrics(f).horizontalAdvance(text()) > textRoom())
-        f.setPixelSize(f.pixelSize() - 1);
+    QFont start = font();
+    start.setPixelSize(textSize_);
+    const int room = textRoom();
+    const QFont f = layout::shrunkFont(start, kSmallestText, [&](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text()) <= room;
+    });
     if (f != font()) setFont(f);
     // Shown from its start when even the smallest size cannot hold it all.
-    if (QFontMetrics(f).horizontalAdvance(text()) > textRoom()) setCursorPosition(0);
+    if (QFontMetrics(f).horizontalAdvance(text()) > room) setCursorPosition(0);
 }
 
 void CalculatorDisplay::edited(const QString& text) {

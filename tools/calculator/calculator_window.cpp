@@ -83,16 +83,13 @@ constexpr KeyRow kKeys[] = {
 // One caption size for every key: the Part's size where the widest caption
 // leaves its padding, smaller where this system's font runs wider.
 QFont keyFont() {
-    QFont f = layout::font(kKeyPoints);
-    const auto fits = [](const QFont& font) {
+    return layout::shrunkFont(layout::font(kKeyPoints), 10, [](const QFont& font) {
         const QFontMetrics m(font);
         if (m.height() > kKeyHeight - 2) return false;
         for (const KeyRow& k : kKeys)
             if (m.horizontalAdvance(qs(k.caption)) > kKeyWidth - 2 * kCaptionPadding) return false;
         return true;
-    };
-    while (f.pixelSize() > 10 && !fits(f)) f.setPixelSize(f.pixelSize() - 1);
-    return f;
+    });
 }
 
 // Key look: flat keys that share one style, set apart from the push buttons.

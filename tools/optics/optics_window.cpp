@@ -75,10 +75,11 @@ constexpr int kSmallestPixels = 8;
 void fitColumn(const std::vector<QLabel*>& labels, const QString& longest) {
     int pixels = 1000;
     for (QLabel* l : labels) {
-        QFont f = l->font();
         const QString text = longest.isEmpty() ? l->text() : longest;
-        while (f.pixelSize() > kSmallestPixels && QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width())
-            f.setPixelSize(f.pixelSize() - 1);
+        const int room = l->contentsRect().width();
+        const QFont f = layout::shrunkFont(l->font(), kSmallestPixels, [&](const QFont& candidate) {
+            return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+        });
         pixels = std::min(pixels, f.pixelSize());
     }
     for (QLabel* l : labels) {

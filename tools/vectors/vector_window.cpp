@@ -110,13 +110,12 @@ void VectorWindow::fitReadouts() {
     // ends a margin inside the window's opening width.
     const QLabel* angle = controls_.get<QLabel>(QStringLiteral("resultantAngleTwo"));
     const int room = kWidth - kEdgeMargin - angle->x();
-    QFont f = angle->font();
-    auto widest = [&f] {
-        int w = 0;
-        for (const char* text : kWidestAngles) w = std::max(w, QFontMetrics(f).horizontalAdvance(QString::fromUtf8(text)));
-        return w;
-    };
-    while (f.pixelSize() > 9 && widest() > room) f.setPixelSize(f.pixelSize() - 1);
+    const QFont f = layout::shrunkFont(angle->font(), 9, [room](const QFont& candidate) {
+        const QFontMetrics m(candidate);
+        for (const char* text : kWidestAngles)
+            if (m.horizontalAdvance(QString::fromUtf8(text)) > room) return false;
+        return true;
+    });
     for (const char* name : kReadouts) controls_.at(QString::fromLatin1(name))->setFont(f);
 }
 
