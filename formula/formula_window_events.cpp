@@ -105,7 +105,9 @@ void FormulaWindow::runAfterFirstPaint() {
     // event loop next flushes it; send it to the window system now, or the
     // step's own work (TLS set-up, the tour's building) comes first.
     QGuiApplication::sync();
-    if (step == AfterFirstPaint::Tour) {
+    if (step == AfterFirstPaint::LaunchCheck) {
+        UpdateCheck::start(UpdateCheckKind::Launch, this);
+    } else if (step == AfterFirstPaint::Tour) {
         const QString problem = writeFirstLaunchFile(prefsFolder());
         if (!problem.isEmpty()) {
             const QPointer<FormulaWindow> self(this);
@@ -114,7 +116,6 @@ void FormulaWindow::runAfterFirstPaint() {
         }
         offerTour();
     }
-    else if (step == AfterFirstPaint::LaunchCheck) UpdateCheck::start(UpdateCheckKind::Launch, this);
 }
 
 // The tour stands over the main window as its tool window, so the main
