@@ -307,6 +307,9 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setItemDelegate(new StripedDelegate(list));
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Every row is one line in one font: the first row's size stands for
+        // all, so laying the list out measures one text instead of each.
+        list->setUniformItemSizes(true);
         layout::setFont(list, 14);
         list->installEventFilter(this);
         // The user cannot clear the selection (a click below the last row). A
