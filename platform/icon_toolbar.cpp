@@ -1,6 +1,9 @@
 #include "platform/icon_toolbar.h"
 
 #include <QAction>
+#include <QLinearGradient>
+#include <QMainWindow>
+#include <QPainter>
 #include <QSizePolicy>
 
 #include "platform/picture_cache.h"
@@ -38,6 +41,31 @@ void IconToolbar::addItems(std::span<const ToolbarItem> items, bool keepToolTips
         }
         connect(act, &QAction::triggered, this, [this, caption = item.caption] { emit buttonClicked(caption); });
     }
+}
+
+void IconToolbar::paintEvent(QPaintEvent* event) {
+    // The look of a main window's toolbar at its top: a light gradient over
+    // the window colour, a light line along its top and, at its foot, a light
+    // line under a dark one. The
+    // style strokes those lines pixel by pixel, and a line that long makes
+    // Qt's raster painter split the blend across a pool of threads it starts
+    // on first use; the first paint of the main window paid for starting
+    // them (some 18 ms here, more than any control's own painting). Filled
+    // as one-pixel rectangles the lines are the same pixels in one blend.
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    if (!window || window->toolBarArea(this) != Qt::TopToolBarArea || orientation() != Qt::Horizontal)
+        return QToolBar::paintEvent(event);
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor colour = palette().window().color();
+    QLinearGradient gradient(r.topLeft(), r.bottomLeft());
+    gradient.setColorAt(0, colour.lighter(104));
+    gradient.setColorAt(1, colour);
+    p.fillRect(r, gradient);
+    const QColor light(255, 255, 255, 90);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), light);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+    p.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1), QColor(0, 0, 0, 60));
 }
 
 }  // namespace orrimax

@@ -26,6 +26,9 @@ public:
 
 signals:
     void buttonClicked(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace orrimax
