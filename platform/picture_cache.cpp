@@ -9,7 +9,6 @@
 #include <QResource>
 #include <QSvgRenderer>
 
-#include <cstring>
 
 #include "platform/picture_render.h"
 
@@ -115,17 +114,19 @@ PictureRef picture(const QString& name) {
 
 QImage prerenderedPicture(const QString& name, const QSize& pixels) {
     // Named as the picture's SVG file; the pixels of an ARGB32 premultiplied
-    // image, row after row (resources/tools/prerender).
+    // image, row after row (resources/tools/prerender), stored uncompressed.
     const QResource raw(QStringLiteral(":/prerendered/%1@%2x%3.argb32")
                             .arg(QFileInfo(pictureResource(name)).completeBaseName())
                             .arg(pixels.width())
                             .arg(pixels.height()));
     if (!raw.isValid()) return {};
-    const QByteArray data = raw.uncompressedData();
-    if (data.size() != qsizetype(pixels.width()) * pixels.height() * 4) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(image.bits(), data.constData(), std::size_t(data.size()));
-    return image;
+    const qsizetype bytes = qsizetype(pixels.width()) * pixels.height() * 4;
+    // The image reads the program's own bytes, which live as long as it does;
+    // a painter that writes to it gets a copy first.
+    if (raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes ||
+        reinterpret_cast<quintptr>(raw.data()) % 4 != 0)
+        return {};
+    return QImage(raw.data(), pixels.width(), pixels.height(), pixels.width() * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap picturePixmap(const QString& name, const QSize& logical, qreal ratio) {
