@@ -1,5 +1,6 @@
 // The application shell opened offscreen: start-up order, menus, toolbar and
 // the about box.
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -39,6 +40,15 @@ private slots:
         QCOMPARE(application->version(), QStringLiteral("9.2"));
         QWidget* main = WindowRegistry::instance().existing("formulaWindow");
         QVERIFY(main && main->isVisible());
+    }
+
+    void startingLoadsNoNetworkLibrary() {
+        // The network library comes with the first request (liborrimax_http).
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));  // the check reads what it should
+        QVERIFY(!mapped.contains("libQt6Network"));
     }
 
     void mainWindowCarriesMenusAndToolbar() {
