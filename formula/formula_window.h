@@ -97,6 +97,7 @@ private:
     // What the launch leaves until the window's first paint has reached the
     // screen: a first launch's tour, or a later launch's version check.
     enum class AfterFirstPaint { Nothing, Tour, LaunchCheck };
+    static constexpr int kAfterFirstPaintMs = 100;  // from the first paint to its step
     AfterFirstPaint afterFirstPaint_ = AfterFirstPaint::Nothing;
     bool afterFirstPaintQueued_ = false;
 

@@ -1,7 +1,6 @@
 // What the formula window does with the user's actions: each one goes to
 // the formula engine, and the engine's state is then shown in the controls.
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -101,10 +100,6 @@ void FormulaWindow::open() {
 void FormulaWindow::runAfterFirstPaint() {
     const AfterFirstPaint step = afterFirstPaint_;
     afterFirstPaint_ = AfterFirstPaint::Nothing;
-    // The painted window waits in the connection's output buffer until the
-    // event loop next flushes it; send it to the window system now, or the
-    // step's own work (TLS set-up, the tour's building) comes first.
-    QGuiApplication::sync();
     if (step == AfterFirstPaint::LaunchCheck) {
         UpdateCheck::start(UpdateCheckKind::Launch, this);
     } else if (step == AfterFirstPaint::Tour) {
@@ -242,7 +237,11 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == content() && afterFirstPaint_ != AfterFirstPaint::Nothing &&
         !afterFirstPaintQueued_) {
         afterFirstPaintQueued_ = true;
-        QTimer::singleShot(0, this, &FormulaWindow::runAfterFirstPaint);  // once this paint is done
+        // Not at once: the window system has the image as soon as this paint
+        // is sent, but showing it (the X server, a compositor) takes some
+        // tens of milliseconds more, which the step's own work (loading the
+        // network module and TLS, building the tour) would stretch.
+        QTimer::singleShot(kAfterFirstPaintMs, this, &FormulaWindow::runAfterFirstPaint);
     }
     if (event->type() == QEvent::Resize && watched == content()) {
         // The layout holds until the window's size first changes.
