@@ -48,11 +48,11 @@ public:
     int checkUpdates() const { return session_.checkUpdates(); }
     void setRoundingType(int roundingType);
     void setCalcMode(int calcMode);
-    // True from opening until the launch version check starts, right after
-    // the window's first paint; false when this launch checks nothing.
+    // True from opening until the launch version check starts, a tenth of a
+    // second after the window's first paint; false when this launch checks nothing.
     bool launchCheckPending() const { return afterFirstPaint_ == AfterFirstPaint::LaunchCheck; }
-    // True from a first launch's opening until the tour is offered, right
-    // after the window's first paint.
+    // True from a first launch's opening until the tour is offered, a tenth
+    // of a second after the window's first paint.
     bool tourPending() const { return afterFirstPaint_ == AfterFirstPaint::Tour; }
 
     // Controls, for tests and for the windows that read them.

@@ -12,7 +12,7 @@
 
 namespace orrimax::testing {
 
-// A first launch offers the tour right after the main window's first paint;
+// A first launch offers the tour once the main window has painted;
 // this waits for that and closes the tour, for tests about other windows.
 inline void dismissTour() {
     auto* main = qobject_cast<formula::FormulaWindow*>(WindowRegistry::instance().existing(QStringLiteral("formulaWindow")));

@@ -3,8 +3,9 @@
 // the picture rendered as the application renders it at that size in device
 // pixels (platform/picture_render.h): the pixels of a QImage in
 // Format_ARGB32_Premultiplied, row after row, in the build machine's byte
-// order. The resource compiler compresses them; reading them back is a copy
-// (decoding PNG files instead took a third as long as rendering the pictures).
+// order. The resource compiler stores them as they are, so an image can be made
+// on the program's own bytes without a copy (decoding PNG files instead took a
+// third as long as rendering the pictures).
 //
 //   orrimax_prerender <out dir> <svg file> <width> <height> [<svg file> <width> <height> ...]
 #include <QDir>

@@ -183,7 +183,7 @@ private slots:
         delete application;
         application = new App();
         WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
-        // A tour is offered right after the main window's first paint; none is pending.
+        // A tour is offered once the main window has painted; none is pending.
         auto* later = qobject_cast<formula::FormulaWindow*>(existing("formulaWindow"));
         QVERIFY(later && !later->tourPending());
         QVERIFY(QTest::qWaitForWindowExposed(later));
