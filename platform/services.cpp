@@ -14,20 +14,22 @@ namespace orrimax {
 namespace {
 Services* installed = nullptr;
 
-// The module's entry point, loaded on the first request and kept; nullptr
-// with `why` set when it cannot be loaded.
-http::GetFunction getFunction(QString* why) {
-    static QString problem;
-    static const http::GetFunction get = [] {
+// The module's entry point, loaded on the first request and kept; no entry
+// point, and what went wrong, when it cannot be loaded.
+struct HttpModule {
+    http::GetFunction get = nullptr;
+    QString problem;
+};
+
+const HttpModule& httpModule() {
+    static const HttpModule module = [] {
         // Beside the program, else where this build put it.
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/liborrimax_http.so"));
-        if (!module.load()) module.setFileName(QStringLiteral(ORRIMAX_HTTP_MODULE));
-        const auto f = reinterpret_cast<http::GetFunction>(module.resolve(http::kGetSymbol));
-        if (!f) problem = module.errorString();
-        return f;
+        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/liborrimax_http.so"));
+        if (!library.load()) library.setFileName(QStringLiteral(ORRIMAX_HTTP_MODULE));
+        const auto get = reinterpret_cast<http::GetFunction>(library.resolve(http::kGetSymbol));
+        return HttpModule{get, get ? QString() : library.errorString()};
     }();
-    *why = problem;
-    return get;
+    return module;
 }
 }  // namespace
 
@@ -51,20 +53,19 @@ void Services::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)
 
 void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* context,
                        std::function<void(const HttpResult&)> done) {
-    QString why;
-    const http::GetFunction get = getFunction(&why);
-    if (!get) {
+    const HttpModule& module = httpModule();
+    if (!module.get) {
         // Told as any failed request is: later, from the event loop.
-        QTimer::singleShot(0, context, [done, why] {
+        QTimer::singleShot(0, context, [done, problem = module.problem] {
             HttpResult r;
             r.failure = HttpFailure::Other;
-            r.error = QStringLiteral("The network part of Orrimax could not be loaded (%1).").arg(why);
+            r.error = QStringLiteral("The network part of Orrimax could not be loaded (%1).").arg(problem);
             done(r);
         });
         return;
     }
     const int inactivityMs = options.inactivityMs;
-    get(url, options, context, [done, inactivityMs](const HttpResult& result) {
+    module.get(url, options, context, [done, inactivityMs](const HttpResult& result) {
         if (result.failure != HttpFailure::NoAnswer || !result.error.isEmpty()) return done(result);
         HttpResult worded = result;
         worded.error = QStringLiteral("No answer came within %1 seconds.")
