@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QSizePolicy>
+#include <QStyleOptionToolBar>
 
 #include "platform/picture_cache.h"
 
@@ -44,16 +45,20 @@ void IconToolbar::addItems(std::span<const ToolbarItem> items, bool keepToolTips
 }
 
 void IconToolbar::paintEvent(QPaintEvent* event) {
-    // The look of a main window's toolbar at its top: a light gradient over
-    // the window colour, a light line along its top and, at its foot, a light
-    // line under a dark one. The
-    // style strokes those lines pixel by pixel, and a line that long makes
-    // Qt's raster painter split the blend across a pool of threads it starts
-    // on first use; the first paint of the main window paid for starting
-    // them (some 18 ms here, more than any control's own painting). Filled
-    // as one-pixel rectangles the lines are the same pixels in one blend.
-    auto* window = qobject_cast<QMainWindow*>(parentWidget());
-    if (!window || window->toolBarArea(this) != Qt::TopToolBarArea || orientation() != Qt::Horizontal)
+    // The look of the last (or only) toolbar line at a main window's top: a
+    // light gradient over the window colour, a light line along its top and,
+    // at its foot, a light line under a dark one. The style strokes those
+    // lines pixel by pixel, and a line that long makes Qt's raster painter
+    // split the blend across a pool of threads it starts on first use; the
+    // main window's first paint paid for starting them. Filled as one-pixel
+    // rectangles the lines are the same pixels in one blend. Every other
+    // toolbar is the style's to draw.
+    QStyleOptionToolBar option;
+    initStyleOption(&option);
+    const bool lastLine = option.positionOfLine == QStyleOptionToolBar::End ||
+                          option.positionOfLine == QStyleOptionToolBar::OnlyOne;
+    const bool inMainWindow = qobject_cast<QMainWindow*>(parentWidget()) != nullptr;
+    if (!inMainWindow || option.toolBarArea != Qt::TopToolBarArea || orientation() != Qt::Horizontal || !lastLine)
         return QToolBar::paintEvent(event);
     QPainter p(this);
     const QRect r = rect();
