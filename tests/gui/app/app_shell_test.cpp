@@ -51,6 +51,16 @@ private slots:
         QVERIFY(!mapped.contains("libQt6Network"));
     }
 
+    void startingLoadsNoImageFormatPlugin() {
+        // The bars' extension icons are read when first drawn; reading them
+        // probes every image-format plugin.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QVERIFY(!mapped.contains("/imageformats/"));
+    }
+
     void mainWindowCarriesMenusAndToolbar() {
         QWidget* main = WindowRegistry::instance().existing("formulaWindow");
         auto* bar = main->findChild<QMenuBar*>();

@@ -1,0 +1,76 @@
+#include "platform/app_style.h"
+
+#include <QIconEngine>
+#include <QPointer>
+#include <QStyleOption>
+
+namespace orrimax {
+
+namespace {
+
+// An icon that asks its style for the real icon on the first request for
+// pixels or sizes, and answers every request from that icon from then on.
+class ReadWhenDrawnEngine : public QIconEngine {
+public:
+    ReadWhenDrawnEngine(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option)
+        : style_(style), which_(which), hasOption_(option != nullptr) {
+        if (option) option_ = *option;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        // `size` is in device pixels.
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    // Not null: the style has an icon for it (asking would read it).
+    bool isNull() override { return read_ ? icon_.isNull() : false; }
+    QString key() const override { return QStringLiteral("orrimax.readWhenDrawn"); }
+    QIconEngine* clone() const override { return new ReadWhenDrawnEngine(*this); }
+
+private:
+    ReadWhenDrawnEngine(const ReadWhenDrawnEngine&) = default;
+
+    const QIcon& icon() {
+        if (!read_) {
+            read_ = true;
+            if (style_) icon_ = style_->standardIcon(which_, hasOption_ ? &option_ : nullptr);
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    bool hasOption_;
+    QStyleOption option_;  // of these icons the style reads only the direction
+    bool read_ = false;
+    QIcon icon_;
+};
+
+}  // namespace
+
+AppStyle::AppStyle(QStyle* base) : QProxyStyle(base) {}
+
+bool AppStyle::readWhenDrawn(StandardPixmap which) {
+    return which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton;
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const {
+    // These icons depend on nothing but the option's (or else the
+    // application's) layout direction, so the icon read later with the same
+    // option is the one asked for now; the widget need not outlive the call.
+    if (readWhenDrawn(which) && baseStyle()) return QIcon(new ReadWhenDrawnEngine(baseStyle(), which, option));
+    return QProxyStyle::standardIcon(which, option, widget);
+}
+
+}  // namespace orrimax
