@@ -7,9 +7,8 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 
-
+#include "platform/module_entry.h"
 #include "platform/picture_render.h"
 
 namespace orrimax {
@@ -60,25 +59,36 @@ private:
     QHash<quint64, QPixmap> rendered_;
 };
 
+// The SVG module's entry point, loaded when the first picture is opened and
+// kept; null, said once, when it cannot be loaded (pictures are then blank).
+svg::OpenFunction svgModule() {
+    static const svg::OpenFunction open = [] {
+        const ModuleEntry loaded = loadModuleEntry(QStringLiteral("liborrimax_svg.so"),
+                                                   QStringLiteral(ORRIMAX_SVG_MODULE), svg::kOpenSymbol);
+        if (!loaded.entry) qWarning("Orrimax cannot draw its pictures: %s", qPrintable(loaded.problem));
+        return reinterpret_cast<svg::OpenFunction>(loaded.entry);
+    }();
+    return open;
+}
+
 }  // namespace
 
-Picture::Picture(const QString& name, std::unique_ptr<QSvgRenderer> renderer)
-    : name_(name), renderer_(std::move(renderer)) {}
+Picture::Picture(const QString& name, std::unique_ptr<svg::SvgPicture> document)
+    : name_(name), document_(std::move(document)) {}
 Picture::~Picture() = default;
 
-QSize Picture::size() const { return renderer_->defaultSize(); }
+QSize Picture::size() const { return document_->defaultSize(); }
 
 void Picture::draw(QPainter& painter, const QRectF& target) const {
     // The aspect ratio is not kept: a picture fills the area it is drawn into.
-    renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer_->render(&painter, target);
+    document_->render(painter, target);
 }
 
 void Picture::drawNatural(QPainter& painter, const QPointF& topLeft) const {
     draw(painter, QRectF(topLeft, QSizeF(size())));
 }
 
-QImage Picture::image(const QSize& pixels, qreal opacity) const { return renderPicture(*renderer_, pixels, opacity); }
+QImage Picture::image(const QSize& pixels, qreal opacity) const { return renderPicture(*document_, pixels, opacity); }
 
 QPixmap Picture::pixmap(const QSize& logical, qreal ratio) const {
     QPixmap pm = QPixmap::fromImage(image(logical * ratio));
@@ -105,9 +115,11 @@ PictureRef picture(const QString& name) {
     if (it != held.constEnd()) return *it;
     const QString path = pictureResource(name);
     if (!QFile::exists(path)) return nullptr;
-    auto renderer = std::make_unique<QSvgRenderer>(path);
-    if (!renderer->isValid()) return nullptr;  // not held: the next call opens it again
-    PictureRef pic = std::make_shared<const Picture>(name, std::move(renderer));
+    const auto open = svgModule();
+    if (!open) return nullptr;
+    std::unique_ptr<svg::SvgPicture> document(open(path));
+    if (!document) return nullptr;  // not held: the next call opens it again
+    PictureRef pic = std::make_shared<const Picture>(name, std::move(document));
     held.insert(name, pic);
     return pic;
 }

@@ -13,13 +13,16 @@
 #include <memory>
 
 class QPainter;
-class QSvgRenderer;
 
 namespace orrimax {
 
+namespace svg {
+class SvgPicture;
+}
+
 class Picture {
 public:
-    Picture(const QString& name, std::unique_ptr<QSvgRenderer> renderer);
+    Picture(const QString& name, std::unique_ptr<svg::SvgPicture> document);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -45,7 +48,7 @@ public:
 
 private:
     QString name_;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    std::unique_ptr<svg::SvgPicture> document_;
     mutable QPixmap kept_;
 };
 

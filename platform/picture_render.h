@@ -6,21 +6,21 @@
 // pixel.
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include "platform/svg/svg_picture.h"
 
 namespace orrimax {
 
 // `pixels` is the size in device pixels; `opacity` below 1 fades the picture
 // (a greyed icon).
-inline QImage renderPicture(QSvgRenderer& renderer, const QSize& pixels, qreal opacity = 1.0) {
+inline QImage renderPicture(svg::SvgPicture& picture, const QSize& pixels, qreal opacity = 1.0) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(opacity);
-    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    picture.render(p, QRectF(QPointF(0, 0), QSizeF(pixels)));
     return image;
 }
 

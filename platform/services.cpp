@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QLibrary>
 #include <QPointer>
 #include <QTimer>
 
 #include "core/numbers/number_text.h"
 #include "platform/http/http_get.h"
+#include "platform/module_entry.h"
 
 namespace orrimax {
 namespace {
@@ -23,11 +23,9 @@ struct HttpModule {
 
 const HttpModule& httpModule() {
     static const HttpModule module = [] {
-        // Beside the program, else where this build put it.
-        QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/liborrimax_http.so"));
-        if (!library.load()) library.setFileName(QStringLiteral(ORRIMAX_HTTP_MODULE));
-        const auto get = reinterpret_cast<http::GetFunction>(library.resolve(http::kGetSymbol));
-        return HttpModule{get, get ? QString() : library.errorString()};
+        const ModuleEntry loaded = loadModuleEntry(QStringLiteral("liborrimax_http.so"),
+                                                   QStringLiteral(ORRIMAX_HTTP_MODULE), http::kGetSymbol);
+        return HttpModule{reinterpret_cast<http::GetFunction>(loaded.entry), loaded.problem};
     }();
     return module;
 }

@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSvgRenderer>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "platform/picture_render.h"
+
+// The SVG module's entry point, compiled in here (platform/svg/svg_module.cpp).
+extern "C" orrimax::svg::SvgPicture* orrimaxOpenSvg(const QString& path);
 
 int main(int argc, char** argv) {
     if (argc < 5 || (argc - 2) % 3 != 0) {
@@ -35,8 +38,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 2 < argc; i += 3) {
         const QString svg = QString::fromLocal8Bit(argv[i]);
         const QSize pixels(QString::fromLatin1(argv[i + 1]).toInt(), QString::fromLatin1(argv[i + 2]).toInt());
-        QSvgRenderer renderer(svg);
-        if (!renderer.isValid() || pixels.isEmpty()) {
+        const std::unique_ptr<orrimax::svg::SvgPicture> picture(orrimaxOpenSvg(svg));
+        if (!picture || pixels.isEmpty()) {
             std::fprintf(stderr, "orrimax_prerender: cannot render %s at %s x %s\n", argv[i], argv[i + 1], argv[i + 2]);
             return 1;
         }
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
                                               .arg(QFileInfo(svg).completeBaseName())
                                               .arg(pixels.width())
                                               .arg(pixels.height()));
-        const QImage image = orrimax::renderPicture(renderer, pixels);
+        const QImage image = orrimax::renderPicture(*picture, pixels);
         QFile raw(file);
         const qint64 bytes = qint64(image.width()) * image.height() * 4;  // rows of ARGB32 need no padding
         if (!raw.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

@@ -42,23 +42,21 @@ private slots:
         QVERIFY(main && main->isVisible());
     }
 
-    void startingLoadsNoNetworkLibrary() {
-        // The network library comes with the first request (liborrimax_http).
+    void startingLoadsNothingThatWaitsForFirstUse() {
         QFile maps(QStringLiteral("/proc/self/maps"));
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const QByteArray mapped = maps.readAll();
         QVERIFY(mapped.contains("libQt6Widgets"));  // the check reads what it should
-        QVERIFY(!mapped.contains("libQt6Network"));
-    }
-
-    void startingLoadsNoImageFormatPlugin() {
-        // The bars' extension icons are read when first drawn; reading them
-        // probes every image-format plugin.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray mapped = maps.readAll();
-        QVERIFY(mapped.contains("libQt6Widgets"));
-        QVERIFY(!mapped.contains("/imageformats/"));
+        struct Later {
+            const char* library;
+            const char* when;
+        };
+        for (const Later later : {
+                 Later{"libQt6Network", "with the first request (liborrimax_http)"},
+                 Later{"libQt6Svg", "with the first picture not rendered at build time (liborrimax_svg)"},
+                 Later{"/imageformats/", "never for the bars' extension icons until they are drawn"},
+             })
+            QVERIFY2(!mapped.contains(later.library), later.when);
     }
 
     void mainWindowCarriesMenusAndToolbar() {
