@@ -1,8 +1,8 @@
 #pragma once
 // Reading and drawing SVG lives in a module of its own, liborrimax_svg.so,
-// which the program loads when the first picture is opened: the main
-// window's first paint shows only pictures rendered at build time, so Qt's
-// SVG library takes no part in starting the program.
+// which the program loads when the first picture is opened: at 1x and 2x the
+// main window's first paint shows only pictures rendered at build time, so
+// there Qt's SVG library takes no part in starting the program.
 #include <QSize>
 
 class QPainter;
