@@ -16,17 +16,9 @@ Services* installed = nullptr;
 
 // The module's entry point, loaded on the first request and kept; no entry
 // point, and what went wrong, when it cannot be loaded.
-struct HttpModule {
-    http::GetFunction get = nullptr;
-    QString problem;
-};
-
-const HttpModule& httpModule() {
-    static const HttpModule module = [] {
-        const ModuleEntry loaded = loadModuleEntry(QStringLiteral("liborrimax_http.so"),
-                                                   QStringLiteral(ORRIMAX_HTTP_MODULE), http::kGetSymbol);
-        return HttpModule{reinterpret_cast<http::GetFunction>(loaded.entry), loaded.problem};
-    }();
+const ModuleEntry& httpModule() {
+    static const ModuleEntry module =
+        loadModuleEntry(QStringLiteral("liborrimax_http.so"), QStringLiteral(ORRIMAX_HTTP_MODULE), http::kGetSymbol);
     return module;
 }
 }  // namespace
@@ -51,8 +43,9 @@ void Services::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)
 
 void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* context,
                        std::function<void(const HttpResult&)> done) {
-    const HttpModule& module = httpModule();
-    if (!module.get) {
+    const ModuleEntry& module = httpModule();
+    const auto get = reinterpret_cast<http::GetFunction>(module.entry);
+    if (!get) {
         // Told as any failed request is: later, from the event loop.
         QTimer::singleShot(0, context, [done, problem = module.problem] {
             HttpResult r;
@@ -63,7 +56,7 @@ void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* con
         return;
     }
     const int inactivityMs = options.inactivityMs;
-    module.get(url, options, context, [done, inactivityMs](const HttpResult& result) {
+    get(url, options, context, [done, inactivityMs](const HttpResult& result) {
         if (result.failure != HttpFailure::NoAnswer || !result.error.isEmpty()) return done(result);
         HttpResult worded = result;
         worded.error = QStringLiteral("No answer came within %1 seconds.")
