@@ -1,6 +1,5 @@
 #include "platform/services.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
