@@ -1,10 +1,13 @@
 #include <QApplication>
 
+#include "app/font_config_load.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
+    orrimax::FontConfigLoad fonts;  // meanwhile Qt connects to the display
     orrimax::prepareHighResolutionDrawing();
     QApplication qapp(argc, argv);
+    fonts.wait();  // before the first window asks for a font
     orrimax::startApplication();
     return qapp.exec();
 }
