@@ -9,19 +9,25 @@ namespace orrimax::formula {
 
 namespace {
 
-// Nineteen captioned buttons share the main window's width.
+// Nineteen captioned buttons share the main window's width, their captions
+// in a condensed face.
 constexpr int kIconSize = 28;
-const char* const kStyle =
-    "QToolBar { spacing: 0px; padding: 0px; }"
-    "QToolButton { padding: 0px; margin: 0px; border: none; font-family: 'DejaVu Sans Condensed'; font-size: 10px; }"
-    "QToolButton:hover { background: #E3EBF9; border-radius: 4px; }"
-    "QToolButton:pressed { background: #C9D8F2; border-radius: 4px; }"
-    "QToolButton:disabled { color: #A0A7B0; }";
+ToolbarLook formulaLook() {
+    return {.spacing = 0,
+            .padding = 0,
+            .buttonPadding = QMargins(),
+            .fontFamily = QStringLiteral("DejaVu Sans Condensed"),
+            .fontPixels = 10,
+            .hover = QColor(0xE3, 0xEB, 0xF9),
+            .pressed = QColor(0xC9, 0xD8, 0xF2),
+            .radius = 4,
+            .disabledCaption = QColor(0xA0, 0xA7, 0xB0)};
+}
 
 }  // namespace
 
 FormulaToolbar::FormulaToolbar(QWidget* parent)
-    : IconToolbar(QStringLiteral("FormulaToolbar1"), kIconSize, QString::fromLatin1(kStyle), parent) {
+    : IconToolbar(QStringLiteral("FormulaToolbar1"), kIconSize, formulaLook(), parent) {
     std::vector<ToolbarItem> items;
     for (const ToolbarButton& b : mainToolbarButtons())
         items.push_back({qs(b.name), b.flexibleSpace() ? QString() : qs(b.caption), qs(b.icon), QString()});

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStyleOption>
 
+#include "platform/toolbar_look.h"
+
 namespace orrimax {
 
 namespace {
@@ -71,6 +73,34 @@ QIcon AppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, c
     // option is the one asked for now; the widget need not outlive the call.
     if (readWhenDrawn(which) && baseStyle()) return QIcon(new ReadWhenDrawnEngine(baseStyle(), which, option));
     return QProxyStyle::standardIcon(which, option, widget);
+}
+
+int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    if (const ToolbarLook* look = toolbarLookOf(widget)) {
+        switch (metric) {
+        case PM_ToolBarItemSpacing: return look->spacing;
+        case PM_ToolBarFrameWidth: return look->padding;
+        case PM_ToolBarItemMargin: return 0;
+        default: break;
+        }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                 const QWidget* widget) const {
+    if (type == CT_ToolButton)
+        if (const ToolbarLook* look = buttonLookOf(widget)) return lookButtonSize(*look, contents);
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    if (control == CC_ToolButton)
+        if (const ToolbarLook* look = buttonLookOf(widget))
+            if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option))
+                return drawLookButton(*look, this, *button, painter, widget);
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 }  // namespace orrimax

@@ -1,24 +1,55 @@
 #include "platform/icon_toolbar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QActionEvent>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QPainter>
 #include <QSizePolicy>
 #include <QStyleOptionToolBar>
+#include <QToolButton>
 
 #include "platform/picture_cache.h"
 
 namespace orrimax {
 
-IconToolbar::IconToolbar(const QString& objectName, int iconSize, const QString& styleSheet, QWidget* parent)
-    : QToolBar(parent) {
+IconToolbar::IconToolbar(const QString& objectName, int iconSize, const ToolbarLook& look, QWidget* parent)
+    : QToolBar(parent), look_(look) {
+    // The bar read its margins and spacing from the style while it was only
+    // a QToolBar; it reads them again now that the style sees its look.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &styleChange);
     setObjectName(objectName);
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setIconSize(QSize(iconSize, iconSize));
-    setStyleSheet(styleSheet);
+    // The button that shows the items that overflow the bar.
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) applyLook(button);
+}
+
+void IconToolbar::actionEvent(QActionEvent* event) {
+    QToolBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded)
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(event->action()))) applyLook(button);
+}
+
+void IconToolbar::applyLook(QWidget* button) const {
+    // Only the hovered button has a background: it is repainted as the mouse
+    // comes and goes.
+    button->setAttribute(Qt::WA_Hover);
+    if (!look_.fontFamily.isEmpty() || look_.fontPixels > 0) {
+        QFont font = button->font();
+        if (!look_.fontFamily.isEmpty()) font.setFamily(look_.fontFamily);
+        if (look_.fontPixels > 0) font.setPixelSize(look_.fontPixels);
+        button->setFont(font);
+    }
+    if (look_.disabledCaption.isValid()) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Disabled, QPalette::ButtonText, look_.disabledCaption);
+        button->setPalette(palette);
+    }
 }
 
 void IconToolbar::addItems(std::span<const ToolbarItem> items, bool keepToolTips) {

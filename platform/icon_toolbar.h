@@ -1,10 +1,13 @@
 #pragma once
 // The kit's toolbar: icon buttons with their captions under them and flexible
-// spaces between groups, built from rows. It decides nothing: a click reports
-// the button's caption, and the window dispatches on it.
+// spaces between groups, built from rows, in a look of its own (drawn by the
+// application's style). It decides nothing: a click reports the button's
+// caption, and the window dispatches on it.
 #include <QString>
 #include <QToolBar>
 #include <span>
+
+#include "platform/toolbar_look.h"
 
 namespace orrimax {
 
@@ -18,7 +21,9 @@ struct ToolbarItem {
 class IconToolbar : public QToolBar {
     Q_OBJECT
 public:
-    IconToolbar(const QString& objectName, int iconSize, const QString& styleSheet, QWidget* parent = nullptr);
+    IconToolbar(const QString& objectName, int iconSize, const ToolbarLook& look, QWidget* parent = nullptr);
+
+    const ToolbarLook& look() const { return look_; }
 
     // Adds the rows in order. `keepToolTips`: leave each button's caption as
     // its tool tip (a toolbar whose captions say it all clears them).
@@ -29,6 +34,12 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
+
+private:
+    void applyLook(QWidget* button) const;
+
+    ToolbarLook look_;
 };
 
 }  // namespace orrimax

@@ -39,7 +39,7 @@ TEST(IconToolbar, PaintsTheSameBevelAsTheStyleAtItsSize) {
     for (const Case c : {Case{"top of the window", Qt::TopToolBarArea, false},
                          Case{"first of two lines at the top", Qt::TopToolBarArea, true},
                          Case{"left side", Qt::LeftToolBarArea, false}}) {
-        auto* own = new IconToolbar(QStringLiteral("own"), 28, sheet);
+        auto* own = new IconToolbar(QStringLiteral("own"), 28, ToolbarLook{});
         auto* plain = new QToolBar;
         plain->setStyleSheet(sheet);
         plain->setMovable(false);

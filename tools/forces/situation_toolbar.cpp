@@ -15,16 +15,22 @@ constexpr const char* kItemNames[kSituationCount] = {
 };
 
 constexpr int kIconSize = 32;
-const char* const kStyle =
-    "QToolBar { spacing: 2px; padding: 1px; }"
-    "QToolButton { padding: 1px 4px; border: none; font-size: 11px; }"
-    "QToolButton:hover { background: #E3EBF9; border-radius: 4px; }"
-    "QToolButton:pressed { background: #C9D8F2; border-radius: 4px; }";
+ToolbarLook situationLook() {
+    return {.spacing = 2,
+            .padding = 1,
+            .buttonPadding = QMargins(4, 1, 4, 1),
+            .fontFamily = QString(),  // the application's
+            .fontPixels = 11,
+            .hover = QColor(0xE3, 0xEB, 0xF9),
+            .pressed = QColor(0xC9, 0xD8, 0xF2),
+            .radius = 4,
+            .disabledCaption = QColor()};  // the palette's
+}
 
 }  // namespace
 
 SituationToolbar::SituationToolbar(QWidget* parent)
-    : IconToolbar(QStringLiteral("fbdToolbar1"), kIconSize, QString::fromLatin1(kStyle), parent) {
+    : IconToolbar(QStringLiteral("fbdToolbar1"), kIconSize, situationLook(), parent) {
     std::vector<ToolbarItem> items{{QStringLiteral("ToolItem11"), {}, {}, {}}};
     for (const Situation& s : situations())
         items.push_back({QString::fromLatin1(kItemNames[s.number - 1]), QString(QLatin1Char(s.letter)), qs(s.icon),
