@@ -1,8 +1,8 @@
 #include "platform/icon_toolbar.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QActionEvent>
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QMainWindow>
 #include <QPainter>

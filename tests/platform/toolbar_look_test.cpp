@@ -143,6 +143,8 @@ TEST(ToolbarLook, MeasuresAndDrawsAsItsStyleSheetWouldInEveryState) {
                 SCOPED_TRACE(std::string(state.name) + " " + std::to_string(i));
                 state.set(own.buttons[i], true);
                 state.set(sheet.buttons[i], true);
+                // The whole bar at 1x only: at 2x the bar's own bevel lines
+                // (IconToolbar::paintEvent) are not Fusion's.
                 EXPECT_EQ(shot(own.bar, 1), shot(sheet.bar, 1));
                 if (i == 0 && &state != &states[0]) {
                     EXPECT_NE(shot(own.buttons[0], 1), asShown);  // the state shows
