@@ -18,6 +18,10 @@ void prepareHighResolutionDrawing() {
 }
 
 App* startApplication() {
+    // Menu bars stay in their windows, whose layouts make room for them.
+    // Asked to export them instead, Qt would first ask the session bus for a
+    // desktop menu service, a wait of about a millisecond at the first window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setApplicationName(QStringLiteral("Orrimax"));
     QApplication::setOrganizationName(QStringLiteral("Orrimax"));
     applyOwnLook(qApp);
