@@ -2,8 +2,10 @@
 
 #include "app/startup.h"
 #include "app/startup_helpers.h"
+#include "app/startup_memory.h"
 
 int main(int argc, char** argv) {
+    orrimax::reserveStartupHeap(2 * 1024 * 1024);           // about what building and painting the main window take
     std::jthread fonts = orrimax::loadFontConfiguration();  // meanwhile Qt connects to the display
     orrimax::prepareHighResolutionDrawing();
     QApplication qapp(argc, argv);
