@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace orrimax {
 
@@ -56,7 +57,7 @@ HeapReserve reserveStartupHeap(std::size_t bytes) {
     if (count == 0) return {};
     auto* const first = blocks.begin();
     auto* const last = first + count;
-    std::sort(first, last, [](void* a, void* b) { return std::less<void*>()(a, b); });
+    std::sort(first, last, std::less<void*>());
     for (auto* block = first; block != last; ++block) populateMemory(*block, kHeapBlock);
     if (heldHeapBlock != nullptr) std::free(heldHeapBlock);
     heldHeapBlock = *(last - 1);  // the highest, next to the heap's top
