@@ -66,6 +66,7 @@ HeapReserve reserveStartupHeap(std::size_t bytes) {
 }
 
 void WindowImagePopulation::install(QApplication* application) {
+    if (application->findChild<WindowImagePopulation*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) return;
     application->installEventFilter(new WindowImagePopulation(application));
 }
 

@@ -56,6 +56,7 @@ HeapReserve reserveStartupHeap(std::size_t bytes);
 class WindowImagePopulation : public QObject {
     Q_OBJECT
 public:
+    // Once per application; a second call changes nothing.
     static void install(QApplication* application);
 
 protected:

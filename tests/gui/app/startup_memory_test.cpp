@@ -95,6 +95,8 @@ private slots:
     // the window is painted into, at the window's size.
     void windowPaintsIntoItsPopulatedImage() {
         WindowImagePopulation::install(qApp);
+        WindowImagePopulation::install(qApp);  // as by a second start: still one filter
+        QCOMPARE(qApp->findChildren<WindowImagePopulation*>().size(), 1);
         RedWidget window;
         window.resize(300, 200);
         window.show();
