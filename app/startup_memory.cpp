@@ -55,13 +55,13 @@ HeapReserve reserveStartupHeap(std::size_t bytes) {
     std::size_t count = 0;
     while (count < wanted && (blocks[count] = std::malloc(kHeapBlock)) != nullptr) ++count;
     if (count == 0) return {};
-    auto* const first = blocks.begin();
-    auto* const last = first + count;
+    void** const first = blocks.data();  // a pointer: std::array's iterators need not be
+    void** const last = first + count;
     std::sort(first, last, std::less<void*>());
-    for (auto* block = first; block != last; ++block) populateMemory(*block, kHeapBlock);
+    for (void** block = first; block != last; ++block) populateMemory(*block, kHeapBlock);
     if (heldHeapBlock != nullptr) std::free(heldHeapBlock);
     heldHeapBlock = *(last - 1);  // the highest, next to the heap's top
-    for (auto* block = first; block != last - 1; ++block) std::free(*block);
+    for (void** block = first; block != last - 1; ++block) std::free(*block);
     return {static_cast<const char*>(*first), static_cast<const char*>(heldHeapBlock)};
 }
 

@@ -9,7 +9,7 @@
 // later) costs about 1 µs a page. Before the main window is on screen the
 // main thread writes two large ranges page by page:
 //   - the heap, which grows by some 2 MB while the window is built and
-//     painted (about 450 faults);
+//     painted (489 faults);
 //   - the window's image, into which it is painted: 2.7 MB for the main
 //     window at 1x (671 faults), written whole by the first paint.
 // Together these faults took some 9 ms of the 90 ms before the first paint.
