@@ -32,6 +32,10 @@ int startDirection(double drive, double hold) {
     return 0;
 }
 
+double staticCoefficient(bool friction, float muS, float muK) {
+    return friction ? std::max(static_cast<double>(muS), static_cast<double>(muK)) : 0.0;
+}
+
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -52,16 +56,22 @@ Solution blockPulled(const RowValues& r, bool friction) {
     bool held = false;
     if (m1 > 0) {
         normal = std::max(normal, 0.0);  // lifted off the ground: no friction
-        // From rest the pull must beat static friction, as the first line says.
-        held = friction && startDirection(w(tension) * c, std::max(w(muS), w(muK)) * normal) <= 0;
+        held = friction && startDirection(w(tension) * c, staticCoefficient(friction, muS, muK) * normal) <= 0;
     }
     const float a = f((w(tension) * c - w(muK) * normal) / w(m1));
     Solution out = !held && a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
                                    : warning("Not enough tension to cause an acceleration");
-    const float staticMin = f(w(muS * m1 * g) / (c + w(muS) * s));
-    const float kineticMin = f(w(muK * m1 * g) / (c + w(muK) * s));
-    out.lines = {"Min Tension to overcome static friction: " + resultNumber(staticMin) + " N",
-                 "Min Tension to move at a constant speed: " + resultNumber(kineticMin) + " N", std::string()};
+    // T·(cos φ + µ·sin φ) = µ·m₁g. No tension at φ meets it where the pull
+    // has no forward part (cos φ ≤ 0) or where a harder pull presses the
+    // block down at least as much as it pulls it along (the bracket ≤ 0).
+    const D staticReach = c + w(muS) * s, kineticReach = c + w(muK) * s;
+    out.lines = {c > 0 && staticReach > 0 ? "Min Tension to overcome static friction: " +
+                                                resultNumber(f(w(muS * m1 * g) / staticReach)) + " N"
+                                          : "No tension at this angle can start the block",
+                 c > 0 && kineticReach > 0 ? "Min Tension to move at a constant speed: " +
+                                                 resultNumber(f(w(muK * m1 * g) / kineticReach)) + " N"
+                                           : "No tension at this angle can move the block at a constant speed",
+                 std::string()};
     return out;
 }
 
@@ -70,7 +80,7 @@ Solution blockOnRamp(const RowValues& r, bool friction) {
     const float theta = r[0], g = r[1], muK = friction ? r[2] : 0.0f, muS = r[3];
     const D sinT = std::sin(radians(theta)), cosT = std::max(std::cos(radians(theta)), 0.0);
     // From rest it slides only beyond the static angle, as the first line says.
-    const bool held = friction && startDirection(sinT, std::max(w(muS), w(muK)) * cosT) <= 0;
+    const bool held = friction && startDirection(sinT, staticCoefficient(friction, muS, muK) * cosT) <= 0;
     const float a = f(w(g) * (sinT - w(muK) * cosT));
     Solution out = !held && a > 0 ? result("a = " + resultNumber(a) + "m/s²")
                                   : warning("Insufficient angle to cause an acceleration");
@@ -85,24 +95,28 @@ Solution blockOnRamp(const RowValues& r, bool friction) {
 // C: a > 0 down the ramp, against the pull. D: a > 0 up the ramp, with it.
 Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], tension = r[2], phi = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
+    const float muS = r[6];
     const D sinT = std::sin(radians(theta)), cosT = std::cos(radians(theta));
     const D sinP = std::sin(radians(phi)), cosP = std::cos(radians(phi));
     const float weight = m1 * g;
     D normal = w(weight) * cosT - w(tension) * sinP;
     if (m1 > 0) normal = std::max(normal, 0.0);  // pulled off the ramp: no friction
-    const D kinetic = w(muK) * normal;
+    const D kinetic = w(muK) * normal, hold = staticCoefficient(friction, muS, muK) * normal;
     if (up) {
         if (m1 == 0.0f) return result("a = -- m/s²");
         const D drive = w(-m1 * g) * sinT + w(tension) * cosP;
-        // Friction acts against the way the block moves: down the ramp when the
-        // pull loses, and holds it where neither way wins.
-        const int way = m1 > 0 ? startDirection(drive, kinetic) : 1;
+        // From rest the block starts the way that beats static friction, and
+        // kinetic friction then acts against that way; where neither way wins
+        // it stays.
+        const int way = m1 > 0 ? startDirection(drive, hold) : 1;
         const float a = way == 0 ? 0.0f : f((drive - way * kinetic) / w(m1));
         return result("a = " + resultNumber(a) + "m/s²");
     }
-    const float a = f((w(weight) * sinT - w(tension) * cosP - kinetic) / w(m1));
-    return a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
-                  : warning("Insufficient gravity component to overcome other components");
+    const D drive = w(weight) * sinT - w(tension) * cosP;
+    const bool held = m1 > 0 && friction && startDirection(drive, hold) <= 0;
+    const float a = f((drive - kinetic) / w(m1));
+    return !held && a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+                           : warning("Insufficient gravity component to overcome other components");
 }
 
 // E: m₁ on a level table, over a pulley to the hanging m₂; a > 0 as m₂ descends.
@@ -110,7 +124,7 @@ Solution halfAtwood(const RowValues& r, bool friction) {
     const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
     // From rest m₂ must beat static friction, as the second line says.
     const bool held = m1 > 0 && m2 > 0 && friction &&
-                      startDirection(w(m2 * g), std::max(w(muS), w(muK)) * w(m1 * g)) <= 0;
+                      startDirection(w(m2 * g), staticCoefficient(friction, muS, muK) * w(m1 * g)) <= 0;
     const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
     const float t = m2 * g - a * m2;
     Solution out = held    ? warning("Insufficient mass two to overcome static friction")
@@ -129,25 +143,32 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
     const float pull = m2 * g, weight = m1 * g;
-    D cf = c;  // the cosine friction acts with
-    bool held = false;
-    if (m1 > 0 && m2 > 0) {
-        cf = std::max(c, 0.0);  // an overhanging ramp holds nothing back
-        // From rest m₂ must beat static friction, as the second line says.
-        held = friction && startDirection(w(pull) - w(weight) * s, std::max(w(muS), w(muK)) * w(weight) * cf) <= 0;
-    }
-    const float a = f((w(pull) - w(weight) * s - w(m1 * muK * g) * cf) / w(m1 + m2));
+    const bool physical = m1 > 0 && m2 > 0;
+    // An overhanging ramp holds nothing back.
+    const D cf = physical ? std::max(c, 0.0) : c;  // the cosine friction acts with
+    const D drive = w(pull) - w(weight) * s;
+    // From rest m₂ must beat static friction, as the second line says.
+    const bool held =
+        physical && friction && startDirection(drive, staticCoefficient(friction, muS, muK) * w(weight) * cf) <= 0;
+    const float a = f((drive - w(m1 * muK * g) * cf) / w(m1 + m2));
     const float t = m2 * g - a * m2;
     Solution out = held    ? warning("M₂ is too small to overcome the friction or gravity of m₁")
                    : a >= 0 ? result("a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N")
                    : 0 > a  ? warning("M₂ is too small to overcome the friction or gravity of m₁")
                             : result("a = --");
-    const float restFriction = f((w(pull) - w(weight) * s) / (w(weight) * c));
-    const float restMass = f(w(m1) * s + w(m1 * muS) * c);
-    const float steadyMass = f(w(m1) * s + w(m1 * muK) * c);
+    // Friction holds the masses whichever way they would slip: m₂ falling or m₁ sliding down.
+    const float restFriction = f((physical ? std::fabs(drive) : drive) / (w(weight) * cf));
+    const float restMass = f(w(m1) * s + w(m1 * muS) * cf);
+    const float steadyMass = f(w(m1) * s + w(m1 * muK) * cf);
+    // Below 0 no mass two does: m₁'s own weight along a ramp falling
+    // towards the pulley outpulls friction.
+    const bool noRestMass = physical && restMass < 0, noSteadyMass = physical && steadyMass < 0;
     out.lines = {"Min static friction for system to remain at rest > " + resultNumber(restFriction),
-                 "Mass two such that the system remains at rest < " + resultNumber(restMass) + " kg",
-                 "Mass two such that the system moves at a consant speed = " + resultNumber(steadyMass) + " kg"};
+                 noRestMass ? std::string("No mass two keeps the system at rest")
+                            : "Mass two such that the system remains at rest < " + resultNumber(restMass) + " kg",
+                 noSteadyMass ? std::string("No mass two moves the system at a constant speed")
+                              : "Mass two such that the system moves at a consant speed = " +
+                                    resultNumber(steadyMass) + " kg"};
     return out;
 }
 

@@ -9,17 +9,26 @@
 // 0.017453292519943 (this literal, not π/180); radians become degrees through
 // 57.29577951308232.
 //
-// Friction never drives motion. Kinetic friction acts against the way the
-// masses move, which need not be the way a situation counts as positive:
-// where the pull along the positive way cannot overcome friction, the masses
-// move the other way with friction reversed (where the situation's texts can
-// show a negative acceleration: D, H and I), or stay at rest (a = 0; the
-// string's tension from statics, the static friction shared between two
-// ramps in proportion to their normal forces). Where a situation's further
-// lines name the static limit (A, B, E and F), the masses start from rest
-// only when the pull exceeds µs·N. A normal force that would pull (a block
-// lifted off its surface) gives no friction. These rules hold for positive
-// masses; a mass of 0 or below keeps the formulas' own outcome.
+// Friction never drives motion. The masses start from rest only when the
+// pull along a way exceeds static friction, µs·N (µk·N where µk is the larger;
+// without friction nothing holds them), in every situation with a µs row.
+// Once moving, kinetic friction acts against the way they move, which need
+// not be the way a situation counts as positive: the masses move the other
+// way with friction reversed (where the situation's texts can show a negative
+// acceleration: D, H and I), or stay at rest (a = 0; the string's tension
+// from statics, the static friction shared between two ramps in proportion to
+// their normal forces). A normal force that would pull (a block lifted off
+// its surface, an overhanging ramp) gives no friction. These rules hold for
+// positive masses; a mass of 0 or below keeps the formulas' own outcome.
+//
+// Threshold lines never show a negative value for positive masses and g and
+// coefficients of 0 or more: F's coefficient to stay at rest is
+// |m₂g − m₁g·sinθ₁| / (m₁g·cosθ₁), whichever way the masses would slip;
+// where no tension can start A's block or keep it moving (cos φ ≤ 0 or
+// cos φ + µ·sin φ ≤ 0: a pull at that angle has no forward part, or presses
+// the block down harder than it pulls it along) and where no mass two holds
+// F's system at rest or moves it at a constant speed (the bound is below 0),
+// the line says so in words.
 //
 // Precision: inputs are single precision. Products and sums of inputs alone
 // are formed in single precision, one rounding per operation; trigonometric
@@ -75,6 +84,9 @@ double radians(float degrees);
 // positive way when friction can hold back up to `hold` (both N): +1, −1, or
 // 0 when friction holds them.
 int startDirection(double drive, double hold);
+// The coefficient static friction holds masses at rest with: the larger of
+// µs and µk with friction on, 0 without.
+double staticCoefficient(bool friction, float muS, float muK);
 }  // namespace detail
 
 }  // namespace orrimax::forces

@@ -19,20 +19,25 @@ Solution withStyle(std::optional<TextStyle> style, std::string text) { return {t
 // G: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂;
 // a > 0 as m₁ slides down and m₂ rises.
 Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
-    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f;
+    const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const D s = std::sin(radians(theta));
     D c = std::cos(radians(theta));
-    if (m1 > 0 && m2 > 0) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
+    const bool physical = m1 > 0 && m2 > 0;
+    if (physical) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
+    // From rest m₁ must beat static friction as well as m₂'s weight.
+    const D hold = staticCoefficient(friction, muS, muK) * w(m1 * g) * c;
+    const bool held = physical && friction && startDirection(w(m1 * g) * s - w(m2 * g), hold) <= 0;
     const float a = f((w(m1 * g) * s - w(muK * m1 * g) * c - w(m2 * g)) / w(m1 + m2));
     const float t = m2 * (a + g);
-    return a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
-                  : withStyle(TextStyle::Warning, "M₁ is too small to overcome friction or the weight of m₂");
+    return !held && a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
+                           : withStyle(TextStyle::Warning, "M₁ is too small to overcome friction or the weight of m₂");
 }
 
 // H and I: m₁ on a ramp at θ₁ and m₂ on a ramp at θ₂, either side of one pulley.
 // H: a > 0 as m₁ slides down its ramp. I: a > 0 as m₂ slides down its ramp.
 Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
     const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
+    const float muS = r[6];
     const D s1 = std::sin(radians(theta1)), s2 = std::sin(radians(theta2));
     D c1 = std::cos(radians(theta1)), c2 = std::cos(radians(theta2));
     const bool physical = m1 > 0 && m2 > 0;
@@ -41,19 +46,22 @@ Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
         c2 = std::max(c2, 0.0);
     }
     const D drag1 = w(muK * m1 * g) * c1, drag2 = w(muK * m2 * g) * c2;
+    const D normal1 = w(m1 * g) * c1, normal2 = w(m2 * g) * c2;
     // Each block's weight along the positive way.
     const D along1 = massTwoDown ? w(-m1 * g) * s1 : w(m1 * g) * s1;
     const D along2 = massTwoDown ? w(m2 * g) * s2 : -(w(m2 * g) * s2);
-    // Friction acts against the way the blocks move; where it holds them, the
-    // ramps share the pull that it holds back in proportion to their normal forces.
-    const int way = physical ? startDirection(along1 + along2, drag1 + drag2) : 1;
+    // The blocks start the way that beats static friction on both ramps;
+    // kinetic friction then acts against that way. Where static friction
+    // holds them, the ramps share the pull it holds back in proportion to
+    // their normal forces.
+    const D hold = staticCoefficient(friction, muS, muK) * (normal1 + normal2);
+    const int way = physical ? startDirection(along1 + along2, hold) : 1;
     float a = 0.0f;
     D friction1 = 0;  // friction on m₁ against the positive way, N
     if (way != 0) {
         a = f((along1 - way * drag1 + along2 - way * drag2) / w(m1 + m2));
         friction1 = way * drag1;
     } else {
-        const D normal1 = w(m1 * g) * c1, normal2 = w(m2 * g) * c2;
         if (normal1 + normal2 > 0) friction1 = (along1 + along2) * normal1 / (normal1 + normal2);
     }
     // The string's tension from m₁'s own balance.

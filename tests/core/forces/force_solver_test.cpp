@@ -52,6 +52,18 @@ const Case kCases[] = {
     {"A_heldByStaticFriction", 1, {10, 25, 30, 0.2f, 0.3f, 9.8f, 0}, true, W,
      "Not enough tension to cause an acceleration", "Min Tension to overcome static friction: 28.94 N",
      "Min Tension to move at a constant speed: 20.29 N", kEmptied},
+    // Pushed down at 50º below the horizontal: with µs = 1 the pull adds more
+    // to static friction than it pulls along, so no tension starts the block.
+    {"A_noTensionCanStartIt", 1, {10, 50, -50, 0.5f, 1, 9.8f, 0}, true, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "Min Tension to move at a constant speed: 188.63 N", kEmptied},
+    {"A_noTensionCanKeepItMoving", 1, {10, 500, -70, 0.5f, 1, 9.8f, 0}, true, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
+    // Pulling backwards never moves it forwards, friction or none.
+    {"A_pullBackwardsWithoutFriction", 1, {10, 50, 120, 0.2f, 0.3f, 9.8f, 0}, false, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
     {"A_unusedRowSix", 1, {10, 50, 30, 0.2f, 0.3f, 9.8f, -77}, true, R, "a = 2.87m/s²",
      "Min Tension to overcome static friction: 28.94 N", "Min Tension to move at a constant speed: 20.29 N", kEmptied},
     // B: block alone on a ramp. Rows θ, g, µk, µs.
@@ -78,8 +90,12 @@ const Case kCases[] = {
      kUntouched},
     {"C_pullTooStrong", 3, {10, 30, 100, 0, 9.8f, 0.2f, 0.3f}, true, W,
      "Insufficient gravity component to overcome other components", kUntouched, kUntouched, kUntouched},
-    {"C_staticRowUnused", 3, {10, 30, 20, 0, 9.8f, 0.2f, 40}, true, R, "a = 1.20m/s²", kUntouched, kUntouched,
-     kUntouched},
+    // 29 N down the ramp beats kinetic friction (16.97 N) but not static
+    // friction (33.95 N): the block at rest stays there.
+    {"C_heldByStaticFriction", 3, {10, 30, 20, 0, 9.8f, 0.2f, 0.4f}, true, W,
+     "Insufficient gravity component to overcome other components", kUntouched, kUntouched, kUntouched},
+    {"C_staticIgnoredWithoutFriction", 3, {10, 30, 20, 0, 9.8f, 0.2f, 0.4f}, false, R, "a = 2.90m/s²", kUntouched,
+     kUntouched, kUntouched},
     // D: pulled down a ramp, a > 0 up the ramp.
     {"D_upTheRamp", 4, {10, 30, 100, 0, 9.8f, 0.2f, 0.3f}, true, R, "a = 3.40m/s²", kUntouched, kUntouched,
      kUntouched},
@@ -94,8 +110,14 @@ const Case kCases[] = {
     {"D_noMass", 4, {0, 30, 100, 0, 9.8f, 0.2f, 0.3f}, true, R, "a = -- m/s²", kUntouched, kUntouched, kUntouched},
     {"D_negativeMassComputed", 4, {-1, 30, 100, 0, 9.8f, 0.2f, 0.3f}, true, R, "a = -106.60m/s²", kUntouched,
      kUntouched, kUntouched},
-    {"D_staticRowUnused", 4, {10, 30, 100, 0, 9.8f, 0.2f, 9}, true, R, "a = 3.40m/s²", kUntouched, kUntouched,
+    // 11 N up the ramp beats kinetic friction (8.49 N) but not static
+    // friction (25.46 N).
+    {"D_heldByStaticFriction", 4, {10, 30, 60, 0, 9.8f, 0.1f, 0.3f}, true, R, "a = .00m/s²", kUntouched, kUntouched,
      kUntouched},
+    {"D_startsPastStaticFriction", 4, {10, 30, 80, 0, 9.8f, 0.1f, 0.3f}, true, R, "a = 2.25m/s²", kUntouched,
+     kUntouched, kUntouched},
+    {"D_staticIgnoredWithoutFriction", 4, {10, 30, 60, 0, 9.8f, 0.1f, 0.3f}, false, R, "a = 1.10m/s²", kUntouched,
+     kUntouched, kUntouched},
     // E: half-Atwood on a level table. Rows m₁, m₂, g, µk, µs.
     {"E_withFriction", 5, {10, 5, 9.8f, 0.2f, 0.3f, 0, 0}, true, R, "a = 1.96 m/s²\rT = 39.20 N",
      "Min coefficient of friction for system to remain at rest: .50",
@@ -130,9 +152,10 @@ const Case kCases[] = {
      "Min static friction for system to remain at rest > .35",
      "Mass two such that the system remains at rest < 7.60 kg",
      "Mass two such that the system moves at a consant speed = 5.00 kg"},
+    // m₁ would slide down and pull m₂ up: holding it takes µs ≥ .35 as well.
     {"F_massTwoTooSmall", 6, {10, 30, 2, 9.8f, 0.2f, 0.3f, 0}, true, W,
      "M₂ is too small to overcome the friction or gravity of m₁",
-     "Min static friction for system to remain at rest > -.35",
+     "Min static friction for system to remain at rest > .35",
      "Mass two such that the system remains at rest < 7.60 kg",
      "Mass two such that the system moves at a consant speed = 6.73 kg"},
     {"F_heldByStaticFriction", 6, {10, 30, 7, 9.8f, 0.2f, 0.3f, 0}, true, W,
@@ -140,6 +163,11 @@ const Case kCases[] = {
      "Min static friction for system to remain at rest > .23",
      "Mass two such that the system remains at rest < 7.60 kg",
      "Mass two such that the system moves at a consant speed = 6.73 kg"},
+    // The ramp falls towards the pulley: m₁'s own weight outpulls friction,
+    // so no mass two holds the system or lets it move steadily.
+    {"F_rampFallingTowardsThePulley", 6, {10, -30, 2, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = 4.30m/s²\rT = 11.00 N",
+     "Min static friction for system to remain at rest > .81", "No mass two keeps the system at rest",
+     "No mass two moves the system at a constant speed"},
     {"F_noMassAtAll", 6, {0, 30, 0, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = --",
      "Min static friction for system to remain at rest > --", "Mass two such that the system remains at rest < .00 kg",
      "Mass two such that the system moves at a consant speed = .00 kg"},
@@ -148,8 +176,12 @@ const Case kCases[] = {
      kUntouched, kUntouched},
     {"G_withFriction", 7, {10, 30, 2, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = 1.04m/s²\rT = 21.67 N", kUntouched,
      kUntouched, kUntouched},
-    {"G_staticRowUnused", 7, {10, 30, 2, 9.8f, 0.2f, 0.9f, 0}, true, R, "a = 1.04m/s²\rT = 21.67 N", kUntouched,
-     kUntouched, kUntouched},
+    // 29.4 N down the ramp beats kinetic friction (16.97 N) but not static
+    // friction (33.95 N).
+    {"G_heldByStaticFriction", 7, {10, 30, 2, 9.8f, 0.2f, 0.4f, 0}, true, W,
+     "M₁ is too small to overcome friction or the weight of m₂", kUntouched, kUntouched, kUntouched},
+    {"G_staticIgnoredWithoutFriction", 7, {10, 30, 2, 9.8f, 0.2f, 0.4f, 0}, false, R, "a = 2.45m/s²\rT = 24.50 N",
+     kUntouched, kUntouched, kUntouched},
     {"G_massOneTooSmall", 7, {1, 30, 2, 9.8f, 0.2f, 0.3f, 0}, true, W,
      "M₁ is too small to overcome friction or the weight of m₂", kUntouched, kUntouched, kUntouched},
     {"G_noMassAtAll", 7, {0, 30, 0, 9.8f, 0.2f, 0.3f, 0}, true, W,
@@ -165,8 +197,9 @@ const Case kCases[] = {
      kEmptied, kEmptied, kEmptied},
     {"H_noMassKeepsLook", 8, {0, 10, 0, 60, 9.8f, 0.1f, 0.3f}, true, std::nullopt, "a = --", kEmptied, kEmptied,
      kEmptied},
-    {"H_staticRowUnused", 8, {1, 10, 5, 60, 9.8f, 0.1f, 4}, true, R, "a = -6.22m/s²\rT = 8.89 N", kEmptied, kEmptied,
-     kEmptied},
+    // 40.73 N towards m₂ against 44.40 N of static friction: at rest.
+    {"H_heldByStaticFriction", 8, {1, 10, 5, 60, 9.8f, 0.1f, 1.3f}, true, R, "a = .00m/s²\rT = 13.21 N", kEmptied,
+     kEmptied, kEmptied},
     // I: two ramps, a > 0 as m₂ slides down.
     {"I_withoutFriction", 9, {2, 30, 10, 45, 9.8f, 0.1f, 0}, false, R, "a = 4.96m/s²\rT = 19.72 N", kUntouched,
      kUntouched, kUntouched},
@@ -176,6 +209,9 @@ const Case kCases[] = {
      kUntouched},
     // m₁ slides down its ramp and pulls m₂ up: friction against that.
     {"I_movesBackwards", 9, {10, 60, 2, 30, 9.8f, 0.1f, 0}, true, R, "a = -5.71m/s²\rT = 22.91 N", kUntouched,
+     kUntouched, kUntouched},
+    // 75.07 N towards m₁ against 79.17 N of static friction: at rest.
+    {"I_heldByStaticFriction", 9, {10, 60, 2, 30, 9.8f, 0.1f, 1.2f}, true, R, "a = .00m/s²\rT = 29.11 N", kUntouched,
      kUntouched, kUntouched},
     {"I_noMassKeepsLook", 9, {0, 30, 0, 45, 9.8f, 0.1f, 0}, true, std::nullopt, "a = --", kUntouched, kUntouched,
      kUntouched},
@@ -290,119 +326,252 @@ Shown shownNumbers(const std::string& text) {
     return out;
 }
 
-// Over random positive inputs for the situations that show an acceleration of
-// either sign, against the forces along the way of motion computed here in
-// double precision: friction never drives the masses; they move the way the
-// other forces pull when those beat kinetic friction, with friction against
-// them, and stay at rest otherwise; the tension satisfies m₂'s own balance.
-TEST(FrictionProperty, NeverDrivesMotion) {
-    std::mt19937 rng(72);
+// The free-body picture of a situation with a µs row, computed here in double
+// precision from the rows as the solver reads them: the net force along the
+// way the situation counts as positive without friction, the normal force
+// that friction acts on, and the mass it moves.
+struct FreeBody {
+    double drive = 0, normal = 0, mass = 0;
+    bool eitherWay = false;  // D, H and I show a of either sign
+    // H and I: each block's weight along its ramp and its normal force.
+    double along1 = 0, along2 = 0, normal1 = 0, normal2 = 0;
+};
+
+constexpr double kG = 9.8, kRad = 0.017453292519943;
+
+struct Drawn {
+    int situation = 0;
+    RowValues rows{};
+    double m1 = 0, m2 = 0, muK = 0, muS = 0;
+    bool friction = true;
+};
+
+// Random positive masses, ramps of 0º to 80º, pulls of either sign of angle.
+Drawn draw(std::mt19937& rng, int situation) {
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    const double g = 9.8, rad = 0.017453292519943;
-    int checked = 0, atRest = 0, backwards = 0;
-    for (int n = 0; n < 3000; ++n) {
-        const int situation = n % 3 == 0 ? 4 : n % 3 == 1 ? 8 : 9;
-        RowValues rows{};
-        double drive = 0, kinetic = 0, mass = 0;
-        double m1 = 0, m2 = 0, w1 = 0, w2 = 0, k1 = 0, k2 = 0;  // H and I: each block's weight along its ramp and its friction
-        const double muK = uniform(0, 1);
-        if (situation == 4) {  // D: rows m₁, θ, T, ɸ, g, µk
-            m1 = uniform(0.5, 20);
-            const double theta = uniform(0, 80), t = uniform(0, 300), phi = uniform(0, 60);
-            rows = {float(m1), float(theta), float(t), float(phi), float(g), float(muK), 0};
-            drive = t * std::cos(phi * rad) - m1 * g * std::sin(theta * rad);
-            kinetic = muK * std::max(m1 * g * std::cos(theta * rad) - t * std::sin(phi * rad), 0.0);
-            mass = m1;
-        } else {  // H and I: rows m₁, θ₁, m₂, θ₂, g, µk
-            m1 = uniform(0.2, 20);
-            m2 = uniform(0.2, 20);
-            const double theta1 = uniform(0, 85), theta2 = uniform(0, 85);
-            rows = {float(m1), float(theta1), float(m2), float(theta2), float(g), float(muK), 0};
-            w1 = m1 * g * std::sin(theta1 * rad);
-            w2 = m2 * g * std::sin(theta2 * rad);
-            k1 = muK * m1 * g * std::cos(theta1 * rad);
-            k2 = muK * m2 * g * std::cos(theta2 * rad);
-            drive = situation == 8 ? w1 - w2 : w2 - w1;
-            kinetic = k1 + k2;
-            mass = m1 + m2;
-        }
-        // Leave out inputs on the edge between moving and resting.
-        if (std::fabs(std::fabs(drive) - kinetic) < 1e-3 * (std::fabs(drive) + kinetic + 1)) continue;
-        ++checked;
-        const int way = drive > kinetic ? 1 : drive < -kinetic ? -1 : 0;
-        atRest += way == 0;
-        backwards += way < 0;
-        const double a = way == 0 ? 0 : (drive - way * kinetic) / mass;
-        const Solution s = solveSituation(situation, rows, true);
-        const Shown shown = shownNumbers(s.mainText);
-        ASSERT_FALSE(std::isnan(shown.a)) << s.mainText;
-        EXPECT_NEAR(shown.a, a, 0.006 + 1e-4 * std::fabs(a)) << "situation " << situation << ", n " << n;
-        EXPECT_GE(shown.a * drive, 0.0) << "friction drives the masses: situation " << situation << ", n " << n;
-        if (situation == 4) continue;
-        // m₂'s balance along its ramp, H: up it is positive, I: down it is.
-        const double t = shown.t;
-        const double tol = 0.006 * (1 + m2) + 1e-4 * (std::fabs(t) + w2 + k2);
-        if (way == 0) {
-            EXPECT_LE(std::fabs(t - w2), k2 + tol) << "m₂ slips at rest: n " << n;
-            EXPECT_LE(std::fabs(w1 - t), k1 + tol) << "m₁ slips at rest: n " << n;
-        } else if (situation == 8) {
-            EXPECT_NEAR(m2 * a, t - w2 - way * k2, tol) << "n " << n;
-        } else {
-            EXPECT_NEAR(m2 * a, w2 - t - way * k2, tol) << "n " << n;
-        }
+    auto single = [](double v) { return static_cast<float>(v); };
+    Drawn d;
+    d.situation = situation;
+    d.friction = uniform(0, 1) < 0.85;
+    const float m1 = single(uniform(0.5, 20)), m2 = single(uniform(0.5, 20));
+    const float muK = single(uniform(0, 0.8)), muS = single(uniform(0, 1.2));
+    const float ramp = single(uniform(0, 80)), ramp2 = single(uniform(0, 80)), pull = single(uniform(-40, 70));
+    const float t = single(uniform(0, 300)), g = 9.8f;
+    switch (situation) {
+        case 1: d.rows = {m1, t, pull, muK, muS, g, 0}; break;
+        case 2: d.rows = {ramp, g, muK, muS, 0, 0, 0}; break;
+        case 3:
+        case 4: d.rows = {m1, ramp, t, pull, g, muK, muS}; break;
+        case 5: d.rows = {m1, m2, g, muK, muS, 0, 0}; break;
+        case 6:
+        case 7: d.rows = {m1, ramp, m2, g, muK, muS, 0}; break;
+        default: d.rows = {m1, ramp, m2, ramp2, g, muK, muS};
     }
-    // The draw covered all three outcomes.
-    EXPECT_GT(checked, 2500);
-    EXPECT_GT(atRest, 100);
-    EXPECT_GT(backwards, 300);
+    d.m1 = m1;
+    d.m2 = m2;
+    d.muK = muK;
+    d.muS = muS;
+    return d;
 }
 
-// A, B, E and F, which name the static limit in their further lines: a
-// result shows only when the pull from rest beats it, and never more than
-// what the pull less kinetic friction gives.
-TEST(FrictionProperty, StartsOnlyPastTheStaticLimit) {
+FreeBody freeBody(const Drawn& d) {
+    const RowValues& r = d.rows;
+    auto sinD = [](float deg) { return std::sin(kRad * deg); };
+    auto cosD = [](float deg) { return std::cos(kRad * deg); };
+    const double m1 = d.m1, m2 = d.m2;
+    FreeBody b;
+    switch (d.situation) {
+        case 1:  // pulled along level ground by T at φ
+            b.drive = r[1] * cosD(r[2]);
+            b.normal = std::max(m1 * kG - r[1] * sinD(r[2]), 0.0);
+            b.mass = m1;
+            break;
+        case 2:  // alone on a ramp, per kilogram
+            b.drive = kG * sinD(r[0]);
+            b.normal = kG * cosD(r[0]);
+            b.mass = 1;
+            break;
+        case 3:  // on a ramp against a pull T at ɸ; C counts down the ramp, D up it
+        case 4:
+            b.drive = m1 * kG * sinD(r[1]) - r[2] * cosD(r[3]);
+            if (d.situation == 4) b.drive = -b.drive;
+            b.normal = std::max(m1 * kG * cosD(r[1]) - r[2] * sinD(r[3]), 0.0);
+            b.mass = m1;
+            b.eitherWay = d.situation == 4;
+            break;
+        case 5:  // on a table, m₂ hanging over its edge
+            b.drive = m2 * kG;
+            b.normal = m1 * kG;
+            b.mass = m1 + m2;
+            break;
+        case 6:  // on a ramp, m₂ hanging over its top; F counts m₂ falling, G m₁ sliding down
+        case 7:
+            b.drive = m2 * kG - m1 * kG * sinD(r[1]);
+            if (d.situation == 7) b.drive = -b.drive;
+            b.normal = m1 * kG * cosD(r[1]);
+            b.mass = m1 + m2;
+            break;
+        default: {  // a block on each of two ramps; H counts m₁ sliding down, I m₂
+            const double w1 = m1 * kG * sinD(r[1]), w2 = m2 * kG * sinD(r[3]);
+            b.along1 = d.situation == 8 ? w1 : -w1;
+            b.along2 = d.situation == 8 ? -w2 : w2;
+            b.normal1 = m1 * kG * cosD(r[1]);
+            b.normal2 = m2 * kG * cosD(r[3]);
+            b.drive = b.along1 + b.along2;
+            b.normal = b.normal1 + b.normal2;
+            b.mass = m1 + m2;
+            b.eitherWay = true;
+        }
+    }
+    return b;
+}
+
+// Newton's laws over random situations A to I: from rest the masses start
+// exactly when the drive along a way exceeds static friction µs·N (the
+// larger coefficient where µk exceeds µs; nothing holds them without
+// friction), then accelerate by the drive less kinetic friction; situations
+// that count one way only warn otherwise. Where a string joins two masses,
+// its tension satisfies m₂'s own balance, and at rest neither block slips.
+TEST(FrictionProperty, StartsPastStaticFrictionAndObeysNewton) {
+    std::mt19937 rng(72);
+    int checked = 0, held = 0, backwards = 0;
+    for (int n = 0; n < 9000; ++n) {
+        const Drawn d = draw(rng, 1 + n % 9);
+        const FreeBody b = freeBody(d);
+        const double muK = d.friction ? d.muK : 0.0, muS = d.friction ? std::max(d.muS, d.muK) : 0.0;
+        const double hold = muS * b.normal;
+        // Leave out inputs on the edge between moving and resting.
+        if (std::fabs(std::fabs(b.drive) - hold) < 1e-3 * (std::fabs(b.drive) + hold + 1)) continue;
+        ++checked;
+        const int way = b.drive > hold ? 1 : b.drive < -hold ? -1 : 0;
+        held += way == 0;
+        backwards += way < 0;
+        const double a = way == 0 ? 0.0 : (b.drive - way * muK * b.normal) / b.mass;
+        const Solution s = solveSituation(d.situation, d.rows, d.friction);
+        const std::string where = "situation " + std::to_string(d.situation) + ", draw " + std::to_string(n) + ": " + s.mainText;
+        if (!b.eitherWay) {
+            ASSERT_EQ(s.style, way > 0 ? TextStyle::Result : TextStyle::Warning) << where;
+            if (way <= 0) continue;
+        }
+        ASSERT_EQ(s.style, TextStyle::Result) << where;
+        const Shown shown = shownNumbers(s.mainText);
+        EXPECT_NEAR(shown.a, a, 0.006 + 1e-4 * std::fabs(a)) << where;
+        if (d.situation < 5) continue;
+        // m₂'s own balance: hanging in E and F (positive falling), in G
+        // (positive rising); on its ramp in H (positive up it) and I (down it).
+        const double m2 = d.m2, t = shown.t;
+        const double k2 = muK * b.normal2, tol = 0.006 * (1 + m2) + 1e-4 * (std::fabs(t) + std::fabs(b.along2) + k2);
+        switch (d.situation) {
+            case 5:
+            case 6: EXPECT_NEAR(m2 * a, m2 * kG - t, tol) << where; break;
+            case 7: EXPECT_NEAR(m2 * a, t - m2 * kG, tol) << where; break;
+            default:
+                if (way == 0) {
+                    const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;  // along the positive way
+                    EXPECT_LE(std::fabs(pull2), muS * b.normal2 + tol) << "m₂ slips at rest: " << where;
+                    EXPECT_LE(std::fabs(b.drive - pull2), muS * b.normal1 + tol) << "m₁ slips at rest: " << where;
+                } else {
+                    const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;
+                    EXPECT_NEAR(m2 * a, pull2 - way * k2, tol) << where;
+                }
+        }
+    }
+    // The draw covered every outcome.
+    EXPECT_GT(checked, 8500);
+    EXPECT_GT(held, 1000);
+    EXPECT_GT(backwards, 1000);
+}
+
+// The number a further line ends with (NaN where it shows none).
+double lineNumber(const std::optional<std::string>& line) {
+    if (!line) return NAN;
+    const std::size_t at = line->find_first_of(":<>=");
+    if (at == std::string::npos) return NAN;
+    const char* p = line->c_str() + at + 1;
+    char* end = nullptr;
+    const double v = std::strtod(p, &end);
+    return end == p ? NAN : v;
+}
+
+bool starts(const Solution& s) { return s.style == TextStyle::Result; }
+
+// The threshold lines of A, B, E and F over random positive masses and
+// coefficients, at any angle of pull and ramps either way: no line shows a
+// negative value; each threshold is the one of the free-body balance, and the
+// solver itself starts the masses just past it and holds them just short of
+// it; where a line says no value exists, none does.
+TEST(ThresholdProperty, LinesAreTheSolversOwnLimitsAndNeverNegative) {
     std::mt19937 rng(73);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    const double g = 9.8, rad = 0.017453292519943;
-    for (int n = 0; n < 2000; ++n) {
+    auto single = [](double v) { return static_cast<float>(v); };
+    for (int n = 0; n < 4000; ++n) {
         const int situation = std::array{1, 2, 5, 6}[std::size_t(n % 4)];
-        const double muK = uniform(0, 0.8), muS = uniform(0, 1);
-        const double m1 = uniform(0.5, 20), m2 = uniform(0.5, 20), angle = uniform(0, 80), t = uniform(0, 200);
-        RowValues rows{};
-        double drive = 0, normal = 0, mass = m1;
-        switch (situation) {
-            case 1:  // A: rows m₁, T, φ, µk, µs, g
-                rows = {float(m1), float(t), float(angle), float(muK), float(muS), float(g), 0};
-                drive = t * std::cos(angle * rad);
-                normal = std::max(m1 * g - t * std::sin(angle * rad), 0.0);
-                break;
-            case 2:  // B: rows θ, g, µk, µs, per unit mass
-                rows = {float(angle), float(g), float(muK), float(muS), 0, 0, 0};
-                drive = g * std::sin(angle * rad);
-                normal = g * std::cos(angle * rad);
-                mass = 1;
-                break;
-            case 5:  // E: rows m₁, m₂, g, µk, µs
-                rows = {float(m1), float(m2), float(g), float(muK), float(muS), 0, 0};
-                drive = m2 * g;
-                normal = m1 * g;
-                mass = m1 + m2;
-                break;
-            default:  // F: rows m₁, θ₁, m₂, g, µk, µs
-                rows = {float(m1), float(angle), float(m2), float(g), float(muK), float(muS), 0};
-                drive = m2 * g - m1 * g * std::sin(angle * rad);
-                normal = m1 * g * std::cos(angle * rad);
-                mass = m1 + m2;
+        const float m1 = single(uniform(0.5, 20)), m2 = single(uniform(0.5, 20));
+        const float muS = single(uniform(0.02, 1.2)), muK = single(uniform(0, 1) * muS);
+        const std::string where = "situation " + std::to_string(situation) + ", draw " + std::to_string(n);
+        auto solve = [&](RowValues rows) { return solveSituation(situation, rows, true); };
+        Solution at;  // the lines checked for their sign
+        if (situation == 1) {  // rows m₁, T, φ, µk, µs, g
+            const float phi = single(uniform(-90, 180));
+            const double c = std::cos(kRad * phi), s = std::sin(kRad * phi);
+            at = solve({m1, 10, phi, muK, muS, 9.8f, 0});
+            for (std::size_t k = 0; k < 2; ++k) {
+                const double mu = k == 0 ? muS : muK, reach = c + mu * s;
+                if (std::fabs(reach) < 1e-4 || std::fabs(c) < 1e-4) continue;
+                if (c > 0 && reach > 0) {
+                    const double least = mu * m1 * kG / reach;
+                    EXPECT_NEAR(lineNumber(at.lines[k]), least, 0.006 + 1e-5 * least) << where;
+                    if (k == 0 && least > 1e-3) {
+                        EXPECT_TRUE(starts(solve({m1, single(least * 1.001), phi, muK, muS, 9.8f, 0}))) << where;
+                        EXPECT_FALSE(starts(solve({m1, single(least * 0.999), phi, muK, muS, 9.8f, 0}))) << where;
+                    }
+                } else {
+                    EXPECT_EQ(at.lines[k]->rfind("No tension at this angle can ", 0), 0u) << where << ": " << *at.lines[k];
+                    if (k == 0) {
+                        for (float t : {1.0f, 1e3f, 1e6f})
+                            EXPECT_FALSE(starts(solve({m1, t, phi, muK, muS, 9.8f, 0}))) << where << ", T " << t;
+                    }
+                }
+            }
+        } else if (situation == 2) {  // rows θ, g, µk, µs
+            at = solve({10, 9.8f, muK, muS, 0, 0, 0});
+            const double angle = std::atan(double(muS)) / kRad;
+            EXPECT_NEAR(lineNumber(at.lines[0]), angle, 0.006) << where;
+            EXPECT_TRUE(starts(solve({single(angle + 0.05), 9.8f, muK, muS, 0, 0, 0}))) << where;
+            EXPECT_FALSE(starts(solve({single(angle - 0.05), 9.8f, muK, muS, 0, 0, 0}))) << where;
+        } else if (situation == 5) {  // rows m₁, m₂, g, µk, µs
+            at = solve({m1, m2, 9.8f, muK, muS, 0, 0});
+            EXPECT_NEAR(lineNumber(at.lines[0]), double(m2) / m1, 0.006) << where;
+            const double least = double(muS) * m1;
+            EXPECT_NEAR(lineNumber(at.lines[1]), least, 0.006) << where;
+            EXPECT_TRUE(starts(solve({m1, single(least * 1.001), 9.8f, muK, muS, 0, 0}))) << where;
+            EXPECT_FALSE(starts(solve({m1, single(least * 0.999), 9.8f, muK, muS, 0, 0}))) << where;
+        } else {  // F: rows m₁, θ₁, m₂, g, µk, µs
+            const float theta = single(uniform(-60, 85));
+            const double s = std::sin(kRad * theta), c = std::cos(kRad * theta);
+            at = solve({m1, theta, m2, 9.8f, muK, muS, 0});
+            // The coefficient that just holds the masses, whichever way they would slip.
+            const double holding = std::fabs(m2 - m1 * s) / (m1 * c);
+            EXPECT_NEAR(lineNumber(at.lines[0]), holding, 0.006 + 1e-5 * holding) << where;
+            if (holding > 1e-3 && m2 > m1 * s) {
+                EXPECT_FALSE(starts(solve({m1, theta, m2, 9.8f, 0, single(holding * 1.001), 0}))) << where;
+                EXPECT_TRUE(starts(solve({m1, theta, m2, 9.8f, 0, single(holding * 0.999), 0}))) << where;
+            }
+            const double most = m1 * (s + muS * c), steady = m1 * (s + muK * c);
+            if (most >= 0) {
+                EXPECT_NEAR(lineNumber(at.lines[1]), most, 0.006 + 1e-5 * most) << where;
+                EXPECT_TRUE(starts(solve({m1, theta, single(most * 1.001 + 1e-4), 9.8f, muK, muS, 0}))) << where;
+            } else {
+                EXPECT_EQ(at.lines[1], "No mass two keeps the system at rest") << where;
+                EXPECT_TRUE(starts(solve({m1, theta, 0.001f, 9.8f, muK, muS, 0}))) << where;
+            }
+            if (steady >= 0) {
+                EXPECT_NEAR(lineNumber(at.lines[2]), steady, 0.006 + 1e-5 * steady) << where;
+            } else {
+                EXPECT_EQ(at.lines[2], "No mass two moves the system at a constant speed") << where;
+            }
         }
-        const double hold = std::max(muS, muK) * normal;
-        if (std::fabs(drive - hold) < 1e-3 * (std::fabs(drive) + hold + 1)) continue;
-        const Solution s = solveSituation(situation, rows, true);
-        const bool moves = drive > hold;
-        EXPECT_EQ(s.style, moves ? TextStyle::Result : TextStyle::Warning) << "situation " << situation << ": " << s.mainText;
-        if (moves) {
-            const double a = (drive - muK * normal) / mass;
-            EXPECT_NEAR(shownNumbers(s.mainText).a, a, 0.006 + 1e-4 * a) << "situation " << situation;
-        }
+        for (const auto& line : at.lines) EXPECT_FALSE(lineNumber(line) < 0) << where << ": " << line.value_or("");
     }
 }
 

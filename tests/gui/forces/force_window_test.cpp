@@ -127,6 +127,37 @@ private slots:
         QCOMPARE(text("subCalcText3"), QStringLiteral("Mass two such that the system moves at a consant speed = 6.73 kg"));
     }
 
+    // Threshold lines show no negative values, and static friction decides
+    // whether a block starts in every situation with a µs row.
+    void thresholdsAndStaticFrictionWorkedValues() {
+        click("F");
+        type(0, "10");
+        type(1, "30");
+        type(2, "2");
+        type(4, "0.2");
+        type(5, "0.3");
+        QCOMPARE(text("subCalcText1"), QStringLiteral("Min static friction for system to remain at rest > .35"));
+        click("A");
+        type(0, "10");
+        type(1, "50");
+        type(2, "-50");
+        type(3, "0.5");
+        type(4, "1");
+        QCOMPARE(text("accelText"), QStringLiteral("Not enough tension to cause an acceleration"));
+        QCOMPARE(text("subCalcText1"), QStringLiteral("No tension at this angle can start the block"));
+        QCOMPARE(text("subCalcText2"), QStringLiteral("Min Tension to move at a constant speed: 188.63 N"));
+        click("D");
+        type(0, "10");
+        type(1, "30");
+        type(2, "60");
+        type(3, "0");
+        type(5, "0.1");
+        type(6, "0.3");
+        QCOMPARE(text("accelText"), QStringLiteral("a = .00m/s²"));
+        type(6, "0.05");  // below µk: kinetic friction holds as much
+        QCOMPARE(text("accelText"), QStringLiteral("a = .25m/s²"));
+    }
+
     void situationJAndMWorkedValues() {
         click("J");
         QVERIFY(!field(3)->isVisible());
