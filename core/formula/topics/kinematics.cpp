@@ -23,10 +23,11 @@ double solvePosition(int unknown, const FieldValues& v) {
         // Without acceleration the quadratic degenerates: the time is the
         // linear one, not 0/0.
         if (a == 0.0f) return quot(x - xi, vi);           // single: x - xi
-        const double s = root(vi * vi - 2.0 * (xi - x) * a);  // single: vi·vi, xi - x
-        // (s - vi)/a is the later root only for a > 0; the time shown is
-        // the first one ahead (core/formula/topics/time_root.h).
-        return timeAhead(quot(s - vi, a), quot((-s) - vi, a), x == xi);
+        // The root (−vi + √Δ)/a is the later one only for a > 0; the time
+        // shown is the first one ahead, taken in double precision without
+        // cancellation (core/formula/topics/time_root.h).
+        const PositionTimes times = positionTimes(vi, a, xi, x);
+        return timeAhead(times.plus, times.minus, x == xi);
     }
     case 5: return (xi + vi * t) + 0.5 * a * t * t;       // single: xi + vi·t
     }

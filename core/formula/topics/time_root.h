@@ -1,7 +1,16 @@
 #pragma once
-// Which root of a position equation s = si + vi·t + ½·a·t², solved for the
-// time t, the catalogue shows. Each equation forms its two roots in its own
-// order and precision; this only chooses between them.
+// The time at which a position s = si + v·t + ½·a·t² is reached: the roots
+// of ½·a·t² + v·t + (si − s) = 0, and which of them the catalogue shows.
+//
+// Precision: the fields are single precision; the discriminant
+// Δ = v² − 2·a·(si − s) is formed in double precision from them (v² is
+// exact there, si − s nearly always), and the roots are taken in the cancellation-free
+// form q = −(v + sign(v)·√Δ), roots q/a and 2·(si − s)/q, so the root near 0
+// keeps its digits where v² dwarfs 2·a·(si − s) (the textbook (−v ± √Δ)/a
+// subtracts two nearly equal numbers there). Each root is within a few
+// double-precision rounding steps of the exact root of the single-precision
+// fields, except where the two roots (nearly) coincide, where the
+// discriminant's own rounding decides.
 //
 // The clock runs forward from the start, so the shown time is the earliest
 // root at or after t = 0: a ball dropped from a height gets its landing time,
@@ -9,17 +18,44 @@
 // starting one (one root is the start itself), the other root is shown where
 // it lies ahead, since a body that comes back to its start is asked when it
 // comes back. When both roots lie before the start, or the equation has no
-// real root, the root the formula is written for stands.
+// real root, the root of the equation's own formula stands.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace orrimax {
 
-// `written`: the root of the formula as written; `other`: the second root;
-// `atStart`: the position asked for equals the starting position.
+// The two roots, in seconds, of ½·a·t² + v·t + (si − s) = 0: `plus` is
+// (−v + √Δ)/a and `minus` (−v − √Δ)/a. No real root gives NaN for both. With
+// a = 0 one root is the linear time (s − si)/v and the other infinite.
+struct PositionTimes {
+    double plus = 0, minus = 0;
+};
+
+inline PositionTimes positionTimes(float v, float a, float si, float s) {
+    const double gap = static_cast<double>(si) - static_cast<double>(s);
+    const double vd = v, ad = a;
+    const double disc = vd * vd - 2.0 * ad * gap;
+    if (!(disc >= 0)) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan};
+    }
+    const double q = -(vd + std::copysign(std::sqrt(disc), vd));
+    if (q == 0) {
+        // v = 0 and a·(si − s) = 0: at the start itself, or (a = 0) never.
+        const double t = gap == 0 ? 0.0 : std::numeric_limits<double>::quiet_NaN();
+        return {t, t};
+    }
+    const double far = q / ad, near = 2.0 * gap / q;
+    // q carries −√Δ when v ≥ 0 and +√Δ when v < 0.
+    return std::signbit(vd) ? PositionTimes{far, near} : PositionTimes{near, far};
+}
+
+// `written`: the root the shown time falls back on; `other`: the second
+// root; `atStart`: the position asked for equals the starting position.
 inline double timeAhead(double written, double other, bool atStart) {
     if (atStart) {
-        // The roots are 0 and the time of the return; the written formula may
-        // give the 0 as a tiny difference of two equal square roots.
+        // The roots are 0 and the time of the return.
         const double back = std::max(written, other);
         return back > 0 ? back : 0.0;
     }

@@ -1,0 +1,155 @@
+// The times solved from s = si + v·t + ½·a·t² (Kinematics' positions,
+// Projectiles' vertical position, where a = −g): over seeded random fields
+// the shown time lies within one single-precision step of an exact root of
+// the fields as read, and it is the root the clock reaches first.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "core/formula/catalogue.h"
+
+namespace orrimax::formula {
+namespace {
+
+using Wide = long double;
+
+// ½·a·t² + v·t + (si − s) at t, in extended precision: the products of
+// single-precision values lose at most one rounding at 64 bits.
+Wide residual(Wide v, Wide a, Wide gap, float t) {
+    const Wide tw = t;
+    return 0.5L * a * tw * tw + v * tw + gap;
+}
+
+// A root refined by Newton's method from the textbook form's estimate.
+Wide refined(Wide v, Wide a, Wide gap, Wide t) {
+    for (int i = 0; i < 6; ++i) {
+        const Wide slope = a * t + v;
+        if (slope == 0) break;
+        t -= (0.5L * a * t * t + v * t + gap) / slope;
+    }
+    return t;
+}
+
+struct Equation3 {
+    const char* name;
+    int topic, equation, unknown;
+    bool gravity;  // the field holds g and the acceleration is −g
+};
+
+// Fields: [si, v, a or t, t or g, s] in Kinematics; [yi, viy, t, g, y] in Projectiles.
+FieldValues fieldsOf(const Equation3& e, float si, float v, float a, float s) {
+    FieldValues values;
+    if (e.gravity) values.f = {si, v, 0, -a, s};
+    else values.f = {si, v, a, 0, s};
+    for (std::size_t i = 0; i < values.f.size(); ++i) values.d[i] = values.f[i];
+    return values;
+}
+
+float magnitude(std::mt19937& rng, double lowExp, double highExp) {
+    const double e = std::uniform_real_distribution<double>(lowExp, highExp)(rng);
+    const double sign = std::bernoulli_distribution(0.5)(rng) ? 1.0 : -1.0;
+    return static_cast<float>(sign * std::pow(10.0, e));
+}
+
+TEST(TimeRoots, ShownTimeIsAnExactRootAndTheFirstAhead) {
+    const Equation3 equations[] = {
+        {"Kinematics horizontal position", 0, 0, 4, false},
+        {"Kinematics vertical position", 0, 1, 4, false},
+        {"Projectiles vertical position", 1, 3, 3, true},
+    };
+    std::mt19937 rng(45);
+    int checked = 0, smallRoots = 0, none = 0;
+    for (const Equation3& e : equations) {
+        const Equation* eq = equationAt(e.topic, e.equation);
+        ASSERT_NE(eq, nullptr) << e.name;
+        for (int n = 0; n < 20000; ++n) {
+            const float v = magnitude(rng, -3, 4), a = magnitude(rng, -3, 2);
+            const float si = n % 7 == 0 ? 0.0f : magnitude(rng, -3, 4);
+            // A target near the start (a time near 0, where cancellation
+            // struck), far from it, or the start itself.
+            const int kind = n % 3;
+            const float s = n % 11 == 0 ? si : kind == 0 ? si + magnitude(rng, -4, 0) : magnitude(rng, -3, 4);
+            const std::string where = std::string(e.name) + ", draw " + std::to_string(n) + ": si " +
+                                      std::to_string(si) + ", v " + std::to_string(v) + ", a " + std::to_string(a) +
+                                      ", s " + std::to_string(s);
+            const float shown = eq->resultFor(e.unknown, fieldsOf(e, si, v, a, s));
+            const Wide vw = v, aw = a, gap = Wide(si) - Wide(s);
+            const Wide disc = vw * vw - 2.0L * aw * gap;
+            if (disc < 0) {
+                ++none;
+                EXPECT_TRUE(std::isnan(shown)) << where << " shows " << shown;
+                continue;
+            }
+            const Wide plus = refined(vw, aw, gap, (-vw + std::sqrt(disc)) / aw);
+            const Wide minus = refined(vw, aw, gap, (-vw - std::sqrt(disc)) / aw);
+            // Roots too close for one float step to tell apart: their digits
+            // are the discriminant's rounding, not the root-taking's.
+            if (std::fabs(plus - minus) < 1e-5L * std::max(std::fabs(plus), std::fabs(minus))) continue;
+            // The first root ahead; at the start, the return; with none ahead,
+            // the equation's own formula: (−v + √Δ)/a in Kinematics,
+            // (−v − √Δ)/a with a = −g in Projectiles.
+            Wide expected;
+            if (s == si) {
+                expected = std::max(plus, minus) > 0 ? std::max(plus, minus) : 0.0L;
+            } else if (plus >= 0 && minus >= 0) {
+                expected = std::min(plus, minus);
+            } else if (plus >= 0 || minus >= 0) {
+                expected = plus >= 0 ? plus : minus;
+            } else {
+                expected = e.gravity ? minus : plus;
+            }
+            ++checked;
+            if (std::fabs(expected) < 1e-3L * std::fabs(vw / aw)) ++smallRoots;
+            ASSERT_TRUE(std::isfinite(shown)) << where;
+            if (expected == 0) {
+                EXPECT_EQ(shown, 0.0f) << where;
+                continue;
+            }
+            // An exact root lies within one step either side of the shown time ...
+            const float below = std::nextafter(shown, -INFINITY), above = std::nextafter(shown, INFINITY);
+            const Wide rb = residual(vw, aw, gap, below), ra = residual(vw, aw, gap, above);
+            EXPECT_LE(rb * ra, 0.0L) << where << " shows " << shown << ", root " << double(expected);
+            // ... and it is the expected one.
+            EXPECT_LE(std::fabs(Wide(shown) - expected), 2.0L * (Wide(above) - Wide(shown))) << where << " shows "
+                                                                                              << shown << ", root "
+                                                                                              << double(expected);
+        }
+    }
+    // The draw reached roots near the start, many times, and equations without a root.
+    EXPECT_GT(checked, 40000);
+    EXPECT_GT(smallRoots, 5000);
+    EXPECT_GT(none, 1000);
+}
+
+// The worked cases: a launch far faster than the target is high, where the
+// textbook form lost the time to cancellation in single precision.
+struct Worked {
+    const char* name;
+    int topic, equation, unknown;
+    std::array<std::string, 5> fields;
+    double exact;  // from the typed decimals
+};
+
+const Worked kWorked[] = {
+    {"kinematics_fast_launch", 0, 1, 4, {"0", "999.9", "-0.01", "", "5"}, 5.00050017504251e-3},
+    {"kinematics_small_height", 0, 1, 4, {"-0.325", "37.8", "-0.0772", "", "0.0203"}, 9.13500584935476e-3},
+    {"projectiles_fast_launch", 1, 3, 3, {"0", "999.9", "", "0.01", "5"}, 5.00050017504251e-3},
+    {"projectiles_small_height", 1, 3, 3, {"-0.325", "37.8", "", "0.0772", "0.0203"}, 9.13500584935476e-3},
+};
+
+class WorkedTimes : public testing::TestWithParam<Worked> {};
+
+TEST_P(WorkedTimes, KeepTheirDigits) {
+    const Worked& w = GetParam();
+    const float shown = equationAt(w.topic, w.equation)->resultFor(w.unknown, readFieldValues(w.fields));
+    // The typed decimals' own rounding to single precision bounds the agreement.
+    EXPECT_NEAR(shown, w.exact, 1e-6 * w.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Issue, WorkedTimes, testing::ValuesIn(kWorked),
+                         [](const testing::TestParamInfo<Worked>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orrimax::formula
