@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the thirteen free-body scenes, with and without friction, for what
 the eye catches at once: every arrow, string and label inside the drawing's
-frame (800 wide, above the equation lines at y = 235), and no label (a
+frame (800 wide, above the equation lines at y = 235), no label (a
 force's, a block's name, an angle's) crossed by an arrow, a string or
-another label.
+another label, and no block or arrow over a pulley's wheel.
 
     python3 resources/tools/forces/check_scenes.py
 
@@ -23,6 +23,7 @@ from fbd_scenes import SETUPS  # noqa: E402
 
 LEFT, TOP, RIGHT, BOTTOM = 2, 2, 798, 235
 CLEARANCE = 4  # pixels kept between a label and any stroke
+WHEEL_CLEARANCE = 6  # pixels kept between a pulley's wheel and a block or an arrow
 
 
 def overlaps(a, b):
@@ -82,6 +83,12 @@ def problems_of(letter, friction):
             body = stroke in ("ramp", "ground") or stroke.startswith("block")
             if segment_box_distance(p, q, box) < half + (0 if own or body else CLEARANCE):
                 found.append(where + "%s crosses %s" % (stroke.split("#")[0], name.split("#")[0]))
+    for centre, r in kit.wheels:
+        for name, p, q, half in kit.strokes:
+            if name.startswith("block") or name.startswith("arrow"):
+                if _point_segment(centre, p, q) < r + half + WHEEL_CLEARANCE:
+                    found.append(where + "%s comes over the pulley at (%.0f, %.0f)" %
+                                 (name.split("#")[0], centre[0], centre[1]))
     for i, a in enumerate(kit.labels):
         for b in kit.labels[i + 1:]:
             if overlaps(a, b):

@@ -48,6 +48,7 @@ class Kit:
         # An arrow and its own label share the mark after "#" in their names.
         self.strokes = []  # (name, start, end, half width) of arrows and strings
         self.labels = []   # (name, x1, y1, x2, y2) of every text
+        self.wheels = []   # (centre, radius) of every pulley
 
     # Surfaces -------------------------------------------------------------
     def _clamp(self, x1, x2):
@@ -133,6 +134,7 @@ class Kit:
 
     def pulley(self, centre, r, mount=None):
         """A pulley wheel; mount is the point its bracket runs to."""
+        self.wheels.append((centre, r))
         parts = []
         if mount:
             parts.append(line(centre[0], centre[1], mount[0], mount[1], NAVY, self.stroke * 1.4))

@@ -216,19 +216,21 @@ def dual_ramp(k, massTwoDown):
 def atwood(k, massTwoDown):
     """J and K: two masses hanging over one pulley. J's a counts with m₁
     falling (m₁ drawn heavier), K's with m₂ falling."""
-    pulley, r = (400, 64), 40
+    # The lighter mass hangs higher, yet clear of the wheel, and each
+    # string's T arrow (equal on both sides) stops short of the wheel.
+    pulley, r = (400, 54), 38
     out = k.ceiling(330, 470, 14) + k.pulley(pulley, r, mount=(400, 14))
     x1, x2 = pulley[0] - r, pulley[0] + r
     big, small = (62, 56), (50, 42)
-    y_low, y_high = 166, 114
+    y_low, y_high = 166, 144
     size1, size2 = (big, small) if not massTwoDown else (small, big)
     y1, y2 = (y_low, y_high) if not massTwoDown else (y_high, y_low)
     block1, c1 = k.hanging((x1, y1), size1[0], size1[1], "m₁", MASS_ONE)
     block2, c2 = k.hanging((x2, y2), size2[0], size2[1], "m₂")
     top1, top2 = (x1, y1 - size1[1] / 2), (x2, y2 - size2[1] / 2)
     out = k.string(top1, (x1, pulley[1])) + k.string(top2, (x2, pulley[1])) + out + block1 + block2
-    out += k.force(top1, 90, 48, TENSION, "T")
-    out += k.force(top2, 90, 48, TENSION, "T", side=-1)
+    out += k.force(top1, 90, 32, TENSION, "T")
+    out += k.force(top2, 90, 32, TENSION, "T", side=-1)
     out += k.force(c1, 270, 34, WEIGHT, "m₁g", side=-1)
     out += k.force(c2, 270, 34, WEIGHT, "m₂g")
     down, up = (270, 90)
