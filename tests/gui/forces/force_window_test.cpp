@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <initializer_list>
+
 #include "app/window_table.h"
 #include "platform/menu_handlers.h"
 #include "platform/shape_widget.h"
@@ -51,6 +53,14 @@ class ForceWindowTest : public QObject {
     void type(int row, const char* value) {
         field(row)->selectAll();
         QTest::keyClicks(field(row), QString::fromLatin1(value));
+    }
+    // Types each value into its row, from row 0; a null leaves the row as it is.
+    void typeRows(std::initializer_list<const char*> values) {
+        int row = 0;
+        for (const char* v : values) {
+            if (v) type(row, v);
+            ++row;
+        }
     }
     // The row's field takes the keyboard focus (as a click or Tab gives it).
     void focus(int row) {
@@ -99,11 +109,7 @@ private slots:
     }
 
     void situationAWorkedValues() {
-        type(0, "10");
-        type(1, "50");
-        type(2, "30");
-        type(3, "0.2");
-        type(4, "0.3");
+        typeRows({"10", "50", "30", "0.2", "0.3"});
         QCOMPARE(text("accelText"), QStringLiteral("a = 2.87m/s²"));
         QCOMPARE(mainColour(), QColor(0, 0, 0));
         QCOMPARE(text("subCalcText1"), QStringLiteral("Min Tension to overcome static friction: 28.94 N"));
@@ -118,11 +124,7 @@ private slots:
         click("F");
         QCOMPARE(text("NameDisplay"), QStringLiteral("Angled Half-Atwood (Down)"));
         QCOMPARE(field(3)->text(), QStringLiteral("9.8"));
-        type(0, "10");
-        type(1, "30");
-        type(2, "8");
-        type(4, "0.2");
-        type(5, "0.3");
+        typeRows({"10", "30", "8", nullptr, "0.2", "0.3"});
         QCOMPARE(text("accelText"), QStringLiteral("a = .69m/s²\nT = 72.88 N"));
         QCOMPARE(text("subCalcText3"), QStringLiteral("Mass two such that the system moves at a consant speed = 6.73 kg"));
     }
@@ -131,28 +133,15 @@ private slots:
     // whether a block starts in every situation with a µs row.
     void thresholdsAndStaticFrictionWorkedValues() {
         click("F");
-        type(0, "10");
-        type(1, "30");
-        type(2, "2");
-        type(4, "0.2");
-        type(5, "0.3");
+        typeRows({"10", "30", "2", nullptr, "0.2", "0.3"});
         QCOMPARE(text("subCalcText1"), QStringLiteral("Min static friction for system to remain at rest > .35"));
         click("A");
-        type(0, "10");
-        type(1, "50");
-        type(2, "-50");
-        type(3, "0.5");
-        type(4, "1");
+        typeRows({"10", "50", "-50", "0.5", "1"});
         QCOMPARE(text("accelText"), QStringLiteral("Not enough tension to cause an acceleration"));
         QCOMPARE(text("subCalcText1"), QStringLiteral("No tension at this angle can start the block"));
         QCOMPARE(text("subCalcText2"), QStringLiteral("Min Tension to move at a constant speed: 188.63 N"));
         click("D");
-        type(0, "10");
-        type(1, "30");
-        type(2, "60");
-        type(3, "0");
-        type(5, "0.1");
-        type(6, "0.3");
+        typeRows({"10", "30", "60", "0", nullptr, "0.1", "0.3"});
         QCOMPARE(text("accelText"), QStringLiteral("a = .00m/s²"));
         type(6, "0.05");  // below µk: kinetic friction holds as much
         QCOMPARE(text("accelText"), QStringLiteral("a = .25m/s²"));
