@@ -1,9 +1,10 @@
 // The vector addition board driven by an arbitrary sequence of pointer moves,
-// presses, method changes, typed rows (hostile numbers and unit lengths among
-// them), deletions and resets, drawn now and then: nothing may fail, the board
-// never holds more than 128 vectors, each path's rows and vectors stay one to
-// one, neither path moves the other's vectors, no row or read-out spells
-// "NaN", and every drawn primitive has finite coordinates.
+// presses, releases, method and entry-mode changes, typed rows (hostile
+// numbers and unit lengths among them), deletions and resets, drawn now and
+// then: nothing may fail, the board never holds more than 128 vectors, each
+// path's rows and vectors stay one to one, neither path moves the other's
+// vectors (a mouse vector moves only while it is held), no row or read-out
+// spells "NaN", and every drawn primitive has finite coordinates.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -44,16 +45,16 @@ bool spellsNaN(const vectors::BoardRow& row) {
 void check(const vectors::VectorBoard& b, const std::vector<vectors::BoardHead>& mouseHeads) {
     require(b.count() >= 0 && b.count() <= vectors::VectorBoard::kMaxVectors, "at most 128 vectors");
     require(b.count() == b.mouseCount() + b.typedCount(), "the board holds both paths' vectors");
-    require(static_cast<int>(b.mouseRows().size()) == b.mouseCount(), "one Mouse Input row per mouse vector");
-    require(static_cast<int>(b.manualRows().size()) == b.typedCount(), "one Manual Input row per typed vector");
+    require(static_cast<int>(b.mouseVectors().size()) == b.mouseCount(), "one Mouse Input row per mouse vector");
+    require(static_cast<int>(b.typed().vectors().size()) == b.typedCount(), "one Manual Input row per typed vector");
     require(b.head(0).x == 0 && b.head(0).y == 0, "the origin stays the origin");
     for (int k = 1; k <= b.mouseCount(); ++k) {
         const vectors::BoardHead h = b.head(k);
         require(h.x == mouseHeads[static_cast<std::size_t>(k - 1)].x && h.y == mouseHeads[static_cast<std::size_t>(k - 1)].y,
-                "a mouse vector stays where it was pressed");
+                "a mouse vector stays where it was pressed or released");
     }
-    for (const vectors::BoardRow& r : b.mouseRows()) require(!spellsNaN(r), "no Mouse Input row spells NaN");
-    require(!spellsNaN(b.overallRow()) && !spellsNaN(b.manualOverallRow()), "no overall row spells NaN");
+    for (const vectors::MouseVector& v : b.mouseVectors()) require(!spellsNaN(v.row), "no Mouse Input row spells NaN");
+    require(!spellsNaN(b.overallRow()) && !spellsNaN(b.typed().overallRow()), "no overall row spells NaN");
     const vectors::PointerReadout& out = b.readout();
     require(!spellsNaN({out.dx, out.dy, out.magnitude, out.angle, ""}), "the pointer read-out never spells NaN");
 }
@@ -77,9 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<vectors::BoardHead> mouseHeads;  // where each mouse vector was pressed
     std::string unit = "1";
     for (int step = 0; step < 300 && !in.empty(); ++step) {
-        switch (in.pick(11)) {
+        switch (in.pick(13)) {
         case 0:
-        case 1: b.pointerMoved(coordinate(in, W), coordinate(in, H), W, H, unit); break;
+        case 1:
+            b.pointerMoved(coordinate(in, W), coordinate(in, H), W, H, unit);
+            // A held vector follows the pointer.
+            if (b.dragging() && !mouseHeads.empty())
+                mouseHeads.back() = {static_cast<float>(b.pointerX()), static_cast<float>(b.pointerY())};
+            break;
         case 2: {
             // Often many presses at once, so the limit is reached.
             const int presses = in.pick(4) == 0 ? 1 + in.byte() : 1;
@@ -106,6 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             mouseHeads.clear();
             break;
         case 9: unit = text(in); break;
+        case 11: b.release(); break;
+        case 12:
+            b.setEntryMode(in.pick(2) ? vectors::EntryMode::Components : vectors::EntryMode::MagnitudeDirection);
+            break;
         case 10: {
             vectors::BoardOptions options{in.pick(2) == 1, in.pick(2) == 1, in.pick(2) == 1, in.pick(2) == 1,
                                           in.pick(2) == 1};

@@ -112,8 +112,8 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
             ex = cx;
             ey = cy;
             if (u != 0) {
-                ex = cx + static_cast<double>(board.typedOverallX() * static_cast<float>(gs)) / u;
-                ey = cy - static_cast<double>(board.typedOverallY() * static_cast<float>(gs)) / u;
+                ex = cx + static_cast<double>(board.typed().overallX() * static_cast<float>(gs)) / u;
+                ey = cy - static_cast<double>(board.typed().overallY() * static_cast<float>(gs)) / u;
             }
         } else if (!headToTail && u != 0) {
             // From the origin the overall vector runs to the pointer plus the listed

@@ -1,6 +1,6 @@
 #include "core/vectors/vector_board.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/numbers/number_text.h"
 #include "core/vectors/vector_resolution.h"
@@ -8,28 +8,24 @@
 namespace orrimax::vectors {
 namespace {
 
-std::string masked(double v) { return formatMask(v, "-#.00"); }
-
-// Whole-pixel offset from the centre, truncated toward zero.
+// Whole-pixel offset from the centre, truncated toward zero, of a point held
+// on the canvas.
 int offset(int canvasPoint, int size) {
+    if (size > 0) canvasPoint = std::clamp(canvasPoint, 0, size - 1);
     return static_cast<int>(truncToInt32(static_cast<double>(canvasPoint) - static_cast<double>(size) / 2.0));
 }
 
+float scaleOf(const std::string& unitText) { return parseNumberF(unitText) / VectorBoard::kGridSpacing; }
+
 }  // namespace
-
-std::string boardAngleText(double x, double y) {
-    const std::optional<double> a = boardAngle(x, y);
-    return a ? masked(*a) + "\u00BA" : std::string();
-}
-
-VectorBoard::VectorBoard() = default;
-
-float VectorBoard::unitLength(const std::string& unitText) { return parseNumberF(unitText); }
 
 BoardHead VectorBoard::head(int k) const {
     const int m = mouseCount();
-    if (k >= 1 && k <= m) return mouseHeads_[static_cast<std::size_t>(k - 1)];
-    if (k > m && k <= count()) return typedHeads_[static_cast<std::size_t>(k - m - 1)];
+    if (k >= 1 && k <= m) return mouse_[static_cast<std::size_t>(k - 1)].head;
+    if (k > m && k <= count()) {
+        const TypedVector& v = typed_.vectors()[static_cast<std::size_t>(k - m - 1)];
+        return method_ == BoardMethod::HeadToTail ? v.head : v.step;
+    }
     return {};
 }
 
@@ -43,115 +39,59 @@ BoardHead VectorBoard::nextStart() const {
     return method_ == BoardMethod::HeadToTail ? head(mouseCount()) : BoardHead{};
 }
 
-void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& unitText) {
-    const float f = unitLength(unitText) / kGridSpacing;
-    pointerX_ = offset(px, w);
-    pointerY_ = offset(py, h);
-    const BoardHead last = nextStart();
-    const float dx = (static_cast<float>(pointerX_) - last.x) * f;
-    const float dy = (last.y - static_cast<float>(pointerY_)) * f;
-    readout_.dx = "\u2206X = " + masked(dx);
-    readout_.dy = "\u2206Y = " + masked(dy);
-    readout_.magnitude = "Magnitude = " + masked(magnitudeOf(dx, dy));
-    readout_.angle = "Angle = " + boardAngleText(dx, dy);
+BoardRow VectorBoard::rowOf(int number, BoardHead from, BoardHead to, float scale) const {
+    return vectorRow(number, (to.x - from.x) * scale, (from.y - to.y) * scale);
 }
 
-BoardRow VectorBoard::vectorRow(int number, float dx, float dy) const {
-    return {std::to_string(number), masked(dx), masked(dy), masked(magnitudeOf(dx, dy)), boardAngleText(dx, dy)};
+void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& unitText) {
+    const float f = scaleOf(unitText);
+    pointerX_ = offset(px, w);
+    pointerY_ = offset(py, h);
+    const BoardHead at{static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
+    BoardHead from = nextStart();
+    if (dragging_ && !mouse_.empty()) {
+        // The held vector's head follows the pointer; its row and the overall vector with it.
+        from = start(mouseCount());
+        MouseVector& v = mouse_.back();
+        v.head = at;
+        v.row = rowOf(mouseCount(), from, at, f);
+        computeOverall();
+    }
+    const float dx = (at.x - from.x) * f;
+    const float dy = (from.y - at.y) * f;
+    readout_.dx = "\u2206X = " + boardText(dx);
+    readout_.dy = "\u2206Y = " + boardText(dy);
+    readout_.magnitude = "Magnitude = " + boardText(magnitudeOf(dx, dy));
+    readout_.angle = "Angle = " + boardAngleText(dx, dy);
 }
 
 bool VectorBoard::press(const std::string& unitText) {
     if (count() >= kMaxVectors) return false;
-    const float f = unitLength(unitText) / kGridSpacing;
-    const BoardHead s = nextStart();
-    const BoardHead h{static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
-    mouseHeads_.push_back(h);
-    const float dx = (h.x - s.x) * f;
-    const float dy = (s.y - h.y) * f;
-    mouseRows_.push_back(vectorRow(mouseCount(), dx, dy));
+    const BoardHead from = nextStart();
+    const BoardHead at{static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
+    mouse_.push_back({at, rowOf(mouseCount() + 1, from, at, scaleOf(unitText))});
     computeOverall();
+    dragging_ = true;
     return true;
 }
 
 bool VectorBoard::addManualRow() {
     if (count() >= kMaxVectors) return false;
-    manualRows_.push_back(BoardRow{});
-    typedHeads_.push_back({});
-    computeTypedOverall();
+    typed_.add();
     return true;
-}
-
-bool VectorBoard::deleteManualRow() {
-    if (manualRows_.empty()) return false;
-    manualRows_.pop_back();
-    typedHeads_.pop_back();
-    computeTypedOverall();
-    return true;
-}
-
-void VectorBoard::setManualCell(int row, int column, const std::string& text, const std::string& unitText) {
-    if (row < 0 || row >= static_cast<int>(manualRows_.size()) || column < 0 || column >= 5) return;
-    manualRows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-    rebuildFromManualRows(unitText);
-    computeTypedOverall();
-}
-
-void VectorBoard::rebuildFromManualRows(const std::string& unitText) {
-    const double u = unitLength(unitText);
-    for (std::size_t k = 0; k < manualRows_.size(); ++k) {
-        const BoardRow& r = manualRows_[k];
-        const double x = parseNumber(r[1]);
-        const double y = parseNumber(r[2]);
-        // A unit length of 0 cannot place a point: it stays at the origin.
-        typedHeads_[k] = u == 0 ? BoardHead{} : BoardHead{static_cast<float>(25 * x / u), static_cast<float>(-25 * y / u)};
-    }
 }
 
 void VectorBoard::reset() {
-    mouseRows_.clear();
-    mouseHeads_.clear();
+    mouse_.clear();
+    dragging_ = false;
     overallRow_ = BoardRow{};
-    overallX_ = overallY_ = 0;
+    overall_ = RowSum{};
 }
-
-namespace {
-
-// The sum of the rows' ∆X and ∆Y texts, in single precision, row by row.
-struct RowSum {
-    float x = 0, y = 0;
-};
-RowSum sumOf(const std::vector<BoardRow>& rows) {
-    RowSum s;
-    for (const BoardRow& r : rows) {
-        s.x = s.x + parseNumberF(r[1]);
-        s.y = s.y + parseNumberF(r[2]);
-    }
-    return s;
-}
-
-void writeOverall(BoardRow& row, float x, float y) {
-    row[1] = formatMask(x, "-#.00");
-    row[2] = formatMask(y, "-#.00");
-    row[3] = formatMask(magnitudeOf(x, y), "-#.00");
-    row[4] = boardAngleText(x, y);
-}
-
-}  // namespace
 
 void VectorBoard::computeOverall() {
-    const RowSum s = sumOf(mouseRows_);
-    overallX_ = s.x;
-    overallY_ = s.y;
-    writeOverall(overallRow_, s.x, s.y);
-}
-
-void VectorBoard::computeTypedOverall() {
-    const RowSum s = sumOf(manualRows_);
-    typedOverallX_ = s.x;
-    typedOverallY_ = s.y;
-    // No typed row: the row is empty, as at opening.
-    if (manualRows_.empty()) manualOverallRow_ = BoardRow{};
-    else writeOverall(manualOverallRow_, s.x, s.y);
+    overall_ = RowSum{};
+    for (const MouseVector& v : mouse_) overall_.add(v.row);
+    overallRow_ = overall_.row();
 }
 
 }  // namespace orrimax::vectors

@@ -1,6 +1,7 @@
 #pragma once
 // The vector addition board: up to 128 vectors entered with the mouse on a
-// grid or typed as points, chained head to tail or all drawn from the origin.
+// grid or typed into a list, chained head to tail or all drawn from the
+// origin.
 //
 // Board positions are whole or fractional pixels from the centre of the grid
 // canvas, x to the right and y downward. One grid spacing (25 pixels) stands
@@ -8,32 +9,30 @@
 // sees are in units with y upward:
 //   ∆X = (pixel difference in x) u / 25,   ∆Y = -(pixel difference in y) u / 25.
 // Heads, u, the scale and the components are single precision; the arc
-// tangent and the angle offsets run in double (boardAngle in
-// vector_resolution.h); texts go through "-#.00".
+// tangent and the angle offsets run in double; texts go through "-#.00"
+// (board_rows.h).
 //
 // The two input paths keep their own vectors, together at most 128: the
-// mouse vectors 1 to mouseCount(), listed in the Mouse Input rows, then the
-// typed vectors, one per Manual Input row (columns 1 and 2 are the head's x
-// and y in units from the origin, y upward). Neither path ever moves the
-// other's vectors. Each path's chain starts at the origin (index 0): head to
-// tail, a vector starts at the head of the one before it on its own path.
-// Each path has its overall vector, the sum of its rows' ∆X and ∆Y texts,
-// the two-decimal values the user sees.
-#include <array>
+// mouse vectors 1 to mouseCount(), one per Mouse Input row, then the typed
+// vectors (typed_vectors.h), one per Manual Input row. Neither path ever
+// moves the other's vectors, and each path's chain starts at the origin.
+// Each path has its overall vector, the sum of its rows' ∆X and ∆Y texts.
+//
+// Mouse vectors are stored by their heads, the pointer's position over the
+// grid; a vector's row holds its components from its start (the head before
+// it, head to tail, or the origin) under the method in force when it was
+// entered. A press adds a vector to the pointer; while the button stays down
+// its head follows the pointer, so a vector dragged out and released is
+// listed as it is drawn.
 #include <string>
 #include <vector>
+
+#include "core/vectors/board_rows.h"
+#include "core/vectors/typed_vectors.h"
 
 namespace orrimax::vectors {
 
 enum class BoardMethod { HeadToTail = 0, FromOrigin = 1 };
-
-// One row of a vector list: "#", "∆X", "∆Y", "Magnitude", "Angle (º)".
-using BoardRow = std::array<std::string, 5>;
-
-struct BoardHead {
-    float x = 0;
-    float y = 0;
-};
 
 // The four texts under the grid.
 struct PointerReadout {
@@ -45,18 +44,22 @@ struct PointerReadout {
 
 inline constexpr const char* kTooManyVectors = "You cannot have more than 128 vectors!";
 
+struct MouseVector {
+    BoardHead head;
+    BoardRow row;
+};
+
 class VectorBoard {
 public:
     static constexpr int kMaxVectors = 128;
     static constexpr float kGridSpacing = 25.0f;
 
-    VectorBoard();
-
     // Every vector on the board, mouse and typed.
     int count() const { return mouseCount() + typedCount(); }
-    int mouseCount() const { return static_cast<int>(mouseHeads_.size()); }
-    int typedCount() const { return static_cast<int>(typedHeads_.size()); }
-    // Head of vector k, 0 (the origin) to count(); the origin for any other index.
+    int mouseCount() const { return static_cast<int>(mouse_.size()); }
+    int typedCount() const { return typed_.count(); }
+    // Head of vector k, 0 (the origin) to count(), as drawn under the method;
+    // the origin for any other index.
     BoardHead head(int k) const;
     // Start of vector k: the head before it on its path (head to tail) or the origin.
     BoardHead start(int k) const;
@@ -70,63 +73,52 @@ public:
     int pointerY() const { return pointerY_; }
     const PointerReadout& readout() const { return readout_; }
 
-    const std::vector<BoardRow>& mouseRows() const { return mouseRows_; }
+    const std::vector<MouseVector>& mouseVectors() const { return mouse_; }
     const BoardRow& overallRow() const { return overallRow_; }
-    const std::vector<BoardRow>& manualRows() const { return manualRows_; }
-    const BoardRow& manualOverallRow() const { return manualOverallRow_; }
     // The overall vector of the Mouse Input rows, in units, y upward.
-    float overallX() const { return overallX_; }
-    float overallY() const { return overallY_; }
-    // The overall vector of the Manual Input rows, in units, y upward.
-    float typedOverallX() const { return typedOverallX_; }
-    float typedOverallY() const { return typedOverallY_; }
+    float overallX() const { return overall_.x; }
+    float overallY() const { return overall_.y; }
+    const TypedVectors& typed() const { return typed_; }
 
-    // The pointer moved to canvas point (px, py) of a canvas w x h pixels;
-    // `unitText` is the unit length as typed. Rewrites the read-out.
+    // The pointer moved to canvas point (px, py) of a canvas w x h pixels
+    // (a point beyond the canvas counts as its nearest edge); `unitText` is
+    // the unit length as typed. Rewrites the read-out: the vector a press
+    // would add, or the one being dragged.
     void pointerMoved(int px, int py, int w, int h, const std::string& unitText);
-    // A press adds the vector to the pointer's last position. Refused (false)
-    // once the board holds 128 vectors.
+    // A press adds the vector to the pointer's last position and holds it
+    // until release(). Refused (false) once the board holds 128 vectors.
     bool press(const std::string& unitText);
+    // The button went up: the held vector stays where it is.
+    void release() { dragging_ = false; }
+    bool dragging() const { return dragging_; }
 
-    // Manual Input: adds an empty row, a typed vector at the origin (refused,
-    // false, at 128 vectors); deletes the last row and its vector (nothing
-    // when there is none); a cell was typed: every typed vector is placed
-    // again from its row. Each keeps the Manual Input overall row.
+    // Manual Input: adds an empty row, a zero vector (refused, false, at 128
+    // vectors); deletes the last row and its vector (false when there is
+    // none); the user typed into a cell (TypedVectors::setCell); the entry mode.
     bool addManualRow();
-    bool deleteManualRow();
-    void setManualCell(int row, int column, const std::string& text, const std::string& unitText);
+    bool deleteManualRow() { return typed_.removeLast(); }
+    bool setManualCell(int row, int column, const std::string& text, const std::string& unitText) {
+        return typed_.setCell(row, column, text, unitText);
+    }
+    void setEntryMode(EntryMode mode) { typed_.setMode(mode); }
 
     // "Reset Vector Grid": no mouse vectors, no Mouse Input rows, an empty
     // overall row; the typed rows and their vectors stay.
     void reset();
 
-    // The overall vector of the Mouse Input rows.
+private:
+    BoardRow rowOf(int number, BoardHead from, BoardHead to, float scale) const;
     void computeOverall();
 
-private:
-    static float unitLength(const std::string& unitText);
-    BoardRow vectorRow(int number, float dx, float dy) const;
-    void rebuildFromManualRows(const std::string& unitText);
-    void computeTypedOverall();
-
-    std::vector<BoardHead> mouseHeads_;  // one per Mouse Input row
-    std::vector<BoardHead> typedHeads_;  // one per Manual Input row
+    std::vector<MouseVector> mouse_;
+    TypedVectors typed_;
     int pointerX_ = 0;
     int pointerY_ = 0;
+    bool dragging_ = false;
     BoardMethod method_ = BoardMethod::HeadToTail;
     PointerReadout readout_{};
-    std::vector<BoardRow> mouseRows_;
     BoardRow overallRow_{};
-    std::vector<BoardRow> manualRows_;
-    BoardRow manualOverallRow_{};
-    float overallX_ = 0;
-    float overallY_ = 0;
-    float typedOverallX_ = 0;
-    float typedOverallY_ = 0;
+    RowSum overall_{};
 };
-
-// Angle text of a list row or read-out: boardAngle through "-#.00" and "º";
-// empty for the zero vector.
-std::string boardAngleText(double x, double y);
 
 }  // namespace orrimax::vectors

@@ -31,8 +31,6 @@
 
 namespace orrimax::vectors {
 
-enum class EntryMode { MagnitudeDirection = 0, Components = 1 };
-
 struct CalculatorVector {
     std::string magnitude = "0";
     std::string angle = "0";

@@ -33,6 +33,9 @@ inline constexpr float kRadToDeg = 57.29578f;
 
 enum class Reference { Horizontal = 0, Vertical = 1 };
 
+// How a vector is typed in: by its magnitude and direction or by its components.
+enum class EntryMode { MagnitudeDirection = 0, Components = 1 };
+
 struct Components {
     float x = 0;
     float y = 0;

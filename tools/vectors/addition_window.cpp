@@ -5,10 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/vectors/board_picture.h"
 #include "platform/layout.h"
@@ -84,6 +89,32 @@ private:
     Callback callback_;
 };
 
+void setCellText(QTableWidget* list, int row, int column, const QString& text) {
+    QTableWidgetItem* item = list->item(row, column);
+    if (!item) list->setItem(row, column, new QTableWidgetItem(text));
+    else if (item->text() != text) item->setText(text);
+}
+
+// Writes the rows' texts, only where they changed, so a vector dragged out
+// rewrites one row; given `editable`, also which cells the user may type.
+template <class Row, class Cells>
+void fillRows(QTableWidget* list, const std::vector<Row>& rows, Cells cellsOf,
+              const std::function<bool(int)>& editable = {}) {
+    const QSignalBlocker block(list);
+    list->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const BoardRow& cells = cellsOf(rows[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < kListColumns; ++c) {
+            setCellText(list, r, c, qs(cells[static_cast<std::size_t>(c)]));
+            if (!editable) continue;
+            QTableWidgetItem* item = list->item(r, c);
+            const Qt::ItemFlags flags =
+                editable(c) ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+            if (flags != item->flags()) item->setFlags(flags);
+        }
+    }
+}
+
 }  // namespace
 
 AdditionWindow::AdditionWindow(QWidget* parent) : ToolWindow(QStringLiteral("oldvectorWindow"), parent) {
@@ -151,9 +182,9 @@ void AdditionWindow::build() {
     buildLists();
     buildOptions();
 
-    auto* entryMode = layout::make<QComboBox>(c, QStringLiteral("PopupMenu1"), QRect(165, 187, 202, 20));
-    entryMode->addItems({QStringLiteral("Components"), QStringLiteral("Magnitude and Direction")});
-    layout::setAccessibleLabel(entryMode, QStringLiteral("Enter vectors by:"));
+    entryMode_ = layout::make<QComboBox>(c, QStringLiteral("PopupMenu1"), QRect(165, 187, 202, 20));
+    entryMode_->addItems({QStringLiteral("Components"), QStringLiteral("Magnitude and Direction")});
+    layout::setAccessibleLabel(entryMode_, QStringLiteral("Enter vectors by:"));
     auto* add = layout::make<QPushButton>(c, QStringLiteral("BevelButton1"), QRect(43, 393, 160, 22));
     add->setText(QStringLiteral("Add a Vector Position"));
     auto* remove = layout::make<QPushButton>(c, QStringLiteral("BevelButton2"), QRect(213, 393, 160, 22));
@@ -162,7 +193,7 @@ void AdditionWindow::build() {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    for (QWidget* w : {static_cast<QWidget*>(entryMode), static_cast<QWidget*>(add), static_cast<QWidget*>(remove)}) {
+    for (QWidget* w : {static_cast<QWidget*>(entryMode_), static_cast<QWidget*>(add), static_cast<QWidget*>(remove)}) {
         controls_.add(w->objectName(), w);
         pageOf_.insert(w, 2);
     }
@@ -235,9 +266,13 @@ void AdditionWindow::buildOptions() {
 void AdditionWindow::connectControls() {
     connect(tabs_, &QTabWidget::currentChanged, this, &AdditionWindow::showPage);
     connect(canvas_, &GraphCanvas::pointerMoved, this, &AdditionWindow::pointerMoved);
-    connect(canvas_, &GraphCanvas::pressed, this, &AdditionWindow::press);
+    canvas_->installEventFilter(this);  // presses and releases, with where they happen
     connect(method_, &QComboBox::currentIndexChanged, this, [this](int index) {
         board_.setMethod(index == 0 ? BoardMethod::HeadToTail : BoardMethod::FromOrigin);
+    });
+    connect(entryMode_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        board_.setEntryMode(index == 1 ? EntryMode::MagnitudeDirection : EntryMode::Components);
+        showManualRows();  // the cells the user types change
     });
     connect(controls_.get<QPushButton>(QStringLiteral("resetbutton")), &QPushButton::clicked, this,
             &AdditionWindow::reset);
@@ -256,20 +291,51 @@ void AdditionWindow::showPage(int page) {
 
 std::string AdditionWindow::unitText() const { return unitLength_->text().toStdString(); }
 
+bool AdditionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != canvas_) return ToolWindow::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton) {
+            // Whole pixels rounded down, as the canvas reports its moves.
+            const int x = static_cast<int>(std::floor(e->position().x()));
+            const int y = static_cast<int>(std::floor(e->position().y()));
+            if (type == QEvent::MouseButtonRelease) release(x, y);
+            else press(x, y);  // a double-click's second press comes as its own event
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
 void AdditionWindow::pointerMoved(int x, int y) {
+    const bool dragging = board_.dragging();
     board_.pointerMoved(x, y, canvas_->width(), canvas_->height(), unitText());
     showReadout();
+    if (dragging) {
+        showMouseRows();
+        showOverallRows();
+    }
     redraw();
 }
 
-void AdditionWindow::press() {
+void AdditionWindow::press(int x, int y) {
+    // The vector goes where the button went down, also when no move came first.
+    board_.pointerMoved(x, y, canvas_->width(), canvas_->height(), unitText());
+    showReadout();
     if (!board_.press(unitText())) {
+        redraw();
         Services::get().message(this, QString::fromLatin1(kTooManyVectors));
         return;
     }
     showMouseRows();
     showOverallRows();
     redraw();
+}
+
+void AdditionWindow::release(int x, int y) {
+    if (!board_.dragging()) return;
+    pointerMoved(x, y);  // the held vector ends where the button came up
+    board_.release();
 }
 
 void AdditionWindow::reset() {
@@ -297,7 +363,12 @@ void AdditionWindow::deletePosition() {
 }
 
 void AdditionWindow::manualEdited(int row, int column, const QString& text) {
-    board_.setManualCell(row, column, text.toStdString(), unitText());
+    if (!board_.setManualCell(row, column, text.toStdString(), unitText())) return;
+    // The row's results follow the typing; the typed cell itself is the open editor's.
+    const BoardRow& cells = board_.typed().vectors()[static_cast<std::size_t>(row)].row;
+    const QSignalBlocker block(manualList_);
+    for (int c = 0; c < kListColumns; ++c)
+        if (c != column) setCellText(manualList_, row, c, qs(cells[static_cast<std::size_t>(c)]));
     showOverallRows();
     redraw();
 }
@@ -317,26 +388,21 @@ void AdditionWindow::showReadout() {
     controls_.get<QLabel>(QStringLiteral("vectorangle"))->setText(qs(r.angle));
 }
 
-namespace {
-void fillRows(QTableWidget* list, const std::vector<BoardRow>& rows) {
-    const QSignalBlocker block(list);
-    list->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < list->rowCount(); ++r)
-        for (int c = 0; c < kListColumns; ++c)
-            list->setItem(r, c, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-}
-}  // namespace
-
 void AdditionWindow::showMouseRows() {
-    fillRows(mouseList_, board_.mouseRows());
-    mouseList_->scrollToBottom();
+    const int before = mouseList_->rowCount();
+    fillRows(mouseList_, board_.mouseVectors(), [](const MouseVector& v) -> const BoardRow& { return v.row; });
+    if (mouseList_->rowCount() != before) mouseList_->scrollToBottom();
 }
 
-void AdditionWindow::showManualRows() { fillRows(manualList_, board_.manualRows()); }
+void AdditionWindow::showManualRows() {
+    fillRows(manualList_, board_.typed().vectors(), [](const TypedVector& v) -> const BoardRow& { return v.row; },
+             [this](int column) { return board_.typed().typedColumn(column); });
+}
 
 void AdditionWindow::showOverallRows() {
-    fillRows(overallList_, {board_.overallRow()});
-    fillRows(manualOverallList_, {board_.manualOverallRow()});
+    const auto same = [](const BoardRow& r) -> const BoardRow& { return r; };
+    fillRows(overallList_, std::vector<BoardRow>{board_.overallRow()}, same);
+    fillRows(manualOverallList_, std::vector<BoardRow>{board_.typed().overallRow()}, same);
 }
 
 }  // namespace orrimax::vectors

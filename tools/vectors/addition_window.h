@@ -1,9 +1,10 @@
 #pragma once
 // The visual vector addition window ("Vector Addition"): a grid on which the
-// user enters up to 128 vectors with the mouse or types them as points,
-// drawn head to tail or from the origin, with the vectors' lists, the
-// overall vector and four display options. Every input goes to the board
-// model; the window redraws the board and shows its lists.
+// user enters up to 128 vectors with the mouse (clicked or dragged out) or
+// types them by components or by magnitude and direction, drawn head to tail
+// or from the origin, with the vectors' lists, the overall vector and four
+// display options. Every input goes to the board model; the window redraws
+// the board and shows its lists.
 #include <QHash>
 
 #include <optional>
@@ -45,8 +46,10 @@ private:
     void connectControls();
     void showPage(int page);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void pointerMoved(int x, int y);
-    void press();
+    void press(int x, int y);
+    void release(int x, int y);
     void reset();
     void addPosition();
     void deletePosition();
@@ -65,6 +68,7 @@ private:
     std::optional<draw::Picture> picture_;  // the board as last drawn
     GraphCanvas* canvas_ = nullptr;
     QComboBox* method_ = nullptr;
+    QComboBox* entryMode_ = nullptr;
     QLineEdit* unitLength_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* mouseList_ = nullptr;

@@ -1,6 +1,6 @@
 // The vector board: pointer read-outs on the 670 x 493 grid, presses head to
 // tail and from the origin, the overall vector from the listed texts, the
-// 128-vector limit, typed points and their own overall vector, the two input
+// 128-vector limit, typed vectors and their own overall vector, the two input
 // paths kept apart, Delete on an empty board, the reset and a unit length of 0.
 #include <gtest/gtest.h>
 
@@ -20,13 +20,20 @@ constexpr int H = 493;
 
 void moveTo(VectorBoard& b, int x, int y, const std::string& unit = "1") { b.pointerMoved(x, y, W, H, unit); }
 
+// A press and its release without a move between: a click.
+bool click(VectorBoard& b, const std::string& unit) {
+    const bool added = b.press(unit);
+    b.release();
+    return added;
+}
+
 // Adds a vector of the given units with the pointer, unit length 1, head to tail.
 void pressAtUnits(VectorBoard& b, double ux, double uy) {
     // Offsets truncate toward zero from the centre row 246.5.
     const BoardHead last = b.nextStart();
     const int oy = static_cast<int>(last.y - uy * 25);
     moveTo(b, static_cast<int>(335 + last.x + ux * 25), oy < 0 ? 246 + oy : 247 + oy);
-    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(click(b, "1"));
 }
 
 struct ReadoutCase {
@@ -82,8 +89,8 @@ TEST(PointerOffsets, TruncatedTowardZero) {
 TEST(Press, HeadToTailFromTheLastHead) {
     VectorBoard b;
     moveTo(b, 385, 196);
-    ASSERT_TRUE(b.press("1"));
-    EXPECT_EQ(b.mouseRows()[0], (BoardRow{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+    ASSERT_TRUE(click(b, "1"));
+    EXPECT_EQ(b.mouseVectors()[0].row, (BoardRow{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
     moveTo(b, 435, 146);
     EXPECT_EQ(b.readout().dx, "\u2206X = 2.00");
     b.setMethod(BoardMethod::FromOrigin);
@@ -94,16 +101,16 @@ TEST(Press, HeadToTailFromTheLastHead) {
 TEST(Press, SecondPressWithoutMoving) {
     VectorBoard head;
     moveTo(head, 385, 196);
-    ASSERT_TRUE(head.press("1"));
-    ASSERT_TRUE(head.press("1"));
-    EXPECT_EQ(head.mouseRows()[1], (BoardRow{"2", ".00", ".00", ".00", ""})) << "zero length: no angle, no NaN";
+    ASSERT_TRUE(click(head, "1"));
+    ASSERT_TRUE(click(head, "1"));
+    EXPECT_EQ(head.mouseVectors()[1].row, (BoardRow{"2", ".00", ".00", ".00", ""})) << "zero length: no angle, no NaN";
 
     VectorBoard origin;
     origin.setMethod(BoardMethod::FromOrigin);
     moveTo(origin, 385, 196);
-    ASSERT_TRUE(origin.press("1"));
-    ASSERT_TRUE(origin.press("1"));
-    EXPECT_EQ(origin.mouseRows()[1], (BoardRow{"2", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+    ASSERT_TRUE(click(origin, "1"));
+    ASSERT_TRUE(click(origin, "1"));
+    EXPECT_EQ(origin.mouseVectors()[1].row, (BoardRow{"2", "2.00", "2.00", "2.83", "45.00\u00BA"}));
 }
 
 struct OverallCase {
@@ -137,30 +144,30 @@ TEST(Overall, SumsTheTextsAsShown) {
     // 1/3 of a unit per grid spacing: each row shows .33.
     for (int i = 0; i < 3; ++i) {
         moveTo(b, 335 + 25 * (i + 1), 247);
-        ASSERT_TRUE(b.press("0.3333"));
+        ASSERT_TRUE(click(b, "0.3333"));
     }
-    EXPECT_EQ(b.mouseRows()[2][1], ".33");
+    EXPECT_EQ(b.mouseVectors()[2].row[1], ".33");
     EXPECT_EQ(b.overallRow()[1], ".99");
 }
 
 TEST(Limit, The129thVectorIsRefused) {
     VectorBoard b;
     moveTo(b, 340, 240);
-    for (int i = 0; i < VectorBoard::kMaxVectors; ++i) ASSERT_TRUE(b.press("1")) << "press " << i + 1;
+    for (int i = 0; i < VectorBoard::kMaxVectors; ++i) ASSERT_TRUE(click(b, "1")) << "press " << i + 1;
     EXPECT_EQ(b.count(), 128);
-    EXPECT_FALSE(b.press("1"));
+    EXPECT_FALSE(click(b, "1"));
     EXPECT_EQ(b.count(), 128);
-    EXPECT_EQ(b.mouseRows().size(), 128u);
+    EXPECT_EQ(b.mouseVectors().size(), 128u);
     EXPECT_FALSE(b.addManualRow()) << "typed positions are held to the same limit";
     EXPECT_EQ(b.count(), 128);
-    EXPECT_TRUE(b.manualRows().empty());
+    EXPECT_TRUE(b.typed().vectors().empty());
 }
 
 TEST(Limit, ManualPositionsStopAt128Too) {
     VectorBoard b;
     for (int i = 0; i < VectorBoard::kMaxVectors; ++i) ASSERT_TRUE(b.addManualRow());
     EXPECT_FALSE(b.addManualRow());
-    EXPECT_FALSE(b.press("1"));
+    EXPECT_FALSE(click(b, "1"));
     EXPECT_EQ(b.count(), 128);
 }
 
@@ -169,7 +176,7 @@ TEST(Delete, OnAnEmptyBoardDoesNothing) {
     EXPECT_FALSE(b.deleteManualRow());
     EXPECT_EQ(b.count(), 0);
     moveTo(b, 385, 196);
-    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(click(b, "1"));
     EXPECT_FALSE(b.deleteManualRow()) << "no typed position to delete";
     EXPECT_EQ(b.count(), 1);
     EXPECT_EQ(b.head(0).x, 0) << "the origin is never overwritten";
@@ -181,24 +188,25 @@ TEST(Delete, AfterResetTheCountStaysAtZero) {
     b.reset();
     EXPECT_TRUE(b.deleteManualRow());
     EXPECT_EQ(b.count(), 0);
-    EXPECT_TRUE(b.manualRows().empty());
+    EXPECT_TRUE(b.typed().vectors().empty());
 }
 
-TEST(Manual, TypedPointsBecomeHeads) {
+TEST(Manual, TypedComponentsBecomeSteps) {
     VectorBoard b;
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(b.addManualRow());
     b.setManualCell(0, 1, "3", "1");
     EXPECT_FLOAT_EQ(b.head(1).x, 75);
-    EXPECT_FLOAT_EQ(b.head(2).x, 0);
+    EXPECT_FLOAT_EQ(b.head(2).x, 75) << "an empty row is a zero vector at the end of the chain";
+    EXPECT_FLOAT_EQ(b.head(3).x, 75);
     b.setManualCell(0, 1, "4", "2");
     b.setManualCell(0, 2, "-2", "2");
     EXPECT_FLOAT_EQ(b.head(1).x, 50);
-    EXPECT_FLOAT_EQ(b.head(1).y, 25);
+    EXPECT_FLOAT_EQ(b.head(1).y, 25) << "y upward in the list, downward on the board";
     b.setManualCell(1, 2, "abc", "2");
-    EXPECT_FLOAT_EQ(b.head(2).y, 0);
+    EXPECT_FLOAT_EQ(b.typed().vectors()[1].step.y, 0);
     b.setManualCell(7, 1, "5", "1");  // no such row
     b.setManualCell(-1, 1, "5", "1");
-    EXPECT_EQ(b.manualRows().size(), 3u);
+    EXPECT_EQ(b.typed().vectors().size(), 3u);
 }
 
 TEST(Manual, UnitLengthZeroNeverDivides) {
@@ -214,16 +222,18 @@ TEST(Manual, UnitLengthZeroNeverDivides) {
     }
 }
 
-TEST(Manual, PointsChainHeadToTail) {
+// The rows are ∆X and ∆Y: head to tail each starts at the head before it.
+TEST(Manual, ComponentsChainHeadToTail) {
     VectorBoard b;
     ASSERT_TRUE(b.addManualRow());
     ASSERT_TRUE(b.addManualRow());
     b.setManualCell(0, 1, "1", "1");
     b.setManualCell(1, 1, "2", "1");
     EXPECT_FLOAT_EQ(b.start(2).x, 25);
-    EXPECT_FLOAT_EQ(b.head(2).x, 50);
+    EXPECT_FLOAT_EQ(b.head(2).x, 75);
     b.setMethod(BoardMethod::FromOrigin);
     EXPECT_FLOAT_EQ(b.start(2).x, 0);
+    EXPECT_FLOAT_EQ(b.head(2).x, 50) << "from the origin a typed vector runs to its own components";
 }
 
 // The pixel head of a typed point (x, y) in units, at unit length 1.
@@ -232,9 +242,9 @@ BoardHead typedHead(float x, float y) { return {25 * x, -25 * y}; }
 TEST(Paths, EachEditsOnlyItsOwnVectors) {
     VectorBoard b;
     moveTo(b, 385, 196);
-    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(click(b, "1"));
     moveTo(b, 435, 146);
-    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(click(b, "1"));
     ASSERT_TRUE(b.addManualRow());
     b.setManualCell(0, 1, "4", "1");
     b.setManualCell(0, 2, "4", "1");
@@ -248,8 +258,8 @@ TEST(Paths, EachEditsOnlyItsOwnVectors) {
     // A press after typing: the mouse chain goes on from its own last head.
     moveTo(b, 485, 146);
     EXPECT_EQ(b.readout().dx, "\u2206X = 2.00");
-    ASSERT_TRUE(b.press("1"));
-    EXPECT_EQ(b.mouseRows()[2][1], "2.00");
+    ASSERT_TRUE(click(b, "1"));
+    EXPECT_EQ(b.mouseVectors()[2].row[1], "2.00");
     EXPECT_FLOAT_EQ(b.head(4).x, typedHead(4, 4).x) << "the typed vector keeps its point";
     EXPECT_FLOAT_EQ(b.start(4).x, 0);
     EXPECT_FLOAT_EQ(b.start(3).x, 100);
@@ -277,7 +287,7 @@ TEST_P(TypedOverall, SumsTheTypedRows) {
         b.setManualCell(static_cast<int>(r), 1, t.rows[r].first, "1");
         b.setManualCell(static_cast<int>(r), 2, t.rows[r].second, "1");
     }
-    EXPECT_EQ(b.manualOverallRow(), t.overall);
+    EXPECT_EQ(b.typed().overallRow(), t.overall);
     EXPECT_EQ(b.overallRow(), BoardRow{}) << "the mouse side has no vector";
 }
 
@@ -321,9 +331,9 @@ TEST(TypedOverall, EmptiedListGivesTheEmptyRow) {
     VectorBoard b;
     ASSERT_TRUE(b.addManualRow());
     b.setManualCell(0, 1, "3", "1");
-    ASSERT_EQ(b.manualOverallRow()[1], "3.00");
+    ASSERT_EQ(b.typed().overallRow()[1], "3.00");
     EXPECT_TRUE(b.deleteManualRow());
-    EXPECT_EQ(b.manualOverallRow(), BoardRow{});
+    EXPECT_EQ(b.typed().overallRow(), BoardRow{});
 }
 
 TEST(Reset, EmptiesTheMouseSideOnly) {
@@ -335,11 +345,11 @@ TEST(Reset, EmptiesTheMouseSideOnly) {
     EXPECT_EQ(b.mouseCount(), 0);
     EXPECT_EQ(b.count(), 1) << "the typed vector stays with its row";
     EXPECT_FLOAT_EQ(b.head(1).x, 50);
-    EXPECT_TRUE(b.mouseRows().empty());
+    EXPECT_TRUE(b.mouseVectors().empty());
     EXPECT_EQ(b.overallRow(), BoardRow{});
     EXPECT_EQ(b.overallX(), 0);
-    EXPECT_EQ(b.manualRows().size(), 1u);
-    EXPECT_EQ(b.manualOverallRow()[1], "2.00");
+    EXPECT_EQ(b.typed().vectors().size(), 1u);
+    EXPECT_EQ(b.typed().overallRow()[1], "2.00");
     moveTo(b, 385, 196);
     EXPECT_EQ(b.readout().dx, "\u2206X = 2.00") << "measured from the origin again";
 }
@@ -379,7 +389,7 @@ TEST(Picture, HugeUnitLengthReadsNumbers) {
 TEST(Picture, OptionsAddTheirParts) {
     VectorBoard b;
     moveTo(b, 385, 196);
-    ASSERT_TRUE(b.press("1"));
+    ASSERT_TRUE(click(b, "1"));
     const orrimax::draw::Picture all = drawBoard(b, BoardOptions{}, W, H, "1");
     const orrimax::draw::Picture none = drawBoard(b, BoardOptions{false, false, false, false}, W, H, "1");
     EXPECT_EQ(all.items().size(), none.items().size() + 2 + 2 + 2)

@@ -1,6 +1,7 @@
 // The vector addition window opened offscreen: pointer read-outs, vectors
-// drawn by mouse head to tail, the overall vector, the 128 limit, typed
-// positions, Delete on an empty board, the reset and the display options.
+// clicked and dragged out head to tail, the overall vector, the 128 limit,
+// typed vectors by components and by magnitude and direction, Delete on an
+// empty board, the reset, the display options and the accessible names.
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,10 +13,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <random>
 
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/core/vectors/hundredths.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/addition_window.h"
@@ -29,6 +37,12 @@ using orrimax::testing::FakeServices;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
+using orrimax::testing::canvasX;
+using orrimax::testing::canvasY;
+using orrimax::testing::cents;
+using orrimax::testing::centsText;
+using orrimax::testing::offsetX;
+using orrimax::testing::offsetY;
 
 class AdditionWindowTest : public QObject {
     Q_OBJECT
@@ -61,6 +75,71 @@ class AdditionWindowTest : public QObject {
     }
     void open() {
         QVERIFY(openExposed(window, "oldvectorWindow"));
+    }
+    // A drag as the windowing system delivers it: the pointer arrives, the
+    // button goes down, the pointer moves with it held, the button comes up.
+    void dragOnCanvas(QPoint from, const QList<QPoint>& through, QPoint to) {
+        QWindow* w = window->windowHandle();
+        moveTo(from);
+        QTest::mousePress(w, Qt::LeftButton, {}, canvas()->mapTo(window, from));
+        for (QPoint p : through) QTest::mouseMove(w, canvas()->mapTo(window, p));
+        QTest::mouseMove(w, canvas()->mapTo(window, to));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, canvas()->mapTo(window, to));
+    }
+    // The stored vectors as drawn, in order, and the red overall vector's end.
+    QList<QLineF> drawnVectors() {
+        QList<QLineF> out;
+        for (const draw::Item& d : canvas()->picture()->items())
+            if (d.op == draw::Op::Line && d.penWidth == 3 && !(d.color == Rgb{0, 0, 0}))
+                out << QLineF(d.from.x, d.from.y, d.to.x, d.to.y);
+        return out;
+    }
+    QPointF redEnd() {
+        for (const draw::Item& d : canvas()->picture()->items())
+            if (d.op == draw::Op::Line && d.color == Rgb{255, 0, 0}) return {d.to.x, d.to.y};
+        return {qQNaN(), qQNaN()};
+    }
+    QString pointerCoordinates() {
+        for (const draw::Text& t : canvas()->picture()->texts())
+            if (t.text.rfind("From Origin: X =", 0) == 0) return QString::fromStdString(t.text);
+        return {};
+    }
+    static bool near(QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3; }
+
+    // Types `text` into cell (r, column) of the Manual Input list, as the user would.
+    void typeCell(int r, int column, const char* text) {
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        list->setCurrentCell(r, column);
+        list->editItem(list->item(r, column));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);  // the edit ends; the next cell opens its own
+        QTRY_COMPARE(list->item(r, column)->text(), QString::fromUtf8(text));  // committed once the loop runs
+    }
+
+    bool cellTakesTyping(int r, int column) {
+        const QTableWidgetItem* item = control<QTableWidget>("vectorlistbox2")->item(r, column);
+        return item && item->flags().testFlag(Qt::ItemIsEditable);
+    }
+    void setEntryMode(int index) { control<QComboBox>("PopupMenu1")->setCurrentIndex(index); }
+    void addRows(int n) {
+        for (int i = 0; i < n; ++i) QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
+    }
+    void deleteAllRows() {
+        while (control<QTableWidget>("vectorlistbox2")->rowCount() > 0)
+            QTest::mouseClick(control<QPushButton>("BevelButton2"), Qt::LeftButton);
+    }
+    // The typed chain as drawn: consecutive, from the centre to the overall
+    // row's vector, where the red arrow ends too.
+    void expectTypedChain(int n, double sumX, double sumY) {
+        const QPointF centre(335, 246.5), end = centre + QPointF(25 * sumX, -25 * sumY);
+        const QList<QLineF> chain = drawnVectors();
+        QCOMPARE(chain.size(), n);
+        QVERIFY(near(chain.first().p1(), centre));
+        for (int k = 1; k < n; ++k) QVERIFY(near(chain[k].p1(), chain[k - 1].p2()));
+        QVERIFY2(near(chain.last().p2(), end), qPrintable(QStringLiteral("chain ends at %1, %2").arg(chain.last().p2().x()).arg(chain.last().p2().y())));
+        QVERIFY(near(redEnd(), end));
     }
 
 private slots:
@@ -125,6 +204,97 @@ private slots:
         QCOMPARE(row("vectorlistbox", 1), (QStringList{"2", "-3.00", "4.00", "5.00", "126.87\u00BA"}));
     }
 
+    // Three vectors dragged head to tail, each from the last head to its own:
+    // each has its row as drawn, and the overall row, the red arrow and the
+    // pointer's coordinates agree.
+    void draggedVectorsAreListedAsDrawn() {
+        QPoint tail(canvasX(0), canvasY(0));
+        for (QPoint head : {QPoint(75, -100), QPoint(162, -21), QPoint(142, 81)}) {
+            const QPoint at(canvasX(head.x()), canvasY(head.y()));
+            dragOnCanvas(tail, {(tail + at) / 2}, at);
+            tail = at;
+        }
+        QCOMPARE(control<QTableWidget>("vectorlistbox")->rowCount(), 3);
+        QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "3.00", "4.00", "5.00", "53.13\u00BA"}));
+        QCOMPARE(row("vectorlistbox", 1), (QStringList{"2", "3.48", "-3.16", "4.70", "317.76\u00BA"}));
+        QCOMPARE(row("vectorlistbox", 2), (QStringList{"3", "-.80", "-4.08", "4.16", "258.91\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "5.68", "-3.24", "6.54", "330.30\u00BA"}));
+        QCOMPARE(pointerCoordinates(), QStringLiteral("From Origin: X =5.68, -3.24"));
+        QVERIFY(near(redEnd(), QPointF(335 + 142, 246.5 + 81)));
+        QCOMPARE(drawnVectors().size(), 3);
+        QVERIFY(near(drawnVectors().last().p2(), redEnd()));
+    }
+
+    void aHeldVectorFollowsThePointer() {
+        QWindow* w = window->windowHandle();
+        const QPoint origin(canvasX(0), canvasY(0));
+        moveTo(origin);
+        QTest::mousePress(w, Qt::LeftButton, {}, canvas()->mapTo(window, origin));
+        QTest::mouseMove(w, canvas()->mapTo(window, QPoint(canvasX(50), canvasY(-50))));
+        QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        QCOMPARE(label("xtext"), QStringLiteral("\u2206X = 2.00"));
+        // Held past the grid's left edge, the head stops at the edge.
+        const QPoint outside(-30, canvasY(-50));
+        QTest::mouseMove(w, canvas()->mapTo(window, outside));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, canvas()->mapTo(window, outside));
+        QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "-13.40", "2.00", "13.55", "171.51\u00BA"}));
+        moveTo(QPoint(canvasX(10), canvasY(10)));
+        QCOMPARE(row("vectorlistbox", 0)[1], QStringLiteral("-13.40"));  // released: it stays
+        QCOMPARE(window->board().count(), 1);
+    }
+
+    // A press adds its vector where it happens, also with no move before it
+    // (a touch screen gives none); a double-click is two presses.
+    void aPressPlacesItsVectorWhereItHappens() {
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(canvasX(50), canvasY(-50)));
+        QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                           canvas()->mapTo(window, QPoint(canvasX(100), canvasY(-50))));
+        QCOMPARE(control<QTableWidget>("vectorlistbox")->rowCount(), 3);
+        QCOMPARE(row("vectorlistbox", 1), (QStringList{"2", "2.00", ".00", "2.00", ".00\u00BA"}));
+        QCOMPARE(row("vectorlistbox", 2), (QStringList{"3", ".00", ".00", ".00", ""}));
+    }
+
+    // Random drags and clicks, some held past the grid's edges: rows, chain,
+    // overall row, red arrow and pointer coordinates against hundredths
+    // counted here (4 a pixel at one unit a gridline).
+    void randomDragsAgreeWithTheirSum() {
+        std::mt19937 rng(4602);
+        std::uniform_int_distribution<int> onX(0, 669), onY(0, 492), offX(-40, 685), offY(-10, 533);
+        std::uniform_int_distribution<int> moves(0, 3), size(1, 6);
+        const QPointF centre(335, 246.5);
+        for (int set = 0; set < 12; ++set) {
+            QTest::mouseClick(control<QPushButton>("resetbutton"), Qt::LeftButton);
+            const int n = size(rng);
+            int lastX = 0, lastY = 0;
+            for (int k = 1; k <= n; ++k) {
+                const QPoint from(onX(rng), onY(rng));
+                QList<QPoint> through;
+                for (int i = moves(rng); i > 0; --i) through << QPoint(offX(rng), offY(rng));
+                const QPoint to = k % 3 == 0 ? from : QPoint(offX(rng), offY(rng));
+                dragOnCanvas(from, through, to);
+                const int hx = offsetX(to.x()), hy = offsetY(to.y());
+                const QStringList r = row("vectorlistbox", k - 1);
+                QCOMPARE(r.mid(0, 3), (QStringList{QString::number(k), QString::fromStdString(centsText((hx - lastX) * 4LL)),
+                                                   QString::fromStdString(centsText((lastY - hy) * 4LL))}));
+                lastX = hx;
+                lastY = hy;
+            }
+            QCOMPARE(control<QTableWidget>("vectorlistbox")->rowCount(), n);
+            const QString sx = QString::fromStdString(centsText(lastX * 4LL));
+            const QString sy = QString::fromStdString(centsText(-lastY * 4LL));
+            QCOMPARE(row("overalvectorlistbox", 0).mid(1, 2), (QStringList{sx, sy}));
+            QCOMPARE(pointerCoordinates(), QStringLiteral("From Origin: X =") + sx + ", " + sy);
+            const QList<QLineF> chain = drawnVectors();
+            QCOMPARE(chain.size(), n);
+            QVERIFY(near(chain.first().p1(), centre));
+            for (int k = 1; k < n; ++k) QVERIFY(near(chain[k].p1(), chain[k - 1].p2()));
+            QVERIFY(near(chain.last().p2(), centre + QPointF(lastX, lastY)));
+            QVERIFY(near(redEnd(), chain.last().p2()));
+        }
+    }
+
     void the129thVectorIsRefusedWithAMessage() {
         moveTo(QPoint(340, 240));
         for (int i = 0; i < 128; ++i) QTest::mouseClick(canvas(), Qt::LeftButton, {}, QPoint(340, 240));
@@ -146,7 +316,7 @@ private slots:
         QCOMPARE(control<QTableWidget>("vectorlistbox2")->rowCount(), 0);
     }
 
-    void typedPositionsBecomeVectors() {
+    void typedRowsBecomeVectors() {
         control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
         for (int i = 0; i < 3; ++i) QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
         auto* list = control<QTableWidget>("vectorlistbox2");
@@ -161,17 +331,6 @@ private slots:
         QTest::mouseClick(control<QPushButton>("BevelButton2"), Qt::LeftButton);
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(window->board().count(), 2);
-    }
-
-    // Types `text` into cell (r, column) of the Manual Input list, as the user would.
-    void typeCell(int r, int column, const char* text) {
-        auto* list = control<QTableWidget>("vectorlistbox2");
-        list->setCurrentCell(r, column);
-        list->editItem(list->item(r, column));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);  // the edit ends; the next cell opens its own
     }
 
     // The mouse and the keyboard each edit their own vectors.
@@ -190,7 +349,7 @@ private slots:
         QCOMPARE(b.head(2).y, -100.0f);
         QCOMPARE(b.head(3).x, 100.0f);  // the typed point (4, 4)
         QCOMPARE(b.head(3).y, -100.0f);
-        QCOMPARE(b.start(3).x, 0.0f);  // typed points are measured from the origin
+        QCOMPARE(b.start(3).x, 0.0f);  // the typed chain starts at the origin
         QCOMPARE(row("vectorlistbox", 0), (QStringList{"1", "2.00", "2.00", "2.83", "45.00\u00BA"}));
         QCOMPARE(row("vectorlistbox", 1), (QStringList{"2", "2.00", "2.00", "2.83", "45.00\u00BA"}));
         QCOMPARE(row("overalvectorlistbox", 0), (QStringList{"", "4.00", "4.00", "5.66", "45.00\u00BA"}));
@@ -199,7 +358,7 @@ private slots:
         clickAt(QPoint(435, 246));
         QCOMPARE(row("vectorlistbox", 2), (QStringList{"3", ".00", "-4.00", "4.00", "270.00\u00BA"}));
         QCOMPARE(b.count(), 4);
-        QCOMPARE(b.mouseRows().size(), std::size_t{3});
+        QCOMPARE(b.mouseVectors().size(), std::size_t{3});
         QCOMPARE(b.head(4).x, 100.0f);
         QCOMPARE(b.head(4).y, -100.0f);
     }
@@ -225,6 +384,110 @@ private slots:
             drawn |= d.op == draw::Op::Line && d.color == Rgb{255, 0, 0} && d.from.x == centre.x() &&
                      d.from.y == centre.y() && d.to.x == end.x() && d.to.y == end.y();
         QVERIFY(drawn);
+    }
+
+    // The columns are ∆X and ∆Y: each typed vector starts at the head before
+    // it, and each row shows its own magnitude and angle.
+    void typedRowsChainHeadToTail() {
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        addRows(2);
+        typeCell(0, 1, "3");
+        typeCell(0, 2, "4");
+        typeCell(1, 1, "6");
+        typeCell(1, 2, "8");
+        QCOMPARE(row("vectorlistbox2", 0), (QStringList{"", "3", "4", "5.00", "53.13\u00BA"}));
+        QCOMPARE(row("vectorlistbox2", 1), (QStringList{"", "6", "8", "10.00", "53.13\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "9.00", "12.00", "15.00", "53.13\u00BA"}));
+        expectTypedChain(2, 9, 12);
+
+        deleteAllRows();
+        addRows(3);
+        typeCell(0, 1, "1");
+        typeCell(1, 1, "1");
+        typeCell(2, 2, "2");
+        QCOMPARE(row("vectorlistbox2", 2), (QStringList{"", "", "2", "2.00", "90.00\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "2.00", "2.00", "2.83", "45.00\u00BA"}));
+        expectTypedChain(3, 2, 2);
+    }
+
+    void magnitudeAndDirectionEntersComponents() {
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        addRows(1);
+        QVERIFY(cellTakesTyping(0, 1) && cellTakesTyping(0, 2));
+        QVERIFY(!cellTakesTyping(0, 3) && !cellTakesTyping(0, 4));
+        setEntryMode(1);
+        QVERIFY(!cellTakesTyping(0, 1) && !cellTakesTyping(0, 2));
+        QVERIFY(cellTakesTyping(0, 3) && cellTakesTyping(0, 4));
+        typeCell(0, 3, "5");
+        typeCell(0, 4, "30");
+        QCOMPARE(row("vectorlistbox2", 0), (QStringList{"", "4.33", "2.50", "5", "30"}));
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "4.33", "2.50", "5.00", "30.00\u00BA"}));
+        expectTypedChain(1, 4.33, 2.5);
+        setEntryMode(0);
+        QCOMPARE(row("vectorlistbox2", 0), (QStringList{"", "4.33", "2.50", "5", "30"}));
+        QVERIFY(cellTakesTyping(0, 1) && !cellTakesTyping(0, 3));
+    }
+
+    // Random sets typed through the list's editors, each row by components or
+    // by magnitude and direction, against sums counted here in hundredths.
+    void randomTypedSetsAgreeWithTheirSum() {
+        std::mt19937 rng(4503);
+        std::uniform_int_distribution<long long> component(-150, 150), magnitude(0, 200);
+        std::uniform_int_distribution<int> angle(-360, 720), coin(0, 1), size(1, 5);
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        for (int set = 0; set < 6; ++set) {
+            deleteAllRows();
+            const int n = size(rng);
+            long long sx = 0, sy = 0;
+            for (int r = 0; r < n; ++r) {
+                addRows(1);
+                if (coin(rng)) {
+                    setEntryMode(0);
+                    const std::string x = centsText(component(rng)), y = centsText(component(rng));
+                    typeCell(r, 1, x.c_str());
+                    typeCell(r, 2, y.c_str());
+                    QCOMPARE(row("vectorlistbox2", r).mid(1, 2), (QStringList{QString::fromStdString(x), QString::fromStdString(y)}));
+                    QVERIFY(std::abs(row("vectorlistbox2", r)[3].toDouble() - std::hypot(cents(x) / 100.0, cents(y) / 100.0)) < 0.0051);
+                } else {
+                    setEntryMode(1);
+                    const std::string m = centsText(magnitude(rng)), a = std::to_string(angle(rng));
+                    typeCell(r, 3, m.c_str());
+                    typeCell(r, 4, a.c_str());
+                    const double rad = std::stod(a) * std::numbers::pi / 180, mm = cents(m) / 100.0;
+                    QVERIFY(std::abs(row("vectorlistbox2", r)[1].toDouble() - mm * std::cos(rad)) < 0.0051);
+                    QVERIFY(std::abs(row("vectorlistbox2", r)[2].toDouble() - mm * std::sin(rad)) < 0.0051);
+                }
+                sx += cents(row("vectorlistbox2", r)[1].toStdString());
+                sy += cents(row("vectorlistbox2", r)[2].toStdString());
+            }
+            QCOMPARE(row("overalvectorlistbox1", 0).mid(1, 2),
+                     (QStringList{QString::fromStdString(centsText(sx)), QString::fromStdString(centsText(sy))}));
+            expectTypedChain(n, sx / 100.0, sy / 100.0);
+        }
+    }
+
+    // No accessible name, description or value of the window's controls
+    // carries a control character, whatever its lists and read-outs show.
+    void accessibleNamesCarryNoControlCharacters() {
+        dragOnCanvas(QPoint(canvasX(0), canvasY(0)), {}, QPoint(canvasX(75), canvasY(-100)));
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        addRows(1);
+        typeCell(0, 1, "3");
+        QStringList found;
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* a, int depth) {
+            if (!a || depth > 16) return;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+                const QString text = a->text(t);
+                for (QChar c : text)
+                    if (c.category() == QChar::Other_Control) {
+                        found << (a->object() ? a->object()->objectName() : QStringLiteral("?")) + ": " + text.toHtmlEscaped();
+                        break;
+                    }
+            }
+            for (int i = 0; i < a->childCount(); ++i) walk(a->child(i), depth + 1);
+        };
+        walk(QAccessible::queryAccessibleInterface(window->content()), 0);  // the menu bar is the application's
+        QCOMPARE(found, QStringList());
     }
 
     void resetEmptiesTheMouseSide() {

@@ -1,0 +1,28 @@
+#include "core/vectors/board_rows.h"
+
+#include <optional>
+
+#include "core/numbers/number_text.h"
+#include "core/vectors/vector_resolution.h"
+
+namespace orrimax::vectors {
+
+std::string boardText(double value) { return formatMask(value, "-#.00"); }
+
+std::string boardAngleText(double x, double y) {
+    const std::optional<double> a = boardAngle(x, y);
+    return a ? boardText(*a) + "\u00BA" : std::string();
+}
+
+BoardRow vectorRow(int number, float dx, float dy) {
+    return {std::to_string(number), boardText(dx), boardText(dy), boardText(magnitudeOf(dx, dy)), boardAngleText(dx, dy)};
+}
+
+void RowSum::add(const BoardRow& row) {
+    x = x + parseNumberF(row[1]);
+    y = y + parseNumberF(row[2]);
+}
+
+BoardRow RowSum::row() const { return {"", boardText(x), boardText(y), boardText(magnitudeOf(x, y)), boardAngleText(x, y)}; }
+
+}  // namespace orrimax::vectors
