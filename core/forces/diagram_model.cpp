@@ -36,7 +36,9 @@ void DiagramModel::setUp(const Situation& s) {
 void DiagramModel::refresh() {
     for (std::string& l : lines_) l.clear();
     if (!situation_) return;
-    for (int i = 0; i < kRowCount; ++i) editRow(i, toText(values_[at(situation_->number - 1)][at(i)]));
+    // The shortest text that reads back to the stored value: the refill stores
+    // what it shows, so a rounded text would change the value (16777216, not 16777220).
+    for (int i = 0; i < kRowCount; ++i) editRow(i, typedText(values_[at(situation_->number - 1)][at(i)]));
     solve();
 }
 

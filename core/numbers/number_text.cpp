@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace orrimax {
@@ -30,30 +31,74 @@ std::string plainExponent(std::string text) {
     return text.substr(0, e + 1) + sign + text.substr(digits);
 }
 
-// `value` rounded to `digits` significant digits, written in the shorter of
-// fixed and exponent form as std::to_chars writes the shortest text (fixed on
-// a tie, the exponent with a sign and at least two digits). The rounded
-// decimal is formatted directly, not read back, so values next to the top of
-// the range cannot overflow.
+// The digits of a number and where its first one stands: the value is
+// 0.d1d2d3… × 10^(power + 1), trailing zeros dropped ("0" for zero).
+struct Significand {
+    bool negative = false;
+    std::string digits;
+    int power = 0;
+};
+
+// `value` rounded to `digits` significant digits, halves to even from its
+// exact binary value (as printf rounds).
 template <typename Real>
-std::string roundedText(Real value, int digits) {
-    if (auto nf = nonFiniteText(value); !nf.empty()) return std::string(nf);
+Significand rounded(Real value, int digits) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
     const std::string sci(buf, res.ptr);  // "-d.ddddde+XX"
     const auto e = sci.find('e');
-    const bool negative = sci[0] == '-';
-    std::string mantissa;  // the significant digits, trailing zeros dropped
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (sci[i] != '.') mantissa += sci[i];
+    Significand s;
+    s.negative = sci[0] == '-';
+    for (std::size_t i = s.negative ? 1 : 0; i < e; ++i)
+        if (sci[i] != '.') s.digits += sci[i];
+    s.power = std::stoi(sci.substr(e + 1));
+    return s;
+}
+
+// Every whole number up to 2^24 (float) or 2^53 (double) has a value of its
+// own; such a value is shown with all its digits, whatever their number.
+template <typename Real>
+bool wholeHeldExactly(Real value) {
+    constexpr Real limit = Real(std::uint64_t{1} << std::numeric_limits<Real>::digits);
+    return std::fabs(value) <= limit && std::trunc(value) == value;
+}
+
+template <typename Real>
+Significand exactWhole(Real value) {
+    Significand s;
+    s.negative = std::signbit(value);
+    s.digits = std::to_string(static_cast<std::uint64_t>(std::fabs(value)));
+    s.power = static_cast<int>(s.digits.size()) - 1;
+    return s;
+}
+
+// `value` rounded to `digits` significant digits and written in the shorter
+// of fixed and exponent form, as std::to_chars writes the shortest text
+// (fixed on a tie, the exponent with a sign and at least two digits). Fixed
+// form is only taken when it needs no zeros beyond the shown digits: a whole
+// number the type holds exactly shows all its digits (16777216), any other
+// value past the shown digits takes exponent form (8.999999e+09, never
+// 8999999000). The decimal is formatted directly, not read back, so values
+// next to the top of the range cannot overflow.
+template <typename Real>
+std::string roundedText(Real value, int digits) {
+    if (auto nf = nonFiniteText(value); !nf.empty()) return std::string(nf);
+    Significand s = rounded(value, digits);
+    bool fixedAllowed = s.power < digits;
+    if (!fixedAllowed && wholeHeldExactly(value)) {
+        s = exactWhole(value);
+        fixedAllowed = true;
+    }
+    std::string& mantissa = s.digits;
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-    const int power = std::stoi(sci.substr(e + 1));
-    const std::string sign = negative ? "-" : "";
+    const int power = s.power;
+    const std::string sign = s.negative ? "-" : "";
 
     std::string exponentForm = mantissa.substr(0, 1);
     if (mantissa.size() > 1) exponentForm += "." + mantissa.substr(1);
     const int magnitude = power < 0 ? -power : power;
     exponentForm += std::string(power < 0 ? "e-" : "e+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    if (!fixedAllowed) return sign + exponentForm;
 
     std::string fixedForm;
     const int count = static_cast<int>(mantissa.size());

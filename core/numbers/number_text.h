@@ -27,6 +27,11 @@ namespace orrimax {
 // A magnitude beyond the double range reads as the largest double with the
 // typed sign; one below the smallest subnormal reads as 0. Never throws.
 double parseNumber(std::string_view text);
+// The part of `text` that parseNumber reads: the sign (a '-' only; a '+' is
+// left out), digits, point and complete exponent ("  -0.5e3x" gives "-0.5e3");
+// empty when the text has no leading number. For work on the typed decimal
+// digits themselves.
+std::string_view leadingNumber(std::string_view text);
 // The same value rounded to single precision (the double read first, then
 // narrowed). A magnitude beyond the float range reads as the largest float
 // with the typed sign, so no infinity can be typed in.
@@ -72,6 +77,13 @@ std::string formatMagnitude(double value, std::string_view mask);
 // written as the shortest text that reads back to that rounded value, in
 // fixed or exponent form, whichever is shorter (fixed on a tie): "0.3" for
 // 0.1 + 0.2, "0.025" for 0.024999999f, "100", "1e+20", "1.5e-05", "-0".
+// A text never pads a number with zeros past its shown digits: a whole number
+// up to 2^24 (float) or 2^53 (double), where the type holds every whole
+// number, shows all its digits ("16777216" for 2^24 as a float); any other
+// value whose integer part is longer than the shown digits takes exponent
+// form ("8.999999e+09" for 9e9f, not "8999999000"). So the text reads back
+// to the rounded value it shows, and a whole number written out in full is
+// exactly the value.
 // Non-finite values give the spellings of nonFiniteText.
 std::string toText(double value);
 std::string toText(float value);

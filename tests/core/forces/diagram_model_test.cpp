@@ -81,6 +81,35 @@ TEST_F(Model, TextThatIsNoNumberComesBackAsZero) {
     EXPECT_EQ(text(1), "0");
 }
 
+// A stored value shown again reads back as itself: the text of the refill is
+// parsed and stored once more, so a text that rounds would change the value.
+TEST_F(Model, StoredValuesComeBackUnchanged) {
+    struct Row {
+        const char* typed;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"16777217", "16777216"},    // stored as 2^24: not "16777220"
+        {"1.0000001", "1.0000001"},  // not "1"
+        {"0.1", "0.1"},
+        {"123456789", "123456792"},  // the float's own value
+        {"3e8", "3e8"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        m.choose("A");
+        m.editRow(0, row.typed);
+        const float stored = m.storedValue(1, 0);
+        EXPECT_EQ(stored, parseNumberF(row.typed));
+        for (int visit = 0; visit < 3; ++visit) {
+            m.choose("B");
+            m.choose("A");
+            EXPECT_EQ(text(0), row.shown);
+            EXPECT_EQ(m.storedValue(1, 0), stored);
+        }
+    }
+}
+
 // G after F: both keep g in row 3, which already reads 9.8.
 TEST_F(Model, GravityIsStoredEvenWhenTheRowAlreadyReadsIt) {
     m.choose("F");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -37,7 +38,15 @@ const TextCase doubleCases[] = {
     {"Hundred", 100.0, "100"},
     {"Negative", -2.5, "-2.5"},
     {"TwelveDigits", 123456789012.0, "123456789012"},
-    {"SixteenDigitsRoundToFifteen", 1234567890123456.0, "1234567890123460"},
+    // Whole numbers up to 2^53 keep every digit; past them the text takes
+    // exponent form instead of padding zeros.
+    {"SixteenDigitWholeNumberShowsAllDigits", 1234567890123456.0, "1234567890123456"},
+    {"TwoToFiftyThreeShowsAllDigits", 9007199254740992.0, "9007199254740992"},
+    {"NegativeWholeNumberShowsAllDigits", -4503599627370497.0, "-4503599627370497"},
+    {"PastTwoToFiftyThreeTakesExponent", 9007199254740994.0, "9.00719925474099e+15"},
+    {"TwoToSixtyIsNotPadded", 1152921504606846976.0, "1.15292150460685e+18"},
+    {"SixteenDigitFractionTakesExponent", 1234567890123456.5, "1.23456789012346e+15"},
+    {"ExactZerosStayShort", 1e15, "1e+15"},
     {"LargePower", 1e20, "1e+20"},
     {"HundredThousandIsShorterWithExponent", 1e5, "1e+05"},
     {"SmallFixed", 0.001, "0.001"},
@@ -74,7 +83,18 @@ const FloatTextCase floatCases[] = {
     {"LabDeviation", 0.22500001f, "0.225"},
     {"LabPercentError", 50.000004f, "50"},
     {"QuadraticMinusB", -0.1f, "-0.1"},
-    {"EightDigitIntegerShowsSeven", 16777216.0f, "16777220"},
+    // x² of 4096 and a typed 16777217 (stored 16777216): every digit, not "16777220".
+    {"TwoToTwentyFourShowsAllDigits", 16777216.0f, "16777216"},
+    {"EightDigitWholeNumber", 12345678.0f, "12345678"},
+    {"NegativeEightDigitWholeNumber", -16777215.0f, "-16777215"},
+    {"WholeNumberWithExactZerosStaysShort", 16000000.0f, "1.6e+07"},
+    {"PastTwoToTwentyFourTakesExponent", 16777218.0f, "1.677722e+07"},
+    // The calculator's k and Coulomb's constant: exponent form, not "8999999000".
+    {"NineBillionIsNotPadded", 9e9f, "8.999999e+09"},
+    {"CoulombConstant", 8.987552e9f, "8.987552e+09"},
+    {"SpeedOfLight", 299792458.0f, "2.997924e+08"},
+    {"SevenDigitsStayFixed", 9999999.0f, "9999999"},
+    {"RoundedSevenDigitsStayFixed", 1234567.4f, "1234567"},
     {"Largest", FLT_MAX, "3.402823e+38"},
     {"MinusInfinity", -std::numeric_limits<float>::infinity(), "-INF"},
     {"Nan", std::numeric_limits<float>::quiet_NaN(), "NaN"},
@@ -95,37 +115,80 @@ std::uint64_t nextBits(std::uint64_t& state) {
     return state ^ (state >> 29);
 }
 
-// The text reads back as the value rounded to the type's digits, as printf
-// rounds it: an independent rounding of the same exact binary value.
+// The rule the default text follows, written out apart from the code under
+// test: a whole number up to 2^digits of the type reads back exactly; any
+// other value reads back as printf's rounding of its exact binary value to
+// the shown digits. A fixed text without a point or an exponent is a whole
+// number: it is the value itself, or, for a rounded value, no longer than the
+// shown digits (never padded with zeros).
 double printfRounded(double value, int digits) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
     return std::strtod(buf, nullptr);
 }
 
-TEST(ToText, DoublesReadBackAsFifteenDigitRounding) {
+template <typename Real>
+void expectNumberTextRule(Real value, int digits, std::size_t longest) {
+    const std::string text = orrimax::toText(value);
+    const double limit = std::ldexp(1.0, std::numeric_limits<Real>::digits);
+    const bool heldWhole = std::fabs(double(value)) <= limit && std::trunc(double(value)) == double(value);
+    const double shown = orrimax::parseNumber(text);
+    SCOPED_TRACE(text);
+    if (heldWhole) {
+        ASSERT_EQ(shown, double(value));
+    } else {
+        ASSERT_EQ(shown, printfRounded(double(value), digits));
+    }
+    const bool plainWhole = text.find_first_of(".e") == std::string::npos;
+    if (plainWhole) {
+        char exact[64];
+        std::snprintf(exact, sizeof exact, "%.0f", double(value));
+        const std::size_t intDigits = text.size() - (text[0] == '-' ? 1 : 0);
+        // All digits of the value, or a rounded value no longer than the shown digits.
+        ASSERT_TRUE(text == exact || intDigits <= std::size_t(digits));
+        if (heldWhole && text != "-0") {
+            ASSERT_EQ(text, exact);
+        }
+    }
+    ASSERT_LE(text.size(), longest);
+}
+
+TEST(ToText, RandomDoublesFollowTheNumberTextRule) {
     std::uint64_t state = 12345;
     for (int i = 0; i < 200000; ++i) {
         const std::uint64_t bits = nextBits(state);
         double value;
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) continue;
-        const std::string text = orrimax::toText(value);
-        ASSERT_EQ(orrimax::parseNumber(text), printfRounded(value, 15)) << text;
-        ASSERT_LE(text.size(), 22u) << text;
+        expectNumberTextRule(value, 15, 22);
+        if (HasFatalFailure()) return;
     }
 }
 
-TEST(ToText, FloatsReadBackAsSevenDigitRounding) {
+TEST(ToText, RandomFloatsFollowTheNumberTextRule) {
     std::uint64_t state = 678;
     for (int i = 0; i < 200000; ++i) {
         const auto bits = static_cast<std::uint32_t>(nextBits(state) >> 32);
         float value;
         std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) continue;
-        const std::string text = orrimax::toText(value);
-        ASSERT_EQ(orrimax::parseNumber(text), printfRounded(value, 7)) << text;
-        ASSERT_LE(text.size(), 14u) << text;
+        expectNumberTextRule(value, 7, 14);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Random bit patterns seldom land on whole numbers: these are drawn where the
+// rule changes, around 10^digits and the type's last exactly held whole number.
+TEST(ToText, RandomWholeNumbersFollowTheNumberTextRule) {
+    std::mt19937_64 rng(4096);
+    std::uniform_real_distribution<double> exponent(0.0, 1.0);
+    for (int i = 0; i < 100000; ++i) {
+        const double f = std::round(std::pow(10.0, 5.0 + 5.0 * exponent(rng)));  // 1e5 to 1e10
+        const double d = std::round(std::pow(10.0, 13.0 + 5.0 * exponent(rng)));  // 1e13 to 1e18
+        const double sign = (i % 2) ? -1.0 : 1.0;
+        expectNumberTextRule(static_cast<float>(sign * f), 7, 14);
+        expectNumberTextRule(sign * d, 15, 22);
+        if (HasFatalFailure()) return;
     }
 }
 
