@@ -85,6 +85,8 @@ LeadingNumber scanLeadingNumber(std::string_view text) {
 
 }  // namespace
 
+std::string_view leadingNumber(std::string_view text) { return scanLeadingNumber(text).text; }
+
 double parseNumber(std::string_view text) {
     const LeadingNumber n = scanLeadingNumber(text);
     if (n.text.empty()) return 0.0;

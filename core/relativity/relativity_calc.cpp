@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/relativity/lorentz_factor.h"
 
 namespace orrimax::relativity {
 namespace {
@@ -39,12 +40,10 @@ double relativeVelocity(double wObserver, double wObserved) {
 }
 
 RelativityOutcome relativityMethod(const PlaneInputs& planes) {
-    std::array<double, kPlaneCount> beta{};
-    for (int i = 0; i < kPlaneCount; ++i) {
-        beta[static_cast<std::size_t>(i)] = parseNumber(planes[static_cast<std::size_t>(i)].velocity);
-    }
-    for (double b : beta) {
-        if (!isBelowLight(b)) return Refusal{std::string(kFasterThanLight)};
+    std::array<PlaneVelocity, kPlaneCount> velocity{};
+    for (std::size_t i = 0; i < velocity.size(); ++i) velocity[i] = planeVelocity(planes[i].velocity);
+    for (const PlaneVelocity& v : velocity) {
+        if (!isBelowLight(v.beta)) return Refusal{std::string(kFasterThanLight)};
     }
 
     GroupResults results;
@@ -52,8 +51,8 @@ RelativityOutcome relativityMethod(const PlaneInputs& planes) {
         const ObservationGroup& group = kObservationGroups[g];
         const auto a = static_cast<std::size_t>(group.observer);
         const auto b = static_cast<std::size_t>(group.observed);
-        const double u = relativeVelocity(kSpeedOfLight * beta[a], kSpeedOfLight * beta[b]);
-        const double f = std::sqrt(1.0 - (u * u) / (kSpeedOfLight * kSpeedOfLight));
+        const double u = relativeVelocity(kSpeedOfLight * velocity[a].beta, kSpeedOfLight * velocity[b].beta);
+        const double f = contractionFactor(velocity[a], velocity[b]);
         const PlaneTexts& rest = planes[b];
         results[g].speed = "v: " + formatMask(u / kSpeedOfLight, kMask) + " c";
         results[g].length = quantityText("L: ", f * parseNumber(rest.length), " m");

@@ -6,7 +6,8 @@
 // L0 (m), rest mass m0 (kg) and proper time t0 (s). For every ordered pair
 // (observer i, observed j) the tool shows, in double precision:
 //   u = (wj − wi) / (1 − wi·wj / c²)     wi = c·βi, wj = c·βj   (m/s)
-//   f = sqrt(1 − u²/c²)                   (1/γ)
+//   f = sqrt(1 − u²/c²)                   (1/γ), taken from βi and βj
+//                                         without cancellation (lorentz_factor.h)
 //   speed = u / c,  L = f·L0,  m = m0 / f,  t = t0 / f   (observed plane's rest values)
 // u is the velocity of plane j in plane i's rest frame: the addition of
 // velocities of the help pages, applied to the outside observer's βj seen

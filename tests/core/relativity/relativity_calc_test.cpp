@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "core/relativity/lorentz_factor.h"
 #include "core/relativity/relativity_calc.h"
 
 using namespace orrimax::relativity;
@@ -75,11 +76,20 @@ const GroupCase kGroupCases[] = {
      {"v: .5 c", "L: ", "m: ", "t: "}},
     {"negative_rest_values_keep_their_sign", "0.5", "-0.5", "-100", "-100", "-1",
      {"v: -.8 c", "L: -60.0 m", "m: -166.667 kg", "t: -1.667 s"}},
-    // 0.99999999 towards each other rounds to exactly c in double precision: f = 0.
-    {"closing_speed_reaching_c_gives_infinite_mass_and_time", "-0.99999999", "0.99999999", "5", "7", "2",
-     {"v: 1.0 c", "L: ", "m: INF kg", "t: INF s"}},
-    {"closing_speed_reaching_c_with_zero_rest_values", "-0.99999999", "0.99999999", "5", "0", "",
-     {"v: 1.0 c", "L: ", "m: ", "t: "}},
+    // 0.99999999 towards each other: the speed rounds to c in double precision,
+    // yet γ = 99999999.5000000025 (50-digit reference) is finite, and so are m and t.
+    {"closing_at_a_speed_that_rounds_to_c_keeps_a_finite_gamma", "-0.99999999", "0.99999999", "5", "7", "2",
+     {"v: 1.0 c", "L: .0 m", "m: 699999996.5 kg", "t: 199999999.0 s"}},
+    {"closing_at_a_speed_that_rounds_to_c_with_zero_rest_values", "-0.99999999", "0.99999999", "5", "0", "",
+     {"v: 1.0 c", "L: .0 m", "m: ", "t: "}},
+    // γ = 1000000.000000125 seen from rest (not 1000011.061).
+    {"a_million_gamma_seen_from_rest", "0", ".9999999999995", "1", "1", "1",
+     {"v: 1.0 c", "L: .0 m", "m: 1000000.0 kg", "t: 1000000.0 s"}},
+    // γ = 999999.50000025 between .999999 and -.999999 (not 1000011.061).
+    {"opposite_planes_at_point_999999", ".999999", "-.999999", "1", "1", "1",
+     {"v: -1.0 c", "L: .0 m", "m: 999999.5 kg", "t: 999999.5 s"}},
+    {"same_velocity_near_c_sees_no_motion", "0.99999999", "0.99999999", "5", "7", "2",
+     {"v: .0 c", "L: 5.0 m", "m: 7.0 kg", "t: 2.0 s"}},
     {"near_light_is_accepted", "0", "0.999", "1000", "1", "1",
      {"v: .999 c", "L: 44.71 m", "m: 22.366 kg", "t: 22.366 s"}},
 };
@@ -246,6 +256,76 @@ TEST(RelativityMethod, ShownFiguresAgreeWithTheirGammaOverRandomPlanes) {
         EXPECT_NEAR(number(g.mass), M * gamma, 0.0005 + 1e-9 * M * gamma);
         EXPECT_NEAR(number(g.time), T * gamma, 0.0005 + 1e-9 * T * gamma);
         EXPECT_EQ(r[group(2, 1)].speed.substr(3), g.speed[3] == '-' ? g.speed.substr(4) : "-" + g.speed.substr(3));
+    }
+}
+
+// γ = 1/f of pairs near c against references worked out to 50 digits from
+// the typed decimals: the factor keeps at least twelve of its digits.
+TEST(ContractionFactor, NamedPairsAgainstFiftyDigitReferences) {
+    struct Pair {
+        const char* name;
+        const char* observer;
+        const char* observed;
+        double gamma;
+    };
+    const Pair pairs[] = {
+        {"closingAtASpeedThatRoundsToC", "-0.99999999", "0.99999999", 99999999.5000000025},
+        {"aMillionFromRest", "0", "0.9999999999995", 1000000.000000125},
+        {"oppositeAtPoint999999", "0.999999", "-0.999999", 999999.50000025000012},
+        {"sameDirectionNearC", "0.999", "0.999999999", 500.12554664449303309},
+        {"sameVelocity", "0.99999999", "0.99999999", 1.0},
+        {"moderate", "0.9", "-0.8", 6.5765843709561039560},
+        {"negativeExponentForm", "-9.99999e-1", "0", 707.10695796330911233},
+    };
+    for (const Pair& p : pairs) {
+        const double f = contractionFactor(planeVelocity(p.observer), planeVelocity(p.observed));
+        EXPECT_NEAR(1.0 / f, p.gamma, 1e-12 * p.gamma) << p.name;
+    }
+}
+
+TEST(DecimalComplement, WorksOnTheTypedDigits) {
+    struct Case {
+        const char* number;
+        double complement;
+    };
+    const Case cases[] = {
+        {"0.9999999999995", 5e-13}, {".5", 0.5},        {"-0.75", 0.25},     {"9.5e-1", 0.05},
+        {"0.99999999", 1e-8},       {"0.6e0", 0.4},     {"950e-3", 0.05},    {"0.000099e4", 0.01},
+        {"0.4", -7.0},              {"1.5", -7.0},      {"1", -7.0},         {"0", -7.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decimalComplement(c.number, -7.0), c.complement) << c.number;
+}
+
+// Random pairs near c typed as decimals, βk = ±(1 − κk) with κk = m·10⁻ᵏ,
+// against γ from the exact complements in long double:
+//   1 − β² = κ(2 − κ),   1 − βi·βj = κi + κj − κi·κj (same sign)
+//                                  = 2 − κi − κj + κi·κj (opposite signs).
+TEST(ContractionFactor, RandomPairsNearLightAgainstExactComplements) {
+    std::mt19937_64 rng(1905);
+    std::uniform_int_distribution<int> mantissa(1, 999), power(4, 15), sign(0, 1);
+    for (int n = 0; n < 2000; ++n) {
+        long double kappa[2];
+        std::string typed[2];
+        bool negative[2];
+        for (int k = 0; k < 2; ++k) {
+            const int m = mantissa(rng), p = power(rng);
+            kappa[k] = m * std::pow(10.0L, -p);
+            // 1 − m·10⁻ᵖ written out: "0." then the p digits of 10ᵖ − m.
+            long long whole = 1;
+            for (int d = 0; d < p; ++d) whole *= 10;
+            std::string rest = std::to_string(whole - m);
+            rest.insert(0, static_cast<std::size_t>(p) - rest.size(), '0');
+            negative[k] = sign(rng) == 1;
+            typed[k] = (negative[k] ? "-0." : "0.") + rest;
+        }
+        const long double restI = kappa[0] * (2 - kappa[0]), restJ = kappa[1] * (2 - kappa[1]);
+        const long double denominator = negative[0] == negative[1]
+                                            ? kappa[0] + kappa[1] - kappa[0] * kappa[1]
+                                            : 2 - kappa[0] - kappa[1] + kappa[0] * kappa[1];
+        const long double gamma = denominator / std::sqrt(restI * restJ);
+        const double f = contractionFactor(planeVelocity(typed[0]), planeVelocity(typed[1]));
+        SCOPED_TRACE(typed[0] + " observes " + typed[1]);
+        ASSERT_NEAR(1.0 / f, static_cast<double>(gamma), 1e-12 * static_cast<double>(gamma));
     }
 }
 

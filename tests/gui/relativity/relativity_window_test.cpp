@@ -89,6 +89,10 @@ private slots:
             << "0.5" << "-0.5" << QStringList{"v: -.8 c", "L: 60.0 m", "m: 166.667 kg", "t: 1.667 s"} << "v: .8 c";
         QTest::newRow("half against rest, half both ways")
             << "0.5" << "0" << QStringList{"v: -.5 c", "L: 86.603 m", "m: 115.47 kg", "t: 1.155 s"} << "v: .5 c";
+        // The speed rounds to c, yet γ = 99999999.5: finite mass and time.
+        QTest::newRow("closing next to c")
+            << "-0.99999999" << "0.99999999"
+            << QStringList{"v: 1.0 c", "L: .0 m", "m: 9999999950.0 kg", "t: 99999999.5 s"} << "v: -1.0 c";
     }
     void calculateFillsTheGroups() {
         QFETCH(QString, beta1);
