@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/numbers/number_text.h"
 
@@ -26,9 +28,32 @@ float squareRoot(float x) { return f(std::sqrt(double(x))); }
 float cubeRoot(float x) { return f(std::copysign(std::pow(std::fabs(double(x)), kOneThird), double(x))); }
 float commonLog(float x) { return f(std::log(double(x)) / std::log(10.0)); }
 float naturalLog(float x) { return f(std::log(double(x))); }
-float cosine(float x) { return f(std::cos(kToRadians * x)); }
-float sine(float x) { return f(std::sin(kToRadians * x)); }
-float tangent(float x) { return f(std::tan(kToRadians * x)); }
+// At a whole multiple of 90° the functions take their exact values; the
+// radians of such an angle are not exact (cos 90° would read 2.6e-14).
+// quarterTurns is the multiple, 0 to 3, when x is one (fmod is exact).
+std::optional<int> quarterTurns(float x) {
+    const double turn = std::fmod(double(x), 360.0);
+    if (std::fmod(turn, 90.0) != 0.0) return std::nullopt;
+    return static_cast<int>(turn / 90.0 + 4.0) % 4;
+}
+
+constexpr float kQuarterCosine[4] = {1.0f, 0.0f, -1.0f, 0.0f};
+constexpr float kQuarterSine[4] = {0.0f, 1.0f, 0.0f, -1.0f};
+
+float cosine(float x) {
+    if (const auto q = quarterTurns(x)) return kQuarterCosine[*q];
+    return f(std::cos(kToRadians * x));
+}
+float sine(float x) {
+    if (const auto q = quarterTurns(x)) return kQuarterSine[*q];
+    return f(std::sin(kToRadians * x));
+}
+// At an odd multiple of 90° the tangent is undefined: not-a-number, shown
+// like every other value outside a function's domain.
+float tangent(float x) {
+    if (const auto q = quarterTurns(x)) return *q % 2 ? std::numeric_limits<float>::quiet_NaN() : 0.0f;
+    return f(std::tan(kToRadians * x));
+}
 float powerOfE(float x) { return f(std::pow(kE, double(x))); }
 float arcCosine(float x) { return f(kToDegrees * std::acos(double(x))); }
 float arcSine(float x) { return f(kToDegrees * std::asin(double(x))); }
@@ -62,8 +87,9 @@ constexpr std::array<ConstantKey, 5> kConstants{{
     {"PushButton39", "k",      9e9f,      "k = "},
     {"PushButton40", "g",      9.8f,      "g = "},
     {"PushButton41", "G",      6.67e-11f, "G = "},
-    {"PushButton20", "\u03c0", 3.141592f, "\u03c0 = "},
-    {"PushButton42", "e",      2.718281f, "e = "},
+    // π and e to single precision, which shows them rounded: 3.141593, 2.718282.
+    {"PushButton20", "\u03c0", 3.14159265358979f, "\u03c0 = "},
+    {"PushButton42", "e",      2.71828182845905f, "e = "},
 }};
 // clang-format on
 

@@ -12,6 +12,13 @@
 //
 // The cube root of a negative number is negative (∛−8 = −2). Values outside
 // a function's domain give infinities or not-a-number, shown as such.
+// At whole multiples of 90° cos, sin and tan give their exact values (cos 90°
+// = 0, sin 180° = 0, sin 270° = −1), and tan at an odd multiple of 90°, where
+// it is undefined, gives not-a-number ("NaN").
+//
+// The constant keys hold single-precision values: k = 9e9, g = 9.8,
+// G = 6.67e-11, and π and e, which show rounded to seven digits (3.141593,
+// 2.718282).
 //
 // The memory row ("MC", "MR", "MS", "M+") acts exactly as "1/x", "x²", "x³"
 // and "10ˣ": the calculator keeps no memory register.

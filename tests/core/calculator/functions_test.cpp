@@ -53,9 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"lnOfZero", "ln", "0", "ln(0) =", "-INF"},
         FunctionCase{"logOfNegative", "log", "-1", "log(-1) =", "NaN"},
         FunctionCase{"squareRootOfNegative", "\u00b2\u221a", "-4", "\u221a-4 =", "NaN"},
-        FunctionCase{"tan90", "tan", "90", "tan(90\u00ba) =", "3.775788e+13"},
-        FunctionCase{"cos90", "cos", "90", "cos(90\u00ba) =", "2.648454e-14"},
-        FunctionCase{"sin180", "sin", "180", "sin(180\u00ba) =", "5.296908e-14"},
+        // Whole multiples of 90°: exact values; tan is undefined at odd ones.
+        FunctionCase{"tan90IsUndefined", "tan", "90", "tan(90\u00ba) =", "NaN"},
+        FunctionCase{"tan270IsUndefined", "tan", "270", "tan(270\u00ba) =", "NaN"},
+        FunctionCase{"tanMinus90IsUndefined", "tan", "-90", "tan(-90\u00ba) =", "NaN"},
+        FunctionCase{"tan180", "tan", "180", "tan(180\u00ba) =", "0"},
+        FunctionCase{"tan45", "tan", "45", "tan(45\u00ba) =", "1"},
+        FunctionCase{"cos90", "cos", "90", "cos(90\u00ba) =", "0"},
+        FunctionCase{"cos180", "cos", "180", "cos(180\u00ba) =", "-1"},
+        FunctionCase{"cos270", "cos", "270", "cos(270\u00ba) =", "0"},
+        FunctionCase{"cos450", "cos", "450", "cos(450\u00ba) =", "0"},
+        FunctionCase{"cos60", "cos", "60", "cos(60\u00ba) =", "0.5"},
+        FunctionCase{"sin180", "sin", "180", "sin(180\u00ba) =", "0"},
+        FunctionCase{"sin270", "sin", "270", "sin(270\u00ba) =", "-1"},
+        FunctionCase{"sinMinus90", "sin", "-90", "sin(-90\u00ba) =", "-1"},
+        FunctionCase{"sinMinus180ShowsNoSign", "sin", "-180", "sin(-180\u00ba) =", "0"},
+        FunctionCase{"sin720", "sin", "720", "sin(720\u00ba) =", "0"},
+        FunctionCase{"cosJustPast90", "cos", "90.5", "cos(90.5\u00ba) =", "-0.008726535"},
         FunctionCase{"sin30", "sin", "30", "sin(30\u00ba) =", "0.5"},
         FunctionCase{"acosHalf", "acos", "0.5", "acos(0.5) =", "60"},
         FunctionCase{"acosOutOfDomain", "acos", "2", "acos(2) =", "NaN"},
@@ -85,17 +99,39 @@ TEST(Functions, ConstantsReplaceTheDisplay) {
     const Case cases[] = {{"k", "k = ", 9e9f},
                           {"g", "g = ", 9.8f},
                           {"G", "G = ", 6.67e-11f},
-                          {"\u03c0", "\u03c0 = ", 3.141592f},
-                          {"e", "e = ", 2.718281f}};
+                          {"\u03c0", "\u03c0 = ", 3.14159265358979f},
+                          {"e", "e = ", 2.71828182845905f}};
     for (const Case& c : cases) {
         const ConstantKey* key = constantKey(c.caption);
         ASSERT_NE(key, nullptr) << c.caption;
         const KeyResult r = applyConstant(*key);
         EXPECT_EQ(r.expression, c.expression);
         EXPECT_EQ(r.display, toText(c.value));
-        EXPECT_EQ(parseNumberF(r.display), c.value) << c.caption;
+        // The text is the constant to the seven digits it shows.
+        EXPECT_NEAR(parseNumber(r.display), c.value, 5e-7 * std::fabs(c.value)) << c.caption;
     }
-    EXPECT_EQ(applyConstant(*constantKey("\u03c0")).display, "3.141592");
+    // Rounded, not truncated; and k shows in exponent form, not padded with zeros.
+    EXPECT_EQ(applyConstant(*constantKey("\u03c0")).display, "3.141593");
+    EXPECT_EQ(applyConstant(*constantKey("e")).display, "2.718282");
+    EXPECT_EQ(applyConstant(*constantKey("k")).display, "8.999999e+09");
+}
+
+// Every whole multiple of 90° over two turns either way, against the exact
+// values of the circle (π/180 taken here to full double precision).
+TEST(Functions, WholeMultiplesOfNinetyDegreesAreExact) {
+    for (int degrees = -720; degrees <= 720; degrees += 90) {
+        const std::string text = std::to_string(degrees);
+        const double radians = degrees * 3.14159265358979323846 / 180.0;
+        SCOPED_TRACE(text);
+        EXPECT_NEAR(parseNumber(press("cos", text.c_str()).display), std::cos(radians), 1e-12);
+        EXPECT_NEAR(parseNumber(press("sin", text.c_str()).display), std::sin(radians), 1e-12);
+        const std::string tan = press("tan", text.c_str()).display;
+        if ((degrees / 90) % 2 != 0) {
+            EXPECT_EQ(tan, "NaN");
+        } else {
+            EXPECT_EQ(tan, "0");
+        }
+    }
 }
 
 TEST(DisplayEntry, Pattern) {

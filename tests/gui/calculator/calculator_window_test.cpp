@@ -82,9 +82,16 @@ private slots:
             {"chain", {"12", "key:PushButton3", "3", "key:PushButton4"}, "15 -", ""},
             {"chainThenEquals", {"12", "key:PushButton3", "3", "key:PushButton4", "4", "key:PushButton1"}, "15 - 4 =", "11"},
             {"divideByZero", {"12", "key:PushButton6", "0", "key:PushButton1"}, "12 / 0 =", "INF"},
-            {"tan90", {"90", "key:PushButton18"}, "tan(90\u00ba) =", "3.775788e+13"},
+            {"tan90IsUndefined", {"90", "key:PushButton18"}, "tan(90\u00ba) =", "NaN"},
+            {"cos90IsZero", {"90", "key:PushButton34"}, "cos(90\u00ba) =", "0"},
+            // 4096², then cubed: the next key reads back 16777216, not 16777220.
+            {"squareKeepsItsDigits", {"4096", "key:PushButton9"}, "4096\u00b2 = ", "16777216"},
+            {"cubeOfTheSquare", {"4096", "key:PushButton9", "key:PushButton10"}, "16777216\u00b3 = ",
+             "4.722366e+21"},
+            {"coulombConstant", {"key:PushButton39"}, "k = ", "8.999999e+09"},
             {"cubeRootNegative", {"-8", "key:PushButton16"}, "\u00b3\u221a-8 =", "-2"},
-            {"pi", {"123", "key:PushButton20"}, "\u03c0 = ", "3.141592"},
+            {"pi", {"123", "key:PushButton20"}, "\u03c0 = ", "3.141593"},
+            {"e", {"key:PushButton42"}, "e = ", "2.718282"},
             {"gravityTimesTwo", {"2", "key:PushButton5", "key:PushButton40", "key:PushButton1"}, "2 x 9.8 =", "19.6"},
             {"negativeResult", {"3", "key:PushButton4", "12", "key:PushButton1"}, "3 - 12 =", "-9"},
             {"tenthsAdd", {"0.1", "key:PushButton3", "0.2", "key:PushButton1"}, "0.1 + 0.2 =", "0.3"},
@@ -111,7 +118,8 @@ private slots:
         const Case cases[] = {
             {"third", {"1", "key:PushButton6", "3", "key:PushButton1"}, "0.333333333333333"},
             {"negativeSeventh", {"-1", "key:PushButton6", "7", "key:PushButton1"}, "-0.142857142857143"},
-            {"large", {"123456789", "key:PushButton5", "123456789", "key:PushButton1"}, "15241578750190500"},
+            // Past 2^53 a double holds no longer every whole number: exponent form, not padded zeros.
+            {"large", {"123456789", "key:PushButton5", "123456789", "key:PushButton1"}, "1.52415787501905e+16"},
             {"negativeExponent", {"-123456789", "key:PushButton5", "123456789", "key:PushButton5", "123456789",
                                   "key:PushButton1"}, "-1.88167637178915e+24"},
             {"short", {"12", "key:PushButton3", "3", "key:PushButton1"}, "15"},
@@ -239,11 +247,12 @@ private slots:
         QCOMPARE(display()->text(), QStringLiteral("1.2345"));
         // A result that does not fit the pattern can still be shortened.
         click("PushButton7");
-        type(QStringLiteral("90"));
-        click("PushButton18");
+        type(QStringLiteral("99999"));
+        click("PushButton9");
+        QCOMPARE(display()->text(), QStringLiteral("9.9998e+09"));
         QTest::keyClick(display(), Qt::Key_End);
         QTest::keyClick(display(), Qt::Key_Backspace);
-        QCOMPARE(display()->text(), QStringLiteral("3.775788e+1"));
+        QCOMPARE(display()->text(), QStringLiteral("9.9998e+0"));
         // A text set without the keyboard (assistive technology) passes the pattern too.
         click("PushButton7");
         display()->setText(QStringLiteral("12ab"));
