@@ -1,41 +1,68 @@
 #include "core/lab/lab_statistics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numbers/number_text.h"
 
 namespace orrimax::lab {
 namespace {
 
-// 100 (x − a) / a: the difference in single precision, the rest in double.
-float percentError(float x, float a) {
-    const float d = x - a;
-    return static_cast<float>(static_cast<double>(d) * 100.0 / static_cast<double>(a));
+// A difference of two figures of the series within `noise` of 0 is 0: the
+// decimals typed are held to within half a unit in the last place of a double,
+// and the compensated average to about one more, so a smaller difference
+// carries no digit of the data (9.8 − the average of 9.8, 10.1 and 10.4
+// would read 1.776357e-15). Four units in the last place of the largest
+// magnitude are more than these roundings together.
+double difference(double x, double y, double noise) {
+    const double d = x - y;
+    return std::fabs(d) <= noise ? 0.0 : d;
+}
+
+// 100 (x − a) / a, from x − a. A value typed as the accepted value reads as
+// the same double, so its difference is exactly 0 without any threshold.
+float percentError(double xMinusA, double a) { return static_cast<float>(xMinusA * 100.0 / a); }
+
+// Σ x with the rounding error of each addition carried along (Neumaier): the
+// sum stays within about a unit in its last place however many values there
+// are, which the noise threshold above counts on.
+double compensatedSum(const std::vector<double>& x) {
+    double sum = 0, carried = 0;
+    for (double v : x) {
+        const double t = sum + v;
+        carried += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+        sum = t;
+    }
+    return std::isfinite(sum) ? sum + carried : sum;  // an overflow stays infinite
 }
 
 }  // namespace
 
 SeriesResult seriesStatistics(const std::vector<std::string>& values, const std::string& accepted) {
-    const float a = parseNumberF(accepted);
+    const double a = parseNumber(accepted);
     const std::size_t n = values.size();
-    std::vector<float> x;
+    std::vector<double> x;
     x.reserve(n);
-    for (const std::string& text : values) x.push_back(parseNumberF(text));
+    for (const std::string& text : values) x.push_back(parseNumber(text));
+
+    double largest = std::fabs(a);
+    for (double v : x) largest = std::max(largest, std::fabs(v));
+    const double noise = 4 * std::numeric_limits<double>::epsilon() * largest;
 
     SeriesResult r;
-    float sum = 0;
-    for (float v : x) sum += v;
-    r.average = static_cast<float>(static_cast<double>(sum) / static_cast<double>(n));
+    const double average = compensatedSum(x) / static_cast<double>(n);
+    r.average = static_cast<float>(average);
 
-    float squares = 0;
+    double squares = 0;
     r.values.reserve(n);
-    for (float v : x) {
-        const float d = v - r.average;
+    for (double v : x) {
+        const double d = difference(v, average, noise);
         squares += d * d;
-        r.values.push_back({d, percentError(v, a)});
+        r.values.push_back({static_cast<float>(d), percentError(v - a, a)});
     }
-    r.deviation = static_cast<float>(std::sqrt(static_cast<double>(squares) / (static_cast<double>(n) - 1.0)));
-    r.overallPercentError = percentError(r.average, a);
+    r.deviation = static_cast<float>(std::sqrt(squares / (static_cast<double>(n) - 1.0)));
+    r.overallPercentError = percentError(difference(average, a, noise), a);
     return r;
 }
 

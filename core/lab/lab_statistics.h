@@ -7,12 +7,19 @@
 //   deviation       d = √( Σ Dᵢ² / (n − 1) )        (sample standard deviation)
 //   overall error   e = 100 (m − a) / a
 //
-// Values are read from their texts (text that is no number reads as 0) and
-// kept in single precision: sums, differences and squares in single
-// precision, the quotients and the root in double precision, each result
-// narrowed to single precision. Nothing is validated: a = 0 gives infinite or
-// not-a-number percent errors, n = 1 a not-a-number deviation; their texts are
-// those of the default conversion. Units are those the user measured in.
+// Values are read from their texts (text that is no number reads as 0) in
+// double precision, and every sum, difference, square, quotient and root is
+// taken in double precision; only the results are narrowed to single
+// precision, the precision they are shown in. So 9.7, 9.9 and 9.8 against
+// 9.8 give the average 9.8, the deviation 0.1, the differences -0.1, 0.1 and
+// 0 and an overall error of 0, not values off in their seventh digit. The
+// average is taken from a compensated sum, and a difference (from the average,
+// or of the average or a value from the accepted value) within four units in
+// the last place of the largest magnitude is 0: the typed decimals are only
+// held to that in binary, so a smaller difference is noise, not data.
+// Nothing is validated: a = 0 gives infinite or not-a-number percent errors,
+// n = 1 a not-a-number deviation; their texts are those of the default
+// conversion. Units are those the user measured in.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,79 @@ TEST(Sheet, DecimalResultsShowNoBinaryTail) {
         {"differenceOfAZeroRow", s.differenceText(5), "-0.075"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.shown, c.text) << c.name;
+}
+
+// Measured decimals give the decimals a student works out by hand: the sums
+// and differences run in double precision and only the results are narrowed
+// to single precision, so no noise shows in the seventh digit.
+TEST(Sheet, WorkedSeriesShowNoNoiseDigits) {
+    struct Series {
+        const char* name;
+        std::vector<const char*> values;
+        const char* accepted;
+        std::vector<const char*> differences;
+        std::vector<const char*> percentErrors;
+        const char* average;
+        const char* deviation;
+        const char* overall;
+    };
+    const Series series[] = {
+        {"gravityAroundItsAcceptedValue", {"9.7", "9.9", "9.8"}, "9.8", {"-0.1", "0.1", "0"},
+         {"-1.020408", "1.020408", "0"}, "9.8", "0.1", "0"},
+        {"aroundTen", {"9.8", "10.1", "10.4"}, "10", {"-0.3", "0", "0.3"}, {"-2", "1", "4"}, "10.1", "0.3", "1"},
+        // The naive double sum 0.6000000000000001 would leave -5.551115e-17 in row 2.
+        {"tenthsWhoseSumRounds", {"0.1", "0.2", "0.3"}, "0.2", {"-0.1", "0", "0.1"}, {"-50", "0", "50"}, "0.2", "0.1",
+         "0"},
+    };
+    for (const Series& c : series) {
+        SCOPED_TRACE(c.name);
+        ZizSheet s;
+        s.chooseCount(static_cast<int>(c.values.size()));
+        for (std::size_t i = 0; i < c.values.size(); ++i) s.setValue(static_cast<int>(i), c.values[i]);
+        s.setAccepted(c.accepted);
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            EXPECT_EQ(s.differenceText(static_cast<int>(i)), c.differences[i]) << "row " << i;
+            EXPECT_EQ(s.percentErrorText(static_cast<int>(i)), c.percentErrors[i]) << "row " << i;
+        }
+        EXPECT_EQ(s.averageText(), c.average);
+        EXPECT_EQ(s.deviationText(), c.deviation);
+        EXPECT_EQ(s.overallPercentErrorText(), c.overall);
+    }
+}
+
+// Series of hundredths k/100, against their statistics taken in whole
+// numbers: the exact sum Σk gives the average Σk / (100 n), one correctly
+// rounded division; a value equal to the average shows a difference of "0".
+TEST(Series, HundredthsAgainstWholeNumberArithmetic) {
+    std::mt19937 rng(1901);
+    std::uniform_int_distribution<int> hundredths(-5000, 5000);
+    std::uniform_int_distribution<int> count(2, 20);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int n = count(rng);
+        std::vector<int> k(static_cast<std::size_t>(n));
+        for (int& v : k) v = hundredths(rng);
+        if (trial % 3 == 0) {  // make the last value the average of the others
+            long long rest = 0;
+            for (int i = 0; i + 1 < n; ++i) rest += k[static_cast<std::size_t>(i)];
+            if (rest % (n - 1) == 0) k.back() = static_cast<int>(rest / (n - 1));
+        }
+        std::vector<std::string> texts;
+        long long sum = 0;
+        for (int v : k) {
+            texts.push_back(std::to_string(v / 100.0));
+            sum += v;
+        }
+        const SeriesResult r = seriesStatistics(texts, "1");
+        SCOPED_TRACE(trial);
+        ASSERT_EQ(r.average, static_cast<float>(static_cast<double>(sum) / (100.0 * n)));
+        for (int i = 0; i < n; ++i) {
+            if (static_cast<long long>(k[static_cast<std::size_t>(i)]) * n == sum) {
+                ASSERT_EQ(toText(r.values[static_cast<std::size_t>(i)].difference), "0") << "row " << i;
+            }
+            const double exact = (k[static_cast<std::size_t>(i)] * n - sum) / (100.0 * n);
+            ASSERT_NEAR(r.values[static_cast<std::size_t>(i)].difference, exact, 1e-6 * (1 + std::fabs(exact)));
+        }
+    }
 }
 
 // Values typed before a smaller count is chosen take no part afterwards: the
