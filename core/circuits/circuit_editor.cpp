@@ -108,15 +108,16 @@ std::string_view CircuitEditor::unitText() const {
 }
 
 bool CircuitEditor::currentTextVisible() const {
-    return !isSource(selectedComponent());
+    return true;
 }
 
+// A wire has neither: its read-out is the current alone.
 bool CircuitEditor::voltageTextVisible() const {
-    return selectedComponent() == Component::Resistor;
+    return selectedComponent() != Component::Wire;
 }
 
 bool CircuitEditor::powerTextVisible() const {
-    return selectedComponent() == Component::Resistor;
+    return selectedComponent() != Component::Wire;
 }
 
 std::string CircuitEditor::readOutCurrentText() const {

@@ -10,9 +10,14 @@
 //
 // For the selected cell (resistance R in ohms) the read-out gives
 //   I  the current through it (A): its mesh current, or i(k) - i(k+1) across
-//      a branch shared by meshes k and k+1 (single precision),
-//   V = R * I (V, single precision),
+//      a branch shared by meshes k and k+1 (single precision), flowing the
+//      way that mesh is walked (clockwise),
+//   V = R * I (V, single precision), the drop across a resistor or wire,
 //   P = V * I = I^2 * R (W, double precision), so a 0 ohm cell dissipates 0 W.
+// For a selected source the read-out is its own:
+//   V = ±E, the source's voltage as a rise in the way I flows (V),
+//   P = V * I, the power it delivers (W; negative while it is charged).
+// The default circuit's 12 V source: I = 9 A, V = 12 V, P = 108 W.
 //
 // A circuit whose determinant is 0 (or a series loop without resistance) has
 // no single solution: a red warning says so and every figure that depends on

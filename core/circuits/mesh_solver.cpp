@@ -98,7 +98,13 @@ std::optional<ReadOut> readOutFor(const CircuitGrid& grid, const CircuitSolution
     r.current = s.meshCurrents[static_cast<std::size_t>(through->plusMesh - 1)];
     if (through->minusMesh > 0) r.current = r.current - s.meshCurrents[static_cast<std::size_t>(through->minusMesh - 1)];
     r.resistance = grid.resistance(*selected);
-    r.voltage = r.resistance * r.current;
+    if (isSource(grid.at(*selected).part)) {
+        // A source: its own voltage, as a rise in the way the current flows,
+        // and the power it delivers.
+        r.voltage = static_cast<float>(through->voltageSign) * grid.voltage(*selected);
+    } else {
+        r.voltage = r.resistance * r.current;
+    }
     r.power = static_cast<double>(r.voltage) * static_cast<double>(r.current);
     r.currentText = readOutCurrentLine(through->opening, r.current);
     r.voltageText = readOutVoltageLine(r.voltage);

@@ -69,13 +69,17 @@ std::optional<CellCurrent> cellCurrent(CellRef cell, int meshCount) {
     if (!cellInCircuit(cell, meshCount)) return std::nullopt;
     const CellPlace& place = cellPlace(cell);
     const MeshRow& own = meshRow(place.mesh);
+    // The sign the cell's voltage carries in its own mesh's source sum.
+    int sign = 0;
+    for (const SignedCell& s : own.sourceOrder)
+        if (s.cell == cell) sign = s.sign;
     // A right side with a mesh beyond it is a shared branch: both currents cross it.
     if (place.rightSide && place.mesh < meshCount) {
         const MeshRow& next = meshRow(place.mesh + 1);
         return CellCurrent{own.mesh, next.mesh,
-                           "i" + std::string(own.subscript) + " - i" + std::string(next.subscript) + " =  "};
+                           "i" + std::string(own.subscript) + " - i" + std::string(next.subscript) + " =  ", sign};
     }
-    return CellCurrent{own.mesh, 0, "i" + std::string(own.subscript) + " =  "};
+    return CellCurrent{own.mesh, 0, "i" + std::string(own.subscript) + " =  ", sign};
 }
 
 }  // namespace orrimax::circuits

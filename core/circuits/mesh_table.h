@@ -69,11 +69,14 @@ bool cellInCircuit(CellRef cell, int meshCount);
 
 // The current through a cell of the circuit: mesh current i(plusMesh), minus
 // i(minusMesh) for a shared branch (minusMesh 0 otherwise), and the opening of
-// its read-out line ("i₁ =  ", "i₁ - i₂ =  ").
+// its read-out line ("i₁ =  ", "i₁ - i₂ =  "). The current flows the way mesh
+// plusMesh is walked; voltageSign says whether that is the way the cell's
+// signed voltage counts as a rise (+1: up, or left to right) or against it (-1).
 struct CellCurrent {
     int plusMesh;
     int minusMesh;
     std::string opening;
+    int voltageSign;
 };
 // Nothing for a cell outside the circuit.
 std::optional<CellCurrent> cellCurrent(CellRef cell, int meshCount);

@@ -69,6 +69,15 @@ TEST(Editor, ClickingACellReadsItOut) {
     EXPECT_EQ(e.readOutCurrentText(), "i₁ =  9.00 A");
     EXPECT_EQ(e.cellTile(wide(0)), "wire_wide_clicked");
     EXPECT_EQ(e.cellTile(tall(3)), "resistor_tall");
+
+    // The 12 V source reads out its own voltage, current and power.
+    EXPECT_TRUE(e.clickCell(tall(0)));
+    EXPECT_TRUE(e.currentTextVisible());
+    EXPECT_TRUE(e.voltageTextVisible());
+    EXPECT_TRUE(e.powerTextVisible());
+    EXPECT_EQ(e.readOutCurrentText(), "i₁ =  9.00 A");
+    EXPECT_EQ(e.readOutVoltageText(), "V = 12.00 V");
+    EXPECT_EQ(e.readOutPowerText(), "P = 108.00 W");
 }
 
 TEST(Editor, ClickStoresNothing) {
@@ -182,8 +191,9 @@ TEST(Editor, ResistorTurnedSourceHoldsZeroUntilReturn) {
     EXPECT_EQ(e.entryText(), "6");
     EXPECT_EQ(e.variableNameText(), "V =");
     EXPECT_EQ(e.unitText(), "V");
-    EXPECT_FALSE(e.currentTextVisible());
-    EXPECT_FALSE(e.voltageTextVisible());
+    EXPECT_TRUE(e.currentTextVisible());  // a source reads out its own figures
+    EXPECT_TRUE(e.voltageTextVisible());
+    EXPECT_TRUE(e.powerTextVisible());
     EXPECT_EQ(e.grid().resistance(tall(1)), 0.0f);
     EXPECT_EQ(e.grid().voltage(tall(1)), 0.0f);
     e.pressReturn();

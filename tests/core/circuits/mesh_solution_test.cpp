@@ -326,6 +326,60 @@ TEST(ReadOut, LeftSideCarriesTheFirstMeshCurrent) {
     }
 }
 
+// ---- a selected source reads out its own figures ----
+
+// V is the source's voltage as a rise in the way the read-out current flows,
+// P = V·I the power it delivers (ngspice on the default circuit: 12 V across
+// the source, 9 A through it, 108 W delivered).
+TEST(SourceReadOut, ShowsItsOwnVoltageCurrentAndPower) {
+    struct Case {
+        const char* name;
+        CircuitType type;
+        CircuitGrid grid;
+        CellRef source;
+        const char* current;
+        const char* voltage;
+        const char* power;
+    };
+    CircuitGrid reversed = CircuitGrid::defaultCircuit();
+    reversed.at(tall(0)) = backwards(12.0f);
+    CircuitGrid onTheRight = build({{tall(6), forwards(12)}, {tall(1), resistor(6)}, {tall(3), resistor(4)},
+                                    {tall(5), resistor(3)}});
+    CircuitGrid charged =
+        build({{tall(0), forwards(12)}, {wide(0), resistor(2)}, {tall(1), forwards(4)}, {tall(3), resistor(4)}});
+    const Case cases[] = {
+        {"default circuit's 12 V source", CircuitType::ThreeBranch, CircuitGrid::defaultCircuit(), tall(0),
+         "i₁ =  9.00 A", "V = 12.00 V", "P = 108.00 W"},
+        {"two branches: 6 and 4 ohm in parallel", CircuitType::TwoBranch, CircuitGrid::defaultCircuit(), tall(0),
+         "i₁ =  5.00 A", "V = 12.00 V", "P = 60.00 W"},
+        {"series: 6 ohm", CircuitType::Series, CircuitGrid::defaultCircuit(), tall(0), "i₁ =  2.00 A",
+         "V = 12.00 V", "P = 24.00 W"},
+        // Turned round, it drives the currents the other way: still 108 W delivered.
+        {"reversed source", CircuitType::ThreeBranch, reversed, tall(0), "i₁ =  -9.00 A", "V = -12.00 V",
+         "P = 108.00 W"},
+        // On the right side of mesh 3, which is walked downwards: 4 A flows up
+        // through it, i₃ = -4 A against a rise of -12 V the way mesh 3 is walked.
+        {"source on the right side", CircuitType::ThreeBranch, onTheRight, tall(6), "i₃ =  -4.00 A",
+         "V = -12.00 V", "P = 48.00 W"},
+        // 12 V through 2 ohm onto a 4 V source in the shared branch, 4 ohm on the
+        // right: the top wire sits at 4 V, 4 A comes through the 2 ohm, 1 A goes
+        // on through the 4 ohm and 3 A down through the 4 V source, which takes
+        // 12 W while the 12 V source delivers 48 W (32 W + 4 W in the resistors).
+        {"source being charged", CircuitType::TwoBranch, charged, tall(1), "i₁ - i₂ =  3.00 A", "V = -4.00 V",
+         "P = -12.00 W"},
+        {"source charging the other", CircuitType::TwoBranch, charged, tall(0), "i₁ =  4.00 A", "V = 12.00 V",
+         "P = 48.00 W"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto s = solveCircuit(c.type, c.grid, c.source);
+        ASSERT_TRUE(s.readOut.has_value());
+        EXPECT_EQ(s.readOut->currentText, c.current);
+        EXPECT_EQ(s.readOut->voltageText, c.voltage);
+        EXPECT_EQ(s.readOut->powerText, c.power);
+    }
+}
+
 // ---- circuits solved by hand (Kirchhoff's voltage law walked round each
 // mesh, checked against the node voltages) ----
 

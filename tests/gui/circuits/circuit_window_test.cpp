@@ -181,6 +181,16 @@ private slots:
         QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
 
+    // The 12 V source reads out what it does: 12 V, 9 A through it, 108 W delivered.
+    void selectedSourceShowsItsOwnReadOut() {
+        QTest::mouseClick(cell(window, "canvasTall", 0), Qt::LeftButton);
+        for (const char* name : {"currentText", "voltageText", "powerText"})
+            QVERIFY2(window->findChild<QLabel*>(QString::fromLatin1(name))->isVisible(), name);
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₁ =  9.00 A"));
+        QCOMPARE(text(window, "voltageText"), QStringLiteral("V = 12.00 V"));
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 108.00 W"));
+    }
+
     void seriesTypeHidesTheOuterMeshes() {
         auto* type = window->findChild<QComboBox*>(QStringLiteral("circuitTypePopup"));
         QCOMPARE(type->currentIndex(), 2);
