@@ -7,8 +7,7 @@ namespace {
 // mass, hover charge. The lefts follow the table art's columns with its
 // one-to-five-point departures (period 6 sits four points left of period 4);
 // lutetium's and lawrencium's boxes are narrower. Beryllium's and thorium's
-// hover masses read 9.012182 and 232.0381 (IUPAC); the source texts had a
-// mistyped digit (9.012982, 232.0281).
+// hover masses read 9.012182 and 232.0381 (IUPAC standard atomic weights).
 constexpr std::array<ElementCell, kElementCount> kCells{{
     {1, "Canvas2", {57, 85, 27, 24}, "H", Family::NonMetal, "Hydrogen", "1.00794", "+1"},
     {2, "Canvas83", {545, 85, 27, 24}, "He", Family::NobleGas, "Helium", "4.0026", "--"},
@@ -18,13 +17,13 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {6, "Canvas58", {433, 113, 27, 24}, "C", Family::NonMetal, "Carbon", "12.0107", "+4"},
     {7, "Canvas63", {461, 113, 27, 24}, "N", Family::NonMetal, "Nitrogen", "14.00674", "-3"},
     {8, "Canvas68", {489, 113, 27, 24}, "O", Family::NonMetal, "Oxygen", "15.9994", "-2"},
-    {9, "Canvas73", {517, 113, 27, 24}, "F", Family::Halogen, "Flourine", "18.9984", "-1"},
+    {9, "Canvas73", {517, 113, 27, 24}, "F", Family::Halogen, "Fluorine", "18.9984", "-1"},
     {10, "Canvas78", {545, 113, 27, 24}, "Ne", Family::NobleGas, "Neon", "20.1797", "--"},
     {11, "Canvas4", {57, 142, 27, 24}, "Na", Family::AlkaliMetal, "Sodium", "22.9897", "+1"},
     {12, "Canvas10", {85, 142, 27, 24}, "Mg", Family::AlkalineEarthMetal, "Magnesium", "24.305", "+2"},
     {13, "Canvas54", {404, 142, 27, 24}, "Al", Family::OtherMetal, "Aluminum", "26.9815", "+3"},
     {14, "Canvas59", {433, 142, 27, 24}, "Si", Family::Metalloid, "Silicon", "28.0855", "+4"},
-    {15, "Canvas64", {461, 142, 27, 24}, "P", Family::NonMetal, "Phosphorous", "30.9737", "-3"},
+    {15, "Canvas64", {461, 142, 27, 24}, "P", Family::NonMetal, "Phosphorus", "30.9737", "-3"},
     {16, "Canvas69", {489, 142, 27, 24}, "S", Family::NonMetal, "Sulfur", "32.066", "-2"},
     {17, "Canvas74", {517, 142, 27, 24}, "Cl", Family::Halogen, "Chlorine", "35.4527", "-1"},
     {18, "Canvas79", {545, 142, 27, 24}, "Ar", Family::NobleGas, "Argon", "39.948", "--"},
@@ -50,7 +49,7 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {38, "Canvas12", {86, 200, 27, 24}, "Sr", Family::AlkalineEarthMetal, "Strontium", "87.62", "+2"},
     {39, "Canvas16", {115, 200, 27, 24}, "Y", Family::TransitionMetal, "Yttrium", "88.90585", "+3"},
     {40, "Canvas19", {144, 200, 27, 24}, "Zr", Family::TransitionMetal, "Zirconium", "91.224", "+4"},
-    {41, "Canvas22", {173, 200, 27, 24}, "Nb", Family::TransitionMetal, "Noibium", "92.90638", "+3,+5"},
+    {41, "Canvas22", {173, 200, 27, 24}, "Nb", Family::TransitionMetal, "Niobium", "92.90638", "+3,+5"},
     {42, "Canvas25", {202, 200, 27, 24}, "Mo", Family::TransitionMetal, "Molybdenum", "95.94", "+2,+3"},
     {43, "Canvas28", {231, 200, 27, 24}, "Tc", Family::TransitionMetal, "Technetium", "98.9063", "+7"},
     {44, "Canvas31", {260, 200, 27, 24}, "Ru", Family::TransitionMetal, "Ruthenium", "101.07", "+3,+4"},
@@ -68,18 +67,18 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {56, "Canvas13", {86, 229, 27, 24}, "Ba", Family::AlkalineEarthMetal, "Barium", "137.327", "+2"},
     {57, "Canvas84", {144, 292, 27, 24}, "La", Family::Lanthanide, "Lanthanum", "138.9055", "+3"},
     {58, "Canvas85", {173, 292, 27, 24}, "Ce", Family::Lanthanide, "Cerium", "140.116", "+3"},
-    {59, "Canvas86", {201, 292, 27, 24}, "Pr", Family::Lanthanide, "Praseodynium", "140.90765", "+3"},
-    {60, "Canvas87", {230, 292, 27, 24}, "Nd", Family::Lanthanide, "Neodynium", "144.241", "+3"},
-    {61, "Canvas88", {259, 292, 27, 24}, "Pm", Family::Lanthanide, "Promothium", "144.9127", "+3"},
+    {59, "Canvas86", {201, 292, 27, 24}, "Pr", Family::Lanthanide, "Praseodymium", "140.90765", "+3"},
+    {60, "Canvas87", {230, 292, 27, 24}, "Nd", Family::Lanthanide, "Neodymium", "144.241", "+3"},
+    {61, "Canvas88", {259, 292, 27, 24}, "Pm", Family::Lanthanide, "Promethium", "144.9127", "+3"},
     {62, "Canvas89", {288, 292, 27, 24}, "Sm", Family::Lanthanide, "Samarium", "150.36", "+3"},
     {63, "Canvas90", {316, 292, 27, 24}, "Eu", Family::Lanthanide, "Europium", "151.964", "+2,+3"},
     {64, "Canvas91", {345, 292, 27, 24}, "Gd", Family::Lanthanide, "Gadolinium", "157.25", "+3"},
     {65, "Canvas92", {373, 292, 27, 24}, "Tb", Family::Lanthanide, "Terbium", "158.92534", "+3"},
-    {66, "Canvas93", {402, 292, 27, 24}, "Dy", Family::Lanthanide, "Dyprosium", "162.5", "+3"},
+    {66, "Canvas93", {402, 292, 27, 24}, "Dy", Family::Lanthanide, "Dysprosium", "162.5", "+3"},
     {67, "Canvas94", {430, 292, 27, 24}, "Ho", Family::Lanthanide, "Holmium", "164.93032", "+3"},
     {68, "Canvas95", {459, 292, 27, 24}, "Er", Family::Lanthanide, "Erbium", "167.26", "+3"},
     {69, "Canvas96", {487, 292, 27, 24}, "Tm", Family::Lanthanide, "Thulium", "168.9342", "+3"},
-    {70, "Canvas97", {516, 292, 27, 24}, "Yb", Family::Lanthanide, "Yttribium", "173.04", "+3"},
+    {70, "Canvas97", {516, 292, 27, 24}, "Yb", Family::Lanthanide, "Ytterbium", "173.04", "+3"},
     {71, "Canvas51", {115, 228, 23, 25}, "Lu", Family::Lanthanide, "Lutetium", "174.967", "+3"},
     {72, "Canvas20", {140, 229, 27, 24}, "Hf", Family::TransitionMetal, "Hafnium", "178.49", "+4"},
     {73, "Canvas23", {169, 229, 27, 24}, "Ta", Family::TransitionMetal, "Tantalum", "180.9479", "+5"},
@@ -119,7 +118,7 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {107, "Canvas47", {230, 257, 27, 24}, "Bh", Family::TransitionMetal, "Bohrium", "264.12", "--"},
     {108, "Canvas48", {259, 257, 27, 24}, "Hs", Family::TransitionMetal, "Hassium", "265.1306", "--"},
     {109, "Canvas49", {286, 257, 27, 24}, "Mt", Family::TransitionMetal, "Meitnerium", "268", "--"},
-    {110, "Canvas50", {316, 257, 27, 24}, "Ds", Family::TransitionMetal, "Darmstadium", "271", "--"},
+    {110, "Canvas50", {316, 257, 27, 24}, "Ds", Family::TransitionMetal, "Darmstadtium", "271", "--"},
 }};
 
 }  // namespace

@@ -7,8 +7,8 @@
 //
 // Each row also holds the hover texts the strip under the table shows while
 // the pointer is over the cell. They are a data set of their own, not read
-// from the element records, and keep their own spellings ("Noibium",
-// "Phosphorous") and digits ("4.0026" where the record has "4.002602").
+// from the element records: bare names (IUPAC spellings) and masses with
+// digits of their own ("4.0026" where the record has "4.002602").
 #include <array>
 #include <cstdint>
 #include <string_view>

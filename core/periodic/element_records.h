@@ -1,14 +1,17 @@
 #pragma once
 // Element records of the periodic table window: ten display texts per
 // element, each written unchanged into one information label when the
-// element is pressed. The texts keep the spellings, blanks and rounding of
-// the table they were taken from ("Flourine (F)", " .05868 kJ/mol",
-// "Anthanides"); only values that a reference shows to be swapped or
-// mistyped were corrected (see the rows marked in element_records.cpp).
+// element is pressed. Each text keeps its own form, blanks and rounding
+// (" .05868 kJ/mol", ".79 Angstroms", "Alkali-metals" beside "Alkali
+// Metals"); names are spelled as IUPAC spells them (American "Aluminum" and
+// "Cesium"). Rows whose figures were checked against reference values carry
+// a comment in element_records.cpp.
 //
 // Units of the texts: atomic mass in g/mol (u), atomic radius in ångströms,
 // atomic volume in cm³/mol, melting and boiling points in °C (written "º C"
-// with U+00BA, or " C" in a few rows), heat of fusion in kJ/mol.
+// with U+00BA, or " C" in a few rows), heat of fusion in kJ/mol. A figure
+// without a value reads "n/a", with its unit ("n/a cm³/mol") except for the
+// temperatures, which read "n/a" alone.
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,7 +24,7 @@ inline constexpr int kElementCount = kLastElement - kFirstElement + 1;
 
 struct ElementRecord {
     int number;                      // atomic number, 1 to 110; its text is the "Atomic Number" label
-    std::string_view operation;      // the element's action in the window ("hydrogen", "Neptunian")
+    std::string_view operation;      // the element's action in the window ("hydrogen", "Neptunian"); never shown
     std::string_view name;           // "Potassium (K)"; twelve names carry no symbol ("Hydrogen")
     std::string_view atomicMass;     // g/mol, "39.0983"
     std::string_view series;         // "Alkali-metals"

@@ -19,7 +19,8 @@ constexpr BodyRow kBodies[kTableRows] = {
     {"Mars", {"6.4185e23", "3397e3", "227.9e9", "687.0", "24100", "5000"}},
     {"Jupiter", {"18986e23", "71492e3", "778.6e9", "4331", "13100", "59500"}},
     {"Saturn", {"5684.6e23", "60268e3", "1433.5e9", "10747", "9700", "35500"}},
-    {"Uranus", {"868.32e23", "24764e3", "2872.5e9", "30589", "6800", "21300"}},
+    // Uranus's equatorial radius is 25559 km (24764 km is Neptune's).
+    {"Uranus", {"868.32e23", "25559e3", "2872.5e9", "30589", "6800", "21300"}},
     {"Neptune", {"1024.3e23", "24622e3", "4495.1e9", "59800", "5400", "23500"}},
     {"Pluto", {"0.15e23", "1151e3", "5870e9", "90588", "4700", "1100"}},
     {},
@@ -89,14 +90,16 @@ const ReferenceTable kTables[] = {
     {kPlanetCodes[4], planetTable(4)},
     {kPlanetCodes[5], planetTable(5)},
     {"111", {{{"\u2211", "Sigma"}, {"\u2206", "Delta"}, {"\u22A5", "Perpindicular"}}}},
-    // The neutron's mass in kg, in the notation of the proton's.
+    // The neutron's mass in kg, in the notation of the proton's. A beta
+    // particle is an electron emitted by a nucleus: the electron's mass, and
+    // (below) its charge, one elementary charge negative.
     {"112",
      {{{"Electron", "9.10938e-31"},
        {"Proton", "1.6726e-27"},
        {"Neutron", "1.6749e-27"},
        {},
        {"Alpha", "6.65e-27"},
-       {"Beta", "8.363e-31"},
+       {"Beta", "9.109e-31"},
        {"Gamma", "0"}}}},
     {"113",
      {{{"Electron", "1.60217e-19"},
@@ -104,7 +107,7 @@ const ReferenceTable kTables[] = {
        {"Neutron", "0"},
        {},
        {"Alpha", "2+"},
-       {"Beta", "1+"},
+       {"Beta", "1-"},
        {"Gamma", "0"}}}},
 };
 

@@ -108,14 +108,16 @@ TEST(ElementCells, HoverTexts) {
     const Case cases[] = {
         {"helium", 2, "Helium", "4.0026", "--"},
         {"hydrogen", 1, "Hydrogen", "1.00794", "+1"},
-        {"fluorine misspelt", 9, "Flourine", "18.9984", "-1"},
-        {"phosphorus misspelt", 15, "Phosphorous", "30.9737", "-3"},
-        {"niobium misspelt", 41, "Noibium", "92.90638", "+3,+5"},
+        {"fluorine", 9, "Fluorine", "18.9984", "-1"},
+        {"phosphorus", 15, "Phosphorus", "30.9737", "-3"},
+        {"niobium", 41, "Niobium", "92.90638", "+3,+5"},
+        {"praseodymium", 59, "Praseodymium", "140.90765", "+3"},
+        {"ytterbium", 70, "Ytterbium", "173.04", "+3"},
         {"neptunium", 93, "Neptunium", "237.0482", "+5"},
         {"lutetium", 71, "Lutetium", "174.967", "+3"},
         {"gold's charge as written", 79, "Gold", "196.96655", "+1,3"},
         {"lawrencium whole", 103, "Lawrencium", "262", "+3"},
-        {"darmstadtium misspelt", 110, "Darmstadium", "271", "--"},
+        {"darmstadtium", 110, "Darmstadtium", "271", "--"},
         {"protactinium", 91, "Protactinium", "231.03588", "+5"},
     };
     for (const Case& c : cases) {

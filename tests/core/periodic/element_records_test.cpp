@@ -1,5 +1,6 @@
-// Element records: masses against the reference, list rows, texts kept as
-// the table gives them, and the corrected values.
+// Element records: masses against the reference, names against IUPAC's
+// spellings, list rows, the texts' own forms, and the figures checked against
+// reference values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -94,8 +95,9 @@ TEST(ElementRecords, ListRowDropsTheSymbolOnly) {
         {"no symbol, group 13", 5, "Boron  - 10.811"},
         {"iridium carries none", 77, "Iridium  - 192.217"},
         {"tin", 50, "Tin  - 118.71"},
-        {"misspelt name kept", 9, "Flourine  - 18.9984"},
-        {"neptunium as the table spells it", 93, "Neptunian  - 237.0482"},
+        {"fluorine", 9, "Fluorine  - 18.9984"},
+        {"neptunium", 93, "Neptunium  - 237.0482"},
+        {"beryllium", 4, "Beryllium  - 9.012182"},
         {"whole-number mass", 109, "Meitnerium  - 268"},
         {"one-decimal mass", 66, "Dysprosium  - 162.5"},
         {"argon", 18, "Argon  - 39.948"},
@@ -103,7 +105,7 @@ TEST(ElementRecords, ListRowDropsTheSymbolOnly) {
     for (const Case& c : cases) EXPECT_EQ(listRow(*elementRecord(c.number)), c.row) << c.name;
 }
 
-TEST(ElementRecords, TextsAreKeptAsTheTableGivesThem) {
+TEST(ElementRecords, TextsKeepTheirOwnForms) {
     struct Case {
         const char* name;
         int number;
@@ -113,18 +115,21 @@ TEST(ElementRecords, TextsAreKeptAsTheTableGivesThem) {
     const Case cases[] = {
         {"name with symbol", 19, &ElementRecord::name, "Potassium (K)"},
         {"strontium's name", 38, &ElementRecord::name, "Strontium (Sr)"},
-        {"lutetium misspelt", 71, &ElementRecord::name, "Lutenium (Lu)"},
+        {"lutetium", 71, &ElementRecord::name, "Lutetium (Lu)"},
         {"series singular", 6, &ElementRecord::series, "Non-Metal"},
         {"series plural", 5, &ElementRecord::series, "Metalloids"},
         {"series hyphenated", 19, &ElementRecord::series, "Alkali-metals"},
-        {"series typo kept", 71, &ElementRecord::series, "Anthanides"},
+        {"lutetium's series", 71, &ElementRecord::series, "Lanthanides"},
+        {"alkaline earth", 12, &ElementRecord::series, "Alkaline-Earth metals"},
         {"radius without leading zero", 1, &ElementRecord::atomicRadius, ".79 Angstroms"},
         {"radius n/a", 87, &ElementRecord::atomicRadius, "n/a Angstroms"},
         {"volume n/a", 2, &ElementRecord::atomicVolume, "n/a cm³/mol"},
         {"melting with ordinal sign", 1, &ElementRecord::meltingPoint, "-258.975º C"},
         {"melting without the sign", 77, &ElementRecord::meltingPoint, "2443 C"},
         {"protactinium's melting", 91, &ElementRecord::meltingPoint, "1600 C"},
-        {"lawrencium's boiling", 103, &ElementRecord::boilingPoint, "n/a C"},
+        {"lawrencium's boiling", 103, &ElementRecord::boilingPoint, "n/a"},
+        {"californium's melting", 98, &ElementRecord::meltingPoint, "n/a"},
+        {"seaborgium's boiling", 106, &ElementRecord::boilingPoint, "n/a"},
         {"heat of fusion with a blank", 1, &ElementRecord::heatOfFusion, " .05868 kJ/mol"},
         {"carbon's n/a with a blank", 6, &ElementRecord::heatOfFusion, " n/a kJ/mol"},
         {"heat of fusion without a blank", 24, &ElementRecord::heatOfFusion, "16.9 kJ/mol"},
@@ -137,25 +142,85 @@ TEST(ElementRecords, TextsAreKeptAsTheTableGivesThem) {
     for (const Case& c : cases) EXPECT_EQ(elementRecord(c.number)->*c.field, c.text) << c.name;
 }
 
-// Values a reference showed to be swapped or mistyped in the source table.
-TEST(ElementRecords, CorrectedValues) {
+// Figures checked against reference values (standard atomic weights,
+// densities at room temperature, melting points and heats of fusion), each
+// row beside its reference: the text as shown, and its number within the
+// digits it gives of the reference.
+TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
     struct Case {
         const char* name;
         int number;
         std::string_view ElementRecord::*field;
         const char* text;
+        double reference;  // in the unit of the text
+        double within;
     };
     const Case cases[] = {
-        {"beryllium's mass", 4, &ElementRecord::atomicMass, "9.012182"},
-        {"thorium's mass", 90, &ElementRecord::atomicMass, "232.0381"},
-        {"osmium melts", 76, &ElementRecord::meltingPoint, "3027º C"},
-        {"osmium boils", 76, &ElementRecord::boilingPoint, "5012º C"},
-        {"manganese's volume", 25, &ElementRecord::atomicVolume, "7.39 cm³/mol"},
-        {"zirconium's volume", 40, &ElementRecord::atomicVolume, "14.0 cm³/mol"},
-        {"promethium melts", 61, &ElementRecord::meltingPoint, "1042º C"},
-        {"promethium boils", 61, &ElementRecord::boilingPoint, "3000º C"},
+        {"beryllium's mass", 4, &ElementRecord::atomicMass, "9.012182", 9.012182, 3e-6},
+        {"thorium's mass", 90, &ElementRecord::atomicMass, "232.0381", 232.0381, 1e-4},
+        {"osmium melts", 76, &ElementRecord::meltingPoint, "3027º C", 3033, 10},
+        {"osmium boils", 76, &ElementRecord::boilingPoint, "5012º C", 5012, 10},
+        {"manganese's volume", 25, &ElementRecord::atomicVolume, "7.39 cm³/mol", 7.35, 0.1},
+        {"zirconium's volume", 40, &ElementRecord::atomicVolume, "14.0 cm³/mol", 14.02, 0.1},
+        {"promethium melts", 61, &ElementRecord::meltingPoint, "1042º C", 1042, 1},
+        {"promethium boils", 61, &ElementRecord::boilingPoint, "3000º C", 3000, 1},
+        // Was 5.59: nickel's 58.6934 g/mol over 8.908 g/cm³.
+        {"nickel's volume", 28, &ElementRecord::atomicVolume, "6.59 cm³/mol", 6.59, 0.01},
+        // Was 18.1, thulium's: 173.04 g/mol over 6.965 g/cm³.
+        {"ytterbium's volume", 70, &ElementRecord::atomicVolume, "24.8 cm³/mol", 24.84, 0.1},
+        // Was 22.39: 144.91 g/mol over 7.26 g/cm³.
+        {"promethium's volume", 61, &ElementRecord::atomicVolume, "19.96 cm³/mol", 19.96, 0.01},
+        {"promethium's heat of fusion", 61, &ElementRecord::heatOfFusion, "7.13 kJ/mol", 7.13, 0.01},  // was 86.7
+        {"arsenic's heat of fusion", 33, &ElementRecord::heatOfFusion, "24.44 kJ/mol", 24.44, 0.01},   // was 369.9
+        {"berkelium melts", 97, &ElementRecord::meltingPoint, "986º C", 986, 1},                       // was 386
+        {"fermium melts", 100, &ElementRecord::meltingPoint, "1527º C", 1527, 1},                      // was 860
     };
-    for (const Case& c : cases) EXPECT_EQ(elementRecord(c.number)->*c.field, c.text) << c.name;
+    for (const Case& c : cases) {
+        const std::string_view text = elementRecord(c.number)->*c.field;
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_NEAR(parseNumber(text), c.reference, c.within) << c.name;
+    }
+}
+
+// Every name a student reads, in the records and in the hover strip, is the
+// element's name as IUPAC spells it (American "Aluminum" and "Cesium"
+// accepted), and the records' series are correctly spelled terms.
+TEST(ElementRecords, ShownNamesAreSpelledRight) {
+    const char* const iupac[] = {
+        "Hydrogen", "Helium", "Lithium", "Beryllium", "Boron", "Carbon", "Nitrogen", "Oxygen", "Fluorine", "Neon",
+        "Sodium", "Magnesium", "Aluminium", "Silicon", "Phosphorus", "Sulfur", "Chlorine", "Argon", "Potassium",
+        "Calcium", "Scandium", "Titanium", "Vanadium", "Chromium", "Manganese", "Iron", "Cobalt", "Nickel", "Copper",
+        "Zinc", "Gallium", "Germanium", "Arsenic", "Selenium", "Bromine", "Krypton", "Rubidium", "Strontium",
+        "Yttrium", "Zirconium", "Niobium", "Molybdenum", "Technetium", "Ruthenium", "Rhodium", "Palladium", "Silver",
+        "Cadmium", "Indium", "Tin", "Antimony", "Tellurium", "Iodine", "Xenon", "Caesium", "Barium", "Lanthanum",
+        "Cerium", "Praseodymium", "Neodymium", "Promethium", "Samarium", "Europium", "Gadolinium", "Terbium",
+        "Dysprosium", "Holmium", "Erbium", "Thulium", "Ytterbium", "Lutetium", "Hafnium", "Tantalum", "Tungsten",
+        "Rhenium", "Osmium", "Iridium", "Platinum", "Gold", "Mercury", "Thallium", "Lead", "Bismuth", "Polonium",
+        "Astatine", "Radon", "Francium", "Radium", "Actinium", "Thorium", "Protactinium", "Uranium", "Neptunium",
+        "Plutonium", "Americium", "Curium", "Berkelium", "Californium", "Einsteinium", "Fermium", "Mendelevium",
+        "Nobelium", "Lawrencium", "Rutherfordium", "Dubnium", "Seaborgium", "Bohrium", "Hassium", "Meitnerium",
+        "Darmstadtium"};
+    const std::map<std::string, std::string> american = {{"Aluminum", "Aluminium"}, {"Cesium", "Caesium"}};
+    const auto spelled = [&](std::string name) {
+        if (const auto a = american.find(name); a != american.end()) name = a->second;
+        return name;
+    };
+    const std::set<std::string_view> series = {
+        "Non-metals", "Non-Metal", "Non-Metals", "Alkali Metals", "Alkali-metals", "Alkaline-Earth metals",
+        "Transition metals", "Transition Metals", "Metals", "Metalloid", "Metalloids", "Halogens", "Noble Gases",
+        "Lanthanides", "Actinides", "Transactinides"};
+    for (const ElementRecord& r : elementRecords()) {
+        const std::string_view name = r.name.substr(0, r.name.find(" ("));
+        EXPECT_EQ(spelled(std::string(name)), iupac[r.number - 1]) << r.name;
+        EXPECT_EQ(spelled(std::string(elementCell(r.number)->hoverName)), iupac[r.number - 1])
+            << elementCell(r.number)->hoverName;
+        EXPECT_TRUE(series.contains(r.series)) << r.name << ": " << r.series;
+        // A temperature without a value reads "n/a" alone, never "n/aº C".
+        for (std::string_view t : {r.meltingPoint, r.boilingPoint})
+            if (t.starts_with("n/a")) {
+                EXPECT_EQ(t, "n/a") << r.name;
+            }
+    }
 }
 
 TEST(ElementRecords, ArgonIsComplete) {
@@ -193,7 +258,8 @@ TEST(ElementRecords, AtomicVolumeIsMassOverDensity) {
         int number;
         double density;
     };
-    const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96}, {47, 10.49}};
+    const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96},
+                          {47, 10.49}, {28, 8.908}, {61, 7.26}, {70, 6.965}};
     for (const Case& c : cases) {
         const ElementRecord& r = *elementRecord(c.number);
         EXPECT_NEAR(parseNumber(r.atomicVolume), massValue(r) / c.density, 0.03 * massValue(r) / c.density) << r.name;

@@ -167,14 +167,14 @@ TEST(PeriodicTableModel, HoverShowsTheCellsOwnTexts) {
     PeriodicTableModel model;
     ASSERT_TRUE(model.pointAt(9));
     EXPECT_EQ(model.hover().number, "9");
-    EXPECT_EQ(model.hover().name, "Flourine");
+    EXPECT_EQ(model.hover().name, "Fluorine");
     EXPECT_EQ(model.hover().mass, "18.9984");
     EXPECT_EQ(model.hover().charge, "-1");
     model.press(41);  // a press leaves the strip alone
-    EXPECT_EQ(model.hover().name, "Flourine");
+    EXPECT_EQ(model.hover().name, "Fluorine");
     EXPECT_EQ(model.panel().rows.back(), "Niobium  - 92.9064");
     model.pointAt(41);
-    EXPECT_EQ(model.hover().name, "Noibium");
+    EXPECT_EQ(model.hover().name, "Niobium");
 }
 
 TEST(PeriodicTableModel, ElementsOutsideTheTableChangeNothing) {

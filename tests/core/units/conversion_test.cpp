@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gravity/planet_presets.h"
 #include "core/numbers/number_text.h"
 #include "core/units/conversion.h"
 
@@ -221,21 +222,44 @@ const TableCase kTableCases[] = {
     {"HeatOfFusion", "104", {{0, "Water"}}, {{0, "333.5 kJ/Kg"}}, {1, 14}},
     {"PlanetsMass", "105", {{0, "Mercury"}, {8, "Pluto"}, {10, "Moon"}, {12, "Sun"}},
      {{0, "3.302e23"}, {4, "18986e23"}, {8, "0.15e23"}, {10, "7.35e22"}, {12, "1.99e30"}}, {9, 11, 13, 14}},
-    {"PlanetsRadius", "106", {{2, "Earth"}}, {{2, "6378e3"}, {10, "1737.1e3"}, {12, "697000e3"}}, {9, 11, 13, 14}},
+    // Uranus 25559 km beside Neptune's 24622 km (it had read 24764e3).
+    {"PlanetsRadius", "106", {{2, "Earth"}, {6, "Uranus"}},
+     {{2, "6378e3"}, {6, "25559e3"}, {7, "24622e3"}, {10, "1737.1e3"}, {12, "697000e3"}}, {9, 11, 13, 14}},
     {"PlanetsDistance", "107", {{12, "Sun"}}, {{0, "57.9e9"}, {10, "n/a"}, {12, "n/a"}}, {9, 11, 13, 14}},
     {"OrbitalPeriod", "108", {{3, "Mars"}}, {{0, "88.0"}, {3, "687.0"}, {12, "n/a"}}, {9, 11, 13, 14}},
     {"OrbitalVelocity", "109", {{7, "Neptune"}}, {{7, "5400"}, {12, "n/a"}}, {9, 11, 13, 14}},
     {"EscapeVelocity", "110", {{4, "Jupiter"}}, {{4, "59500"}, {8, "1100"}, {12, "617100"}}, {9, 11, 13, 14}},
     {"MathSymbolsAreExactCodePoints", "111", {{0, "\u2211"}, {1, "\u2206"}, {2, "\u22A5"}},
      {{2, "Perpindicular"}}, {3, 14}},
-    {"ParticleMasses", "112", {{2, "Neutron"}, {4, "Alpha"}}, {{1, "1.6726e-27"}, {2, "1.6749e-27"}, {6, "0"}},
-     {3, 7, 14}},
-    {"ParticleCharges", "113", {{0, "Electron"}}, {{0, "1.60217e-19"}, {1, "1.60217e-19"}, {4, "2+"}, {5, "1+"}},
-     {3, 7, 14}},
+    // A beta particle is an electron: its mass beside the electron's (it had
+    // read 8.363e-31), its charge 1- (it had read 1+, a positron's).
+    {"ParticleMasses", "112", {{2, "Neutron"}, {4, "Alpha"}, {5, "Beta"}},
+     {{0, "9.10938e-31"}, {1, "1.6726e-27"}, {2, "1.6749e-27"}, {5, "9.109e-31"}, {6, "0"}}, {3, 7, 14}},
+    {"ParticleCharges", "113", {{0, "Electron"}, {5, "Beta"}},
+     {{0, "1.60217e-19"}, {1, "1.60217e-19"}, {4, "2+"}, {5, "1-"}}, {3, 7, 14}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Named, TableCases, ::testing::ValuesIn(kTableCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The planet tables and the gravity inspector's bodies are two sets of
+// figures for the same planets: mass, radius and distance from the sun agree
+// to the digits the tables write.
+TEST(Conversion, PlanetTablesAgreeWithTheGravityInspectorsBodies) {
+    ResultList mass, radius, distance;
+    convert("105", "", mass);
+    convert("106", "", radius);
+    convert("107", "", distance);
+    for (std::size_t i = 0; i < gravity::kPlanetPresets.size(); ++i) {
+        const gravity::PlanetPreset& p = gravity::kPlanetPresets[i];
+        const int row = static_cast<int>(i);
+        SCOPED_TRACE(p.name);
+        ASSERT_EQ(mass.cell(row, 0), p.name);
+        EXPECT_NEAR(parseNumber(mass.cell(row, 1)), p.massKg, 5e-4 * p.massKg);
+        EXPECT_NEAR(parseNumber(radius.cell(row, 1)), p.radiusM, 5e-4 * p.radiusM);
+        EXPECT_NEAR(parseNumber(distance.cell(row, 1)), p.sunDistanceM, 5e-4 * p.sunDistanceM);
+    }
+}
 
 TEST(Conversion, EscapeVelocityOfTheSunFollowsItsMassAndRadius) {
     ResultList mass, radius, escape;

@@ -206,8 +206,8 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::newRow("potassium") << 19 << "Potassium  - 39.0983";
         QTest::newRow("ytterbium's cell is Canvas97") << 70 << "Ytterbium  - 173.04";
-        QTest::newRow("neptunium") << 93 << "Neptunian  - 237.0482";
-        QTest::newRow("lutetium's narrow cell") << 71 << "Lutenium  - 174.967";
+        QTest::newRow("neptunium") << 93 << "Neptunium  - 237.0482";
+        QTest::newRow("lutetium's narrow cell") << 71 << "Lutetium  - 174.967";
         QTest::newRow("lawrencium's narrow cell") << 103 << "Lawrencium  - 262.11";
     }
     void listRowsDropTheSymbol() {
@@ -241,11 +241,11 @@ private slots:
         QCOMPARE(text("amm"), QStringLiteral("4.0026"));
         QCOMPARE(text("ic"), QStringLiteral("--"));
         moveTo(control("Canvas22")->mapTo(window, QPoint(20, 20)));  // straight from helium
-        QCOMPARE(text("en"), QStringLiteral("Noibium"));
+        QCOMPARE(text("en"), QStringLiteral("Niobium"));
         // Off the cells the strip keeps the last element.
         moveTo(window->content()->mapTo(window, QPoint(300, 318)));  // between the f-block rows
         moveTo(window->content()->mapTo(window, QPoint(10, 520)));   // over the list
-        QCOMPARE(text("en"), QStringLiteral("Noibium"));
+        QCOMPARE(text("en"), QStringLiteral("Niobium"));
         QCOMPARE(text("an"), QStringLiteral("41"));
     }
 
