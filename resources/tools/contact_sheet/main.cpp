@@ -2,7 +2,8 @@
 // file (one name a line, default <dir>/NAMES.txt) into one PNG grid, each card
 // at the formula canvas's size (333 x 125) times the chosen scale, with its
 // name underneath. A name whose SVG is missing or does not parse gets a red
-// cell, so a gap in the catalogue shows at a glance.
+// cell, so a gap in the catalogue shows at a glance. It exits with 1 when a
+// picture is missing, invalid or draws nothing, or the sheet is not written.
 //
 // usage: contact_sheet <dir> <out.png> [--scale N] [--columns N] [--names FILE]
 //                      [--only NAME[,NAME...]]
@@ -12,7 +13,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QTextStream>
@@ -77,6 +80,16 @@ QStringList readNames(const QString& path)
     return names;
 }
 
+// A card that shows no more than two colours draws nothing on the panel.
+bool blank(const QImage& sheet, const QRect& card)
+{
+    QSet<QRgb> colours;
+    for (int y = card.top(); y <= card.bottom() && colours.size() <= 2; y += 2)
+        for (int x = card.left(); x <= card.right() && colours.size() <= 2; x += 2)
+            colours.insert(sheet.pixel(x, y));
+    return colours.size() <= 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +131,10 @@ int main(int argc, char** argv)
         if (renderer.isValid()) {
             renderer.render(&p, card);  // stretched into the whole canvas, as the window draws it
             p.setPen(QColor(0x1F, 0x3A, 0x5F));
+            if (blank(sheet, card)) {
+                ++failures;
+                std::fprintf(stderr, "%s: draws nothing\n", qPrintable(names[i]));
+            }
         } else {
             ++failures;
             p.fillRect(card, QColor(0xF8, 0xD7, 0xD7));
@@ -130,7 +147,7 @@ int main(int argc, char** argv)
     }
     p.end();
 
-    if (!sheet.save(o.out)) {
+    if (!sheet.save(o.out) || QImageReader(o.out).size() != sheet.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(o.out));
         return 1;
     }

@@ -8,6 +8,10 @@
 // list for every topic, the projectile simulator's help page, and every
 // circuit tile in its three looks.
 //
+// It fails (exit 1, each problem on stderr) when a window does not open, is
+// blank or grabs at another size than it has, or an image is not written or
+// does not read back at its size.
+//
 // usage: window_sheet <out-dir>       (QT_SCALE_FACTOR=2 for the 2x sheet)
 #include <QApplication>
 #include <QComboBox>
@@ -17,11 +21,13 @@
 #include <QMouseEvent>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -68,14 +74,47 @@ struct Shot {
     QImage image;
 };
 
+// What the sheet can get wrong without anyone looking: a window that does
+// not open, an image that is empty or one flat colour (nothing drawn), a file
+// that is not written or does not read back at its size.
+class Checks {
+public:
+    void fail(const QString& what) {
+        std::fprintf(stderr, "window sheet: %s\n", qPrintable(what));
+        ++failures_;
+    }
+    // More than `least` colours: a drawn window has text, frames and controls.
+    void drawn(const QString& name, const QImage& image, int least = 8) {
+        if (image.isNull() || image.width() < 8 || image.height() < 8) return fail(name + QStringLiteral(": no image"));
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height() && colours.size() <= least; y += 3)
+            for (int x = 0; x < image.width() && colours.size() <= least; x += 3) colours.insert(image.pixel(x, y));
+        if (colours.size() <= least) fail(name + QStringLiteral(": blank (%1 colours)").arg(colours.size()));
+    }
+    // Read from the file's header: the sheet itself is larger than a QImage may load.
+    void written(const QString& path, QSize size) {
+        QImageReader back(path);
+        if (!back.canRead()) return fail(path + QStringLiteral(": not written"));
+        if (back.size() != size)
+            fail(path + QStringLiteral(": %1 x %2, expected %3 x %4")
+                            .arg(back.size().width()).arg(back.size().height()).arg(size.width()).arg(size.height()));
+    }
+    int failures() const { return failures_; }
+
+private:
+    int failures_ = 0;
+};
+
 class Sheet {
 public:
-    explicit Sheet(QString dir) : dir_(std::move(dir)) {}
+    Sheet(QString dir, Checks& checks) : dir_(std::move(dir)), checks_(checks) {}
 
     void add(const QString& name, const QPixmap& pixmap) { add(name, pixmap.toImage()); }
     void add(const QString& name, QImage image) {
-        if (image.isNull()) return;
-        image.save(dir_ + QLatin1Char('/') + name + suffix());
+        if (image.isNull()) return checks_.fail(name + QStringLiteral(": nothing grabbed"));
+        const QString path = dir_ + QLatin1Char('/') + name + suffix();
+        image.save(path);
+        checks_.written(path, image.size());
         shots_.push_back({name, std::move(image)});
     }
 
@@ -109,13 +148,17 @@ public:
             p.drawImage(places[i] + QPoint(0, caption), image);
         }
         p.end();
-        return sheet.save(dir_ + QStringLiteral("/windows") + suffix());
+        const QString path = dir_ + QStringLiteral("/windows") + suffix();
+        if (!sheet.save(path)) return false;
+        checks_.written(path, sheet.size());
+        return true;
     }
 
     static QString suffix() { return QStringLiteral("@%1x.png").arg(qApp->devicePixelRatio()); }
 
 private:
     QString dir_;
+    Checks& checks_;
     std::vector<Shot> shots_;
 };
 
@@ -268,14 +311,24 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(dir);
     for (const QString& old : QDir(dir).entryList({QStringLiteral("*") + Sheet::suffix()})) QFile::remove(dir + QLatin1Char('/') + old);
-    Sheet sheet(dir);
+    Checks checks;
+    Sheet sheet(dir, checks);
     QStringList barsSeen;
     auto& registry = WindowRegistry::instance();
     for (const QString& name : registry.names()) {
         QWidget* w = registry.show(name);
-        if (!w) continue;
+        if (!w) {
+            checks.fail(name + QStringLiteral(": does not open"));
+            continue;
+        }
         settle();
-        sheet.add(name, w->grab());
+        const QPixmap shot = w->grab();
+        const QSize expected = w->size() * w->devicePixelRatioF();
+        if (shot.size() != expected)
+            checks.fail(name + QStringLiteral(": grabbed %1 x %2, the window is %3 x %4")
+                                   .arg(shot.width()).arg(shot.height()).arg(expected.width()).arg(expected.height()));
+        checks.drawn(name, shot.toImage());
+        sheet.add(name, shot);
         if (auto* main = qobject_cast<QMainWindow*>(w)) addMenus(sheet, main, barsSeen);
         addPopups(sheet, name, w);
         if (auto* f = qobject_cast<FormulaWindow*>(w)) addFormulaStates(sheet, f);
@@ -299,8 +352,9 @@ int main(int argc, char** argv) {
         }
     }
     addPictures(sheet, QStringLiteral("circuit-tiles"), QStringLiteral(ORRIMAX_SOURCE_DIR "/resources/circuits/NAMES.txt"));
-    const bool ok = sheet.write();
-    std::printf("window sheet -> %s/windows%s\n", qPrintable(dir), qPrintable(Sheet::suffix()));
+    if (!sheet.write()) checks.fail(QStringLiteral("the sheet was not written"));
+    std::printf("window sheet -> %s/windows%s, %d problems\n", qPrintable(dir), qPrintable(Sheet::suffix()),
+                checks.failures());
     registry.closeAll();
-    return ok ? 0 : 1;
+    return checks.failures() == 0 ? 0 : 1;
 }

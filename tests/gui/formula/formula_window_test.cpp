@@ -1,6 +1,8 @@
 // The formula window driven as a user drives it: typing, clicking rows,
 // the lists' keys, the slider strip, the menu commands, resizing, and a
 // window closed and built again.
+#include <cmath>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -427,13 +429,29 @@ private slots:
         QCOMPARE(w->session().storedValue(4, 0), 0.0f);  // Instantaneous Velocity, key 4
     }
 
+    // The window as a user sees it after solving the range of a launch at
+    // 20 m/s and 30º: solved, drawn whole at its own size, and its picture
+    // and rows painted (FORMULA_SCREENSHOT=<file.png> keeps the image).
     void screenshot() {
-        if (qEnvironmentVariableIsSet("FORMULA_SCREENSHOT")) {
-            choose(1, 4);
-            type(0, "20");
-            type(1, "30");
-            w->grab().save(qEnvironmentVariable("FORMULA_SCREENSHOT"));
-        }
+        choose(1, 4);
+        type(0, "20");
+        type(1, "30");
+        QCOMPARE(w->field(2)->text(), QStringLiteral("9.8"));
+        QVERIFY2(std::fabs(w->field(3)->text().toDouble() - 400.0 * std::sin(M_PI / 3) / 9.8) < 0.01,
+                 qPrintable(w->field(3)->text()));
+        const QImage shot = w->grab().toImage();
+        QCOMPARE(shot.size(), w->size() * w->devicePixelRatioF());
+        const auto colours = [](const QImage& image) {
+            QSet<QRgb> seen;
+            for (int y = 0; y < image.height(); y += 2)
+                for (int x = 0; x < image.width(); x += 2) seen.insert(image.pixel(x, y));
+            return seen.size();
+        };
+        QVERIFY(colours(shot) > 64);
+        QVERIFY(colours(w->canvas()->grab().toImage()) > 8);  // the range picture
+        QVERIFY(colours(w->rowFrame(3)->grab().toImage()) > 8);  // the solved row's text
+        if (qEnvironmentVariableIsSet("FORMULA_SCREENSHOT"))
+            QVERIFY(shot.save(qEnvironmentVariable("FORMULA_SCREENSHOT")));
     }
 
     void resizingStretchesThePanels() {
