@@ -35,7 +35,8 @@ void requireSpelled(const std::string& s, const char* what) {
 
 void check(th::ThermoModel& m, std::size_t rowsBefore) {
     const th::RunState& s = m.state();
-    require(std::isfinite(s.tempA) && std::isfinite(s.tempB) && std::isfinite(s.time) && std::isfinite(s.heatIntoA),
+    require(std::isfinite(s.a.temp) && std::isfinite(s.b.temp) && std::isfinite(s.a.upper) &&
+                std::isfinite(s.b.upper) && std::isfinite(s.time) && std::isfinite(s.heatIntoA),
             "the run's state stays finite");
     require(m.rows().size() <= kCap, "a run never takes more steps than its cap");
     require(m.rows().size() >= rowsBefore || m.rows().empty(), "the table only grows until the next Start");
@@ -44,7 +45,8 @@ void check(th::ThermoModel& m, std::size_t rowsBefore) {
     requireSpelled(m.tempBText(), "B's read-out spells its number");
     requireSpelled(m.runNote(), "the note of a held run spells its numbers");
     for (const std::string& message : m.takeMessages()) requireSpelled(message, "a message spells its numbers");
-    for (const th::TickLabel& label : m.frameLabels()) requireSpelled(label.text, "a frame label holds a number");
+    for (const auto* axis : {&m.frame().temperature, &m.frame().time})
+        for (const th::AxisTick& tick : *axis) requireSpelled(tick.text, "a frame label holds a number");
     for (const th::GraphPoint& p : m.takePoints())
         require(std::isfinite(p.x) && std::isfinite(p.y), "a step's graph points lie at finite places");
     if (!m.rows().empty()) {

@@ -33,7 +33,10 @@ void BodySetup::chooseMedium(int row) {
     slot(Field::CVapor) = m.cVapor;
     slot(Field::MeltTemp) = m.meltTemp;
     slot(Field::VaporTemp) = m.vaporTemp;
-    if (m.debye > 0) debyeTemp_ = m.debye;
+    if (m.debye > 0) {
+        debyeTemp_ = m.debye;
+        molarMass_ = m.molarMass;
+    }
     slot(Field::Resistance) = m.resistance;
 }
 
@@ -54,6 +57,7 @@ Body BodySetup::body() const {
     b.vaporTemp = value(Field::VaporTemp);
     b.debye = debyeTicked_ && debyeEnabled();
     b.debyeTemp = debyeTemp_;
+    b.molarMass = molarMass_;
     return b;
 }
 

@@ -2,7 +2,7 @@
 // One body's inputs as its option group holds them: the texts of its ten
 // fields, its medium chooser's row and its "Variable Heat Capacitance" switch.
 // Choosing a medium writes the material's texts (and, for a metal, its Debye
-// temperature); a hand edit of a property field turns the chooser to "Custom".
+// temperature and molar mass); a hand edit of a property field turns the chooser to "Custom".
 // The step reads the body from these texts with the lenient number reading.
 #include <array>
 #include <cstddef>
@@ -47,6 +47,7 @@ public:
     bool debyeTicked() const { return debyeTicked_; }
     void setDebyeTicked(bool ticked) { debyeTicked_ = ticked; }
     float debyeTemp() const { return debyeTemp_; }
+    float molarMass() const { return molarMass_; }
 
     // The body as the step reads it now.
     Body body() const;
@@ -58,6 +59,7 @@ private:
     int medium_ = 0;
     bool debyeTicked_ = false;
     float debyeTemp_ = 0;
+    float molarMass_ = 0;  // g/mol, set with the Debye temperature
 };
 
 }  // namespace orrimax::thermo

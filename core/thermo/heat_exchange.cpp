@@ -1,6 +1,5 @@
 #include "core/thermo/heat_exchange.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
@@ -8,17 +7,6 @@
 namespace orrimax::thermo {
 
 namespace {
-
-double toward(double t, double other, double g) { return t + g * (other - t); }
-
-// Within the hold band of a transition whose latent heat is not yet spent.
-bool holds(double t, float transition, double budget, double held) {
-    return std::fabs(t - double(transition)) < kHoldBand && budget > held;
-}
-
-double entropyOf(float mass, float c, double t, float t0) {
-    return double(mass * c) * std::log(t / double(t0)) * kJoulesPerCalorie;
-}
 
 struct Requirement {
     float value;
@@ -46,8 +34,11 @@ std::optional<std::string> bodyProblem(const Body& b, const char* who, bool whol
         if (r.zeroAllowed && !(r.value >= 0)) return prefix + r.name + " must not be negative.";
         if (!r.zeroAllowed && !(r.value > 0)) return prefix + r.name + " must be greater than 0" + r.unit + ".";
     }
+    // The phases follow one another in this order.
+    if (!(b.meltTemp < b.vaporTemp)) return prefix + "Melt Temp must be below Vapor Temp.";
     if (b.debye) {
         if (!(b.debyeTemp > 0)) return prefix + "the Debye temperature must be greater than 0 K.";
+        if (!(b.molarMass > 0)) return prefix + "the molar mass must be greater than 0 g/mol.";
         return std::nullopt;
     }
     for (const Requirement& r : heats)
@@ -55,28 +46,44 @@ std::optional<std::string> bodyProblem(const Body& b, const char* who, bool whol
     return std::nullopt;
 }
 
+// The heat into A (cal) at which the two temperatures would first meet,
+// when `q` would carry them past that point; `q` otherwise.
+double cutAtMeeting(const StepInputs& in, const RunState& s, double q) {
+    const bool finite = in.mode == Mode::Finite;
+    auto met = [&](double h) {
+        BodyState a = s.a;
+        takeHeat(in.a, a, h);
+        double tempB = s.b.temp;
+        if (finite) {
+            BodyState b = s.b;
+            takeHeat(in.b, b, -h);
+            tempB = b.temp;
+        }
+        return h > 0 ? a.temp >= tempB : a.temp <= tempB;
+    };
+    if (q == 0 || !met(q)) return q;
+    // Halve the span to a part in 10^15 of the step's heat; the lower end
+    // has not met, and lies that close to the meeting.
+    double low = 0, high = q;
+    while (std::fabs(high - low) > 1e-15 * std::fabs(q)) {
+        const double mid = low + (high - low) / 2;
+        if (mid == low || mid == high) break;
+        (met(mid) ? high : low) = mid;
+    }
+    return low;
+}
+
 }  // namespace
 
 RunState startState(float tempA, float tempB) {
     RunState s;
-    s.tempA = tempA;
-    s.tempB = tempB;
+    s.a = restingState(tempA);
+    s.b = restingState(tempB);
     return s;
 }
 
-float specificHeat(const Body& body, double t) {
-    if (body.debye) {
-        const double r = t / double(body.debyeTemp);
-        return float(kDebyeFactor * (r * r * r));
-    }
-    // A temperature exactly at a transition takes the phase above it.
-    if (t < body.meltTemp) return body.cSolid;
-    if (t < body.vaporTemp) return body.cLiquid;
-    return body.cVapor;
-}
-
 std::optional<double> exchangeFactor(const Body& body, double t, float dt, float area) {
-    const float rc = float(double(body.resistance * specificHeat(body, t) * body.mass) / double(area));
+    const float rc = float(double(body.resistance) * specificHeat(body, t) * double(body.mass) / double(area));
     if (!(rc > 0) || !std::isfinite(rc)) return std::nullopt;
     const double g = double(dt) / double(rc);
     if (!(g > 0) || !std::isfinite(g)) return std::nullopt;
@@ -97,60 +104,25 @@ std::optional<std::string> inputProblem(const StepInputs& in, double tempA, doub
 }
 
 StepResult step(const StepInputs& in, RunState& s) {
-    const Body& a = in.a;
-    const Body& b = in.b;
-    const float cA = specificHeat(a, s.tempA);
-    const float cB = specificHeat(b, s.tempB);
-    s.time += double(in.dt);
-    double gA = exchangeFactor(a, s.tempA, in.dt, in.area).value_or(0.0);
-    double gB = exchangeFactor(b, s.tempB, in.dt, in.area).value_or(0.0);
     const bool finite = in.mode == Mode::Finite;
-    if (!finite) gA = std::min(gA, 1.0);
-    if (finite && gA + gB > 1.0) {
-        // Both move toward each other at once: together they may close the gap, never cross it.
-        const double sum = gA + gB;
-        gA /= sum;
-        gB /= sum;
-    }
-    // Heat through the contact in this step for a difference dT, in cal.
-    const float heatCapacityA = a.mass * cA;
-    auto heatFor = [&](double dT) { return double(heatCapacityA) * gA * dT; };
-    s.budgetVaporA = a.latentVapor * a.mass;
-    s.budgetMeltA = a.mass * a.latentMelt;
-
-    const bool aHotter = a.t0 > b.t0;
-    const double hotMinusCold = aHotter ? s.tempA - s.tempB : s.tempB - s.tempA;
-    const double heat = heatFor(hotMinusCold);
-    s.heatIntoA += heatFor(s.tempB - s.tempA);
-
-    if (!finite) {
-        // Cooling meets vaporisation first, warming meets melting first.
-        if (aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
-        else if (holds(s.tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) s.heldMeltA += heat;
-        else if (!aHotter && holds(s.tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
-        else s.tempA = toward(s.tempA, s.tempB, gA);
-        s.tempB = b.t0;
+    s.time += double(in.dt);
+    const double resistance = finite ? double(in.a.resistance) + double(in.b.resistance) : double(in.a.resistance);
+    double q = double(in.dt) * double(in.area) * (s.b.temp - s.a.temp) / resistance;
+    q = cutAtMeeting(in, s, q);
+    const double bathTemp = s.b.temp;
+    s.entropyA += takeHeat(in.a, s.a, q) * kJoulesPerCalorie;
+    if (finite) {
+        s.entropyB += takeHeat(in.b, s.b, -q) * kJoulesPerCalorie;
     } else {
-        s.budgetVaporB = b.latentVapor * b.mass;
-        s.budgetMeltB = b.mass * b.latentMelt;
-        if (a.t0 != b.t0) {
-            // Both bodies exchange from the temperatures at the start of the step.
-            const double tempA = s.tempA;
-            const double tempB = s.tempB;
-            if (holds(tempA, a.vaporTemp, s.budgetVaporA, s.heldVaporA)) s.heldVaporA += heat;
-            else if (holds(tempA, a.meltTemp, s.budgetMeltA, s.heldMeltA)) s.heldMeltA += heat;
-            else s.tempA = toward(tempA, tempB, gA);
-            if (holds(tempB, b.meltTemp, s.budgetMeltB, s.heldMeltB)) s.heldMeltB += heat;
-            else if (holds(tempB, b.vaporTemp, s.budgetVaporB, s.heldVaporB)) s.heldVaporB += heat;
-            else s.tempB = toward(tempB, tempA, gB);
-        }
+        s.entropyB -= q / bathTemp * kJoulesPerCalorie;
+        s.b = restingState(in.b.t0);  // the bath keeps (or takes up again) its own temperature
     }
+    s.heatIntoA += q;
 
     StepResult r;
-    r.entropyA = entropyOf(a.mass, cA, s.tempA, a.t0);
-    r.entropyB = in.mode == Mode::Finite ? entropyOf(b.mass, cB, s.tempB, b.t0)
-                                         : -s.heatIntoA / double(b.t0) * kJoulesPerCalorie;
-    r.equilibrium = std::fabs(s.tempA - s.tempB) < kEquilibriumBand;
+    r.entropyA = s.entropyA;
+    r.entropyB = s.entropyB;
+    r.equilibrium = std::fabs(s.a.temp - s.b.temp) < kEquilibriumBand;
     return r;
 }
 

@@ -1,17 +1,27 @@
 #pragma once
 // Material presets of the two bodies' medium choosers. Each row gives the
 // texts written into a body's property fields, character for character, in
-// the order of writing, and the Debye temperature it sets (metals only).
+// the order of writing, and the Debye temperature and molar mass it sets
+// (metals only).
 //
 // Units of the texts:
 //   cSolid, cLiquid, cVapor  specific heat, cal/(g·K), below the melting
 //                            temperature, between melting and vaporisation,
 //                            above vaporisation
 //   latentMelt               heat of melting, cal/g
-//   latentVapor              heat of vaporisation, cal/g
+//   latentVapor              heat of vaporisation at the vaporisation
+//                            temperature, cal/g
 //   meltTemp, vaporTemp      K
-//   resistance               thermal resistance, K·m/W
+//   resistance               thermal resistance per unit contact area, K·m/W
 //   debye                    Debye temperature, K (0: the row leaves it as it is)
+//   molarMass                g/mol, with the Debye temperature
+//
+// Water: ice about 0.50 and liquid water 1.00 cal/(g·K) (the calorie's own
+// definition), steam 0.497; 539.4 cal/g (2257 J/g) to boil it at 373.15 K.
+// Resistances: a body's resistance is inversely proportional to its thermal
+// conductivity k, scaled so that water (k = 0.6 W/(m·K)) has R = 4:
+//   R = 4 · 0.6 / k,  with k = 220 (aluminium), 385 (copper), 35 (lead) W/(m·K),
+// so metals exchange heat through the contact far faster than water.
 // The last chooser row, "Custom", writes nothing and has no entry here.
 #include <cstddef>
 #include <string_view>
@@ -28,14 +38,15 @@ struct Material {
     std::string_view meltTemp;
     std::string_view vaporTemp;
     float debye;
+    float molarMass;
     std::string_view resistance;
 };
 
 inline constexpr Material kMaterials[] = {
-    {"Water", "1.0", "79.847", "0.505", "598.139", "0.497", "273.15", "373.15", 0.0f, "4"},
-    {"Aluminum", "0.242", "92.79", "0.242", "2582", "0.242", "933.47", "2792", 380.0f, "220"},
-    {"Copper", "0.092", "49.028", "0.092", "1147", "0.092", "1356", "3200", 310.0f, "385"},
-    {"Lead", "0.035", "5.54", "0.035", "206.16", "0.035", "600.61", "2022", 86.0f, "35"},
+    {"Water", "0.505", "79.847", "1.0", "539.4", "0.497", "273.15", "373.15", 0.0f, 0.0f, "4"},
+    {"Aluminum", "0.215", "92.79", "0.215", "2582", "0.215", "933.47", "2792", 380.0f, 26.982f, "0.0109"},
+    {"Copper", "0.092", "49.028", "0.092", "1147", "0.092", "1356", "2840", 310.0f, 63.546f, "0.00623"},
+    {"Lead", "0.035", "5.54", "0.035", "206.16", "0.035", "600.61", "2022", 86.0f, 207.2f, "0.0686"},
 };
 
 inline constexpr std::size_t kMaterialCount = std::size(kMaterials);

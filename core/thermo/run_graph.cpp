@@ -21,18 +21,45 @@ std::vector<double> gridColumns(double width) {
     return columns;
 }
 
-std::array<TickLabel, kTickLabelCount> temperatureLabels(float systemTemp, float bathTemp) {
-    const double hot = std::max(systemTemp, bathTemp);
-    const double range = double(float(std::fabs(bathTemp - systemTemp)));
-    std::array<TickLabel, kTickLabelCount> labels;
-    for (int n = 1; n <= kTickLabelCount; ++n) {
-        // The label sits on the grid row just below its baseline and reads the
-        // temperature the points have at that row.
-        const double row = kGridStep * n - 1;
-        const float v = float(hot - range * row / kPictureSize);
-        labels[std::size_t(n - 1)] = TickLabel{formatMask(v, "##.#"), 5.0, double(kGridStep * n - 2)};
+std::vector<double> roundValues(double low, double high, int most) {
+    std::vector<double> values;
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span) || most < 1) return values;
+    const double raw = span / most;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw) {
+            step = m * power;
+            break;
+        }
     }
-    return labels;
+    // Whole multiples of the step, so each value is as round as it reads;
+    // none where the values would lie too close to tell apart in a label.
+    if (std::max(std::fabs(low), std::fabs(high)) / step > 1e12) return values;
+    for (double k = std::ceil(low / step); k * step <= high && int(values.size()) <= most; ++k)
+        values.push_back(k * step + 0.0);  // + 0.0: no "-0"
+    return values;
+}
+
+std::vector<AxisTick> temperatureTicks(float systemTemp, float bathTemp) {
+    const double hot = std::max(systemTemp, bathTemp);
+    const double cold = std::min(systemTemp, bathTemp);
+    const double range = double(float(hot - cold));
+    std::vector<AxisTick> ticks;
+    for (double v : roundValues(cold, hot, 10)) {
+        const double y = kPictureSize * (hot - v) / range;
+        if (y < kTickTextHeight || y > kPictureSize - kTickTextHeight) continue;
+        ticks.push_back({y, toText(v)});
+    }
+    return ticks;
+}
+
+std::vector<AxisTick> timeTicks(float span) {
+    std::vector<AxisTick> ticks;
+    for (double t : roundValues(0, span, 8)) ticks.push_back({kPictureSize * t / double(span), toText(t)});
+    if (!ticks.empty()) ticks.back().text += " s";
+    return ticks;
 }
 
 StepPoints stepPoints(float time, float span, float tempA, float tempB, float t0A, float t0B, float entropyA,

@@ -1,6 +1,6 @@
 #pragma once
-// The run's two graph pictures: their frames (background, grid, temperature
-// tick labels) and the points each step adds.
+// The run's two graph pictures: their frames (background, grid, labelled
+// axes) and the points each step adds, and the canvas's grid behind them.
 //
 // Geometry in pixels, origin at the top left, y downward. The pictures are
 // 415 × 415; frames are laid out for the 415 × 417 graph canvas, which shows
@@ -21,7 +21,6 @@ inline constexpr int kPictureSize = 415;
 inline constexpr int kCanvasWidth = 415;
 inline constexpr int kCanvasHeight = 417;
 inline constexpr int kGridStep = 30;
-inline constexpr int kTickLabelCount = 13;
 
 // Colours of the pictures and of the canvas background.
 inline constexpr Rgb kPaper{255, 255, 255};
@@ -33,20 +32,43 @@ inline constexpr Rgb kHotterBody{25, 25, 125};
 inline constexpr Rgb kColderBody{59, 120, 59};
 inline constexpr Rgb kEntropyPoint{235, 0, 0};
 
-// Rows of the grid for a height h: every 30 px above and below ceil(h/2),
-// none at the middle itself; columns every 30 px from 0 while below w.
-// Lines that fall outside the surface are left out.
+// Rows of the canvas's grid for a height h (and of the entropy picture):
+// every 30 px above and below ceil(h/2), none at the middle itself; columns
+// every 30 px from 0 while below w. Lines that fall outside the surface are
+// left out.
 std::vector<double> gridRows(double height);
 std::vector<double> gridColumns(double width);
 
-struct TickLabel {
-    std::string text;  // the temperature under the mask "##.#"
-    double x, y;       // left edge and baseline
+// A tick of the pictures' axes: a grid line at a round value, and its text.
+struct AxisTick {
+    double pos;        // px: the y of a temperature row, the x of a time column
+    std::string text;  // the value; the last time tick carries the unit, " s"
 };
-// Thirteen labels, one above each of the rows at y = 29, 59, ..., 389 (the
-// middle one above y = 209, where no row is drawn), each giving the temperature
-// that the points have at that row: hot − |Tb − Ts| · y / 415.
-std::array<TickLabel, kTickLabelCount> temperatureLabels(float systemTemp, float bathTemp);
+
+// Multiples of one round step (1, 2 or 5 times a power of ten) from `low` to
+// `high`: the smallest such step that gives at most `most` + 1 of them.
+// None when the span is empty or no number.
+std::vector<double> roundValues(double low, double high, int most);
+
+// The temperature picture's rows and their labels: round temperatures
+// between the two initial ones, on the points' scale (the hotter initial
+// temperature at y = 0, the colder at 415). Rows too near the top to carry
+// their label above them, or within the time labels' strip at the foot,
+// are left out; none when the temperatures are equal.
+std::vector<AxisTick> temperatureTicks(float systemTemp, float bathTemp);
+// Both pictures' columns and the time labels along their foot: round times
+// from 0 to the graph span, x = time / span · 415.
+std::vector<AxisTick> timeTicks(float span);
+
+// Labels stand this many pixels high; the time labels fill the strip of
+// that height at the foot of the pictures.
+inline constexpr double kTickTextHeight = 12;
+
+// The frame a run's pictures are drawn with at Start.
+struct Frame {
+    std::vector<AxisTick> temperature;  // rows of the temperature picture
+    std::vector<AxisTick> time;         // columns of both pictures
+};
 
 enum class Picture { Temperature = 0, Entropy = 1 };
 

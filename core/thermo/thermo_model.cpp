@@ -15,13 +15,12 @@ std::optional<std::string> problemOf(const StepInputs& in, float span, double te
     return std::nullopt;
 }
 
-// A step that changed neither temperature nor any hold: the step's change is
-// below the resolution of the temperatures (a time constant some 10^13 times
-// the time step), so no later step will change anything.
+// A step that changed neither body's temperature nor its phase: the step's
+// change is below the resolution of the state (a time constant some 10^13
+// times the time step), so no later step will change anything.
 bool stalled(const RunState& before, const RunState& after) {
-    return before.tempA == after.tempA && before.tempB == after.tempB && before.heldVaporA == after.heldVaporA &&
-           before.heldMeltA == after.heldMeltA && before.heldVaporB == after.heldVaporB &&
-           before.heldMeltB == after.heldMeltB;
+    auto same = [](const BodyState& x, const BodyState& y) { return x.temp == y.temp && x.upper == y.upper; };
+    return same(before.a, after.a) && same(before.b, after.b);
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ bool ThermoModel::start() {
     state_ = startState(in.a.t0, in.b.t0);
     rows_.clear();
     points_.clear();
-    frameLabels_ = temperatureLabels(in.a.t0, in.b.t0);
+    frame_ = Frame{temperatureTicks(in.a.t0, in.b.t0), timeTicks(settings_.span())};
     ++runNumber_;
     running_ = true;
     return true;
@@ -64,7 +63,7 @@ int ThermoModel::advance(int steps) {
 
 std::optional<std::string> ThermoModel::holdReason() const {
     if (!running_) return std::nullopt;
-    return problemOf(inputs(), settings_.span(), state_.tempA, state_.tempB);
+    return problemOf(inputs(), settings_.span(), state_.a.temp, state_.b.temp);
 }
 
 std::string ThermoModel::runNote() const {
@@ -77,11 +76,11 @@ bool ThermoModel::stepOnce() {
     const StepInputs in = inputs();
     const float span = settings_.span();
     // Held, not ended: the next usable inputs go on from this state.
-    if (problemOf(in, span, state_.tempA, state_.tempB)) return false;
+    if (problemOf(in, span, state_.a.temp, state_.b.temp)) return false;
     const RunState before = state_;
     const StepResult r = step(in, state_);
     // The table, the read-outs and the points show single-precision values.
-    const TableRow row{float(state_.time), float(state_.tempA), float(state_.tempB), float(r.entropyA),
+    const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), float(r.entropyA),
                        float(r.entropyB)};
     rows_.push_back(row);
     headingsShown_ = true;
@@ -93,7 +92,7 @@ bool ThermoModel::stepOnce() {
     } else if (stalled(before, state_)) {
         running_ = false;
         say("The run stopped at T = " + toText(float(state_.time)) + " s: the temperatures no longer change at this "
-            "time step, " + toText(float(std::fabs(state_.tempA - state_.tempB))) +
+            "time step, " + toText(float(std::fabs(state_.a.temp - state_.b.temp))) +
             " K apart. A longer time increment or a smaller R, c or m lets them meet.");
     } else if (rows_.size() >= maxSteps_) {
         running_ = false;

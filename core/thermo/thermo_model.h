@@ -79,8 +79,8 @@ public:
     std::string tempAText() const;
     std::string tempBText() const;
 
-    // The temperature labels drawn into this run's temperature picture.
-    const std::array<TickLabel, kTickLabelCount>& frameLabels() const { return frameLabels_; }
+    // The labelled axes drawn into this run's pictures.
+    const Frame& frame() const { return frame_; }
     // The points added since the last call, in drawing order.
     std::vector<GraphPoint> takePoints();
 
@@ -101,7 +101,7 @@ private:
     std::vector<TableRow> rows_;
     bool headingsShown_ = false;
     std::optional<TableRow> lastRow_;
-    std::array<TickLabel, kTickLabelCount> frameLabels_{};
+    Frame frame_;
     std::vector<GraphPoint> points_;
     std::vector<std::string> messages_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The run's two graph pictures and the canvas that shows one of them over the
 // grid background. Start gives both pictures a fresh frame (white, grid,
-// outline, and the temperature labels in the temperature picture); each step
-// adds its points. The pictures keep the device's pixel ratio so that the
+// outline, the time axis's labels along the foot and, in the temperature
+// picture, the temperature labels); each step adds its points. The pictures keep the device's pixel ratio so that the
 // points stay sharp on high-resolution screens. A run lays down up to a
 // million points, so they accumulate in images rather than in a drawing list
 // for the kit's graph canvas.
@@ -17,8 +17,9 @@ namespace orrimax::thermo {
 
 class RunPictures {
 public:
-    // New pictures with their frames; `labels` go into the temperature picture.
-    void begin(const std::array<TickLabel, kTickLabelCount>& labels, qreal pixelRatio);
+    // New pictures with their frames: the temperature rows and their labels
+    // in the temperature picture, the time columns and labels in both.
+    void begin(const Frame& frame, qreal pixelRatio);
     void draw(const std::vector<GraphPoint>& points);
     // The picture, or nullptr before the first run.
     const QImage* picture(Picture which) const;

@@ -11,6 +11,44 @@
 
 namespace orrimax::thermo {
 
+RunHeadingView::RunHeadingView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setTextElideMode(Qt::ElideNone);
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+QString RunHeadingView::lines(const QString& text, const QFontMetrics& metrics, int width) {
+    QString out, line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            out += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return out + line;
+}
+
+int RunHeadingView::room(int section) const { return sectionSize(section) - 2 * kMargin; }
+
+QString RunHeadingView::shownText(int section, const QString& text) const {
+    return lines(text, QFontMetrics(font()), room(section));
+}
+
+int RunHeadingView::neededHeight(const QStringList& texts) const {
+    const QFontMetrics metrics(font());
+    int most = 1;
+    for (int c = 0; c < int(texts.size()) && c < count(); ++c)
+        most = std::max(most, int(shownText(c, texts[c]).count(QLatin1Char('\n'))) + 1);
+    return most * metrics.height() + 8;
+}
+
+void RunHeadingView::initStyleOptionForIndex(QStyleOptionHeader* option, int section) const {
+    QHeaderView::initStyleOptionForIndex(option, section);
+    option->text = shownText(section, option->text);
+}
+
 RunTableModel::RunTableModel(const ThermoModel& model, QObject* parent) : QAbstractTableModel(parent), model_(model) {}
 
 void RunTableModel::follow() {
@@ -49,13 +87,12 @@ QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int
 
 RunTableView::RunTableView(const ThermoModel& model, QWidget* parent)
     : QTableView(parent), model_(new RunTableModel(model, this)) {
+    setHorizontalHeader(new RunHeadingView(this));
     setModel(model_);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Headings wrap onto a second line rather than lose their ends in the narrow columns.
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(int(Qt::TextWordWrap)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -73,7 +110,11 @@ void RunTableView::shareWidth() {
     QFont small = font();
     small.setPixelSize(std::max(8, font().pixelSize() - 1));
     horizontalHeader()->setFont(small);
-    horizontalHeader()->setFixedHeight(2 * horizontalHeader()->fontMetrics().height() + 8);
+    // The headings break between words rather than lose their ends in the narrow columns.
+    // (The headings appear with the first step; the room is theirs from the start.)
+    QStringList headings;
+    for (const char* h : kTableHeadings) headings << QString::fromUtf8(h);
+    horizontalHeader()->setFixedHeight(static_cast<RunHeadingView*>(horizontalHeader())->neededHeight(headings));
 }
 
 }  // namespace orrimax::thermo

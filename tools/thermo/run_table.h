@@ -4,6 +4,7 @@
 // appended as rows and no widget exists per row; the texts are made when the
 // view asks for them.
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QTableView>
 #include <cstdint>
 
@@ -28,6 +29,28 @@ private:
     int shownRows_ = 0;
     std::uint64_t shownRun_ = 0;
     bool headings_ = false;
+};
+
+// The run table's headings, broken only between words onto as many lines as
+// they need: "(J/K)" stays whole where the text layout would break it after
+// the slash. The model's heading texts stay as they are.
+class RunHeadingView : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit RunHeadingView(QWidget* parent = nullptr);
+    // `text` broken into lines at its blanks, each as long as fits `width`.
+    static QString lines(const QString& text, const QFontMetrics& metrics, int width);
+    // `text` as section `section` shows it.
+    QString shownText(int section, const QString& text) const;
+    // The height that shows the headings `texts`, one per section, whole.
+    int neededHeight(const QStringList& texts) const;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override;
+
+private:
+    static constexpr int kMargin = 4;
+    int room(int section) const;
 };
 
 class RunTableView : public QTableView {

@@ -281,7 +281,7 @@ void ThermoWindow::connectBody(BodyId id) {
 void ThermoWindow::start() {
     act([&] {
         if (!model_.start()) return;
-        pictures_.begin(model_.frameLabels(), devicePixelRatioF());
+        pictures_.begin(model_.frame(), devicePixelRatioF());
         timer_.start();
     });
 }

@@ -1,47 +1,71 @@
-// The heat-exchange step against closed forms: Newton cooling toward a bath,
-// mixing of two finite bodies, the length of a phase-change hold, the clamp of
-// the exchange factor and the checks that refuse inputs a run cannot use.
+// The heat-exchange step against calorimetry written in the test
+// (tests/core/thermo/calorimetry.h): Newton cooling toward a bath, unlike
+// bodies that end at their common temperature, runs that end in the same
+// state at every time step of the slider with and without phase changes,
+// entropies that never fall, the cut at the meeting point and the checks that
+// refuse inputs a run cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/thermo/heat_exchange.h"
+#include "tests/core/thermo/calorimetry.h"
 
 using namespace orrimax::thermo;
+namespace cal = orrimax::thermo::calorimetry;
 
 namespace {
 
-// A body whose transitions lie far outside the run, so no hold happens.
-Body plainBody(float t0, float mass, float c, float resistance) {
-    Body b;
-    b.t0 = t0;
-    b.mass = mass;
-    b.resistance = resistance;
-    b.cSolid = b.cLiquid = b.cVapor = c;
-    b.latentMelt = 80;
-    b.latentVapor = 540;
-    b.meltTemp = 1;
-    b.vaporTemp = 100000;
-    return b;
+constexpr double kJ = 4.184;  // J/cal
+
+Body copper(float t0, float mass) { return cal::body(t0, mass, 0.092f, 0.092f, 0.092f, 49.028f, 1147, 1356, 2840, 0.00623f); }
+Body aluminium(float t0, float mass) { return cal::body(t0, mass, 0.215f, 0.215f, 0.215f, 92.79f, 2582, 933.47f, 2792, 0.0109f); }
+Body lead(float t0, float mass) { return cal::body(t0, mass, 0.035f, 0.035f, 0.035f, 5.54f, 206.16f, 600.61f, 2022, 0.0686f); }
+
+StepInputs inputs(const Body& a, const Body& b, Mode mode, float dt = 0.1f, float area = 0.15f) {
+    StepInputs in;
+    in.a = a;
+    in.b = b;
+    in.dt = dt;
+    in.area = area;
+    in.mode = mode;
+    return in;
 }
 
 struct RunEnd {
     RunState state;
     StepResult last;
     long steps = 0;
+    bool ended = false;
+    double entropyDrop = 0;  // the largest fall of S_A + S_B from one step to the next, J/K
 };
 
-RunEnd runToEquilibrium(const StepInputs& in, long limit = 10'000'000) {
+RunEnd run(const StepInputs& in, long limit = 10'000'000) {
     RunEnd end;
     end.state = startState(in.a.t0, in.b.t0);
-    while (end.steps < limit) {
+    double total = 0;
+    while (end.steps < limit && !end.ended) {
         end.last = step(in, end.state);
         ++end.steps;
-        if (end.last.equilibrium) break;
+        const double now = end.last.entropyA + end.last.entropyB;
+        end.entropyDrop = std::max(end.entropyDrop, total - now);
+        total = now;
+        end.ended = end.last.equilibrium;
     }
     return end;
+}
+
+// Rounding only: a part in 10^12 of the entropies.
+double roundingOf(const RunEnd& e) { return 1e-12 * (1 + std::fabs(e.state.entropyA) + std::fabs(e.state.entropyB)); }
+
+// The heat that a change of 0.01 K, the run's stop band, stands for in a body.
+double bandHeat(const Body& b) {
+    const double c = b.debye ? 3 * kGasConstant / kJ / b.molarMass : std::max({b.cSolid, b.cLiquid, b.cVapor});
+    return b.mass * c * kEquilibriumBand;
 }
 
 struct CoolingCase {
@@ -51,308 +75,270 @@ struct CoolingCase {
 
 class NewtonCooling : public ::testing::TestWithParam<CoolingCase> {};
 
-// Without holds, A relaxes toward the bath as exp(−t/RC), RC = R·c·m/area: the
-// run ends when |TA − TB| first falls below 0.01 K, at t = RC·ln(ΔT0/0.01).
+// Without phase changes, A relaxes toward the bath as exp(−t/RC),
+// RC = R·c·m/area: the run ends when |TA − TB| first falls below 0.01 K, at
+// t = RC·ln(ΔT0/0.01).
 TEST_P(NewtonCooling, EquilibriumTimeMatchesTheTimeConstant) {
     const CoolingCase& k = GetParam();
-    StepInputs in;
-    in.a = plainBody(k.tempA, k.mass, k.c, k.resistance);
-    in.b = plainBody(k.bath, 1, 1, 1);
-    in.dt = k.dt;
-    in.area = k.area;
-    in.mode = Mode::Bath;
-    const RunEnd end = runToEquilibrium(in);
-    ASSERT_TRUE(end.last.equilibrium);
+    const StepInputs in = inputs(cal::plain(k.tempA, k.mass, k.c, k.resistance), cal::plain(k.bath, 1, 1, 1), Mode::Bath,
+                                 k.dt, k.area);
+    const RunEnd end = run(in);
+    ASSERT_TRUE(end.ended);
     const double rc = double(k.resistance) * k.c * k.mass / k.area;
     const double expected = rc * std::log(std::fabs(double(k.tempA) - k.bath) / kEquilibriumBand);
     EXPECT_NEAR(end.state.time, expected, 0.01 * expected);
-    EXPECT_EQ(end.state.tempB, k.bath);
+    EXPECT_EQ(end.state.b.temp, k.bath);
     // The heat booked into A is what A's temperature change takes, m·c·ΔT.
-    const double taken = double(k.mass) * k.c * (end.state.tempA - k.tempA);
-    EXPECT_NEAR(end.state.heatIntoA, taken, 0.001 * std::fabs(taken));
+    const double taken = double(k.mass) * k.c * (end.state.a.temp - k.tempA);
+    EXPECT_NEAR(end.state.heatIntoA, taken, 1e-9 * std::fabs(taken));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NewtonCooling,
-    ::testing::Values(CoolingCase{"WaterCoolsDefaultStep", 350, 300, 2, 0.505f, 4, 0.15f, 0.1f},
-                      CoolingCase{"WaterWarmsDefaultStep", 280, 360, 2, 0.505f, 4, 0.15f, 0.1f},
-                      CoolingCase{"CopperLongTimeConstant", 600, 200, 2, 0.092f, 385, 0.15f, 1.0f},
-                      CoolingCase{"LeadLargeArea", 500, 320, 10, 0.035f, 35, 1.0f, 0.1f},
+    ::testing::Values(CoolingCase{"WaterCoolsDefaultStep", 350, 300, 2, 1.0f, 4, 0.15f, 0.1f},
+                      CoolingCase{"WaterWarmsDefaultStep", 280, 360, 2, 1.0f, 4, 0.15f, 0.1f},
+                      CoolingCase{"CopperLongTimeConstant", 600, 200, 40000, 0.092f, 0.00623f, 0.15f, 1.0f},
+                      CoolingCase{"LeadLargeArea", 500, 320, 10000, 0.035f, 0.0686f, 1.0f, 0.1f},
                       CoolingCase{"LargeDifferenceMaxStep", 2000, 50, 30, 1.0f, 4, 0.15f, 1.0f},
                       // A step's change falls below a single-precision step of
                       // the temperature some 0.2 K before the bath's.
-                      CoolingCase{"HundredGramsOfWaterIntoABath", 350, 300, 100, 0.505f, 4, 0.15f, 0.1f}),
+                      CoolingCase{"HundredGramsOfWaterIntoABath", 350, 300, 100, 1.0f, 4, 0.15f, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Closed runs of two unlike bodies end, on their own stop test, within the
+// stop band of the temperature at which the heat A takes is the heat B gives;
+// the heat booked into A is what A's state shows, and B's gives it.
+void expectCalorimetric(const StepInputs& in, const RunEnd& end, const std::string& what) {
+    ASSERT_TRUE(end.ended) << what;
+    const double common = cal::commonTemperature(in.a, in.b);
+    EXPECT_NEAR(end.state.a.temp, common, kEquilibriumBand) << what;
+    EXPECT_NEAR(end.state.b.temp, common, kEquilibriumBand) << what;
+    const double intoA = cal::enthalpy(in.a, end.state.a.temp, end.state.a.upper) - cal::enthalpy(in.a, in.a.t0);
+    const double outOfB = cal::enthalpy(in.b, in.b.t0) - cal::enthalpy(in.b, end.state.b.temp, end.state.b.upper);
+    const double scale = 1e-9 * (1 + std::fabs(cal::enthalpy(in.a, in.a.t0)) + std::fabs(cal::enthalpy(in.b, in.b.t0)));
+    EXPECT_NEAR(end.state.heatIntoA, intoA, scale) << what;
+    EXPECT_NEAR(end.state.heatIntoA, outOfB, scale) << what;
+    EXPECT_LE(end.entropyDrop, roundingOf(end)) << what;
+}
 
 struct MixingCase {
     const char* name;
-    float tempA, massA, cA, tempB, massB, cB, resistance, dt;
+    Body a, b;
+    float dt;
 };
 
 class Mixing : public ::testing::TestWithParam<MixingCase> {};
 
-// Two finite bodies with equal resistances end at the calorimetric temperature
-// (cA·mA·TA0 + cB·mB·TB0) / (cA·mA + cB·mB), whatever the time step, on their
-// own equilibrium test; the heat booked into A is what each body's
-// temperature change takes, m·c·ΔT.
 TEST_P(Mixing, EndsAtTheCalorimetricTemperature) {
     const MixingCase& k = GetParam();
-    StepInputs in;
-    in.a = plainBody(k.tempA, k.massA, k.cA, k.resistance);
-    in.b = plainBody(k.tempB, k.massB, k.cB, k.resistance);
-    in.dt = k.dt;
-    in.area = 0.15f;
-    in.mode = Mode::Finite;
-    const RunEnd end = runToEquilibrium(in);
-    ASSERT_TRUE(end.last.equilibrium);
-    const double ca = double(k.cA) * k.massA, cb = double(k.cB) * k.massB;
-    const double final = (ca * k.tempA + cb * k.tempB) / (ca + cb);
-    EXPECT_NEAR(end.state.tempA, final, kEquilibriumBand);
-    EXPECT_NEAR(end.state.tempB, final, kEquilibriumBand);
-    const double intoA = ca * (end.state.tempA - k.tempA), outOfB = -cb * (end.state.tempB - k.tempB);
-    EXPECT_NEAR(end.state.heatIntoA, intoA, 0.001 * std::fabs(intoA));
-    EXPECT_NEAR(end.state.heatIntoA, outOfB, 0.001 * std::fabs(outOfB));
+    const StepInputs in = inputs(k.a, k.b, Mode::Finite, k.dt);
+    expectCalorimetric(in, run(in), k.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Mixing,
-    ::testing::Values(MixingCase{"HotSmallIntoColdLarge", 360, 2, 0.505f, 300, 10, 0.505f, 4, 0.1f},
-                      MixingCase{"ColdSmallIntoHotLarge", 290, 2, 0.505f, 370, 10, 0.505f, 4, 0.1f},
-                      MixingCase{"LargestStep", 360, 2, 0.505f, 300, 10, 0.505f, 4, 1.0f},
-                      MixingCase{"UnlikeHeatCapacities", 800, 5, 0.092f, 400, 3, 0.242f, 35, 1.0f},
-                      MixingCase{"FactorsClampedTogether", 500, 0.5f, 0.035f, 300, 0.2f, 0.035f, 35, 1.0f},
-                      // Held in single precision these two stopped at 325.103 and 324.897 K.
-                      MixingCase{"HundredGramsOfWaterEach", 350, 100, 0.505f, 300, 100, 0.505f, 4, 0.1f}),
+    ::testing::Values(
+        // 9.2 cal/K of copper and 100 cal/K of water: (9.2·400 + 100·300)/109.2 K.
+        MixingCase{"HotCopperIntoWater", copper(400, 100), cal::water(300, 100), 0.1f},
+        MixingCase{"HotWaterIntoCopper", cal::water(350, 10), copper(300, 10), 0.1f},
+        MixingCase{"AluminiumAndLead", aluminium(800, 5), lead(400, 30), 1.0f},
+        MixingCase{"SteamOntoIce", cal::water(420, 3), cal::water(200, 10), 0.5f},
+        MixingCase{"LeadMeltsOnHotAluminium", aluminium(900, 40), lead(500, 10), 0.02f},
+        MixingCase{"HundredGramsOfWaterEach", cal::water(350, 100), cal::water(300, 100), 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Closed runs of two bodies of one material, each drawn at random within one
-// phase (no transition within reach): every run ends on its own equilibrium
-// test, never on a step that changes nothing, within 0.01 K of the
-// calorimetric temperature, and the heat booked into A is what each body's
-// temperature change takes.
-TEST(MixingProperty, LikeBodiesEndAtTheCalorimetricTemperature) {
-    struct Phase {
-        float c, resistance, low, high;  // cal/(g·K), K·m/W, the span of temperatures drawn, K
-    };
-    const Phase phases[] = {
-        {0.505f, 4, 275, 371},   // liquid water
-        {0.242f, 220, 150, 930}, // aluminium, solid
-        {0.092f, 385, 150, 1350},// copper, solid
-        {0.035f, 35, 150, 598},  // lead, solid
-    };
-    std::mt19937 rng(30);
+TEST(Mixing, HotCopperIntoWaterEndsNearItsWorkedValue) {
+    const RunEnd end = run(inputs(copper(400, 100), cal::water(300, 100), Mode::Finite));
+    ASSERT_TRUE(end.ended);
+    EXPECT_NEAR(end.state.a.temp, (9.2 * 400 + 100 * 300) / 109.2, 0.011);
+}
+
+// Seeded random pairs of unlike materials, masses, temperatures, areas and
+// time steps, phase changes included: every run ends on its own stop test at
+// the common temperature, conserving the heat, with no fall of entropy.
+TEST(MixingProperty, UnlikeBodiesEndAtTheCalorimetricTemperature) {
+    std::mt19937 rng(44);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    int runs = 0;
-    while (runs < 60) {
-        const Phase& ph = phases[std::uniform_int_distribution<int>(0, 3)(rng)];
-        StepInputs in;
-        in.a = plainBody(float(uniform(ph.low, ph.high)), float(uniform(1, 500)), ph.c, ph.resistance);
-        in.b = plainBody(float(uniform(ph.low, ph.high)), float(uniform(1, 500)), ph.c, ph.resistance);
-        in.dt = float(std::uniform_int_distribution<int>(1, 50)(rng)) / 50.0f;
-        in.area = float(uniform(0.05, 2));
-        in.mode = Mode::Finite;
-        const double gap = std::fabs(double(in.a.t0) - in.b.t0);
-        if (gap < 0.1) continue;
-        // Leave out runs that would take more than a few million steps.
-        const double perStep = in.dt * in.area / ph.resistance / ph.c * (1 / double(in.a.mass) + 1 / double(in.b.mass));
-        if (std::log(gap / kEquilibriumBand) / perStep > 3e6) continue;
-        ++runs;
-        RunState s = startState(in.a.t0, in.b.t0);
-        bool ended = false;
-        for (long i = 0; i < 10'000'000 && !ended; ++i) {
-            const RunState before = s;
-            ended = step(in, s).equilibrium;
-            if (!ended) {
-                ASSERT_TRUE(s.tempA != before.tempA || s.tempB != before.tempB) << "stalled, run " << runs;
+    auto anyBody = [&](float t0, float mass) {
+        switch (std::uniform_int_distribution<int>(0, 4)(rng)) {
+            case 0: return cal::water(t0, mass);
+            case 1: return copper(t0, mass);
+            case 2: return aluminium(t0, mass);
+            case 3: return lead(t0, mass);
+            default: {
+                Body b = copper(t0, mass);  // a solid by the Debye law
+                b.debye = true;
+                b.debyeTemp = float(uniform(80, 450));
+                b.molarMass = float(uniform(20, 210));
+                return b;
             }
         }
-        ASSERT_TRUE(ended) << "run " << runs;
-        const double ca = double(in.a.mass * ph.c), cb = double(in.b.mass * ph.c);
-        const double final = (ca * in.a.t0 + cb * in.b.t0) / (ca + cb);
-        EXPECT_NEAR(s.tempA, final, kEquilibriumBand) << "run " << runs;
-        EXPECT_NEAR(s.tempB, final, kEquilibriumBand) << "run " << runs;
-        const double intoA = ca * (s.tempA - in.a.t0), outOfB = -cb * (s.tempB - in.b.t0);
-        EXPECT_NEAR(s.heatIntoA, intoA, 0.001 * std::fabs(intoA)) << "run " << runs;
-        EXPECT_NEAR(s.heatIntoA, outOfB, 0.001 * std::fabs(outOfB)) << "run " << runs;
+    };
+    for (int i = 0; i < 80; ++i) {
+        const Body a = anyBody(float(uniform(150, 700)), float(uniform(1, 30)));
+        const Body b = anyBody(float(uniform(150, 700)), float(uniform(1, 30)));
+        const float dt = float(std::uniform_int_distribution<int>(1, 50)(rng)) / 50.0f;
+        const StepInputs in = inputs(a, b, Mode::Finite, dt, float(uniform(0.15, 2)));
+        expectCalorimetric(in, run(in), "run " + std::to_string(i));
     }
+}
+
+// A run's end state for each time step of the slider (1 to 50, Δt = n/50 s).
+struct SliderRuns {
+    std::vector<RunEnd> ends;
+};
+SliderRuns everyTimeStep(StepInputs in) {
+    SliderRuns out;
+    for (int n = 1; n <= 50; ++n) {
+        in.dt = float(double(n) / 50.0);
+        out.ends.push_back(run(in));
+    }
+    return out;
+}
+
+// Both modes, with and without phase changes: at every time step the run
+// ends in one state, the latent heats exchanged in full. Finite: both bodies
+// at the common temperature and each holding the same heat as at the finest
+// step, up to what the stop band stands for. Bath: A at the bath's
+// temperature, its entropy what its change of state takes, the bath's −Q/T.
+void expectOneEndState(const Body& a, const Body& b, const std::string& what) {
+    for (Mode mode : {Mode::Finite, Mode::Bath}) {
+        const StepInputs in = inputs(a, b, mode);
+        const SliderRuns runs = everyTimeStep(in);
+        const RunEnd& finest = runs.ends.front();
+        const double band = 2 * (bandHeat(a) + (mode == Mode::Finite ? bandHeat(b) : 0));
+        for (std::size_t n = 0; n < runs.ends.size(); ++n) {
+            const RunEnd& e = runs.ends[n];
+            const std::string where = what + (mode == Mode::Finite ? ", finite" : ", bath") + ", slider " +
+                                      std::to_string(n + 1);
+            ASSERT_TRUE(e.ended) << where;
+            EXPECT_LE(e.entropyDrop, roundingOf(e)) << where;
+            const double heldA = cal::enthalpy(a, e.state.a.temp, e.state.a.upper);
+            EXPECT_NEAR(heldA, cal::enthalpy(a, finest.state.a.temp, finest.state.a.upper), band) << where;
+            const double entropyA = (cal::entropy(a, e.state.a.temp, e.state.a.upper) - cal::entropy(a, a.t0)) * kJ;
+            EXPECT_NEAR(e.state.entropyA, entropyA, 1e-9 * (1 + std::fabs(entropyA))) << where;
+            if (mode == Mode::Finite) {
+                expectCalorimetric(in, e, where);
+                const double heldB = cal::enthalpy(b, e.state.b.temp, e.state.b.upper);
+                EXPECT_NEAR(heldB, cal::enthalpy(b, finest.state.b.temp, finest.state.b.upper), band) << where;
+                const double entropyB = (cal::entropy(b, e.state.b.temp, e.state.b.upper) - cal::entropy(b, b.t0)) * kJ;
+                EXPECT_NEAR(e.state.entropyB, entropyB, 1e-9 * (1 + std::fabs(entropyB))) << where;
+            } else {
+                EXPECT_NEAR(e.state.a.temp, b.t0, kEquilibriumBand) << where;
+                // All the heat between A's start and the bath's temperature.
+                const double heat = cal::enthalpy(a, b.t0, a.t0 < b.t0 ? 0 : 1) - cal::enthalpy(a, a.t0);
+                EXPECT_NEAR(e.state.heatIntoA, heat, bandHeat(a)) << where;
+                EXPECT_NEAR(e.state.entropyB, -e.state.heatIntoA / b.t0 * kJ, 1e-9 * (1 + std::fabs(e.state.entropyB)))
+                    << where;
+                EXPECT_GT(e.state.entropyA + e.state.entropyB, 0) << where;
+            }
+        }
+    }
+}
+
+// The window's default bodies: 2 g of steam at 400 K and 10 g of ice at 50 K.
+TEST(EveryTimeStep, EndsInOneStateForTheDefaultBodies) {
+    expectOneEndState(cal::water(400, 2), cal::water(50, 10), "defaults");
+}
+
+TEST(EveryTimeStep, EndsInOneStateForSeededRandomBodies) {
+    std::mt19937 rng(4404);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int i = 0; i < 4; ++i) {
+        // Water from ice to steam: both transitions within reach.
+        expectOneEndState(cal::water(float(uniform(200, 450)), float(uniform(0.5, 3))),
+                          cal::water(float(uniform(200, 450)), float(uniform(0.5, 3))), "phases " + std::to_string(i));
+        // Liquid water and solid lead: no transition within reach.
+        expectOneEndState(cal::water(float(uniform(280, 365)), float(uniform(0.5, 3))),
+                          lead(float(uniform(280, 365)), float(uniform(5, 40))), "no phases " + std::to_string(i));
+    }
+}
+
+// 100 g of ice at 250 K in a 300 K bath: it warms, melts and warms again.
+// Its entropy is m·(cS·ln(273.15/250) + Lm/273.15 + cL·ln(300/273.15)), the
+// bath's −Q/300 with Q = m·(cS·23.15 + Lm + cL·26.85).
+TEST(Entropy, IceMeltingInABathCountsTheLatentHeat) {
+    const StepInputs in = inputs(cal::water(250, 100), cal::water(300, 1), Mode::Bath, 1.0f);
+    const RunEnd end = run(in);
+    ASSERT_TRUE(end.ended);
+    const double tm = 273.15f;
+    const double cS = 0.505f, cL = 1.0, lm = 79.847f;
+    const double system = 100 * (cS * std::log(tm / 250) + lm / tm + cL * std::log(300 / tm)) * kJ;
+    const double heat = 100 * (cS * (tm - 250) + lm + cL * (300 - tm));
+    // A ends within 0.01 K of the bath: 100 cal/K · 0.01 K short of all the heat.
+    EXPECT_NEAR(end.state.entropyA, system, 1.0 * kJ / 300);
+    EXPECT_NEAR(end.state.entropyB, -heat / 300 * kJ, 1.0 * kJ / 300);
+    EXPECT_NEAR(system - heat / 300 * kJ, 15.1, 0.05);
+    EXPECT_LE(end.entropyDrop, roundingOf(end));
 }
 
 // The run's clock counts every step: 2,000,000 steps of 0.1 s are 200,000 s.
 TEST(Clock, CountsEveryStepOfALongRun) {
-    StepInputs in;
-    in.a = plainBody(350, 3e7f, 0.505f, 4);  // a time constant of some 10^9 s
-    in.b = plainBody(300, 1, 1, 1);
-    in.dt = 0.1f;
-    in.area = 0.15f;
-    in.mode = Mode::Bath;
+    const StepInputs in = inputs(cal::plain(350, 3e7f, 0.505f, 4), cal::plain(300, 1, 1, 1), Mode::Bath);
     RunState s = startState(350, 300);
     for (int i = 0; i < 2'000'000; ++i) step(in, s);
     EXPECT_NEAR(s.time, 200'000, 0.01);
-    EXPECT_LT(s.tempA, 350.0);  // and the temperature still moves
+    EXPECT_LT(s.a.temp, 350.0);  // and the temperature still moves
 }
 
-struct HoldCase {
-    const char* name;
-    Mode mode;
-    float tempA, tempB;  // initial temperatures
-    bool holdInA;        // else the hold is B's (finite mode)
-    bool melting;        // else vaporisation
-};
-
-class Holds : public ::testing::TestWithParam<HoldCase> {};
-
-// While held, the body keeps its temperature and the heat through the contact,
-// Δt·area/R·|ΔT| per step (cal), fills the latent heat m·L: the hold lasts
-// ceil(m·L / that heat) steps, then the temperature moves on.
-TEST_P(Holds, LastUntilTheLatentHeatIsSpent) {
-    const HoldCase& k = GetParam();
-    StepInputs in;
-    // The body that is not held is so large that its temperature stays put.
-    in.a = plainBody(k.tempA, k.holdInA ? 2.0f : 1e6f, 0.5f, 4);
-    in.b = plainBody(k.tempB, 1000, 1.0f, 4);
-    Body& held = k.holdInA ? in.a : in.b;
-    held.meltTemp = 273.15f;
-    held.vaporTemp = 373.15f;
-    held.mass = k.holdInA ? 2.0f : 3.0f;
-    held.latentMelt = 79.847f;
-    held.latentVapor = 598.139f;
-    in.dt = 0.1f;
-    in.area = 0.15f;
-    in.mode = k.mode;
-    RunState s = startState(in.a.t0, in.b.t0);
-    const float heldTemp = k.holdInA ? in.a.t0 : in.b.t0;
-    const double heatPerStep = double(in.dt) * in.area / in.a.resistance * std::fabs(double(in.a.t0) - in.b.t0);
-    const double latent = double(held.mass) * (k.melting ? held.latentMelt : held.latentVapor);
-    const long expected = long(std::ceil(latent / heatPerStep));
-    long heldSteps = 0;
-    for (long i = 0; i < 100000; ++i) {
-        step(in, s);
-        const double now = k.holdInA ? s.tempA : s.tempB;
-        if (now != heldTemp) break;
-        ++heldSteps;
-    }
-    EXPECT_EQ(heldSteps, expected);
-    const double spent = k.holdInA ? (k.melting ? s.heldMeltA : s.heldVaporA) : (k.melting ? s.heldMeltB : s.heldVaporB);
-    EXPECT_GE(spent, latent);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Holds,
-    ::testing::Values(HoldCase{"BathCondensesSteam", Mode::Bath, 373.5f, 300, true, false},
-                      HoldCase{"BathFreezesWater", Mode::Bath, 273.4f, 200, true, true},
-                      HoldCase{"BathMeltsIce", Mode::Bath, 272.6f, 330, true, true},
-                      HoldCase{"BathBoilsWater", Mode::Bath, 372.7f, 450, true, false},
-                      HoldCase{"FiniteBodyBMelts", Mode::Finite, 330, 272.8f, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Hold, IsSkippedWhenAStepJumpsOverTheTransition) {
-    StepInputs in;
-    in.a = plainBody(380, 2, 0.5f, 4);
-    in.a.vaporTemp = 373.15f;
-    in.b = plainBody(300, 1, 1, 1);
-    in.dt = 1.0f;
-    in.area = 1.0f;  // RC = 4 s: the first step moves A by 20 K
-    in.mode = Mode::Bath;
-    RunState s = startState(in.a.t0, in.b.t0);
+// A step that would carry a body past a transition stops it there: 2 g of
+// steam at 380 K against a 300 K bath, one step of 20 cal, cools to 373.15 K
+// and the rest of the heat condenses part of it.
+TEST(Transition, StopsTheStepThatReachesIt) {
+    const StepInputs in = inputs(cal::water(380, 2), cal::water(300, 1), Mode::Bath, 1.0f, 1.0f);
+    RunState s = startState(380, 300);
     step(in, s);
-    step(in, s);
-    EXPECT_LT(s.tempA, 372.0f);
-    EXPECT_EQ(s.heldVaporA, 0.0f);
-}
-
-struct SpecificHeatCase {
-    const char* name;
-    float temp;
-    bool debye;
-    float expected;
-};
-
-class SpecificHeat : public ::testing::TestWithParam<SpecificHeatCase> {};
-
-TEST_P(SpecificHeat, ByPhaseOrDebyeLaw) {
-    Body b = plainBody(300, 1, 0, 1);
-    b.cSolid = 1.0f;
-    b.cLiquid = 0.505f;
-    b.cVapor = 0.497f;
-    b.meltTemp = 273.15f;
-    b.vaporTemp = 373.15f;
-    b.debye = GetParam().debye;
-    b.debyeTemp = 380;
-    EXPECT_FLOAT_EQ(specificHeat(b, GetParam().temp), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpecificHeat,
-    ::testing::Values(SpecificHeatCase{"Solid", 250, false, 1.0f}, SpecificHeatCase{"AtMeltingTakesLiquid", 273.15f, false, 0.505f},
-                      SpecificHeatCase{"Liquid", 300, false, 0.505f}, SpecificHeatCase{"AtBoilingTakesVapour", 373.15f, false, 0.497f},
-                      SpecificHeatCase{"Vapour", 400, false, 0.497f},
-                      // 233.78184814453124 · (190/380)³
-                      SpecificHeatCase{"DebyeAtHalfTheta", 190, true, 29.222731f}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(DebyeFactor, IsTwoPointFourPiToTheFourthFromSinglePrecisionPi) {
-    const float pi = 3.1415927f;
-    const float pi4 = pi * pi * pi * pi;
-    EXPECT_EQ(kDebyeFactor, 2.4 * double(pi4));
+    EXPECT_EQ(s.a.temp, double(373.15f));
+    const double sensible = 2 * double(0.497f) * (380 - double(373.15f));
+    EXPECT_NEAR(s.a.upper, 1 - (20 - sensible) / (2 * double(539.4f)), 1e-12);
+    EXPECT_NEAR(s.heatIntoA, -20, 1e-12);
 }
 
 // A time step far beyond the time constant: A moves to the bath in one step and
 // stops there, never past it.
-TEST(Clamp, LargeStepDoesNotOvershootTheBath) {
-    StepInputs in;
-    in.a = plainBody(400, 0.01f, 0.01f, 0.01f);  // RC ≈ 7e-6 s
-    in.b = plainBody(300, 1, 1, 1);
-    in.dt = 1.0f;
-    in.area = 0.15f;
-    in.mode = Mode::Bath;
+TEST(Cut, LargeStepDoesNotOvershootTheBath) {
+    const StepInputs in = inputs(cal::plain(400, 0.01f, 0.01f, 0.01f), cal::plain(300, 1, 1, 1), Mode::Bath, 1.0f);
     RunState s = startState(400, 300);
     const StepResult r = step(in, s);
-    EXPECT_EQ(s.tempA, 300.0f);
+    // The step's 1500 cal would carry A 1.5·10^7 K: met to a part in 10^15.
+    EXPECT_NEAR(s.a.temp, 300.0, 1e-6);
+    EXPECT_GE(s.a.temp, 300.0);
     EXPECT_TRUE(r.equilibrium);
 }
 
-TEST(Clamp, TwoFastBodiesMeetWithoutCrossing) {
-    StepInputs in;
-    in.a = plainBody(400, 0.01f, 0.01f, 0.01f);
-    in.b = plainBody(300, 0.03f, 0.01f, 0.01f);
-    in.dt = 1.0f;
-    in.area = 0.15f;
-    in.mode = Mode::Finite;
+TEST(Cut, TwoFastBodiesMeetWithoutCrossing) {
+    const StepInputs in = inputs(cal::plain(400, 0.01f, 0.01f, 0.01f), cal::plain(300, 0.03f, 0.01f, 0.01f),
+                                 Mode::Finite, 1.0f);
     RunState s = startState(400, 300);
-    for (int i = 0; i < 5; ++i) {
-        step(in, s);
-        EXPECT_GE(s.tempA, s.tempB);
-        EXPECT_LE(s.tempA, 400.0f);
-        EXPECT_GE(s.tempB, 300.0f);
-    }
-    EXPECT_NEAR(s.tempA, 325.0f, 0.01f);  // (1·400 + 3·300) / 4
+    const StepResult r = step(in, s);
+    EXPECT_GE(s.a.temp, s.b.temp);
+    EXPECT_NEAR(s.a.temp, 325.0, 1e-9);  // (1·400 + 3·300) / 4
+    EXPECT_NEAR(s.b.temp, 325.0, 1e-9);
+    EXPECT_TRUE(r.equilibrium);
 }
 
-TEST(Entropy, BathLosesWhatTheSystemGainsOverItsTemperature) {
-    StepInputs in;
-    in.a = plainBody(300, 2, 0.5f, 4);
-    in.b = plainBody(350, 1, 1, 1);
-    in.dt = 0.1f;
-    in.area = 0.15f;
-    in.mode = Mode::Bath;
-    const RunEnd end = runToEquilibrium(in);
-    const double heat = 2 * 0.5 * 50.0;  // cal into A
-    EXPECT_NEAR(end.last.entropyB, -heat / 350 * kJoulesPerCalorie, 0.01);
-    EXPECT_NEAR(end.last.entropyA, 2 * 0.5 * std::log(350.0 / 300) * kJoulesPerCalorie, 0.01);
-    EXPECT_GT(end.last.entropyA + end.last.entropyB, 0.0f);  // the second law
+// Ice at 250 K and water at 300 K that meet at 273.15 K: the cut stops where
+// the water reaches it, so the ice melts only by what the water gave.
+TEST(Cut, StopsWhereBothFirstStandOnOneTransition) {
+    const Body ice = cal::water(250, 10), liquid = cal::water(300, 10);
+    const StepInputs in = inputs(ice, liquid, Mode::Finite, 1.0f, 1e6f);
+    RunState s = startState(250, 300);
+    EXPECT_TRUE(step(in, s).equilibrium);
+    const double tm = 273.15f;
+    EXPECT_NEAR(s.a.temp, tm, 1e-9);
+    EXPECT_NEAR(s.b.temp, tm, 1e-9);
+    // 10 g of water from 300 K give 268.5 cal; 116.9 of them warm the ice.
+    const double melted = 10 * (300 - tm) - 10 * double(0.505f) * (tm - 250);
+    EXPECT_NEAR(s.a.upper, melted / (10 * double(79.847f)), 1e-9);
+    EXPECT_EQ(s.b.upper, 1.0);
 }
 
 TEST(EqualTemperatures, EndTheRunAtTheFirstStep) {
     for (Mode mode : {Mode::Bath, Mode::Finite}) {
-        StepInputs in;
-        in.a = plainBody(300, 2, 0.5f, 4);
-        in.b = plainBody(300, 2, 0.5f, 4);
-        in.dt = 0.1f;
-        in.area = 0.15f;
-        in.mode = mode;
+        const StepInputs in = inputs(cal::plain(300, 2, 0.5f, 4), cal::plain(300, 2, 0.5f, 4), mode);
         RunState s = startState(300, 300);
         EXPECT_TRUE(step(in, s).equilibrium);
-        EXPECT_EQ(s.tempA, 300.0f);
+        EXPECT_EQ(s.a.temp, 300.0);
     }
 }
 
@@ -365,12 +351,7 @@ struct ProblemCase {
 class Problems : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(Problems, AreNamedBeforeTheRun) {
-    StepInputs in;
-    in.a = plainBody(400, 2, 0.5f, 4);
-    in.b = plainBody(50, 10, 0.5f, 4);
-    in.dt = 0.1f;
-    in.area = 0.15f;
-    in.mode = Mode::Finite;
+    StepInputs in = inputs(cal::plain(400, 2, 0.5f, 4), cal::plain(50, 10, 0.5f, 4), Mode::Finite);
     GetParam().spoil(in);
     const auto p = inputProblem(in, in.a.t0, in.b.t0);
     if (*GetParam().message == '\0') {
@@ -395,12 +376,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "System (A): C-Vapor must be greater than 0 Cal/gK."},
         ProblemCase{"NegativeLatentHeat", [](StepInputs& i) { i.b.latentMelt = -1; },
                     "System (B): C-melt must not be negative."},
+        ProblemCase{"MeltingAboveVaporisation",
+                    [](StepInputs& i) {
+                        i.b.meltTemp = 400;
+                        i.b.vaporTemp = 373.15f;
+                    },
+                    "System (B): Melt Temp must be below Vapor Temp."},
         ProblemCase{"DebyeWithoutTheta", [](StepInputs& i) { i.a.debye = true; },
                     "System (A): the Debye temperature must be greater than 0 K."},
+        ProblemCase{"DebyeWithoutMolarMass",
+                    [](StepInputs& i) {
+                        i.a.debye = true;
+                        i.a.debyeTemp = 380;
+                    },
+                    "System (A): the molar mass must be greater than 0 g/mol."},
         ProblemCase{"DebyeNeedsNoPhaseHeats",
                     [](StepInputs& i) {
                         i.a.debye = true;
                         i.a.debyeTemp = 380;
+                        i.a.molarMass = 27;
                         i.a.cSolid = 0;
                     },
                     ""},
@@ -411,6 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
                         i.mode = Mode::Bath;
                         i.b.mass = 0;
                         i.b.resistance = 0;
+                        i.b.meltTemp = 1e6f;
                     },
                     ""},
         ProblemCase{"BathAtZeroKelvin",

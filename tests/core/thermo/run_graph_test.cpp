@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -19,30 +20,66 @@ TEST(Grid, RowsSkipTheMiddleAndStayOnTheCanvas) {
     EXPECT_EQ(columns.back(), 390);
 }
 
-struct LabelCase {
+struct RoundCase {
     const char* name;
-    float system, bath;
-    const char* first;
-    const char* last;
+    double low, high;
+    int most;
+    std::vector<double> expected;
 };
 
-class Labels : public ::testing::TestWithParam<LabelCase> {};
+class RoundValues : public ::testing::TestWithParam<RoundCase> {};
 
-// Each label reads the temperature that the points have on the grid row below it.
-TEST_P(Labels, ReadThePlotAtTheirRow) {
-    const auto labels = temperatureLabels(GetParam().system, GetParam().bath);
-    EXPECT_EQ(labels.front().text, GetParam().first);
-    EXPECT_EQ(labels.back().text, GetParam().last);
-    EXPECT_EQ(labels.front().y, 28);
-    EXPECT_EQ(labels.back().y, 388);
-    EXPECT_EQ(labels.front().x, 5);
+TEST_P(RoundValues, AreMultiplesOfOneTwoOrFiveTimesAPowerOfTen) {
+    const RoundCase& k = GetParam();
+    const std::vector<double> values = roundValues(k.low, k.high, k.most);
+    ASSERT_EQ(values.size(), k.expected.size());
+    for (std::size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(values[i], k.expected[i], 1e-12 * (1 + std::fabs(k.expected[i])));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Labels,
-                         ::testing::Values(LabelCase{"SystemHotter", 400, 50, "375.5", "71.9"},
-                                           LabelCase{"BathHotter", 300, 450, "439.5", "309.4"},
-                                           LabelCase{"Equal", 300, 300, "300", "300"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundValues,
+    ::testing::Values(RoundCase{"DefaultSpan", 0, 750, 8, {0, 100, 200, 300, 400, 500, 600, 700}},
+                      RoundCase{"DefaultTemperatures", 50, 400, 10, {50, 100, 150, 200, 250, 300, 350, 400}},
+                      RoundCase{"TwoTimesAPower", 273.15, 290, 10, {274, 276, 278, 280, 282, 284, 286, 288, 290}},
+                      RoundCase{"Tenths", 300, 300.35, 4, {300, 300.1, 300.2, 300.3}},
+                      RoundCase{"NoSignedZero", -3, 17, 4, {0, 5, 10, 15}},
+                      RoundCase{"EmptySpan", 300, 300, 10, {}},
+                      RoundCase{"ValuesBeyondTheLabelsDigits", 1e20, 1e20 + 1e5, 10, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random runs: every temperature row lies where the points of a body
+// at that temperature lie, reads that temperature and leaves room for its
+// label and for the time labels; every time column lies where the points of
+// that time lie.
+TEST(Ticks, StandWhereThePointsOfTheirValueStand) {
+    std::mt19937 rng(4407);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int i = 0; i < 200; ++i) {
+        const float t0A = float(uniform(1, 3000)), t0B = float(uniform(1, 3000));
+        const float span = float(uniform(0.5, 20000));
+        const std::vector<AxisTick> rows = temperatureTicks(t0A, t0B);
+        EXPECT_GE(rows.size(), 3u);
+        const double range = std::fabs(double(t0A) - t0B);
+        for (const AxisTick& row : rows) {
+            const float temp = std::stof(row.text);
+            const StepPoints p = stepPoints(0, span, temp, temp, t0A, t0B, 0, 0);
+            const GraphPoint& ofA = t0A > t0B ? p.points[0] : p.points[1];
+            // Up to the single precision of the points' temperatures.
+            EXPECT_NEAR(row.pos, ofA.y, 1e-3 + kPictureSize * 1.2e-7 * temp / range) << row.text;
+            EXPECT_GE(row.pos, kTickTextHeight);
+            EXPECT_LE(row.pos, kPictureSize - kTickTextHeight);
+        }
+        const std::vector<AxisTick> columns = timeTicks(span);
+        ASSERT_GE(columns.size(), 4u);
+        EXPECT_EQ(columns.front().text, "0");
+        EXPECT_EQ(columns.back().text.substr(columns.back().text.size() - 2), " s");
+        for (const AxisTick& column : columns) {
+            const StepPoints p = stepPoints(std::stof(column.text), span, 1, 1, 2, 1, 0, 0);
+            EXPECT_NEAR(column.pos, p.points[0].x, 1e-3 * (1 + column.pos)) << column.text;
+        }
+    }
+    EXPECT_TRUE(temperatureTicks(300, 300).empty());
+}
 
 struct PointCase {
     const char* name;

@@ -5,11 +5,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/thermo/materials.h"
 #include "core/thermo/thermo_model.h"
+#include "tests/core/thermo/calorimetry.h"
 
 using namespace orrimax::thermo;
+namespace cal = orrimax::thermo::calorimetry;
 
 namespace {
 
@@ -18,25 +21,10 @@ void runToEnd(ThermoModel& m) {
     while (m.running()) m.advance(1000);
 }
 
-// The number of consecutive rows in which A's temperature stays at one value
-// within 1 K of `transition`.
-struct Plateau {
-    float temp = 0;
-    long rows = 0;
-};
-Plateau plateauNear(const ThermoModel& m, float transition) {
-    Plateau best;
-    const auto& rows = m.rows();
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t j = i;
-        while (j + 1 < rows.size() && rows[j + 1].tempA == rows[i].tempA) ++j;
-        if (std::fabs(rows[i].tempA - transition) < 1.0f && long(j - i + 1) > best.rows) best = {rows[i].tempA, long(j - i + 1)};
-        i = j + 1;
-    }
-    return best;
-}
-
-TEST(DefaultRun, FromThePresetsStopsAtEquilibriumThroughBothHolds) {
+// The default run: 2 g of steam at 400 K in a 50 K bath condenses, cools,
+// freezes and cools again, giving the bath all the heat between 400 K and
+// 50 K, latent heats in full, within the default span.
+TEST(DefaultRun, FromThePresetsGivesTheBathAllTheHeat) {
     ThermoModel m;
     runToEnd(m);
     EXPECT_TRUE(m.takeMessages().empty());
@@ -44,14 +32,10 @@ TEST(DefaultRun, FromThePresetsStopsAtEquilibriumThroughBothHolds) {
     const TableRow& last = m.rows().back();
     EXPECT_LT(std::fabs(last.tempA - last.tempB), 0.01f);
     EXPECT_EQ(last.tempB, 50.0f);
-    // Steam condenses at 373.15 K and water freezes at 273.15 K, each held
-    // until the latent heat m·L has flowed out at Δt·area/R·(TA − TB) per step.
-    const double perKelvin = 0.1 * double(0.15f) / 4;
-    const Plateau steam = plateauNear(m, 373.15f);
-    EXPECT_EQ(steam.rows, long(std::ceil(2 * 598.139 / (perKelvin * (steam.temp - 50.0)))) + 1);
-    const Plateau ice = plateauNear(m, 273.15f);
-    EXPECT_EQ(ice.rows, long(std::ceil(2 * 79.847 / (perKelvin * (ice.temp - 50.0)))) + 1);
-    // The default span of 750 s holds the whole run.
+    const Body a = m.inputs().a;
+    const double heat = cal::enthalpy(a, 50) - cal::enthalpy(a, 400);
+    EXPECT_NEAR(m.state().heatIntoA, heat, 2 * 0.505 * 0.01);
+    EXPECT_NEAR(last.entropyB, -heat / 50 * 4.184, 0.01);
     EXPECT_LT(last.time, 750.0f);
 }
 
@@ -60,9 +44,14 @@ TEST(DefaultRun, ShowsReadoutsHeadingsAndPoints) {
     EXPECT_EQ(m.timeText(), "Tb = n/a");
     EXPECT_FALSE(m.headingsShown());
     ASSERT_TRUE(m.start());
-    EXPECT_EQ(m.frameLabels()[0].text, "375.5");
-    EXPECT_EQ(m.frameLabels()[6].text, "223.7");
-    EXPECT_EQ(m.frameLabels()[12].text, "71.9");
+    // Rows every 50 K from 100 K up to 350 K; 50 K and 400 K lie on the edges.
+    std::vector<std::string> temps;
+    for (const AxisTick& t : m.frame().temperature) temps.push_back(t.text);
+    EXPECT_EQ(temps, (std::vector<std::string>{"100", "150", "200", "250", "300", "350"}));
+    // Every 100 s along the 750 s span.
+    std::vector<std::string> times;
+    for (const AxisTick& t : m.frame().time) times.push_back(t.text);
+    EXPECT_EQ(times, (std::vector<std::string>{"0", "100", "200", "300", "400", "500", "600", "700 s"}));
     EXPECT_EQ(m.advance(1), 1);
     EXPECT_TRUE(m.headingsShown());
     EXPECT_EQ(m.timeText(), "T = 0.1 s");
@@ -77,6 +66,39 @@ TEST(DefaultRun, ShowsReadoutsHeadingsAndPoints) {
     EXPECT_EQ(m.timeText(), "T = 1 s");  // ten steps of 0.1 s
 }
 
+// The presets: water's specific heats by phase and its heat of vaporisation at
+// its boiling point; the metals' measured specific heats and boiling points;
+// resistances inversely proportional to the thermal conductivity, scaled to
+// water's R = 4 at 0.6 W/(m·K), so a metal always passes heat faster.
+TEST(Presets, CarryTheMaterialsValues) {
+    struct Expected {
+        const char* name;
+        double cSolid, cLiquid, latentVapor, vaporTemp, conductivity;  // cal/(g·K), cal/g, K, W/(m·K)
+    };
+    const Expected expected[] = {
+        {"Water", 0.50, 1.00, 539, 373.15, 0.6},
+        {"Aluminum", 0.215, 0.215, 2582, 2792, 220},
+        {"Copper", 0.092, 0.092, 1147, 2840, 385},
+        {"Lead", 0.035, 0.035, 206.16, 2022, 35},
+    };
+    ASSERT_EQ(std::size(expected), kMaterialCount);
+    for (std::size_t row = 0; row < kMaterialCount; ++row) {
+        const Expected& e = expected[row];
+        BodySetup b("300", "1");
+        b.chooseMedium(int(row));
+        const Body body = b.body();
+        EXPECT_EQ(kMaterials[row].name, e.name);
+        EXPECT_NEAR(body.cSolid, e.cSolid, 0.011 * e.cSolid) << e.name;
+        EXPECT_NEAR(body.cLiquid, e.cLiquid, 0.001) << e.name;
+        EXPECT_NEAR(body.latentVapor, e.latentVapor, 0.001 * e.latentVapor) << e.name;
+        EXPECT_EQ(body.vaporTemp, float(e.vaporTemp)) << e.name;
+        EXPECT_NEAR(body.resistance, 4 * 0.6 / e.conductivity, 0.001 * 4 * 0.6 / e.conductivity) << e.name;
+        if (row != std::size_t(kWaterRow)) {
+            EXPECT_LT(body.resistance * 50, 4.0f) << e.name;
+        }
+    }
+}
+
 TEST(Presets, CopperForBLeavesA) {
     ThermoModel m;
     BodySetup& b = m.body(BodyId::B);
@@ -84,17 +106,19 @@ TEST(Presets, CopperForBLeavesA) {
     EXPECT_EQ(b.text(Field::CSolid), "0.092");
     EXPECT_EQ(b.text(Field::LatentVapor), "1147");
     EXPECT_EQ(b.text(Field::MeltTemp), "1356");
-    EXPECT_EQ(b.text(Field::Resistance), "385");
+    EXPECT_EQ(b.text(Field::Resistance), "0.00623");
+    EXPECT_EQ(b.text(Field::VaporTemp), "2840");
     EXPECT_EQ(b.debyeTemp(), 310.0f);
+    EXPECT_EQ(b.molarMass(), 63.546f);
     EXPECT_EQ(b.medium(), 2);
-    EXPECT_EQ(m.body(BodyId::A).text(Field::CSolid), "1.0");
+    EXPECT_EQ(m.body(BodyId::A).text(Field::CSolid), "0.505");
     EXPECT_EQ(m.body(BodyId::A).debyeTemp(), 0.0f);
     EXPECT_EQ(m.inputs().b.meltTemp, 1356.0f);
-    b.edit(Field::Resistance, "3850");
+    b.edit(Field::Resistance, "0.01");
     EXPECT_EQ(b.medium(), kCustomRow);
     EXPECT_EQ(b.text(Field::CSolid), "0.092");
     b.chooseMedium(kCustomRow);
-    EXPECT_EQ(b.text(Field::Resistance), "3850");
+    EXPECT_EQ(b.text(Field::Resistance), "0.01");
 }
 
 TEST(Presets, TemperatureAndMassEditsKeepTheMedium) {
@@ -116,6 +140,7 @@ TEST(Debye, GreyedSwitchHasNoEffect) {
     a.setDebyeTicked(true);
     EXPECT_TRUE(a.body().debye);
     EXPECT_EQ(a.body().debyeTemp, 86.0f);
+    EXPECT_EQ(a.body().molarMass, 207.2f);
     a.chooseMedium(kWaterRow);
     EXPECT_TRUE(a.debyeTicked());
     EXPECT_FALSE(a.debyeEnabled());
@@ -235,13 +260,13 @@ TEST_P(HeldRun, GoesOnFromWhereItStoodOnceTheInputIsUsable) {
     EXPECT_TRUE(m.takeMessages().empty());
     EXPECT_EQ(m.runNote(), GetParam().note);
     EXPECT_EQ(m.rows().size(), 10u);
-    EXPECT_EQ(m.state().tempA, before.tempA);
+    EXPECT_EQ(m.state().a.temp, before.a.temp);
     GetParam().mend(m);
     EXPECT_EQ(m.runNote(), "");
     EXPECT_EQ(m.advance(5), 5);
     EXPECT_EQ(m.rows().size(), 15u);
     EXPECT_NEAR(m.state().time, 1.5, 1e-6);
-    EXPECT_LT(m.state().tempA, before.tempA);
+    EXPECT_LT(m.state().a.temp, before.a.temp);
     m.stop();
     EXPECT_EQ(m.runNote(), "");
 }
@@ -304,10 +329,10 @@ TEST(RunningRun, HundredGramsOfWaterEachMeetAtTheirMean) {
     m.body(BodyId::B).edit(Field::Temperature, "300");
     runToEnd(m);
     EXPECT_TRUE(m.takeMessages().empty());
-    EXPECT_LT(std::fabs(m.state().tempA - m.state().tempB), kEquilibriumBand);
-    EXPECT_NEAR(m.state().tempA, 325.0, kEquilibriumBand);
-    EXPECT_NEAR(m.state().tempB, 325.0, kEquilibriumBand);
-    EXPECT_NEAR(m.state().heatIntoA, 100 * 0.505 * (m.state().tempA - 350), 0.001 * 100 * 0.505 * 25);
+    EXPECT_LT(std::fabs(m.state().a.temp - m.state().b.temp), kEquilibriumBand);
+    EXPECT_NEAR(m.state().a.temp, 325.0, kEquilibriumBand);
+    EXPECT_NEAR(m.state().b.temp, 325.0, kEquilibriumBand);
+    EXPECT_NEAR(m.state().heatIntoA, 100 * 1.0 * (m.state().a.temp - 350), 1e-9 * 100 * 25);
 }
 
 TEST(RunningRun, FiniteMixingOfTheDefaultsEndsBetweenTheStarts) {

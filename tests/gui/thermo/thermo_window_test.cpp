@@ -88,8 +88,9 @@ private slots:
         QCOMPARE(text("PopupMenu3"), QStringLiteral("Water"));
         QCOMPARE(text("systemtemp"), QStringLiteral("400"));
         QCOMPARE(text("bathvolume"), QStringLiteral("10"));
-        QCOMPARE(text("capacitanceA1"), QStringLiteral("1.0"));
-        QCOMPARE(text("solidspecificB"), QStringLiteral("598.139"));
+        QCOMPARE(text("capacitanceA1"), QStringLiteral("0.505"));
+        QCOMPARE(text("capacitanceA2"), QStringLiteral("1.0"));
+        QCOMPARE(text("solidspecificB"), QStringLiteral("539.4"));
         QCOMPARE(text("resistance1"), QStringLiteral("4"));
         QVERIFY(!find<QCheckBox>("varcheck1")->isEnabled());
         QCOMPARE(text("bath1"), QStringLiteral("System"));
@@ -131,12 +132,58 @@ private slots:
         QVERIFY(curve > 100);
     }
 
+    // Each heading breaks only between its words, so "(J/K)" stays whole, and
+    // the heading row is tall enough for every heading's lines.
+    void headingsBreakBetweenWordsOnly() {
+        auto* table = find<RunTableView>("ListBox1");
+        auto* heading = qobject_cast<RunHeadingView*>(table->horizontalHeader());
+        QVERIFY(heading);
+        QStringList texts;
+        for (const char* h : kTableHeadings) texts << QString::fromUtf8(h);
+        const int lineHeight = heading->fontMetrics().height();
+        for (int c = 0; c < texts.size(); ++c) {
+            const QString shown = heading->shownText(c, texts[c]);
+            QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), texts[c]);
+            for (const QString& line : shown.split(QLatin1Char('\n')))
+                QVERIFY2(heading->fontMetrics().horizontalAdvance(line) <= heading->sectionSize(c), qPrintable(line));
+            QVERIFY(heading->height() >= (int(shown.count(QLatin1Char('\n'))) + 1) * lineHeight);
+        }
+        QVERIFY(heading->shownText(3, texts[3]).endsWith(QStringLiteral("(J/K)")));
+        // The model's heading texts stay as they are.
+        click("PushButton1");
+        QTRY_VERIFY(!window->model().rows().empty());
+        click("PushButton2");
+        QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Bath Entropy (J/K)"));
+    }
+
+    // Both pictures carry the time axis's labels along their foot, and the
+    // temperature picture its rows' labels: grey text drawn into the frame.
+    void picturesCarryLabelledAxes() {
+        click("PushButton1");
+        click("PushButton2");
+        for (Picture which : {Picture::Temperature, Picture::Entropy}) {
+            const QImage* picture = window->pictures().picture(which);
+            QVERIFY(picture);
+            const qreal ratio = picture->devicePixelRatio();
+            int foot = 0;  // grey text pixels in the time axis's strip, inside the outline
+            for (int y = int((kPictureSize - kTickTextHeight) * ratio); y < picture->height(); ++y) {
+                for (int x = int(2 * ratio); x < picture->width() - int(2 * ratio); ++x) {
+                    const QColor c = picture->pixelColor(x, y);
+                    foot += c.red() == c.green() && c.green() == c.blue() && c.red() <= 200;
+                }
+            }
+            QVERIFY2(foot > 50, which == Picture::Temperature ? "temperature" : "entropy");
+        }
+    }
+
     void returnStartsTheRun() {
         type("systemtemp", QStringLiteral("350"));
         QTest::keyClick(find<QLineEdit>("systemtemp"), Qt::Key_Return);
         QVERIFY(window->runTimerActive());
         QTRY_VERIFY(!window->model().rows().empty());
-        QCOMPARE(window->model().frameLabels()[0].text, std::string("329"));  // 350 − 300·29/415, under "##.#"
+        // Rows at round temperatures between 50 K and 350 K, every 50 K.
+        QCOMPARE(window->model().frame().temperature.front().text, std::string("100"));
+        QCOMPARE(window->model().frame().temperature.back().text, std::string("300"));
     }
 
     void typedValuesTakeEffectAtTheirKeystroke() {

@@ -1,0 +1,111 @@
+// A body's way through its phases as heat goes in and out: heat that reaches
+// a transition stops the temperature there and goes into the phase change,
+// the latent heat counts in full however the heat is split, and the entropy
+// taken up is ∫c dT/T over each phase plus q/T at each transition.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "core/thermo/body_heat.h"
+#include "tests/core/thermo/calorimetry.h"
+
+using namespace orrimax::thermo;
+namespace cal = orrimax::thermo::calorimetry;
+
+namespace {
+
+struct StopCase {
+    const char* name;
+    float start;
+    double heat;         // cal into the body
+    double temp, upper;  // where it ends
+};
+
+class StopsAtTheTransition : public ::testing::TestWithParam<StopCase> {};
+
+// 2 g of water: 1.01 cal/K as ice, 2 cal/K as liquid, 159.694 cal to melt,
+// 1078.8 cal to boil.
+TEST_P(StopsAtTheTransition, AndTheRestGoesIntoThePhaseChange) {
+    const StopCase& k = GetParam();
+    const Body w = cal::water(k.start, 2);
+    BodyState s = restingState(k.start);
+    takeHeat(w, s, k.heat);
+    // Up to the single precision of the inputs.
+    EXPECT_NEAR(s.temp, k.temp, 1e-7);
+    EXPECT_NEAR(s.upper, k.upper, 1e-7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StopsAtTheTransition,
+    ::testing::Values(
+        // 20.2 cal bring the ice to 273.15 K; 50 cal more melt 50/159.694 of it.
+        StopCase{"IceMeltsPartly", 253.15f, 70.2, 273.15f, 50 / 159.694},
+        // Exactly the latent heat: all liquid, still at 273.15 K.
+        StopCase{"IceMeltsWhole", 253.15f, 20.2 + 159.694, 273.15f, 1},
+        // Beyond it: the rest warms the liquid, 10 cal by 5 K.
+        StopCase{"IceMeltsAndWarms", 253.15f, 20.2 + 159.694 + 10, 273.15f + 5.0, 1},
+        // Liquid at 283.15 K gives 20 cal to reach 273.15 K, then 30 cal freeze.
+        StopCase{"WaterFreezesPartly", 283.15f, -50, 273.15f, 1 - 30 / 159.694},
+        // Steam at 380 K gives 2·0.497·6.85 cal, then condenses with the rest.
+        StopCase{"SteamCondensesPartly", 380.0f, -20, 373.15f, 1 - (20 - 2 * 0.497 * (380.0 - 373.15)) / 1078.8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Heat split into seeded random portions, in and out, leaves the body where
+// the whole heat at once leaves it; the heat content moves by exactly the heat
+// and the entropy taken up is the change of the entropy as a closed form.
+TEST(TakeHeat, PortionsAddUpToTheWholeInEveryPhase) {
+    std::mt19937 rng(4401);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int run = 0; run < 300; ++run) {
+        Body b = cal::body(float(uniform(150, 500)), float(uniform(0.5, 50)), float(uniform(0.2, 1.2)),
+                           float(uniform(0.2, 1.2)), float(uniform(0.2, 1.2)), float(uniform(0, 100)),
+                           float(uniform(0, 600)), 273.15f, 373.15f, 4);
+        if (run % 3 == 0) {
+            b.debye = true;
+            b.debyeTemp = float(uniform(80, 450));
+            b.molarMass = float(uniform(20, 210));
+        }
+        const BodyState start = restingState(b.t0);
+        BodyState whole = start;
+        const double total = uniform(-3, 3) * b.mass * 200;
+        // Leave out heats whose portions would take the body near 0 K.
+        BodyState lowest = start;
+        takeHeat(b, lowest, std::min(1.2 * total, -0.2 * total));
+        if (lowest.temp < 20) continue;
+        const double wholeEntropy = takeHeat(b, whole, total);
+        BodyState parts = start;
+        double partsEntropy = 0, given = 0;
+        const int count = 1 + int(uniform(0, 40));
+        for (int i = 0; i < count; ++i) {
+            // Portions that wander about the total on their way.
+            const double target = i + 1 == count ? total : total * uniform(-0.2, 1.2);
+            const double q = target - given;
+            given += q;
+            partsEntropy += takeHeat(b, parts, q);
+        }
+        const double scale = b.mass * 600;
+        EXPECT_NEAR(parts.temp, whole.temp, 1e-9 * whole.temp) << "run " << run;
+        EXPECT_NEAR(cal::enthalpy(b, parts.temp, parts.upper), cal::enthalpy(b, whole.temp, whole.upper), 1e-9 * scale)
+            << "run " << run;
+        EXPECT_NEAR(cal::enthalpy(b, whole.temp, whole.upper) - cal::enthalpy(b, b.t0), total, 1e-9 * scale)
+            << "run " << run;
+        const double entropyChange = cal::entropy(b, whole.temp, whole.upper) - cal::entropy(b, b.t0);
+        EXPECT_NEAR(wholeEntropy, entropyChange, 1e-9 * scale / 273) << "run " << run;
+        EXPECT_NEAR(partsEntropy, entropyChange, 1e-9 * scale / 273) << "run " << run;
+    }
+}
+
+TEST(SpecificHeat, TakesThePhaseAboveOnATransitionOrTheDebyeLaw) {
+    Body b = cal::water(300, 1);
+    EXPECT_EQ(specificHeat(b, 250), 0.505f);
+    EXPECT_EQ(specificHeat(b, 273.15f), 1.0f);
+    EXPECT_EQ(specificHeat(b, 300), 1.0f);
+    EXPECT_EQ(specificHeat(b, 373.15f), 0.497f);
+    b.debye = true;
+    b.debyeTemp = 310;
+    b.molarMass = 63.546f;
+    EXPECT_EQ(specificHeat(b, 100), debyeSpecificHeat(100, 310, 63.546f));
+}
+
+}  // namespace
