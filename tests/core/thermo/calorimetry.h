@@ -14,18 +14,8 @@ namespace orrimax::thermo::calorimetry {
 
 inline Body body(float t0, float mass, float cS, float cL, float cV, float latentMelt, float latentVapor, float meltTemp,
                  float vaporTemp, float resistance) {
-    Body b;
-    b.t0 = t0;
-    b.mass = mass;
-    b.cSolid = cS;
-    b.cLiquid = cL;
-    b.cVapor = cV;
-    b.latentMelt = latentMelt;
-    b.latentVapor = latentVapor;
-    b.meltTemp = meltTemp;
-    b.vaporTemp = vaporTemp;
-    b.resistance = resistance;
-    return b;
+    return Body{.t0 = t0, .mass = mass, .resistance = resistance, .cSolid = cS, .cLiquid = cL, .cVapor = cV,
+                .latentMelt = latentMelt, .latentVapor = latentVapor, .meltTemp = meltTemp, .vaporTemp = vaporTemp};
 }
 
 // Water with the window's preset values.

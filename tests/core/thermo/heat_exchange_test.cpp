@@ -27,13 +27,7 @@ Body aluminium(float t0, float mass) { return cal::body(t0, mass, 0.215f, 0.215f
 Body lead(float t0, float mass) { return cal::body(t0, mass, 0.035f, 0.035f, 0.035f, 5.54f, 206.16f, 600.61f, 2022, 0.0686f); }
 
 StepInputs inputs(const Body& a, const Body& b, Mode mode, float dt = 0.1f, float area = 0.15f) {
-    StepInputs in;
-    in.a = a;
-    in.b = b;
-    in.dt = dt;
-    in.area = area;
-    in.mode = mode;
-    return in;
+    return StepInputs{.a = a, .b = b, .dt = dt, .area = area, .mode = mode};
 }
 
 struct RunEnd {
