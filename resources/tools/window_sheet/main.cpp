@@ -12,13 +12,17 @@
 // blank or grabs at another size than it has, or an image is not written or
 // does not read back at its size.
 //
-// usage: window_sheet <out-dir>       (QT_SCALE_FACTOR=2 for the 2x sheet)
+// usage: window_sheet <out-dir> [--dark-desktop]     (QT_SCALE_FACTOR=2 for the 2x sheet)
+//   --dark-desktop: the sheet of a dark desktop; fails unless the desktop's
+//   palette is dark when the program starts (say, Qt's GTK 3 platform theme
+//   missing), so that sheet is never a light one by mistake.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -298,9 +302,16 @@ void addPictures(Sheet& sheet, const QString& title, const QString& namesFile) {
 int main(int argc, char** argv) {
     prepareHighResolutionDrawing();
     QApplication qapp(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: window_sheet <out-dir>\n");
+    const bool darkDesktop = argc == 3 && QByteArray(argv[2]) == "--dark-desktop";
+    if (argc != 2 && !darkDesktop) {
+        std::fprintf(stderr, "usage: window_sheet <out-dir> [--dark-desktop]\n");
         return 2;
+    }
+    if (darkDesktop && QApplication::palette().color(QPalette::Window).lightness() > 100) {
+        std::fprintf(stderr, "window_sheet: the desktop's palette is not dark (is Qt's GTK 3 platform theme, "
+                             "qt6-gtk-platformtheme, installed and QT_QPA_PLATFORMTHEME=gtk3 "
+                             "GTK_THEME=Adwaita:dark set?)\n");
+        return 1;
     }
     QStandardPaths::setTestModeEnabled(true);  // a preferences file of its own
     CannedServices services;

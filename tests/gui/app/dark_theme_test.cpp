@@ -5,54 +5,25 @@
 // in the font the layouts are measured in.
 #include <QApplication>
 #include <QFontInfo>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
-
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/text_contrast.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::luminance;
 using orrimax::testing::openExposed;
+using orrimax::testing::Reading;
 using orrimax::testing::startTestApplication;
+using orrimax::testing::read;
 
 namespace {
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double luminance(QColor c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The ground is the commonest colour in the area, the text the pixel that
-// stands out most against it.
-struct Reading {
-    QColor ground, text;
-    double ratio = 0;
-};
-Reading read(const QImage& image, QRect area) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-    QRgb ground = counts.begin().key();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it.value() > counts[ground]) ground = it.key();
-    Reading r{QColor(ground), QColor(ground), 1};
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (const double c = contrast(QColor(it.key()), QColor(ground)); c > r.ratio) r = {QColor(ground), QColor(it.key()), c};
-    return r;
-}
 
 QPalette darkDesktopPalette() {
     QPalette p;
