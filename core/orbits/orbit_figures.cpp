@@ -22,11 +22,11 @@ OrbitNumbers orbitNumbers(double A, double B, double e) {
     OrbitNumbers n;
     const double s = rootOfProduct(3 * A + B, A + 3 * B);
     n.circumference = kPi * (3 * (A + B) - s);
-    n.period = A * std::sqrt(A);  // √(A³), without forming A³
-    n.speed = n.circumference * kMetresPerAu / (n.period * 60 * 60 * 24 * 365);
-    n.scale = 2 * A;
     const double M = A > B ? A : B;
     const double m = A > B ? B : A;
+    n.period = M * std::sqrt(M);  // √(M³), without forming M³
+    n.speed = n.circumference * kMetresPerAu / (n.period * 60 * 60 * 24 * 365);
+    n.scale = 2 * M;
     n.perihelion = (1 - e) * M;
     n.aphelion = (1 + e) * M;
     n.focusDistance = rootOfProduct(M - m, M + m);

@@ -6,16 +6,19 @@
 //   circumference  C = π (3(A + B) − √((3A + B)(A + 3B)))   AU (Ramanujan's
 //                  first approximation; relative error below 4·10⁻⁴ even for
 //                  a flat ellipse, zero for a circle), π = 3.14159265359
-//   period         T = √(A³)                                  years (Kepler's
-//                  third law about the Sun; always from the A field)
-//   scale          2A                                         AU
+//   period         T = √(M³)                                  years (Kepler's
+//                  third law about the Sun)
+//   scale          2M                                         AU
 //   mean speed     v = C · 1.49598e11 / (T · 60·60·24·365)    m/s
 //   perihelion     (1 − e) M, aphelion (1 + e) M              AU
 //   focus distance √(M² − m²)                                 AU
-// where M is the larger of A and B (B when they are equal) and m the other.
-// The eccentricity is used as typed, not derived from the axes.
+// where M, the semi-major axis, is the larger of A and B (B when they are
+// equal) and m the other: an orbit typed with B above A has the figures of
+// the same ellipse typed the other way round. The eccentricity is used as
+// given; the model keeps it the one of the axes, e = √(1 − m²/M²), so that
+// the perihelion, aphelion and focus distance M·e agree.
 // Products of two axes are never formed where a root of them is wanted
-// (√(xy) as √x·√y, √(A³) as A·√A), so axes from 1e-300 to 1e300 AU keep
+// (√(xy) as √x·√y, √(M³) as M·√M), so axes from 1e-300 to 1e300 AU keep
 // their figures instead of overflowing or underflowing to 0.
 #include <ostream>
 #include <string>

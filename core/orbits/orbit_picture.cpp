@@ -16,6 +16,22 @@ int clampSlider(int value) { return std::clamp(value, 0, kSliderMax); }
 constexpr double kSunRadius = 5;
 constexpr double kFocusRadius = 3;
 
+constexpr double kOutlinePen = 1;
+
+struct OutlineBox {
+    double x, y, w, h;
+};
+
+// The ellipse's box for a full width W and height H centred on (200, 200),
+// pulled in by half the pen where it reaches the picture's edge, so the
+// stroke, centred on the box, is not cut there.
+OutlineBox outlineBox(double W, double H) {
+    const double half = kOutlinePen / 2;
+    const double left = std::max(200 - W / 2, half), right = std::min(200 + W / 2, kPictureSize - half);
+    const double top = std::max(200 - H / 2, half), bottom = std::min(200 + H / 2, kPictureSize - half);
+    return {left, top, std::max(right - left, 0.0), std::max(bottom - top, 0.0)};
+}
+
 }  // namespace
 
 OrbitGeometry orbitGeometry(int widthSlider, int heightSlider) {
@@ -41,13 +57,14 @@ draw::Picture orbitPicture(int widthSlider, int heightSlider) {
     const double H = kSliderMax - s2;
     const OrbitGeometry g = orbitGeometry(widthSlider, heightSlider);
     const double c = g.c;
+    const OutlineBox outline = outlineBox(W, H);
 
     draw::Picture pic(kPictureSize, kPictureSize);
     pic.setColor(kSpace);
     pic.fillRect(0, 0, kPictureSize, kPictureSize);
 
     pic.setColor(kOutline);
-    pic.strokeOval(200 - W / 2, s2 / 2, W, H);
+    pic.strokeOval(outline.x, outline.y, outline.w, outline.h);
 
     const bool wide = g.shape == OrbitShape::Wide, tall = g.shape == OrbitShape::Tall;
     pic.setColor(wide ? kMajorAxis : tall ? kMinorAxis : kCircleAxis);

@@ -10,7 +10,9 @@
 // Wide orbits (h > v) have a horizontal green major axis and the Sun at the
 // left focus, tall ones (v > h) a vertical major axis and the Sun at the lower
 // focus; a circle (h = v) has two blue axes and the Sun alone at the centre.
-// The outline and the axes use the exact halves W/2 and H/2. The Sun (a disc
+// The outline and the axes use the exact halves W/2 and H/2; where the outline
+// reaches the picture's edge it is pulled in by half its pen, so it is drawn
+// whole. The Sun (a disc
 // 10 pixels across) and the empty focus (6 pixels) are centred on the foci
 // (200 ∓ c, 200) of a wide orbit or (200, 200 ± c) of a tall one.
 #include "core/colour/rgb.h"

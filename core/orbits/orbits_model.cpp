@@ -97,7 +97,8 @@ std::optional<std::string> OrbitsModel::calculate() {
     // figures take it. From the ratio, never from A² and B², which leave the
     // double range for very large or very small axes.
     const double ratio = A == B ? 1.0 : (A > B ? B / A : A / B);
-    graphScale_ = A;
+    // The picture's full width stands for the major axis, whichever field holds it.
+    graphScale_ = std::max(A, B);
     const double e = std::sqrt((1 - ratio) * (1 + ratio));
     setE(formatMask(e, kAxisMask));
     held_.e.value = e;
@@ -135,11 +136,13 @@ void OrbitsModel::reshapeFromSliders() {
     const double x = widthSlider_ / 400.0 * graphScale_;
     const double y = (kSliderMax - heightSlider_) / 400.0 * graphScale_;
     // The longer semi-axis goes to A whichever slider gives it; equal extents
-    // give a circle of that radius.
-    setE(e > 0.1 ? formatMask(e, kAxisMask) : std::string("0"));
+    // give a circle of that radius. The eccentricity is the axes' own, also
+    // for a nearly round orbit, so perihelion, aphelion and focus distance
+    // agree with the axes.
+    setE(formatMask(e, kAxisMask));
     setA(formatMask(std::max(x, y), kAxisMask));
     setB(formatMask(std::min(x, y), kAxisMask));
-    if (e > 0.1) held_.e.value = e;
+    held_.e.value = e;
     held_.a.value = std::max(x, y);
     held_.b.value = std::min(x, y);
     redraw();

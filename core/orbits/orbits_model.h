@@ -7,15 +7,16 @@
 // The sliders (0..400) are pixels of the orbit picture: the width slider is
 // the orbit's full width W, the height slider gives its full height
 // H = 400 − value. `graphScale` is the semi-axis in AU that a slider at 400
-// stands for, set by the last planet choice or Calculate. Two gates keep the
-// sliders, which this model moves itself after a planet choice or Calculate,
-// from rewriting the fields: `trigger` (while not 1 a slider move does
-// nothing) and `onAndOff` (while not 1 the fields are left alone).
+// stands for: the major semi-axis of the last planet choice or Calculate.
+// Two gates keep the sliders, which this model moves itself after a planet
+// choice or Calculate, from rewriting the fields: `trigger` (while not 1 a
+// slider move does nothing) and `onAndOff` (while not 1 the fields are left
+// alone).
 //
 // Inputs with no orbit (A not above 0, B below 0, or a value that is not a
 // number) never put "NaN" into a field: Calculate explains in a message and
 // the results go blank (captions only). A B above A is explained too, and
-// the orbit is then worked out with B as its major axis.
+// the orbit is then worked out with B as its major axis, in every figure.
 //
 // A field the model fills itself (B from a planet's A and e, e from typed
 // axes, A, B and e from the sliders) shows four decimals, but the figures,

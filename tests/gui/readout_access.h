@@ -24,4 +24,26 @@ inline QStringList silentReadouts(QWidget* window) {
     return out;
 }
 
+// The widgets of `window` (itself included) whose accessible name or
+// description holds a control character (a line break, a carriage return),
+// as "objectName: text"; empty when none does.
+inline QStringList namesWithControlCharacters(QWidget* window) {
+    QStringList out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a) continue;
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
+            const QString text = a->text(kind);
+            for (QChar ch : text)
+                if (ch.category() == QChar::Other_Control) {
+                    out << w->objectName() + ": " + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+                    break;
+                }
+        }
+    }
+    return out;
+}
+
 }  // namespace orrimax::testing

@@ -44,6 +44,8 @@ constexpr Spoken kSpoken[] = {
     {"au2", "AU"}, {"Slider1", "Orbit width"}, {"Slider2", "Orbit height"},
 };
 
+constexpr const char* kMultiLineLabels[] = {"StaticText12", "StaticText39"};
+
 void setText(QLineEdit* e, const std::string& text) {
     const QString t = qs(text);
     if (e->text() == t) return;
@@ -84,6 +86,11 @@ OrbitsWindow::OrbitsWindow(QWidget* parent) : ToolWindow(QStringLiteral("orbits"
     });
     for (const Spoken& s : kSpoken)
         layout::setAccessibleLabel(form_.control(QString::fromLatin1(s.name)), QString::fromUtf8(s.label));
+    // The information pages' broken lines are read as one run of text.
+    for (const char* name : kMultiLineLabels) {
+        auto* label = form_.get<QLabel>(name);
+        label->setAccessibleName(label->text().simplified());
+    }
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(form_.control(QString::fromLatin1(kTabOrder[i - 1])), form_.control(QString::fromLatin1(kTabOrder[i])));
 

@@ -35,9 +35,9 @@ const FiguresCase kFigures[] = {
     {"wide A 2 B 1", 2, 1, 0.5, std::sqrt(8.0), 9.6884, 16249, 1, 3, std::sqrt(3.0),
      {"Orbital Period: 2.828 yr", "Circumference: 9.688 AU", "Scale: 4.000 AU", "Average Velocity: 16249 m/s",
       "Perihelion: 1 AU", "Aphelion: 3 AU", "Focus Distance: 1.732 AU"}},
-    // Period, speed and scale still come from A; the rest from the larger axis.
-    {"axes swapped", 1, 2, 0.5, 1, 9.6884, 45959, 1, 3, std::sqrt(3.0),
-     {"Orbital Period: 1.000 yr", "Circumference: 9.688 AU", "Scale: 2.000 AU", "Average Velocity: 45959 m/s",
+    // The same ellipse typed with B as the major axis: every figure from B.
+    {"axes swapped", 1, 2, 0.5, std::sqrt(8.0), 9.6884, 16249, 1, 3, std::sqrt(3.0),
+     {"Orbital Period: 2.828 yr", "Circumference: 9.688 AU", "Scale: 4.000 AU", "Average Velocity: 16249 m/s",
       "Perihelion: 1 AU", "Aphelion: 3 AU", "Focus Distance: 1.732 AU"}},
     {"circle", 1, 1, 0, 1, 2 * 3.14159265359, 29806, 1, 1, 0,
      {"Orbital Period: 1.000 yr", "Circumference: 6.283 AU", "Scale: 2.000 AU", "Average Velocity: 29806 m/s",
@@ -146,6 +146,53 @@ TEST(Figures, ScaleWithTheAxesOverRandomScales) {
         near(scaled.perihelion, unit.perihelion * s);
         near(scaled.period, unit.period * s * std::sqrt(s));
         near(scaled.speed, unit.speed / std::sqrt(s));
+    }
+}
+
+// Kepler's third law, written here in SI units: T = 2π √(a³ / GM☉) for the
+// major semi-axis a. The figures' period in years of 365 days differs from it
+// by one constant factor (their year and AU against GM☉), the same for every
+// orbit, whichever of A and B is typed as the major axis; the speed is the
+// circumference over that period.
+TEST(Figures, PeriodFollowsKeplersThirdLawOverRandomOrbits) {
+    constexpr double kGmSun = 1.32712440018e20;  // m³/s²
+    constexpr double kMetres = 1.49598e11, kYear = 365 * 86400.0, kTwoPi = 6.283185307179586;
+    const auto kepler = [&](double a) {
+        const double metres = a * kMetres;
+        return kTwoPi * std::sqrt(metres / kGmSun) * std::sqrt(metres) * std::sqrt(metres) / kYear;
+    };
+    const double factor = orbitNumbers(1, 0.5, 0).period / kepler(1);
+    EXPECT_NEAR(factor, 1, 1e-3);  // a year of 365 days against the sidereal year
+    std::mt19937_64 rng(1201);
+    std::uniform_real_distribution<double> axis(0.01, 100.0), ratio(0.0, 1.0);
+    std::bernoulli_distribution swapped(0.5);
+    for (int n = 0; n < 1000; ++n) {
+        const double major = axis(rng), minor = major * ratio(rng);
+        const bool bMajor = swapped(rng);
+        const double A = bMajor ? minor : major, B = bMajor ? major : minor;
+        const OrbitNumbers o = orbitNumbers(A, B, 0);
+        SCOPED_TRACE("A " + std::to_string(A) + ", B " + std::to_string(B));
+        EXPECT_NEAR(o.period / kepler(major), factor, 1e-12 * factor);
+        EXPECT_NEAR(o.scale, 2 * major, 1e-15 * major);
+        EXPECT_NEAR(o.speed, o.circumference * kMetres / (o.period * kYear), 1e-9 * o.speed);
+        const OrbitNumbers other = orbitNumbers(B, A, 0);
+        EXPECT_EQ(o.period, other.period);
+        EXPECT_EQ(o.speed, other.speed);
+    }
+}
+
+// With the eccentricity of the axes, e = √(1 − m²/M²), the perihelion and
+// aphelion lie the focus distance inside and outside the major semi-axis.
+TEST(Figures, PerihelionAphelionAndFocusAgreeOverRandomOrbits) {
+    std::mt19937_64 rng(1202);
+    std::uniform_real_distribution<double> axis(0.01, 100.0), ratio(0.0, 1.0);
+    for (int n = 0; n < 1000; ++n) {
+        const double M = axis(rng), m = M * ratio(rng);
+        const double e = std::sqrt(1 - (m / M) * (m / M));
+        const OrbitNumbers o = orbitNumbers(m, M, e);
+        EXPECT_NEAR(o.aphelion - M, o.focusDistance, 1e-12 * M);
+        EXPECT_NEAR(M - o.perihelion, o.focusDistance, 1e-12 * M);
+        EXPECT_NEAR(o.perihelion * o.aphelion, m * m, 1e-12 * M * M);  // b² = r_p · r_a
     }
 }
 

@@ -31,7 +31,7 @@ struct PictureCase {
     int widthSlider, heightSlider;
     OrbitShape shape;
     int h, v, c;
-    Box outline;
+    Box outline;  // the drawn ellipse's box: the sliders' extent, pulled in at the picture's edge
     Rgb horizontal, vertical;  // axis colours
     double sunX, sunY;         // centre of the Sun's disc
     bool emptyFocus;
@@ -39,18 +39,18 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"Venus opening circle", 400, 0, OrbitShape::Circular, 200, 200, 0, {0, 0, 400, 400}, kCircleAxis,
+    {"Venus opening circle", 400, 0, OrbitShape::Circular, 200, 200, 0, {0.5, 0.5, 399, 399}, kCircleAxis,
      kCircleAxis, 200, 200, false, 0, 0},
     {"both sliders at 200", 200, 200, OrbitShape::Circular, 100, 100, 0, {100, 100, 200, 200}, kCircleAxis,
      kCircleAxis, 200, 200, false, 0, 0},
-    {"Haley wide", 400, 298, OrbitShape::Wide, 200, 51, 193, {0, 149, 400, 102}, kMajorAxis, kMinorAxis, 7, 200,
+    {"Haley wide", 400, 298, OrbitShape::Wide, 200, 51, 193, {0.5, 149, 399, 102}, kMajorAxis, kMinorAxis, 7, 200,
      true, 393, 200},
-    {"tall", 301, 0, OrbitShape::Tall, 150, 200, 132, {49.5, 0, 301, 400}, kMinorAxis, kMajorAxis, 200, 332, true,
+    {"tall", 301, 0, OrbitShape::Tall, 150, 200, 132, {49.5, 0.5, 301, 399}, kMinorAxis, kMajorAxis, 200, 332, true,
      200, 68},
     // Round by the whole-pixel half-axes, one pixel taller than wide.
     {"round by truncation", 200, 199, OrbitShape::Circular, 100, 100, 0, {100, 99.5, 200, 201}, kCircleAxis,
      kCircleAxis, 200, 200, false, 0, 0},
-    {"no width", 0, 0, OrbitShape::Tall, 0, 200, 200, {200, 0, 0, 400}, kMinorAxis, kMajorAxis, 200, 400, true, 200,
+    {"no width", 0, 0, OrbitShape::Tall, 0, 200, 200, {200, 0.5, 0, 399}, kMinorAxis, kMajorAxis, 200, 400, true, 200,
      0},
 };
 
@@ -90,11 +90,11 @@ TEST_P(Picture, Drawing) {
     ASSERT_EQ(axes.size(), 2u);
     EXPECT_EQ(axes[0].color, c.horizontal);
     EXPECT_DOUBLE_EQ(axes[0].from.y, 200);
-    EXPECT_DOUBLE_EQ(axes[0].to.x - axes[0].from.x, c.outline.w);
+    EXPECT_DOUBLE_EQ(axes[0].to.x - axes[0].from.x, c.widthSlider);
     EXPECT_EQ(axes[1].color, c.vertical);
     EXPECT_DOUBLE_EQ(axes[1].from.x, 200);
-    EXPECT_DOUBLE_EQ(axes[1].from.y, c.outline.y);
-    EXPECT_DOUBLE_EQ(axes[1].to.y - axes[1].from.y, c.outline.h);
+    EXPECT_DOUBLE_EQ(axes[1].from.y, c.heightSlider / 2.0);
+    EXPECT_DOUBLE_EQ(axes[1].to.y - axes[1].from.y, 400 - c.heightSlider);
 
     const auto discs = ofKind(pic, draw::Op::FillOval);
     ASSERT_EQ(discs.size(), c.emptyFocus ? 2u : 1u);
@@ -119,8 +119,7 @@ TEST(Picture, SunOnAFocusOfTheDrawnEllipse) {
     for (int w = 0; w <= 400; w += 7) {
         for (int s = 0; s <= 400; s += 11) {
             const draw::Picture pic = orbitPicture(w, s);
-            const auto outline = ofKind(pic, draw::Op::StrokeOval).at(0);
-            const double a = outline.size.w / 2, b = outline.size.h / 2;
+            const double a = w / 2.0, b = (400 - s) / 2.0;  // the ellipse the sliders give
             double lo = 1e9, hi = 0;
             for (double ha : {a - 0.5, a})
                 for (double hb : {b - 0.5, b}) {
@@ -140,6 +139,25 @@ TEST(Picture, SunOnAFocusOfTheDrawnEllipse) {
             if (b > a + 1) {
                 EXPECT_GE(dy, 0) << w << ", " << s;
             }
+        }
+    }
+}
+
+// The outline's one-pixel stroke, centred on its box, lies wholly inside the
+// 400 x 400 picture for every slider position, so no side of the orbit is
+// cut at the canvas's edge; the box matches the sliders' extent elsewhere.
+TEST(Picture, OutlineIsDrawnWholeInsideThePicture) {
+    for (int w = 0; w <= 400; w += 3) {
+        for (int s = 0; s <= 400; s += 5) {
+            const draw::Item o = ofKind(orbitPicture(w, s), draw::Op::StrokeOval).at(0);
+            const double half = o.penWidth / 2;
+            EXPECT_GE(o.from.x - half, 0) << w << ", " << s;
+            EXPECT_GE(o.from.y - half, 0) << w << ", " << s;
+            EXPECT_LE(o.from.x + o.size.w + half, 400) << w << ", " << s;
+            EXPECT_LE(o.from.y + o.size.h + half, 400) << w << ", " << s;
+            const double H = 400 - s;
+            EXPECT_NEAR(o.size.w, w, w >= 399 ? 1 : 0) << w << ", " << s;
+            EXPECT_NEAR(o.size.h, H, H >= 399 ? 1 : 0) << w << ", " << s;
         }
     }
 }

@@ -191,21 +191,25 @@ TEST_F(OpenModel, LargerBIsExplainedWithTheWindowsOwnText) {
     EXPECT_EQ(model.calculate(), std::optional<std::string>("The major axis must be larger than the minor axis."));
 }
 
-// After the message the orbit is worked out as the one with A and B swapped,
-// except the period, speed and scale, which always come from A.
+// After the message the orbit is worked out as the one with A and B swapped:
+// every figure, and the picture's scale, from the major axis B.
 TEST_F(OpenModel, LargerBGoesOnWithTheSameAxes) {
     model.setA("1");
     model.setB("2");
     ASSERT_TRUE(model.calculate());
-    const OrbitLines& l = model.lines();
-    EXPECT_EQ(l.period, "Orbital Period: 1.000 yr");
-    EXPECT_EQ(l.circumference, "Circumference: 9.688 AU");
-    EXPECT_EQ(l.scale, "Scale: 2.000 AU");
-    EXPECT_EQ(l.speed, "Average Velocity: 45959 m/s");
-    EXPECT_EQ(l.perihelion, "Perihelion: .27 AU");  // (1 − √0.75) · 2
-    EXPECT_EQ(l.aphelion, "Aphelion: 3.73 AU");
-    EXPECT_EQ(l.focusDistance, "Focus Distance: 1.732 AU");
-    EXPECT_DOUBLE_EQ(model.graphScale(), 1.0);
+    const OrbitLines swapped = model.lines();
+    EXPECT_EQ(swapped.period, "Orbital Period: 2.828 yr");
+    EXPECT_EQ(swapped.circumference, "Circumference: 9.688 AU");
+    EXPECT_EQ(swapped.scale, "Scale: 4.000 AU");
+    EXPECT_EQ(swapped.speed, "Average Velocity: 16249 m/s");
+    EXPECT_EQ(swapped.perihelion, "Perihelion: .27 AU");  // (1 − √0.75) · 2
+    EXPECT_EQ(swapped.aphelion, "Aphelion: 3.73 AU");
+    EXPECT_EQ(swapped.focusDistance, "Focus Distance: 1.732 AU");
+    EXPECT_DOUBLE_EQ(model.graphScale(), 2.0);
+    model.setA("2");
+    model.setB("1");
+    ASSERT_FALSE(model.calculate());
+    EXPECT_EQ(model.lines(), swapped);
 }
 
 // The focus distance of a planet's orbit is A·e, from the unrounded B = A·√(1 − e²)
@@ -246,8 +250,8 @@ struct SliderCase {
 const SliderCase kSliders[] = {
     {"width halved: tall", 200, 0, {"1.0000", ".5000", ".8660"}},
     {"height 390", 400, 10, {"1.0000", ".9750", ".2222"}},
-    {"height 398: e just under 0.1", 400, 2, {"1.0000", ".9950", "0"}},
-    {"both at 200: circle", 200, 200, {".5000", ".5000", "0"}},
+    {"height 398: e just under 0.1", 400, 2, {"1.0000", ".9950", ".0999"}},
+    {"both at 200: circle", 200, 200, {".5000", ".5000", ".0000"}},
     {"no width", 0, 0, {"1.0000", ".0000", "1.0000"}},
 };
 
@@ -264,6 +268,45 @@ TEST_P(Sliders, ReshapeTheOrbit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orbits, Sliders, ::testing::ValuesIn(kSliders), caseName);
+
+// Venus flattened by one step of the height slider: A .7233, B .7215 and
+// e = √(1 − (399/400)²) = .0707, so perihelion and aphelion are A(1 ∓ e),
+// .672 and .774 AU, and the focus distance A·e.
+TEST_F(OpenModel, NearlyRoundOrbitKeepsItsEccentricity) {
+    model.moveSliders(400, 1);
+    EXPECT_EQ(model.fields(), (OrbitFields{".7233", ".7215", ".0707"}));
+    EXPECT_EQ(model.lines().perihelion, "Perihelion: .67 AU");
+    EXPECT_EQ(model.lines().aphelion, "Aphelion: .77 AU");
+    EXPECT_EQ(model.lines().focusDistance, "Focus Distance: .051 AU");
+}
+
+// Any slider move: the eccentricity, perihelion, aphelion and focus distance
+// shown agree with the A and B fields, e = √(1 − B²/A²) worked out here from
+// the fields' four decimals.
+TEST(OrbitsModel, SliderOrbitsAgreeWithTheirAxesOverRandomMoves) {
+    std::mt19937_64 rng(1204);
+    std::uniform_int_distribution<int> slider(0, 400), planet(1, 11);
+    const auto shown = [](const std::string& line) { return std::strtod(line.c_str() + line.find(": ") + 2, nullptr); };
+    for (int n = 0; n < 500; ++n) {
+        OrbitsModel model;
+        model.open();
+        const int row = planet(rng);
+        if (row == 10) continue;
+        model.choosePlanet(row);
+        const int width = slider(rng), height = slider(rng);
+        if (width == 0 && height == 400) continue;  // no orbit at all
+        model.moveSliders(width, height);
+        const double A = std::stod(model.fields().a), B = std::stod(model.fields().b), e = std::stod(model.fields().e);
+        const double axes = std::sqrt(1 - (B / A) * (B / A));
+        SCOPED_TRACE(model.fields().a + ", " + model.fields().b + ", " + model.fields().e);
+        // Four decimals of A and B move e by at most this much.
+        const double eSlack = 1e-4 + 2e-4 / (A * std::max(axes, 1e-2));
+        EXPECT_NEAR(e, axes, eSlack);
+        EXPECT_NEAR(shown(model.lines().focusDistance), A * axes, 5e-4 + A * eSlack);
+        EXPECT_NEAR(shown(model.lines().perihelion), A * (1 - axes), 5e-3 + A * eSlack);
+        EXPECT_NEAR(shown(model.lines().aphelion), A * (1 + axes), 5e-3 + A * eSlack);
+    }
+}
 
 TEST(OrbitsModel, SlidersChangeNothingBeforeTheWindowOpens) {
     OrbitsModel model;

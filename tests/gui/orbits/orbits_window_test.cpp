@@ -17,6 +17,7 @@
 #include "core/orbits/orbit_picture.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/orbits/orbits_window.h"
 
@@ -143,9 +144,10 @@ private slots:
         QCOMPARE(services.messages, QStringList{"The major axis must be larger than the minor axis."});
         QCOMPARE(text("ecc"), QStringLiteral(".8660"));
         QCOMPARE(slider("Slider2")->value(), 200);
-        QCOMPARE(text("op"), QStringLiteral("Orbital Period: 1.000 yr"));
-        QCOMPARE(text("sc"), QStringLiteral("Scale: 2.000 AU"));
-        QCOMPARE(text("av"), QStringLiteral("Average Velocity: 45959 m/s"));
+        // Worked out with B as the major axis, in every figure.
+        QCOMPARE(text("op"), QStringLiteral("Orbital Period: 2.828 yr"));
+        QCOMPARE(text("sc"), QStringLiteral("Scale: 4.000 AU"));
+        QCOMPARE(text("av"), QStringLiteral("Average Velocity: 16249 m/s"));
         QCOMPARE(text("focusdistance"), QStringLiteral("Focus Distance: 1.732 AU"));
         QCOMPARE(text("aaxis"), QStringLiteral("1"));
         QCOMPARE(text("baxis"), QStringLiteral("2"));
@@ -195,10 +197,27 @@ private slots:
         QCOMPARE(text("baxis"), QStringLiteral(".5000"));
         QCOMPARE(text("ecc"), QStringLiteral(".8660"));
         QVERIFY(canvasImage() != before);
-        // Nearly round: the eccentricity shows as 0.
+        // Nearly round: the eccentricity of the axes, not 0.
         slider("Slider1")->setValue(400);
         slider("Slider2")->setValue(2);
-        QCOMPARE(text("ecc"), QStringLiteral("0"));
+        QCOMPARE(text("ecc"), QStringLiteral(".0999"));
+    }
+
+    // Venus with the height slider at 1: the figures of A .7233 and B .7215.
+    void nearlyRoundVenus() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(2);
+        slider("Slider2")->setValue(1);
+        QCOMPARE(text("ecc"), QStringLiteral(".0707"));
+        QCOMPARE(text("Perihelion"), QStringLiteral("Perihelion: .67 AU"));
+        QCOMPARE(text("aphelion"), QStringLiteral("Aphelion: .77 AU"));
+        QCOMPARE(text("focusdistance"), QStringLiteral("Focus Distance: .051 AU"));
+    }
+
+    // Every name and description a screen reader hears is plain text, also
+    // of the information pages' wrapped paragraphs.
+    void accessibleNamesHaveNoControlCharacters() {
+        const QStringList found = orrimax::testing::namesWithControlCharacters(window);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
     void pointerReadOut() {
