@@ -17,16 +17,48 @@ constexpr double kLabelPixels = 12;
 constexpr double kWavePen = 2;
 constexpr double kOverallPen = 4;
 
+constexpr double kHundredths = 100;      // stored frequency units per hertz
+constexpr double kPixelsPerGridline = 100;
+
 struct Drawn {
-    double amplitude, rate, phase;
+    double amplitude;  // pixels
+    double hertz;
+    double phase;      // radians
 };
 
 Drawn drawnWave(const SuperpositionState& s, const Wave& w) {
     const double z = s.zoom / 100;
-    return {z * w.amplitude, ((w.frequency * s.scaleFactor) / 100) * s.timeScale, w.phase};
+    return {z * w.amplitude, w.frequency / kHundredths, w.phase};
 }
 
-double sample(const Drawn& d, double x) { return std::sin((kTwoPi * d.rate) * x + d.phase) * d.amplitude; }
+// The time of column x, in seconds.
+double timeAt(const SuperpositionState& s, double x) { return x * s.timeScale / kPixelsPerGridline; }
+
+double sample(const Drawn& d, double t) { return d.amplitude * std::sin(kTwoPi * d.hertz * t + d.phase); }
+
+// The part of the segment from (x1, y1) to (x2, y2) whose rows lie in
+// [top, bottom]; false when none does. A cut end lies on the band's edge.
+bool cutToBand(double& x1, double& y1, double& x2, double& y2, double top, double bottom) {
+    if ((y1 < top && y2 < top) || (y1 > bottom && y2 > bottom)) return false;
+    const auto cut = [&](double& x, double& y, double edge) {
+        const double f = (edge - y1) / (y2 - y1);
+        x = x1 + (x2 - x1) * f;
+        y = edge;
+    };
+    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
+    if (y1 < top) cut(cx1, cy1, top);
+    else if (y1 > bottom) cut(cx1, cy1, bottom);
+    if (y2 < top) cut(cx2, cy2, top);
+    else if (y2 > bottom) cut(cx2, cy2, bottom);
+    x1 = cx1, y1 = cy1, x2 = cx2, y2 = cy2;
+    return true;
+}
+
+// A curve segment, cut to the band with room for the pen's round ends.
+void curveSegment(draw::Picture& pic, double x1, double y1, double x2, double y2) {
+    const double half = pic.penWidth() / 2;
+    if (cutToBand(x1, y1, x2, y2, kCurveTop + half, kCurveBottom - half)) pic.line(x1, y1, x2, y2);
+}
 
 // Where the next segment starts: the row truncated toward zero. A row with
 // no whole-number truncation (not finite, or beyond the integer range)
@@ -62,20 +94,19 @@ SuperpositionState SuperpositionState::opening() {
     s.waves[0].shown = true;
     s.zoom = 100;
     s.timeScale = 1;
-    s.scaleFactor = kScaleFactor;
     s.overallShown = true;
     return s;
 }
 
 double waveValue(const SuperpositionState& s, int wave, double x) {
     if (wave < 0 || wave >= kWaveCount) return 0;
-    return sample(drawnWave(s, s.waves[static_cast<std::size_t>(wave)]), x);
+    return sample(drawnWave(s, s.waves[static_cast<std::size_t>(wave)]), timeAt(s, x));
 }
 
 double overallValue(const SuperpositionState& s, double x) {
     double sum = 0;
     for (const Wave& w : s.waves)
-        if (w.included) sum += sample(drawnWave(s, w), x);
+        if (w.included) sum += sample(drawnWave(s, w), timeAt(s, x));
     return sum;
 }
 
@@ -92,14 +123,15 @@ SuperpositionPlot buildPlot(const SuperpositionState& s) {
     draw::Picture& pic = plot.picture;
     for (int column = 1; column <= static_cast<int>(kPlotWidth); ++column) {
         const double x = column;
+        const double t = timeAt(s, x);
         double sum = 0;
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            const double w = sample(drawn[i], x);
+            const double w = sample(drawn[i], t);
             const double row = rowOf(w);
             if (s.waves[i].shown) {
                 pic.setPenWidth(kWavePen);
                 pic.setColor(kWaveColours[i]);
-                pic.line(x - 1, lastRow[i], x, row);
+                curveSegment(pic, x - 1, lastRow[i], x, row);
             }
             lastRow[i] = carried(row);
             if (s.waves[i].included) sum += w;
@@ -107,7 +139,7 @@ SuperpositionPlot buildPlot(const SuperpositionState& s) {
         if (s.overallShown) {
             pic.setColor(kOverallColour);
             pic.setPenWidth(kOverallPen);
-            pic.line(x - 1, rowOf(lastSum), x, rowOf(sum));
+            curveSegment(pic, x - 1, rowOf(lastSum), x, rowOf(sum));
         }
         lastSum = carried(sum);
     }

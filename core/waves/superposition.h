@@ -1,19 +1,22 @@
 #pragma once
 // Wave superposition: up to three sine waves and their sum, sampled on a
-// 950 x 325 picture whose axis is row 163 (a value v lies at y = 163 + v, so
-// a positive value lies below the axis).
+// 950 x 325 picture whose axis is row 163, a value v drawn at y = 163 − v
+// (positive above the axis).
 //
 // For wave i at column x (x = 1 ... 950), all in double precision:
+//   t   = x · timeScale / 100                      s (100 pixels a gridline)
 //   A_i = (zoom / 100) amplitude_i                 pixels
-//   k_i = ((frequency_i ScaleFactor) / 100) timeScale
-//   w_i = sin((6.2831853 k_i) x + phase_i) A_i      pixels
-// frequency_i is held in hundredths of a hertz (a typed 1 Hz is 100), phase_i
-// in radians, timeScale in seconds per gridline (100 pixels). The factor
-// 6.2831853 and ScaleFactor 8750000 together advance a 1 Hz wave by
-// -0.0628214 rad per pixel at 1 s per gridline: one cycle per gridline. The
-// sine takes its argument with full-range reduction (arguments reach 5e10).
-// The overall wave is the sum of w_i over the included waves.
+//   w_i = A_i sin(2π f_i t + phase_i)              pixels
+// with f_i = frequency_i / 100 in hertz (frequency_i is held in hundredths of
+// a hertz, a typed 1 Hz is 100), phase_i in radians and timeScale in seconds
+// per gridline: a 1 Hz wave at 1 s per gridline runs one cycle per gridline,
+// for every frequency and time scale. The overall wave is the sum of w_i over
+// the included waves.
+//
+// The curves stay inside the plot: between the frame and the row of time
+// labels along the bottom, each segment cut there with room for its pen.
 #include <array>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,8 +29,10 @@ inline constexpr int kWaveCount = 3;
 inline constexpr double kPlotWidth = 950;
 inline constexpr double kPlotHeight = 325;
 inline constexpr double kAxisRow = 163;
-inline constexpr double kTwoPi = 2 * 3.14159265;
-inline constexpr double kScaleFactor = 8750000;
+inline constexpr double kTwoPi = 2 * std::numbers::pi;
+// The band the curves are drawn in: inside the frame, above the time labels.
+inline constexpr double kCurveTop = 1;
+inline constexpr double kCurveBottom = 305;
 
 struct Wave {
     double amplitude = 0;  // pixels at a zoom of 100 %
@@ -39,9 +44,8 @@ struct Wave {
 
 struct SuperpositionState {
     std::array<Wave, kWaveCount> waves{};
-    double zoom = 0;         // percent
-    double timeScale = 0;    // seconds per gridline
-    double scaleFactor = 0;  // frequency scale of the plot
+    double zoom = 0;       // percent
+    double timeScale = 0;  // seconds per gridline
     bool overallShown = false;
 
     // The values the window opens with: three 1 Hz waves of amplitude 100
@@ -49,12 +53,12 @@ struct SuperpositionState {
     static SuperpositionState opening();
 };
 
-// The value of wave i (0-based) at column x, in pixels (positive is below the axis).
+// The value of wave i (0-based) at column x, in pixels (positive is above the axis).
 double waveValue(const SuperpositionState& s, int wave, double x);
 // The overall value at column x: the sum of the included waves.
 double overallValue(const SuperpositionState& s, double x);
-// The picture row of a value: 163 + v.
-inline double rowOf(double value) { return kAxisRow + value; }
+// The picture row of a value: 163 − v.
+inline double rowOf(double value) { return kAxisRow - value; }
 
 // A text drawn into the plot, its baseline's left end at (x, y).
 struct PlotText {
@@ -77,7 +81,7 @@ inline constexpr Rgb kOverallColour{25, 25, 25};
 // Axis, frame, nine gridlines with their time labels ("n x timeScale s"),
 // then for each column the drawn waves in order and the overall wave on top.
 // Each segment starts at the previous sample's row truncated toward zero
-// (the axis before the first sample).
+// (the axis before the first sample) and is cut to the curves' band.
 SuperpositionPlot buildPlot(const SuperpositionState& s);
 
 }  // namespace orrimax::waves

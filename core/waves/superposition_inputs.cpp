@@ -46,8 +46,6 @@ bool editWave(SuperpositionState& s, int wave, WaveInput input, std::string_view
 
 void editZoom(SuperpositionState& s, std::string_view text) { s.zoom = parseNumber(text); }
 
-void editScaleFactor(SuperpositionState& s, std::string_view text) { s.scaleFactor = parseNumber(text); }
-
 int editTimeScale(SuperpositionState& s, std::string_view text) {
     s.timeScale = parseNumber(text);
     return truncToInt32(100 * s.timeScale);

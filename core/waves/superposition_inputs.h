@@ -4,7 +4,6 @@
 // A field's text is read leniently (not a number reads as 0) and stored:
 //   amplitude  v pixels           frequency  v x 100 (hundredths of a hertz)
 //   zoom       v percent          time scale v seconds per gridline
-//   scale      v (ScaleFactor)
 // Each wave keeps its own phase unit, as its field has always read it:
 //   wave 1  v radians,  wave 2  (v x 100) x 3.14159265358979,  wave 3  v x 100.
 // A slider only writes its field's text (the field then stores the value):
@@ -25,7 +24,6 @@ enum class WaveInput { Amplitude, Frequency, Phase };
 // Stores the text of wave `wave`'s (0-based) field; false for a wave out of range.
 bool editWave(SuperpositionState& s, int wave, WaveInput input, std::string_view text);
 void editZoom(SuperpositionState& s, std::string_view text);
-void editScaleFactor(SuperpositionState& s, std::string_view text);
 // Stores the time scale and returns the new maximum of the six frequency and
 // phase sliders: 100 x the scale truncated toward zero, held to the range of
 // a slider position.

@@ -97,10 +97,6 @@ SuperpositionWindow::SuperpositionWindow(QWidget* parent) : ToolWindow(QStringLi
     pageButton_->setText(QString::fromLatin1(kMoreInfo));
     pageButton_->setAutoDefault(false);
     layout::setFont(pageButton_, kTextPoints);
-    // The scale field lies below the content area: never seen, never a keyboard stop.
-    auto* scale = add<QLineEdit>(content(), "scalee", QRect(183, 660, 110, 22));
-    scale->setText(QStringLiteral("69400"));
-    scale->setFocusPolicy(Qt::NoFocus);
 
     // The layout's values are in place before any handler is attached; the
     // window then opens with its own values, which the fields do not all show.
@@ -156,6 +152,7 @@ void SuperpositionWindow::buildInfoPage(QWidget* page) {
         ->setFont(layout::font(16, true));
     auto* text = add<QLabel>(page, "StaticText27", QRect(33, 61, 916, 285));
     text->setText(kInformation);
+    text->setAccessibleName(kInformation.simplified());  // its paragraphs read as one run of text
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout::setFont(text, kTextPoints);
@@ -287,10 +284,6 @@ void SuperpositionWindow::connectControls() {
             const QSignalBlocker quiet(s);
             s->setRange(std::min(0, maximum), maximum);
         }
-        replot();
-    });
-    connect(field("scalee"), &QLineEdit::textChanged, this, [this](const QString& text) {
-        editScaleFactor(state_, text.toStdString());
         replot();
     });
     connect(pageButton_, &QPushButton::clicked, this, &SuperpositionWindow::switchPage);

@@ -2,8 +2,12 @@
 // conversions of the window's fields and sliders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/numbers/number_text.h"
 #include "core/waves/superposition.h"
@@ -18,18 +22,61 @@ TEST(Superposition, OpeningWaveOnePeaksWhereTheGridSays) {
     const SuperpositionState s = SuperpositionState::opening();
     EXPECT_EQ(row3(waveValue(s, 0, 25)), "63.000");
     EXPECT_EQ(row3(waveValue(s, 0, 75)), "263.000");
-    // It leaves the axis upward and crosses it again near x = 50.
-    EXPECT_LT(waveValue(s, 0, 1), 0);
-    EXPECT_NEAR(waveValue(s, 0, 50), 0, 0.5);
+    // It leaves the axis upward and crosses it again at x = 50.
+    EXPECT_GT(waveValue(s, 0, 1), 0);
+    EXPECT_LT(rowOf(waveValue(s, 0, 1)), 163);
+    EXPECT_NEAR(waveValue(s, 0, 50), 0, 1e-9);
     // The overall wave is the three equal waves summed.
     EXPECT_NEAR(overallValue(s, 25), 3 * waveValue(s, 0, 25), 1e-9);
 }
 
-TEST(Superposition, OneHertzAdvancesOneCyclePerGridline) {
-    // 6.2831853 x 8750000 reduced to a turn is -0.0628214 rad per pixel.
-    const SuperpositionState s = SuperpositionState::opening();
-    for (double x : {1.0, 7.0, 333.0, 949.0})
-        EXPECT_NEAR(waveValue(s, 0, x), 100 * std::sin(-0.0628214 * x), 0.01) << x;
+// Each wave is A·sin(2π·f·t + φ) at t = x·timeScale/100, written here from
+// the typed hertz and seconds, for random frequencies, time scales and phases
+// (the frequencies and time scales of the sliders and beyond, none of them
+// whole multiples of anything).
+TEST(Superposition, EveryWaveIsItsSineAtItsTimeOverRandomInputs) {
+    std::mt19937_64 rng(14101);
+    std::uniform_real_distribution<double> hertz(0.0, 120.0), seconds(0.0, 10.0), phase(-7.0, 7.0),
+        amplitude(-150.0, 150.0), column(0.0, 950.0);
+    for (int n = 0; n < 2000; ++n) {
+        SuperpositionState s = SuperpositionState::opening();
+        const double f = hertz(rng), T = seconds(rng), P = phase(rng), A = amplitude(rng);
+        ASSERT_TRUE(editWave(s, 0, WaveInput::Frequency, std::to_string(f)));
+        ASSERT_TRUE(editWave(s, 0, WaveInput::Amplitude, std::to_string(A)));
+        ASSERT_TRUE(editWave(s, 0, WaveInput::Phase, std::to_string(P)));
+        editTimeScale(s, std::to_string(T));
+        const double tf = std::stod(std::to_string(f)), tT = std::stod(std::to_string(T));
+        const double tP = std::stod(std::to_string(P)), tA = std::stod(std::to_string(A));
+        const double x = std::round(column(rng));
+        const double t = x * tT / 100;
+        const double expected = tA * std::sin(2 * M_PI * tf * t + tP);
+        EXPECT_NEAR(waveValue(s, 0, x), expected, 1e-9 * (1 + 2 * M_PI * tf * t)) << f << " Hz, " << T << " s, x " << x;
+    }
+}
+
+// The period in pixels of a wave is 100 / (f·timeScale): counted here as
+// the distance between the first and last rising crossings of the axis, for
+// the cases that drew a few pixels per cycle or flipped sign every pixel.
+TEST(Superposition, PeriodInPixelsIsTheGridlineOverFrequencyTimesScale) {
+    struct Case {
+        double hertz, timeScale;
+    };
+    const Case cases[] = {{1.00001, 1}, {2.718281, 1}, {1.5, 0.1234567}, {1, 1}, {3.3, 2.7}, {0.07, 9.9}, {47.3, 0.05}};
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        s.waves[0].frequency = c.hertz * 100;
+        s.timeScale = c.timeScale;
+        const double period = 100 / (c.hertz * c.timeScale);
+        // Rising crossings, each placed between its two columns by the values there.
+        std::vector<double> rising;
+        for (int x = 0; x < 3000; ++x) {
+            const double v0 = waveValue(s, 0, x), v1 = waveValue(s, 0, x + 1);
+            if (v0 < 0 && v1 >= 0) rising.push_back(x + v0 / (v0 - v1));
+        }
+        ASSERT_GE(rising.size(), 2u) << c.hertz;
+        const double measured = (rising.back() - rising.front()) / static_cast<double>(rising.size() - 1);
+        EXPECT_NEAR(measured, period, 0.01 * period) << c.hertz << " Hz at " << c.timeScale << " s";
+    }
 }
 
 TEST(Superposition, WaveShapesByInput) {
@@ -41,7 +88,7 @@ TEST(Superposition, WaveShapesByInput) {
     };
     const Case cases[] = {
         {"zoom 0 lays every wave on the axis", [](SuperpositionState& s) { s.zoom = 0; }, 25, 0},
-        {"zoom 50 halves the swing", [](SuperpositionState& s) { s.zoom = 50; }, 25, -50},
+        {"zoom 50 halves the swing", [](SuperpositionState& s) { s.zoom = 50; }, 25, 50},
         {"time scale 0 is a flat line at A sin(P)",
          [](SuperpositionState& s) {
              s.timeScale = 0;
@@ -49,15 +96,15 @@ TEST(Superposition, WaveShapesByInput) {
          },
          400, 100 * std::sin(1.0)},
         {"time scale 0.5 stretches a cycle over 200 pixels",
-         [](SuperpositionState& s) { s.timeScale = 0.5; }, 50, -100},
-        {"amplitude -100 mirrors the wave", [](SuperpositionState& s) { s.waves[0].amplitude = -100; }, 25, 100},
-        {"a phase of 2 pi looks unshifted", [](SuperpositionState& s) { s.waves[0].phase = 2 * M_PI; }, 25, -100},
-        {"a phase of pi turns the wave over", [](SuperpositionState& s) { s.waves[0].phase = M_PI; }, 25, 100},
+         [](SuperpositionState& s) { s.timeScale = 0.5; }, 50, 100},
+        {"amplitude -100 mirrors the wave", [](SuperpositionState& s) { s.waves[0].amplitude = -100; }, 25, -100},
+        {"a phase of 2 pi looks unshifted", [](SuperpositionState& s) { s.waves[0].phase = 2 * M_PI; }, 25, 100},
+        {"a phase of pi turns the wave over", [](SuperpositionState& s) { s.waves[0].phase = M_PI; }, 25, -100},
     };
     for (const Case& c : cases) {
         SuperpositionState s = SuperpositionState::opening();
         c.set(s);
-        EXPECT_NEAR(waveValue(s, 0, c.x), c.expected, 0.05) << c.name;
+        EXPECT_NEAR(waveValue(s, 0, c.x), c.expected, 1e-9) << c.name;
     }
 }
 
@@ -118,7 +165,9 @@ TEST(SuperpositionPlot, OpeningDrawsWaveOneAndTheOverallWave) {
     const auto wave1 = linesOf(plot, kWaveColours[0], 2);
     const auto overall = linesOf(plot, kOverallColour, 4);
     ASSERT_EQ(wave1.size(), 950u);
-    ASSERT_EQ(overall.size(), 950u);
+    // The overall wave swings 300 pixels each way: the parts beyond the band are cut away.
+    ASSERT_GT(overall.size(), 300u);
+    ASSERT_LT(overall.size(), 950u);
     EXPECT_TRUE(linesOf(plot, kWaveColours[1], 2).empty());
     EXPECT_TRUE(linesOf(plot, kWaveColours[2], 2).empty());
     // Every curve starts on the axis at the left edge.
@@ -129,12 +178,38 @@ TEST(SuperpositionPlot, OpeningDrawsWaveOneAndTheOverallWave) {
     EXPECT_EQ(wave1[1].from.y, std::trunc(wave1[0].to.y));
     EXPECT_EQ(wave1[24].to.x, 25);
     EXPECT_NEAR(wave1[24].to.y, 63, 0.001);
-    EXPECT_EQ(overall[1].from.y, 163 + std::trunc(overall[0].to.y - 163));
+    EXPECT_EQ(overall[1].from.y, 163 - std::trunc(163 - overall[0].to.y));
+}
+
+// Every curve, with its pen, stays inside the frame and above the time
+// labels, whatever it swings.
+TEST(SuperpositionPlot, CurvesStayBetweenTheFrameAndTheLabels) {
+    SuperpositionState s = SuperpositionState::opening();
+    for (Wave& w : s.waves) w.shown = true;
+    s.waves[1].amplitude = 250;
+    s.waves[2].frequency = 730;
+    s.zoom = 180;
+    const SuperpositionPlot plot = buildPlot(s);
+    double labelTop = 1e9;
+    for (const PlotText& t : plot.labels) labelTop = std::min(labelTop, t.y - t.pixelSize);
+    int curves = 0;
+    for (const draw::Item& d : plot.picture.items()) {
+        if (d.op != draw::Op::Line || d.penWidth < 2) continue;
+        ++curves;
+        for (double y : {d.from.y, d.to.y}) {
+            EXPECT_GE(y - d.penWidth / 2, 1 - 1e-9);
+            EXPECT_LE(y + d.penWidth / 2, labelTop);
+        }
+        EXPECT_GE(d.from.x, 0);
+        EXPECT_LE(d.to.x, 950);
+    }
+    EXPECT_GT(curves, 950);
 }
 
 TEST(SuperpositionPlot, OverallWaveLiesOnTopAtEachColumn) {
     SuperpositionState s = SuperpositionState::opening();
     s.waves[2].shown = true;
+    s.zoom = 30;  // the overall wave inside the band throughout
     const SuperpositionPlot plot = buildPlot(s);
     const auto& items = plot.picture.items();
     // At each column: wave one, wave three, then the overall wave.
@@ -233,8 +308,6 @@ TEST(SuperpositionInputs, FieldsStoreTheirUnits) {
     EXPECT_EQ(s.waves[2].amplitude, -40);
     editZoom(s, "50");
     EXPECT_EQ(s.zoom, 50);
-    editScaleFactor(s, "69400");
-    EXPECT_EQ(s.scaleFactor, 69400);
     EXPECT_FALSE(editWave(s, 3, WaveInput::Amplitude, "1"));
     EXPECT_FALSE(editWave(s, -1, WaveInput::Amplitude, "1"));
 }
