@@ -33,6 +33,15 @@ GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, Curve
     return r;
 }
 
+double initialEnergy(const OscillatorFields& fields) {
+    const OscillatorKind& kind = kOscillatorKinds[fields.chosenRow() == 1 ? 1 : 0];
+    const double p1 = fields.value(Field::Parameter1), p2 = fields.value(Field::Parameter2);
+    const DampedMotion motion = motionFrom(fields);
+    const double x0 = motion.position(0), v0 = motion.velocity(0);
+    if (kind.energyPerKilogram) return 0.5 * (p1 / p2) * x0 * x0 + 0.5 * v0 * v0;
+    return 0.5 * p1 * x0 * x0 + 0.5 * p2 * v0 * v0;
+}
+
 DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous) {
     DataPanel p = previous;
     const double m = fields.value(Field::Parameter2), b = fields.value(Field::Damping);
@@ -51,9 +60,9 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
     p.phase = "δ: " + F(delta) + " rads";
     p.parameter1 = "k: " + F(k) + " " + kind.unit1;
     p.parameter2 = "M: " + F(m) + " " + kind.unit2;
-    p.damping = "b: " + F(b) + " Nm/kg";
+    p.damping = "b: " + F(b) + " kg/s";
     p.period = "L: " + F(T) + " s";
-    if (m > 0 && k > 0) p.energy = "Eo:" + F(0.5 * k * A * A) + " J";
+    if (m > 0 && k > 0) p.energy = "Eo:" + F(initialEnergy(fields)) + " " + kind.energyUnit;
     return p;
 }
 

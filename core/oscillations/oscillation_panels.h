@@ -7,11 +7,15 @@
 // a (m/s²) of the damped motion at t, with the amplitude as typed; each value
 // only while its curve is shown, "n/a" otherwise. Mask "-#.0##".
 //
-// Data panel: the inputs with their units, mask "#.0##", and, when the mass
-// and the first parameter are both above 0, the initial energy
-// E0 = ½·k·A² in joules. The period line shows seconds and the units of the
-// first two parameters follow the oscillator chosen (N/m and kg for a spring,
-// m/s² and m for a pendulum).
+// Data panel: the inputs with their units, mask "#.0##", and, when the
+// second and the first parameter are both above 0, the energy of the state
+// the graph starts from, x0 = x(0) and v0 = v(0) of the damped motion:
+//   spring    E0 = ½·k·x0² + ½·m·v0²            J
+//   pendulum  E0 = ½·(g/L)·x0² + ½·v0²           J/kg (per kilogram of bob,
+//             the small-swing pendulum, x0 the arc from the lowest point)
+// The period line shows seconds, the damping constant kg/s (N·s/m), and the
+// units of the first two parameters follow the oscillator chosen (N/m and kg
+// for a spring, m/s² and m for a pendulum).
 #include <optional>
 #include <string>
 
@@ -38,8 +42,11 @@ struct DataPanel {
                 speed = "V:";
 };
 
+// The initial energy above for the oscillator chosen (J, or J/kg for the pendulum).
+double initialEnergy(const OscillatorFields& fields);
+
 // The panel after an Analyze; `energy` keeps `previous`'s text unless both
-// the mass and the first parameter are above 0.
+// parameters are above 0.
 DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous);
 
 }  // namespace orrimax::oscillations

@@ -45,6 +45,8 @@ enum class Field : std::size_t {
 inline constexpr std::size_t kFieldCount = 8;
 
 // The chooser's rows and the captions each one gives the first two rows.
+// A spring's energy is in joules; a pendulum, whose mass is not asked for,
+// has its energy per kilogram of bob.
 struct OscillatorKind {
     const char* caption;
     const char* name1;  // caption of the first parameter
@@ -52,10 +54,12 @@ struct OscillatorKind {
     const char* unit1;
     const char* unit2;
     const char* parameter1;  // text put into the first parameter field
+    bool energyPerKilogram;
+    const char* energyUnit;
 };
 inline constexpr std::array<OscillatorKind, 2> kOscillatorKinds{{
-    {"Mass on a Spring", "k:", "M:", "N/m", "kg", ""},
-    {"Pendulum", "g:", "L:", "m/s²", "m", "9.8"},
+    {"Mass on a Spring", "k:", "M:", "N/m", "kg", "", false, "J"},
+    {"Pendulum", "g:", "L:", "m/s²", "m", "9.8", true, "J/kg"},
 }};
 
 inline constexpr double kTwoPi = 6.283185307179586;

@@ -126,7 +126,7 @@ constexpr FormRow kRows[] = {
      "Delta (offset of horizontal wave position) in meters"},
     {K::Label, "StaticText17", I, 0, 152, 309, 41, 22, "rads", 11},
     {K::Label, "StaticText18", I, 0, 29, 343, 32, 20, "b:", 12, kRight, kBlack, kBlack, "Decay constant"},
-    {K::Label, "StaticText19", I, 0, 152, 341, 41, 22, "Nm/kg", 11},
+    {K::Label, "StaticText19", I, 0, 152, 341, 41, 22, "kg/s", 11},
     {K::CheckBox, "showposition", I, 0, 66, 370, 130, 20, "Show Position", 11, kChecked},
     {K::CheckBox, "showvelocity", I, 0, 66, 394, 130, 20, "Show Velocity", 11, kChecked},
     {K::CheckBox, "showacceleration", I, 0, 66, 418, 130, 20, "Show Acceleration", 11, kChecked},

@@ -154,9 +154,10 @@ TEST(DataPanel, SpringWithEnergyAndUnits) {
     EXPECT_EQ(p.phase, "δ: .0 rads");
     EXPECT_EQ(p.parameter1, "k: 10.0 N/m");
     EXPECT_EQ(p.parameter2, "M: 5.0 kg");
-    EXPECT_EQ(p.damping, "b: 2.0 Nm/kg");
+    EXPECT_EQ(p.damping, "b: 2.0 kg/s");
     EXPECT_EQ(p.period, "L: 4.0 s");  // a period, in seconds
-    EXPECT_EQ(p.energy, "Eo:500.0 J");
+    // x0 = 10 m, v0 = −(b/2m)·x0 = −2 m/s: ½·10·10² + ½·5·2².
+    EXPECT_EQ(p.energy, "Eo:510.0 J");
     EXPECT_EQ(p.wavelength, "λo:");
     EXPECT_EQ(p.speed, "V:");
 }
@@ -174,6 +175,65 @@ TEST(DataPanel, PendulumParametersInTheirUnits) {
     const DataPanel p = dataPanelFor(fields, DataPanel{});
     EXPECT_EQ(p.parameter1, "k: 9.8 m/s²");
     EXPECT_EQ(p.parameter2, "M: 5.0 m");
+    // Per kilogram: x0 = 10 m, v0 = −(b/2L)·x0 = −2 m/s: ½·(9.8/5)·10² + ½·2².
+    EXPECT_EQ(p.energy, "Eo:100.0 J/kg");
+}
+
+// The worked state: k 10, M 5, b 2, A 10, δ 0.3 starts at x0 = 9.553 m and
+// v0 = −6.048 m/s (the read-out at t = 0), so E0 = ½kx0² + ½mv0² = 547.8 J,
+// not ½kA² = 500 J.
+TEST(DataPanel, EnergyIsThatOfTheStateShownAtTheStart) {
+    OscillatorFields fields;
+    fields.open();
+    fields.edit(Field::Parameter1, "10");
+    fields.edit(Field::Phase, "0.3");
+    const GraphReadout start = readoutAt(fields, 0, 0, {}, GraphReadout{});
+    EXPECT_EQ(start.x, "x = 9.553 m");
+    EXPECT_EQ(start.v, "v = -6.048 m/s");
+    EXPECT_EQ(dataPanelFor(fields, DataPanel{}).energy, "Eo:547.778 J");
+}
+
+// Independent starting states: x0 = A cos δ and v0 = x′(0) differentiated
+// here by hand from x(t) = A e^(−γt) cos(ωd t + δ) (underdamped) or
+// A e^(−γt) (cos δ cosh κt − sin δ sinh κt) (overdamped), γ = b/2m,
+// ω² = k/m. E0 = ½kx0² + ½mv0² for the spring and ½(g/L)x0² + ½v0² per
+// kilogram for the pendulum; undamped, both are ½kA² (½(g/L)A²) whatever δ.
+TEST(DataPanel, EnergyOverRandomOscillators) {
+    std::mt19937_64 rng(1301);
+    std::uniform_real_distribution<double> stiffness(0.5, 50), mass(0.2, 20), amplitude(-20, 20), phase(-3.2, 3.2),
+        dampingShare(0, 3);
+    std::bernoulli_distribution undamped(0.2), pendulum(0.5);
+    for (int n = 0; n < 2000; ++n) {
+        const bool isPendulum = pendulum(rng);
+        const double p1 = stiffness(rng), p2 = mass(rng), A = amplitude(rng), delta = phase(rng);
+        const double omega = std::sqrt(p1 / p2);
+        const double b = undamped(rng) ? 0 : dampingShare(rng) * 2 * p2 * omega;  // up to thrice critical
+        OscillatorFields fields;
+        fields.open();
+        fields.choose(isPendulum ? 1 : 0);
+        fields.edit(Field::Parameter1, std::to_string(p1));
+        fields.edit(Field::Parameter2, std::to_string(p2));
+        fields.edit(Field::Amplitude, std::to_string(A));
+        fields.edit(Field::Phase, std::to_string(delta));
+        fields.edit(Field::Damping, std::to_string(b));
+        const double k = std::stod(std::to_string(p1)), m = std::stod(std::to_string(p2));
+        const double a0 = std::stod(std::to_string(A)), d0 = std::stod(std::to_string(delta));
+        const double b0 = std::stod(std::to_string(b));
+        const double w = std::sqrt(k / m), gamma = b0 / (2 * m);
+        double v0 = -gamma * a0 * std::cos(d0);
+        if (w > gamma) v0 -= std::sqrt(w * w - gamma * gamma) * a0 * std::sin(d0);
+        else v0 -= std::sqrt(gamma * gamma - w * w) * a0 * std::sin(d0);
+        const double x0 = a0 * std::cos(d0);
+        const double expected = isPendulum ? 0.5 * (k / m) * x0 * x0 + 0.5 * v0 * v0 : 0.5 * k * x0 * x0 + 0.5 * m * v0 * v0;
+        SCOPED_TRACE(std::to_string(k) + ", " + std::to_string(m) + ", A " + std::to_string(a0) + ", δ " +
+                     std::to_string(d0) + ", b " + std::to_string(b0));
+        EXPECT_NEAR(initialEnergy(fields), expected, 1e-9 * expected + 1e-12);
+        if (b0 == 0) {
+            EXPECT_NEAR(initialEnergy(fields), 0.5 * (isPendulum ? k / m : k) * a0 * a0, 1e-9 * expected + 1e-12);
+        }
+        const std::string line = dataPanelFor(fields, DataPanel{}).energy;
+        EXPECT_EQ(line.substr(line.size() - (isPendulum ? 5 : 2)), isPendulum ? " J/kg" : " J");
+    }
 }
 
 struct EnergyCase {
@@ -185,8 +245,8 @@ struct EnergyCase {
 };
 
 const EnergyCase kEnergy[] = {
-    {"positive", "10", "5", "10", "Eo:500.0 J"},
-    {"negative amplitude", "10", "5", "-10", "Eo:500.0 J"},
+    {"positive", "10", "5", "10", "Eo:510.0 J"},
+    {"negative amplitude", "10", "5", "-10", "Eo:510.0 J"},
     {"k empty keeps previous", "", "5", "10", "Eo:9.0 J"},
     {"k zero keeps previous", "0", "5", "10", "Eo:9.0 J"},
     {"mass zero keeps previous", "10", "0", "10", "Eo:9.0 J"},

@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/oscillations/oscillations_window.h"
 
@@ -132,8 +133,27 @@ private slots:
         QCOMPARE(text("dlenght"), QStringLiteral("L: ∞ s"));  // not until Analyze
         QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
         QCOMPARE(text("dlenght"), QStringLiteral("L: 4.0 s"));
-        QCOMPARE(text("denergy"), QStringLiteral("Eo:500.0 J"));
+        QCOMPARE(text("denergy"), QStringLiteral("Eo:510.0 J"));  // ½kx0² + ½mv0², v0 = −(b/2m)·A
         QCOMPARE(text("dkconstant"), QStringLiteral("k: 10.0 N/m"));
+    }
+
+    // The worked state: the energy of the x and v the read-out shows at t = 0,
+    // in joules; the pendulum's per kilogram; damping in kg/s.
+    void energyOfTheStateShown() {
+        type("optfield1", QStringLiteral("10"));
+        type("phase", QStringLiteral("0.3"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QTest::mouseMove(window->windowHandle(), control("GraphCanvas")->mapTo(window, QPoint(1, 100)));
+        QTest::mouseMove(window->windowHandle(), control("GraphCanvas")->mapTo(window, QPoint(0, 100)));
+        QCOMPARE(text("xshow"), QStringLiteral("x = 9.553 m"));
+        QCOMPARE(text("vshow"), QStringLiteral("v = -6.048 m/s"));
+        QCOMPARE(text("denergy"), QStringLiteral("Eo:547.778 J"));
+        QCOMPARE(text("ddecay"), QStringLiteral("b: 2.0 kg/s"));
+        QCOMPARE(text("StaticText19"), QStringLiteral("kg/s"));
+        combo("PopupMenu1")->setCurrentIndex(1);
+        type("phase", QStringLiteral("0"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QCOMPARE(text("denergy"), QStringLiteral("Eo:100.0 J/kg"));  // ½(g/L)·10² + ½·2²
     }
 
     void spanZoomAndCurvesRedraw() {
@@ -186,6 +206,13 @@ private slots:
             QCOMPARE(a->text(QAccessible::Name), label->text());
         }
         QVERIFY(text("xshow").startsWith(QStringLiteral("x = ")));
+    }
+
+    // Every name and description a screen reader hears is plain text, also
+    // of the information pages' wrapped paragraphs.
+    void accessibleNamesHaveNoControlCharacters() {
+        const QStringList found = orrimax::testing::namesWithControlCharacters(window);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
     void moreInfoSwitchesPages() {
