@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/quadratic/decimal_discriminant.h"
 
 namespace orrimax::quadratic {
 namespace {
@@ -33,13 +34,15 @@ Scaled split(double v) {
     return s;
 }
 
-// The discriminant in scaled form: Δ = d · 4^k, with b² and 4ac both
-// brought to at most about 1 before they are formed, so no coefficients
-// within the double range overflow or underflow them where it would matter.
+// The scale of the discriminant: Δ = d · 4^k with b² and 4ac both brought to
+// at most about 1, so no coefficients within the double range overflow or
+// underflow them where it would matter. d itself comes exact from the
+// coefficients' decimals (decimal_discriminant.h).
 struct Discriminant {
     double d = 0;   // Δ / 4^k, at most 2 in magnitude
     double bs = 0;  // b / 2^k
     int k = 0;
+    int sign = 0;   // of Δ, exactly
 };
 Discriminant discriminant(double a, double b, double c) {
     const Scaled sa = split(a), sb = split(b), sc = split(c);
@@ -49,8 +52,9 @@ Discriminant discriminant(double a, double b, double c) {
     Discriminant disc;
     disc.k = twice > 0 ? (twice + 1) / 2 : twice / 2;  // half of `twice`, rounded up
     disc.bs = b != 0 ? std::ldexp(sb.f, sb.k - disc.k) : 0.0;
-    const double product = a != 0 && c != 0 ? std::ldexp(4.0 * sa.f * sc.f, sa.k + sc.k - 2 * disc.k) : 0.0;
-    disc.d = disc.bs * disc.bs - product;
+    const ExactDiscriminant exact = decimalDiscriminant(a, b, c, disc.k);
+    disc.d = exact.scaled;
+    disc.sign = exact.sign;
     return disc;
 }
 
@@ -74,7 +78,7 @@ QuadraticSolution solveQuadratic(const std::string& aText, const std::string& bT
     } else {
         const Discriminant disc = discriminant(a, b, c);
         const Scaled sa = split(a);
-        if (disc.d > 0) {
+        if (disc.sign > 0) {
             // q = −(b + sign(b)·√Δ)/2 takes the sign of −b, so −b and the root
             // never cancel; the roots are q/a and, from their product c/a, c/q.
             const double qs = -0.5 * (disc.bs + std::copysign(std::sqrt(disc.d), disc.bs));  // q / 2^k
@@ -86,7 +90,7 @@ QuadraticSolution solveQuadratic(const std::string& aText, const std::string& bT
             s.root1 = rootText(plusIsQ ? larger : smaller);
             s.root2 = rootText(plusIsQ ? smaller : larger);
             s.status = RootStatus::TwoRoots;
-        } else if (disc.d == 0) {
+        } else if (disc.sign == 0) {
             const Scaled sb = split(b);
             s.root1 = rootText(std::ldexp(-sb.f / (2.0 * sa.f), sb.k - sa.k));
             s.status = RootStatus::OneSolution;

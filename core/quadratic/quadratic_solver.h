@@ -1,8 +1,10 @@
 #pragma once
 // Roots of a·x² + b·x + c = 0 from the three coefficient texts.
 //
-// Everything is computed in double precision from the coefficients as typed:
-//   Δ = b² − 4ac decides the case:
+// Δ = b² − 4ac decides the case, its sign taken exactly from the coefficients
+// as typed decimals (decimal_discriminant.h), so a typed perfect square such
+// as x² + 1.4x + 0.49 has its double root; the roots are computed in double
+// precision:
 //     a = 0, b ≠ 0      one solution   x = −c / b
 //     a = 0, b = 0      no solution (c ≠ 0) or every x (c = 0)
 //     Δ > 0             two real roots, without cancellation:
@@ -11,7 +13,7 @@
 //     Δ = 0             one double root x = −b / 2a
 //     Δ < 0             complex pair   (−b ± m·i) / 2a,  m = √|Δ|, written as
 //                       the fraction itself: " (-2.00 + 4.00i)/2.00"
-// Δ is formed as Δ / 4^k, b² and 4ac each brought near 1 by exact powers of
+// Δ is used as Δ / 4^k, b² and 4ac each brought near 1 by exact powers of
 // two, and the roots are scaled back by powers of two at the end: for any
 // coefficients in the double range the case is decided right and a root is
 // an infinity or zero only where it lies beyond that range.

@@ -19,6 +19,7 @@
 #include "platform/picture_cache.h"
 #include "platform/graph_canvas.h"
 #include "platform/picture_canvas.h"
+#include "tools/quadratic/help_icon_button.h"
 
 namespace orrimax::quadratic {
 namespace {
@@ -89,10 +90,10 @@ QuadraticWindow::QuadraticWindow(QWidget* parent) : ToolWindow(QStringLiteral("Q
         connect(field, &QLineEdit::textChanged, this, &QuadraticWindow::solve);
         *fields[i] = field;
     }
+    buildFormula();
     setTabOrder(a_, b_);
     setTabOrder(b_, c_);
-
-    buildFormula();
+    setTabOrder(c_, helpIcon_);
     buildGraph();
     redrawGraph();
 }
@@ -114,20 +115,16 @@ void QuadraticWindow::buildFormula() {
     }
 
     badge_ = layout::make<PictureCanvas>(c, QStringLiteral("errorcanvas"), {5, 314, 393, 35});
-    helpIcon_ = layout::make<PictureCanvas>(c, QStringLiteral("Canvas3"), {346, 183, 25, 25});
+    helpIcon_ = layout::make<HelpIconButton>(c, QStringLiteral("Canvas3"), {346, 183, 25, 25});
     helpIcon_->setToolTip(QStringLiteral("Show the help pages"));
     helpIcon_->setAccessibleName(QStringLiteral("Show the help pages"));
-    helpIcon_->setCursor(Qt::PointingHandCursor);
-    showPair(helpIcon_, helpIconPictures(false));
-    connect(helpIcon_, &PictureCanvas::entered, this, [this] { showPair(helpIcon_, helpIconPictures(true)); });
-    connect(helpIcon_, &PictureCanvas::left, this, [this] { showPair(helpIcon_, helpIconPictures(false)); });
-    connect(helpIcon_, &PictureCanvas::pressed, this,
+    connect(helpIcon_, &HelpIconButton::clicked, this,
             [] { WindowRegistry::instance().show(QStringLiteral("helpwindow")); });
 }
 
 void QuadraticWindow::buildGraph() {
     QWidget* c = content();
-    canvas_ = new GraphCanvas([this] { return &graph_; }, c, CanvasLook::pixels());
+    canvas_ = new GraphCanvas([this] { return &graph_; }, c, CanvasLook::rounded(true));
     canvas_->setObjectName(QStringLiteral("Canvas1"));
     canvas_->setGeometry(427, 45, 266, 266);
     canvas_->setAccessibleName(QStringLiteral("Graph of the parabola"));

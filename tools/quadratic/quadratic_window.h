@@ -19,6 +19,7 @@ class PictureCanvas;
 
 namespace orrimax::quadratic {
 
+class HelpIconButton;
 
 class QuadraticWindow : public ToolWindow {
     Q_OBJECT
@@ -48,7 +49,7 @@ private:
     QLabel* squareTerm_ = nullptr;
     QLabel* denominatorTerm_ = nullptr;
     PictureCanvas* badge_ = nullptr;
-    PictureCanvas* helpIcon_ = nullptr;
+    HelpIconButton* helpIcon_ = nullptr;
     GraphCanvas* canvas_ = nullptr;
     QSlider* xZoom_ = nullptr;
     QSlider* yZoom_ = nullptr;

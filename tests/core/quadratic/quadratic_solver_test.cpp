@@ -51,6 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
                   RootStatus::NoRealRoots},
         SolveCase{"double_root_is_one_real_root", "1", "2", "1", "-1", "", RootStatus::OneSolution},
         SolveCase{"double_root_at_fraction", "4", "-4", "1", "0.5", "", RootStatus::OneSolution},
+        // Typed perfect squares whose doubles put b² − 4ac a hair off 0.
+        SolveCase{"typed_square_x_plus_0_7", "1", "1.4", "0.49", "-0.7", "", RootStatus::OneSolution},
+        SolveCase{"typed_square_5_x_plus_4_772", "5", "47.72", "113.85992", "-4.772", "", RootStatus::OneSolution},
+        SolveCase{"typed_square_x_plus_0_1", "1", "0.2", "0.01", "-0.1", "", RootStatus::OneSolution},
+        SolveCase{"typed_square_2_x_plus_9_15", "2", "36.6", "167.445", "-9.15", "", RootStatus::OneSolution},
+        // One unit off in the last typed digit of c: just two roots, or just none.
+        SolveCase{"just_below_the_square", "1", "1.4", "0.48999", "-0.6968377", "-0.7031623", RootStatus::TwoRoots},
+        SolveCase{"just_above_the_square", "1", "1.4", "0.49001", " (-1.40 + .01i)/2.00", " (-1.40 - .01i)/2.00",
+                  RootStatus::NoRealRoots},
         SolveCase{"linear", "0", "2", "4", "-2", "", RootStatus::OneSolution},
         SolveCase{"linear_zero_root_has_no_sign", "0", "2", "0", "0", "", RootStatus::OneSolution},
         SolveCase{"no_solution", "0", "0", "5", kNoSolutionText, "", RootStatus::NoRealRoots},
@@ -187,6 +196,89 @@ TEST(Solver, ShownRootsAgreeWithKnownRootsOverRandomEquations) {
         EXPECT_LE(std::fabs(parseNumber(s.root1) - static_cast<double>(plus)), lastDigitUnit(s.root1)) << s.root1;
         EXPECT_LE(std::fabs(parseNumber(s.root2) - static_cast<double>(minus)), lastDigitUnit(s.root2)) << s.root2;
         ++checked;
+    }
+}
+
+// A decimal m · 10^−places as typed: decimalText(-49, 3) is "-0.049".
+std::string decimalText(std::int64_t m, int places) {
+    std::string digits = std::to_string(m < 0 ? -m : m);
+    if (places > 0) {
+        if (static_cast<int>(digits.size()) <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+    }
+    return (m < 0 ? "-" : "") + digits;
+}
+
+std::int64_t pow10(int n) {
+    std::int64_t v = 1;
+    while (n-- > 0) v *= 10;
+    return v;
+}
+
+// The exact sign of b² − 4ac for decimals A·10^−pa, B·10^−pb, C·10^−pc,
+// over the common denominator 10^(2·pb + pa + pc), in 128-bit integers.
+int exactSign(std::int64_t A, int pa, std::int64_t B, int pb, std::int64_t C, int pc) {
+    const __int128 square = static_cast<__int128>(B) * B * pow10(pa + pc);
+    const __int128 product = static_cast<__int128>(4) * A * C * pow10(2 * pb);
+    return square > product ? 1 : square < product ? -1 : 0;
+}
+
+// Random decimal perfect squares k·(p·x + q)² = k·p²·x² + 2·k·p·q·x + k·q², the
+// coefficients typed with every digit (up to 13 significant ones): one double
+// root, −q/p, to its shown digits. With c moved by one unit of its last digit,
+// b² − 4ac = ∓4a·10^−places is tiny but not 0: two roots or none, as the
+// exact sign computed here says, and two roots that are the formula's.
+TEST(Solver, TypedPerfectSquaresOverRandomDecimals) {
+    std::mt19937_64 rng(20101);
+    std::uniform_int_distribution<std::int64_t> pDigits(1, 9999), qDigits(1, 99999), kDigits(1, 99);
+    std::uniform_int_distribution<int> pPlaces(0, 4), qPlaces(0, 5), kPlaces(0, 3), nudge(-1, 1);
+    std::bernoulli_distribution negative(0.5);
+    for (int n = 0; n < 4000; ++n) {
+        const std::int64_t P = pDigits(rng), Q = qDigits(rng) * (negative(rng) ? -1 : 1);
+        const std::int64_t K = kDigits(rng) * (negative(rng) ? -1 : 1);
+        const int dp = pPlaces(rng), dq = qPlaces(rng), dk = kPlaces(rng);
+        const std::int64_t A = K * P * P, B = 2 * K * P * Q;
+        const int pa = dk + 2 * dp, pb = dk + dp + dq, pc = dk + 2 * dq;
+        const int shift = nudge(rng);
+        const std::int64_t C = K * Q * Q + shift;
+        const std::string a = decimalText(A, pa), b = decimalText(B, pb), c = decimalText(C, pc);
+        SCOPED_TRACE(a + ", " + b + ", " + c);
+        const QuadraticSolution s = solveQuadratic(a, b, c);
+        const int sign = exactSign(A, pa, B, pb, C, pc);
+        ASSERT_EQ(sign == 0, shift == 0);
+        const long double la = A / std::pow(10.0L, pa), lb = B / std::pow(10.0L, pb);
+        if (sign == 0) {
+            ASSERT_EQ(s.status, RootStatus::OneSolution);
+            EXPECT_EQ(s.root2, "");
+            const long double root = -(Q / std::pow(10.0L, dq)) / (P / std::pow(10.0L, dp));
+            EXPECT_LE(std::fabs(parseNumber(s.root1) - static_cast<double>(root)), lastDigitUnit(s.root1)) << s.root1;
+        } else if (sign > 0) {
+            ASSERT_EQ(s.status, RootStatus::TwoRoots);
+            const long double exactDisc = -4 * la * shift / std::pow(10.0L, pc);
+            const long double plus = (-lb + std::sqrt(exactDisc)) / (2 * la), minus = (-lb - std::sqrt(exactDisc)) / (2 * la);
+            EXPECT_LE(std::fabs(parseNumber(s.root1) - static_cast<double>(plus)), lastDigitUnit(s.root1)) << s.root1;
+            EXPECT_LE(std::fabs(parseNumber(s.root2) - static_cast<double>(minus)), lastDigitUnit(s.root2)) << s.root2;
+        } else {
+            EXPECT_EQ(s.status, RootStatus::NoRealRoots);
+        }
+    }
+}
+
+// Random decimals with up to four places: the case shown is the one the exact
+// sign of b² − 4ac gives, on either side of 0 and at 0.
+TEST(Solver, CaseFollowsTheExactDiscriminantOverRandomDecimals) {
+    std::mt19937_64 rng(4242);
+    std::uniform_int_distribution<std::int64_t> coefficient(-2000, 2000);
+    std::uniform_int_distribution<int> places(0, 4);
+    for (int n = 0; n < 20000; ++n) {
+        const std::int64_t A = coefficient(rng), B = coefficient(rng), C = coefficient(rng);
+        if (A == 0 || (B == 0 && C == 0)) continue;
+        const int pa = places(rng), pb = places(rng), pc = places(rng);
+        const QuadraticSolution s = solveQuadratic(decimalText(A, pa), decimalText(B, pb), decimalText(C, pc));
+        const int sign = exactSign(A, pa, B, pb, C, pc);
+        const RootStatus expected = sign > 0 ? RootStatus::TwoRoots : sign < 0 ? RootStatus::NoRealRoots
+                                                                                 : RootStatus::OneSolution;
+        EXPECT_EQ(s.status, expected) << decimalText(A, pa) << ", " << decimalText(B, pb) << ", " << decimalText(C, pc);
     }
 }
 

@@ -3,6 +3,7 @@
 // and its roots on the graph, the help icon and the two-page picture help,
 // and Close Window.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include "tests/gui/test_application.h"
 #include "tools/quadratic/help_window.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/readout_access.h"
+#include "tools/quadratic/help_icon_button.h"
 #include "tools/quadratic/quadratic_window.h"
 
 using namespace orrimax;
@@ -33,6 +36,7 @@ class QuadraticWindowTest : public QObject {
     QLineEdit* field(const char* name) const { return window->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QString label(const char* name) const { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     PictureCanvas* canvas(const char* name) const { return window->findChild<PictureCanvas*>(QString::fromLatin1(name)); }
+    HelpIconButton* helpIcon() const { return window->findChild<HelpIconButton*>(QStringLiteral("Canvas3")); }
     void enter(const char* a, const char* b, const char* c) {
         const char* texts[] = {a, b, c};
         const char* names[] = {"a_field", "b_field", "c_field"};
@@ -76,7 +80,7 @@ private slots:
         QCOMPARE(label("dterm"), QStringLiteral("2a"));
         QVERIFY(label("resultfield1").isEmpty());
         QVERIFY(canvas("errorcanvas")->pictureName().isEmpty());
-        QCOMPARE(canvas("Canvas3")->pictureName(), QStringLiteral("gray_questionmark72"));
+        QCOMPARE(helpIcon()->pictureName(), QStringLiteral("gray_questionmark72"));
         QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("scalemenu"))->currentText(), QStringLiteral("5"));
         QCOMPARE(field("a_field")->toolTip(), QStringLiteral("The \"a\" coefficient of a quadratic equation"));
     }
@@ -200,7 +204,7 @@ private slots:
     }
 
     void helpIconOpensThePicturHelpOnItsOwn() {
-        PictureCanvas* icon = canvas("Canvas3");
+        HelpIconButton* icon = helpIcon();
         QEnterEvent enterEvent(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QCoreApplication::sendEvent(icon, &enterEvent);
         QCOMPARE(icon->pictureName(), QStringLiteral("orange_questionmark72"));
@@ -229,6 +233,78 @@ private slots:
         QCOMPARE(help->pages().page(), 0);
         help->grab();
         QVERIFY(!WindowRegistry::instance().existing(QStringLiteral("Quadratic")));
+    }
+
+    // The "?" is a button a screen reader names and the keyboard reaches:
+    // Tab from c, then Space, opens the help; the icon shows the focus.
+    void helpIconIsAButtonTheKeyboardReaches() {
+        HelpIconButton* icon = helpIcon();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(icon);
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Show the help pages"));
+        QVERIFY(a->actionInterface() && a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        field("c_field")->setFocus();
+        QTest::keyClick(field("c_field"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), icon);
+        QCOMPARE(icon->pictureName(), QStringLiteral("orange_questionmark72"));
+        QTest::keyClick(icon, Qt::Key_Space);
+        QWidget* help = WindowRegistry::instance().existing(QStringLiteral("helpwindow"));
+        QVERIFY(help && help->isVisible());
+    }
+
+    // The typed double root of the worked cases shows as one root
+    // with its badge, in the window.
+    void typedDecimalSquaresShowOneRoot_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("(x + 0.7)²") << "1" << "1.4" << "0.49" << "-0.7";
+        QTest::newRow("5(x + 4.772)²") << "5" << "47.72" << "113.85992" << "-4.772";
+        QTest::newRow("(x + 0.1)²") << "1" << "0.2" << "0.01" << "-0.1";
+        QTest::newRow("2(x + 9.15)²") << "2" << "36.6" << "167.445" << "-9.15";
+    }
+    void typedDecimalSquaresShowOneRoot() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(QString, root);
+        enter(a.toLatin1().constData(), b.toLatin1().constData(), c.toLatin1().constData());
+        QCOMPARE(label("resultfield1"), root);
+        QCOMPARE(label("resultfield2"), QString());
+        QCOMPARE(canvas("errorcanvas")->pictureName(), QStringLiteral("one_solution72"));
+    }
+
+    // The parabola is drawn antialiased: beside the pure red of its middle lie
+    // in-between shades of red on white, at 1x and 2x.
+    void parabolaIsAntialiased() {
+        enter("1", "-3", "2");
+        window->findChild<QSlider*>(QStringLiteral("Slider1"))->setValue(20);
+        window->findChild<QSlider*>(QStringLiteral("Slider2"))->setValue(20);
+        QWidget* graph = window->findChild<QWidget*>(QStringLiteral("Canvas1"));
+        for (qreal ratio : {1.0, 2.0}) {
+            QImage image(graph->size() * ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            graph->render(&image);
+            int partial = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    // Red blended with white: red full, green and blue equal and in between.
+                    partial += p.red() > 240 && p.green() == p.blue() && p.green() > 40 && p.green() < 215;
+                }
+            QVERIFY2(partial > 20 * ratio, qPrintable(QString::number(partial)));
+        }
+    }
+
+    void accessibleNamesHaveNoControlCharacters() {
+        enter("1", "2", "5");
+        const QStringList found = orrimax::testing::namesWithControlCharacters(window);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
     void closeWindowBuildsAnewWithDefaults() {
