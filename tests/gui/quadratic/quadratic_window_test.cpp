@@ -255,8 +255,7 @@ private slots:
         QVERIFY(help && help->isVisible());
     }
 
-    // The typed double root of the worked cases shows as one root
-    // with its badge, in the window.
+    // Typed decimal perfect squares show their one double root with its badge.
     void typedDecimalSquaresShowOneRoot_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
