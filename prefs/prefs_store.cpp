@@ -25,13 +25,24 @@ constexpr qint64 kMaxPrefsBytes = 4096;
 }  // namespace
 
 // Orrimax's folder directly inside the user's application-data folder.
+// Without a home folder (HOME unset or empty, and no absolute XDG_DATA_HOME)
+// Qt would name one under the filesystem root, shared by every user: there
+// is then no folder, and nothing is read or written.
 QString prefsFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Orrimax"));
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (qEnvironmentVariableIsEmpty("HOME") && !(QDir::isAbsolutePath(dataHome))) return {};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty() || QDir::isRelativePath(data)) return {};
+    return QDir(data).filePath(QStringLiteral("Orrimax"));
 }
 
 QString prefsFilePath(const QString& folder) { return QDir(folder).filePath(qs(kPrefsFileName)); }
 
 bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem) {
+    if (folder.isEmpty()) {
+        if (problem) *problem = QStringLiteral("no home folder is set, so there is no folder of yours to keep them in");
+        return false;
+    }
     if (!QDir().mkpath(folder)) {
         if (problem) *problem = QStringLiteral("the folder could not be created");
         return false;
@@ -51,15 +62,24 @@ QString prefsReadProblem(const QString& path, const QString& detail) {
         .arg(QDir::toNativeSeparators(path), detail);
 }
 
-QString prefsSaveProblem(const QString& path, const QString& detail) {
+QString prefsSaveProblem(const QString& folder, const QString& detail) {
+    const QString where = folder.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" to %1").arg(QDir::toNativeSeparators(prefsFilePath(folder)));
     return QStringLiteral(
-               "The settings cannot be saved to %1 (%2). Orrimax goes on with the default settings, "
+               "The settings cannot be saved%1 (%2). Orrimax goes on with the default settings, "
                "and changes to them will not be kept.")
-        .arg(QDir::toNativeSeparators(path), detail);
+        .arg(where, detail);
 }
 
 LaunchResult runLaunchWork(const QString& folder) {
     LaunchResult result;
+    if (folder.isEmpty()) {
+        // Nowhere to read from: a first launch, whose saving then says why it cannot.
+        result.firstLaunch = true;
+        result.settings = firstLaunchSettings();
+        return result;
+    }
     const QString path = prefsFilePath(folder);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
@@ -87,7 +107,7 @@ LaunchResult runLaunchWork(const QString& folder) {
 QString writeFirstLaunchFile(const QString& folder) {
     QString detail;
     if (writePrefsFile(folder, firstLaunchFileSettings(), &detail)) return {};
-    return prefsSaveProblem(prefsFilePath(folder), detail);
+    return prefsSaveProblem(folder, detail);
 }
 
 }  // namespace orrimax::prefs

@@ -21,7 +21,9 @@ struct LaunchResult {
                                // read, naming the file; empty when fine
 };
 
-// Orrimax's folder: the application-data folder of this user.
+// Orrimax's folder in the application-data folder of this user; empty when
+// the user has no home folder. An empty folder reads as a first launch, and
+// writing to it fails with a problem that says there is no home folder.
 QString prefsFolder();
 QString prefsFilePath(const QString& folder);
 

@@ -4,6 +4,7 @@
 
 #include "core/formula/rounding.h"
 #include "core/numbers/number_text.h"
+#include "core/prefs/preference_choices.h"
 
 namespace orrimax::formula {
 
@@ -39,9 +40,14 @@ int lineNumber(std::string_view line) { return truncToInt32(parseNumber(line)); 
 FormulaSettings parsePrefs(std::string_view content) {
     const auto lines = firstLines(content);
     FormulaSettings s;
-    s.roundingType = lineNumber(lines[1]);
+    const FormulaSettings defaults = firstLaunchFileSettings();
+    // Only a menu's own values are taken; anything else falls back to the default.
+    const auto menuValue = [](std::span<const prefs::ChoiceRow> rows, int value, int fallback) {
+        return prefs::rowForValue(rows, value) < 0 ? fallback : value;
+    };
+    s.roundingType = menuValue(prefs::roundingRows(), lineNumber(lines[1]), defaults.roundingType);
     s.checkUpdates = lineNumber(lines[2]);
-    s.calcMode = lineNumber(lines[3]);
+    s.calcMode = menuValue(prefs::calcModeRows(), lineNumber(lines[3]), defaults.calcMode);
     s.loaded = true;
     return s;
 }

@@ -7,10 +7,12 @@
 //   3 launch version check, "1" on, "0" off
 //   4 calculation mode, "0" live, "1" classic
 // Each number line is read leniently and truncated toward zero through the
-// checked conversion; a missing line reads as 0. Values are kept as read, and
-// each user of a setting decides what an unexpected one means: a mode other
-// than 0 is classic calculation, a launch check other than 1 is off, and a
-// rounding setting that is no menu row writes no result.
+// checked conversion; a missing line reads as 0. A rounding setting or a
+// calculation mode that no row of its preferences menu stands for (only a
+// hand-edited or damaged file holds one) reads as its default, smart rounding
+// or live calculation, as a missing file would give: kept as read, it would
+// leave the solver writing no result, and the preferences window showing no
+// choice, without a word. A launch check other than 1 is off.
 #include <string>
 #include <string_view>
 

@@ -47,14 +47,16 @@ const Case kCases[] = {
     {"negative_fraction", "h\n-0.5\n0\n0\n", 0, 0, 0},
     {"non_numeric", "h\nabc\nyes\nlive\n", 0, 0, 0},
     {"extra_lines_ignored", "h\n1\n0\n1\n7\n8\n", 1, 0, 1},
-    // Values no writer writes are kept as read: their users decide.
-    {"separator_rounding", "h\n4\n1\n0\n", 4, 1, 0},
-    {"rounding_out_of_range", "h\n17\n1\n0\n", 17, 1, 0},
-    {"negative_rounding", "h\n-3\n1\n0\n", -3, 1, 0},
-    {"mode_two", "h\n5\n1\n2\n", 5, 1, 2},
-    {"mode_negative", "h\n5\n1\n-1\n", 5, 1, -1},
+    // A rounding or mode that no menu row stands for reads as its default;
+    // a launch check other than 1 is kept, and is off.
+    {"separator_rounding", "h\n4\n1\n0\n", 5, 1, 0},
+    {"rounding_out_of_range", "h\n17\n1\n0\n", 5, 1, 0},
+    {"negative_rounding", "h\n-3\n1\n1\n", 5, 1, 1},
+    {"mode_two", "h\n2\n1\n2\n", 2, 1, 0},
+    {"mode_negative", "h\n5\n1\n-1\n", 5, 1, 0},
     {"check_two", "h\n5\n2\n0\n", 5, 2, 0},
-    {"huge_numbers", "h\n1e300\n99999999999999999999\n-1e300\n", 2147483647, 2147483647, -2147483647 - 1},
+    {"huge_numbers", "h\n1e300\n99999999999999999999\n-1e300\n", 5, 2147483647, 0},
+    {"extremes", "h\n-2147483648\n7\n99999999999\n", 5, 7, 0},
     {"leading_blank", "h\n 2\n 1\n 1\n", 2, 1, 1},
 };
 

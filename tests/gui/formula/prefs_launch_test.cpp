@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -16,8 +17,10 @@
 #include <thread>
 
 #include "platform/app.h"
+#include "formula/field_edit.h"
 #include "formula/formula_window.h"
 #include "core/formula/prefs_file.h"
+#include "prefs/preferences_window.h"
 #include "prefs/prefs_store.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -69,6 +72,7 @@ private slots:
         services.reply = HttpResult{true, 200, "9.2", {}, HttpFailure::None};
         Services::install(&services);
         WindowRegistry::instance().add(QStringLiteral("formulaWindow"), [] { return new FormulaWindow(); });
+        WindowRegistry::instance().add(QStringLiteral("prefs"), [] { return new PreferencesWindow(); });
         folder = prefsFolder();
         QVERIFY(folder.endsWith(QStringLiteral("Orrimax")));
     }
@@ -171,8 +175,9 @@ private slots:
         QCOMPARE(readAll(prefsFilePath(folder)), QByteArray("Orrimax Preferences  - Do not modify!\r\n2\r\n0\r\n1\r\n"));
     }
 
-    // Values are kept as read; each setting's user decides what they mean.
-    void unexpectedValuesAreKeptAsRead() {
+    // A rounding or mode no menu row stands for falls back to its default
+    // (smart rounding, live); the launch check is on only for 1.
+    void valuesNoMenuHoldsFallBackToTheDefaults() {
         struct Case {
             const char* name;
             QByteArray content;
@@ -180,9 +185,10 @@ private slots:
             bool classic;
         };
         const Case cases[] = {
-            {"damaged", "garbage\n17\n1e400\n-3\nmore\n", 17, -3, 2147483647, true},
-            {"mode two is classic", "h\n4\n0\n2\n", 4, 2, 0, true},
-            {"negative rounding, live", "h\n-1\n0\n0\n", -1, 0, 0, false},
+            {"damaged", "garbage\n17\n1e400\n-3\nmore\n", 5, 0, 2147483647, false},
+            {"mode two", "h\n4\n0\n2\n", 5, 0, 0, false},
+            {"negative rounding, classic", "h\n-1\n0\n1\n", 5, 1, 0, true},
+            {"extremes", "h\n-2147483648\n7\n99999999999\n", 5, 0, 7, false},
         };
         for (const Case& c : cases) {
             writeAll(prefsFilePath(folder), c.content);
@@ -195,9 +201,59 @@ private slots:
             QCOMPARE(MenuRouter::instance().caption("selectmenu"),
                      c.classic ? QStringLiteral("Solve") : QStringLiteral("Select"));
             QVERIFY2(!w->launchCheckPending(), c.name);  // nothing scheduled, so nothing can ask later
+            // The preferences window shows what is in force.
+            auto* prefs = WindowRegistry::instance().get<PreferencesWindow>(QStringLiteral("prefs"));
+            QVERIFY(prefs);
+            prefs->loadSettings();
+            QCOMPARE(prefs->roundingMenu()->currentText(), QStringLiteral("Smart Rounding"));
+            QCOMPARE(prefs->calcModeMenu()->currentText(),
+                     c.classic ? QStringLiteral("Classic Calculation ") : QStringLiteral("Live Calculation"));
+            WindowRegistry::instance().closeAll();  // the preferences window saves as it closes: before the next file
         }
         QVERIFY(services.requests.isEmpty());  // huge reads as the largest number: not "on"
         QVERIFY(services.messages.isEmpty());
+    }
+
+    // The damaged file leaves a solver that works: live, and writing its results.
+    void damagedFileStillSolves() {
+        writeAll(prefsFilePath(folder), "h\n-2147483648\n7\n99999999999\n");
+        FormulaWindow* w = launch();
+        const char* typed[] = {"1", "2", "3", "4"};  // xi, vi, a, t of Horizontal Position
+        for (int row = 0; row < 4; ++row) {
+            w->field(row)->setFocus();
+            w->field(row)->selectAll();
+            QTest::keyClicks(w->field(row), QString::fromLatin1(typed[row]));
+        }
+        QCOMPARE(w->field(4)->text(), QStringLiteral("33.00"));
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    // Without a home folder nothing is read or written (Qt would name a
+    // folder under the filesystem root), and the user is told the settings
+    // cannot be kept.
+    void noHomeFolderWritesNothing() {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const QString rootFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("Orrimax"));
+        const bool rootFolderWasThere = QFileInfo::exists(rootFolder);
+        const QString noFolder = prefsFolder();
+        FormulaWindow* w = launch();
+        QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
+        const bool written = !rootFolderWasThere && QFileInfo::exists(rootFolder);
+        if (written) QDir(rootFolder).removeRecursively();
+        qputenv("HOME", home);
+        if (!dataHome.isEmpty()) qputenv("XDG_DATA_HOME", dataHome);
+        QVERIFY(noFolder.isEmpty());
+        QVERIFY2(!written, qPrintable(rootFolder));
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages.first().contains(QStringLiteral("no home folder")),
+                 qPrintable(services.messages.first()));
+        QCOMPARE(w->roundingType(), 5);  // the defaults are in force
+        QCOMPARE(w->calcMode(), 0);
+        WindowRegistry::instance().closeAll();
     }
 
     void binaryFileDoesNotHurt() {
