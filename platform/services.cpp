@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
@@ -38,7 +39,16 @@ void Services::message(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-void Services::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
+void Services::openUrl(const QString& url) {
+    if (QDesktopServices::openUrl(QUrl(url))) return;
+    // Without a browser or mail program nothing at all would happen: say so,
+    // with the address to use by hand.
+    const QUrl target(url);
+    const QString text = target.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("No mail program could be started to write to %1.").arg(target.path())
+                             : QStringLiteral("No web browser could be started to open %1.").arg(url);
+    message(QApplication::activeWindow(), text);
+}
 
 void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* context,
                        std::function<void(const HttpResult&)> done) {

@@ -49,7 +49,8 @@ public:
 
     // A modal message box with one OK button; returns when it is dismissed.
     virtual void message(QWidget* parent, const QString& text);
-    // Opens a web address or mail link in the user's browser or mail program.
+    // Opens a web address or mail link in the user's browser or mail program;
+    // when none can be started, says so in a message that gives the address.
     virtual void openUrl(const QString& url);
     // Starts an asynchronous GET; `done` runs once, on the UI thread, unless
     // `context` is destroyed first.
