@@ -130,9 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The bin: the placeholders, then every number kept, newest in row 1.
         require(store.size() == kept + 2, "the store holds every number kept");
         require(bin.workingCopy().size() == kept + 2, "each activation brings every kept number back");
-        require(bin.rows().size() == kept + 1, "one row per kept number and a last empty row");
+        require(bin.rowCount() == kept + 1, "one row per kept number and a last empty row");
         for (std::size_t r = 0; r < kept; ++r) {
-            const std::string& shown = bin.rows()[r].value;
+            const std::string shown = bin.row(r).value;
             require(!spellsLibraryNonFinite(shown), "bin rows spell their numbers");
             require(shown == orrimax::toText(store[store.size() - 1 - r]), "the newest number stands in row 1");
         }

@@ -8,7 +8,8 @@
 // The list is made from the working copy: rows numbered from 1, the newest
 // number in row 1, and a last numbered row with no value. Insert Value adds
 // to both; Clear List empties only the working copy, so every number of the
-// run comes back when the window is next activated.
+// run comes back when the window is next activated. Rows are made when asked
+// for, so an insert costs the same however many numbers are kept.
 //
 // Numbers are single precision: a typed text is read leniently in double
 // precision (not a number reads as 0) and rounded; each is shown with the
@@ -47,15 +48,23 @@ public:
     // A click on any cell of `row` (0 at the top).
     BinClick click(int row) const;
 
-    const std::vector<BinRow>& rows() const { return rows_; }
+    // The list: its length, one row (0 at the top), and every row at once.
+    std::size_t rowCount() const;
+    BinRow row(std::size_t r) const;
+    std::vector<BinRow> rows() const;
+    // Whether the list shows the working copy, where an insert adds one row
+    // at the top (row 1 the new number, the others moved down one).
+    bool showsKept() const { return shown_ == Shown::Kept && rowCount() > 0; }
     const std::vector<float>& workingCopy() const { return value_; }
 
 private:
-    void rebuild();
+    // What the list shows: its one first row before the first activation,
+    // the working copy, or the two empty rows of Clear List.
+    enum class Shown { FirstRow, Kept, Cleared };
 
     std::vector<float>& store_;
     std::vector<float> value_;
-    std::vector<BinRow> rows_;
+    Shown shown_ = Shown::FirstRow;
 };
 
 }  // namespace orrimax::calculator

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/layout.h"
 #include "platform/striped_delegate.h"
@@ -33,9 +33,9 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     clear->setText(QStringLiteral("Clear List"));
     clear->setFocusPolicy(Qt::NoFocus);
 
-    list_ = layout::make<QTableWidget>(c, QStringLiteral("traylistbox"), QRect(0, 73, 253, 168));
-    list_->setColumnCount(2);
-    list_->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("Value")});
+    list_ = layout::make<QTableView>(c, QStringLiteral("traylistbox"), QRect(0, 73, 253, 168));
+    rows_ = new NumberBinList(bin_, list_);
+    list_->setModel(rows_);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->horizontalHeader()->setStretchLastSection(true);
@@ -70,27 +70,22 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
 
     connect(insert, &QPushButton::clicked, this, &NumberBinWindow::insertValue);
     connect(clear, &QPushButton::clicked, this, &NumberBinWindow::clearList);
-    connect(list_, &QTableWidget::cellPressed, this, [this](int row, int) { clicked(row); });
+    connect(list_, &QTableView::pressed, this, [this](const QModelIndex& index) { clicked(index.row()); });
     // Insert Value is the default button: Return and Enter press it.
     for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, insert, &QPushButton::click);
 
     bin_.open();
-    showRows();
 }
 
 QWidget* NumberBinWindow::control(const QString& name) const { return content()->findChild<QWidget*>(name); }
 
 void NumberBinWindow::insertValue() {
-    bin_.insert(newValue_->text().toStdString());
-    showRows();
+    rows_->insert(newValue_->text().toStdString());
     newValue_->clear();
 }
 
-void NumberBinWindow::clearList() {
-    bin_.clearList();
-    showRows();
-}
+void NumberBinWindow::clearList() { rows_->clearList(); }
 
 void NumberBinWindow::clicked(int row) {
     const BinClick c = bin_.click(row);
@@ -99,29 +94,14 @@ void NumberBinWindow::clicked(int row) {
     rowLabel_->setText(qs(c.rowLabel));
 }
 
-void NumberBinWindow::showRows() {
-    const auto& rows = bin_.rows();
-    list_->clearContents();
-    list_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < list_->rowCount(); ++r) {
-        const BinRow& row = rows[static_cast<std::size_t>(r)];
-        list_->setItem(r, 0, new QTableWidgetItem(qs(row.number)));
-        list_->setItem(r, 1, new QTableWidgetItem(qs(row.value)));
-    }
-}
-
 void NumberBinWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
-    bin_.activate();  // the first showing counts as the window becoming active
-    showRows();
+    rows_->activate();  // the first showing counts as the window becoming active
 }
 
 void NumberBinWindow::changeEvent(QEvent* event) {
     ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        bin_.activate();
-        showRows();
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) rows_->activate();
 }
 
 }  // namespace orrimax::calculator

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/calculator/number_bin.h"
+#include "tools/calculator/number_bin_list.h"
 #include "platform/tool_window.h"
 
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace orrimax::calculator {
 
@@ -32,13 +33,13 @@ private:
     void insertValue();
     void clearList();
     void clicked(int row);
-    void showRows();
 
     NumberBin bin_;
     QLineEdit* newValue_ = nullptr;
     QLineEdit* valueField_ = nullptr;
     QLabel* rowLabel_ = nullptr;
-    QTableWidget* list_ = nullptr;
+    NumberBinList* rows_ = nullptr;
+    QTableView* list_ = nullptr;
 };
 
 }  // namespace orrimax::calculator

@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include "platform/app.h"
@@ -28,6 +29,10 @@ using namespace orrimax::calculator;
 using orrimax::testing::FakeServices;
 using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
+
+namespace {
+QString cellText(QTableView* list, int row, int column) { return list->model()->index(row, column).data().toString(); }
+}  // namespace
 
 class CalculatorWindowTest : public QObject {
     Q_OBJECT
@@ -286,17 +291,17 @@ private slots:
         QVERIFY(bin);
         QVERIFY(QTest::qWaitForWindowExposed(bin));
         auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
-        auto* list = qobject_cast<QTableWidget*>(bin->control(QStringLiteral("traylistbox")));
-        QCOMPARE(list->rowCount(), 1);
+        auto* list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
+        QCOMPARE(list->model()->rowCount(), 1);
         field->setFocus();
         QTest::keyClicks(field, result);
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(field->text(), QString());
         QTest::keyClicks(field, QStringLiteral("-2.5"));
         QTest::mouseClick(qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1"))), Qt::LeftButton);
-        QCOMPARE(list->rowCount(), 3);
-        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("-2.5"));
-        QCOMPARE(list->item(1, 1)->text(), QStringLiteral("15"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(cellText(list, 0, 1), QStringLiteral("-2.5"));
+        QCOMPARE(cellText(list, 1, 1), QStringLiteral("15"));
         // A click on the row's number cell copies its value.
         const QRect cell = list->visualRect(list->model()->index(1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
@@ -307,21 +312,54 @@ private slots:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
         // Clear List empties the window's list; the run keeps the values.
         QTest::mouseClick(qobject_cast<QPushButton*>(bin->control(QStringLiteral("BevelButton1"))), Qt::LeftButton);
-        QCOMPARE(list->rowCount(), 2);
-        QCOMPARE(list->item(0, 1)->text(), QString());
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(cellText(list, 0, 1), QString());
         QPointer<NumberBinWindow> old(bin);
         bin->close();
         QTRY_VERIFY(old.isNull());
         QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
         bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
-        list = qobject_cast<QTableWidget*>(bin->control(QStringLiteral("traylistbox")));
-        QCOMPARE(list->rowCount(), 3);
-        QCOMPARE(list->item(1, 1)->text(), QStringLiteral("15"));
+        list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(cellText(list, 1, 1), QStringLiteral("15"));
         // The kept text goes back into the calculator as a number.
         display()->clear();
         type(QApplication::clipboard()->text());
         click("PushButton9");
         QCOMPARE(display()->text(), QStringLiteral("225"));
+    }
+
+    // An insert tells the list of the one new row at the top, however many
+    // numbers are kept: nothing else of the list is made again.
+    void numberBinInsertsOneRow() {
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
+        auto* bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        QVERIFY(bin);
+        QVERIFY(QTest::qWaitForWindowExposed(bin));
+        auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
+        auto* insert = qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1")));
+        auto* list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
+        for (int i = 0; i < 300; ++i) {
+            field->setText(QString::number(i));
+            insert->click();
+        }
+        const int rows = list->model()->rowCount();
+        QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(list->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
+        field->setText(QStringLiteral("2.5"));
+        insert->click();
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 0);
+        QCOMPARE(inserted.first().at(2).toInt(), 0);
+        QCOMPARE(reset.size() + changed.size() + removed.size(), 0);
+        QCOMPARE(list->model()->rowCount(), rows + 1);
+        QCOMPARE(cellText(list, 0, 0), QStringLiteral("1"));
+        QCOMPARE(cellText(list, 0, 1), QStringLiteral("2.5"));
+        QCOMPARE(cellText(list, 1, 1), QStringLiteral("299"));
+        QCOMPARE(cellText(list, rows, 0), QString::number(rows + 1));
+        QCOMPARE(cellText(list, rows, 1), QString());
     }
 };
 
