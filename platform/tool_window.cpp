@@ -3,6 +3,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
 
 #include "platform/menu_router.h"
 
@@ -49,6 +52,41 @@ void ToolWindow::addShortcutsOf(QMenu* menu) {
         if (QMenu* sub = a->menu()) addShortcutsOf(sub);
         else if (!a->shortcut().isEmpty()) addAction(a);
     }
+}
+
+namespace {
+// A window not shown yet has no frame to measure: room for a title bar and
+// thin borders is kept instead.
+constexpr QMargins kFrameAllowance(4, 36, 4, 4);
+}  // namespace
+
+void ToolWindow::setVisible(bool visible) {
+    if (visible && !isVisible() && !scroller_) scrollWhereTheScreenIsTooSmall();
+    QMainWindow::setVisible(visible);
+}
+
+void ToolWindow::scrollWhereTheScreenIsTooSmall() {
+    const QScreen* where = screen();
+    if (!where) return;
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) frame = kFrameAllowance;
+    const QSize room = where->availableGeometry().marginsRemoved(frame).size();
+    if (layout()) layout()->activate();
+    const QSize whole = size().expandedTo(minimumSizeHint());
+    if (whole.width() <= room.width() && whole.height() <= room.height()) return;
+
+    const bool fixed = layout() && layout()->sizeConstraint() == QLayout::SetFixedSize;
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(objectName() + QStringLiteral("Scroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);  // a content of fixed size keeps it
+    takeCentralWidget();
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
+    if (layout()) layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    if (fixed) setMaximumSize(whole);  // no larger than the whole content
+    resize(whole.boundedTo(room));
 }
 
 void ToolWindow::bindCloseWindow() {

@@ -10,6 +10,7 @@
 
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 
 namespace orrimax {
 
@@ -36,13 +37,24 @@ public:
     // Binds Close Window to close or hide this window (bound by default).
     void bindCloseWindow();
 
+    // Whether the content sits in a scroll area because the screen is too small for it.
+    bool scrollsContent() const { return scroller_ != nullptr; }
+
+    // Before the window first shows: where its screen is too small for it,
+    // frame included, the content goes into a scroll area and the window
+    // takes the room there is, so every control stays reachable. Windows
+    // that fit keep their size and no scroll area.
+    void setVisible(bool visible) override;
+
 private:
+    void scrollWhereTheScreenIsTooSmall();
     void dropMainMenuBarWhereItDoesNotFit(int width);
     void addShortcutsOf(QMenu* menu);
 
     MenuHandlers handlers_;
     bool ownMenuBar_ = false;
     QWidget* content_;
+    QScrollArea* scroller_ = nullptr;
     bool closeHides_ = false;
 };
 
