@@ -415,6 +415,48 @@ SEEDS.update({
 })
 
 
+# Seeds of the projectile simulator's model: a count of events, then each
+# event's choice byte and its bytes.
+PROJECTILE_TEXTS = ["10", "30", "15", "9.8", "0", "1", ".05", "-1e30", "-1e308", "1e308",
+                    "90", "150", "2041", "-27.9", "28.8", "21.9", "100", "", "-", "abc",
+                    "1e-320", "0.0", "-5", "179.9", "1000001", "nan", "inf", "45"]
+
+
+def projectile_type(field_index, text):
+    """Types one of the model target's texts into a launch field (0 speed .. 6 drag constant)."""
+    return bytes([0, field_index, 0, PROJECTILE_TEXTS.index(text)])
+
+
+def projectile_pointer(x, y):
+    return bytes([3]) + struct.pack(">q", x) + struct.pack(">q", y)
+
+
+def projectile_events(*events):
+    return bytes([len(events)]) + b"".join(events)
+
+
+SEEDS.update({
+    "projectile_model": {
+        "pointer_at_the_extremes": projectile_events(projectile_pointer(2**63 - 1, -2**63),
+                                                     projectile_pointer(-2**63, 2**63 - 1)),
+        "typed_impossible_speed": projectile_events(projectile_type(0, "-1e30"), projectile_type(0, "-1e308"),
+                                                    bytes([1]), projectile_type(0, "-1e30"), bytes([1])),
+        "worked_drag_flight": projectile_events(bytes([4, 1]), projectile_type(2, "0"), projectile_type(1, "45"),
+                                                projectile_type(0, "150"), bytes([1]), bytes([5, 2])),
+        "tables_and_history": projectile_events(bytes([5, 1]), bytes([7, 0, 6]), bytes([6, 0]), bytes([5, 2]),
+                                                bytes([6, 1]), bytes([9, 1]), bytes([9, 0, 3])),
+        "landing_out_of_reach": projectile_events(projectile_type(4, "100"), bytes([1]), bytes([2, 0])
+                                                  + struct.pack(">q", 250)),
+    },
+})
+
+SEEDS["motion"].update({
+    "infinite_width": motion_case() + bytes([0, 10, 4]),
+    "subnormal_zoom": motion_case() + bytes([10, 10, 0]),
+    "widest_picture": motion_case(step_text="0.25") + bytes([8, 8, 4]),
+})
+
+
 def main():
     for target, seeds in SEEDS.items():
         folder = os.path.join(HERE, "corpus", target)

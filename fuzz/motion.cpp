@@ -1,10 +1,12 @@
 // The motion analysis computations under hostile motions and settings: typed
 // and stepped inputs, the three graphs with any zoom, pointer and picture
-// size, the data table at any step and the tracer read-out. Every drawn
+// size, the data table at any step, the tracer read-out, and the grids for
+// any width, height and zoom, up to infinite and subnormal ones. Every drawn
 // coordinate is finite, every count is bounded by the picture or the table
 // cap, a field never takes a value that is not finite, and every text spells
 // its numbers (or the model's own "NaN", "INF", "-INF").
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/motion/motion_graph.h"
@@ -36,6 +38,28 @@ double value(FuzzInput& in) {
         default: return static_cast<double>(in.byte()) / 8;
     }
 }
+
+// Picture sides and zooms beyond what the window passes.
+constexpr double kSides[] = {std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             0,
+                             -1,
+                             1e19,
+                             1e300,
+                             std::numeric_limits<double>::max(),
+                             orrimax::motion::kMaxPictureSide,
+                             orrimax::motion::kMaxPictureSide + 1,
+                             300,
+                             0.5};
+constexpr float kZooms[] = {1e-45f,
+                            std::numeric_limits<float>::min(),
+                            1e-30f,
+                            0.01f,
+                            1,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
 
 // A text the model writes never spells a non-finite value its own way.
 bool spelled(const std::string& text) {
@@ -140,5 +164,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const motion::TracerReadout r = motion::readTracer(m, s.pointerX, s.width);
     require(spelled(r.time) && spelled(r.position) && spelled(r.velocity) && spelled(r.acceleration),
             "the read-out spells its numbers");
+
+    // The grids at the ends of their public range: any width, height and
+    // zoom. A side no picture has gives no lines; otherwise the lines are
+    // bounded by the picture and stand on finite offsets inside it.
+    const double width = kSides[in.pick(static_cast<int>(std::size(kSides)))];
+    const double height = kSides[in.pick(static_cast<int>(std::size(kSides)))];
+    const float zoom = kZooms[in.pick(static_cast<int>(std::size(kZooms)))];
+    const auto columns = motion::verticalGridLines(m.duration, width);
+    const bool wide = width > 0 && width <= motion::kMaxPictureSide;
+    require(columns.size() <= (wide ? static_cast<std::size_t>(width) : 0), "vertical lines bounded by the width");
+    for (double x : columns) require(std::isfinite(x) && x > 0 && x < width, "vertical lines inside the picture");
+    const auto offsets = motion::horizontalGridOffsets(zoom, height);
+    const bool tall = height > 0 && height <= motion::kMaxPictureSide;
+    require(offsets.size() <= (tall ? static_cast<std::size_t>(height) + 1 : 0), "horizontal lines bounded by the height");
+    for (double d : offsets) require(std::isfinite(d) && d > 0, "horizontal lines at finite offsets");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/motion/motion_graph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
@@ -77,31 +78,44 @@ const std::array<GraphRow, 3>& graphRows() {
 
 std::vector<double> verticalGridLines(double duration, double width) {
     std::vector<double> xs;
-    if (!(duration > 0) || !std::isfinite(duration) || !(width > 0)) return xs;
+    if (!(duration > 0) || !std::isfinite(duration) || !(width > 0) || !(width <= kMaxPictureSide)) return xs;
     // Lines per duration: duration ÷ step of the duration's band.
     double perSpan;
     if (duration <= 1) perSpan = 10 * duration;
     else if (duration < 25) perSpan = duration;
     else if (duration < 100) perSpan = duration / 4;
     else perSpan = duration / 10;
+    const double columns = std::trunc(width);
     const double spacing = width / perSpan;
     if (spacing < 1) {
         // Closer than a pixel: every column but the first is covered.
-        for (std::int64_t x = 1; x < truncToInt(width); ++x) xs.push_back(static_cast<double>(x));
+        for (std::int64_t x = 1; x < truncToInt(columns); ++x) xs.push_back(static_cast<double>(x));
         return xs;
     }
+    // Exact: columns and index are below 2^24.
     for (std::int64_t k = 1; static_cast<double>(k) < perSpan; ++k)
-        xs.push_back(static_cast<double>(truncToInt(width) * k) / perSpan);
+        xs.push_back(columns * static_cast<double>(k) / perSpan);
     return xs;
 }
 
 std::vector<double> horizontalGridOffsets(float zoom, double height) {
     std::vector<double> out;
-    if (!(zoom > 0) || !std::isfinite(zoom)) return out;
+    if (!(zoom > 0) || !std::isfinite(zoom) || !(height > 0) || !(height <= kMaxPictureSide)) return out;
     const float d = static_cast<float>(height * zoom / 16);
-    const std::int64_t n = truncToInt(std::ceil(height / 32 / static_cast<double>(zoom)));
-    // Lines beyond the picture's half height are never seen: stop there.
-    for (std::int64_t k = 1; k <= n; ++k) {
+    // Lines at the axis itself lie under it, lines infinitely far off are
+    // off the picture: none to draw.
+    if (!(d > 0) || !std::isfinite(d)) return out;
+    const double n = std::ceil(height / 32 / static_cast<double>(zoom));
+    // Lines beyond the picture's height are never seen: the offsets stop at
+    // the first past it, the last of the n there may be. Lines closer than a
+    // pixel stand one in each pixel row instead: the same picture, with at
+    // most one line per row.
+    const double reach = std::min(n * static_cast<double>(d), height + static_cast<double>(d));
+    if (d < 1) {
+        for (double off = 1; off <= reach; ++off) out.push_back(off);
+        return out;
+    }
+    for (std::int64_t k = 1; static_cast<double>(k) <= n; ++k) {
         const double off = static_cast<double>(k) * d;
         out.push_back(off);
         if (off > height) break;

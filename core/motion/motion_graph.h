@@ -57,16 +57,26 @@ struct GraphRow {
 };
 const std::array<GraphRow, 3>& graphRows();
 
+// The largest side a picture can have on screen (a widget's largest size);
+// the grids refuse a larger one, which would ask for more lines than any
+// screen shows.
+inline constexpr double kMaxPictureSide = 16777215;
+
 // The vertical grid lines' x positions for a duration: one per whole time
 // step (0.1 s up to 1 s, 1 s under 25 s, 4 s under 100 s, 10 s beyond),
 // stopping short of the right edge. Where lines would come closer than a
 // pixel, one line stands in each pixel column instead: the same picture,
-// with at most W lines.
+// with at most W lines. A width that is not a positive number up to
+// kMaxPictureSide has none.
 std::vector<double> verticalGridLines(double duration, double width);
 
 // The horizontal grid lines' distance from the time axis, each drawn above
 // and below it: k·d for k = 1 … ⌈H ÷ 32 ÷ z⌉, d = H·z ÷ 16 (single
-// precision). A zoom that is not a positive number draws none.
+// precision), stopping at the first beyond the height H. Where d is below a
+// pixel, one line stands in each pixel row as far instead, so there are at
+// most H + 1 lines. A zoom that is not a positive number, a height that is
+// not a positive number up to kMaxPictureSide, or a d that rounds to 0 or
+// overflows draws none.
 std::vector<double> horizontalGridOffsets(float zoom, double height);
 
 // Columns between direction markers on the position curve: ⌈W ÷ g⌉ with g

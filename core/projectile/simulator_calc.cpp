@@ -52,15 +52,15 @@ void SimulatorModel::mainCalculation() {
     const IdealFlight ideal = computeIdealFlight(in.v0, in.theta, in.yi, in.g, in.yL, in.m);
     mainTime_ = ideal.T;
     if (!ideal.valid()) {
-        // Only the user's own change hears of it, once; the reset of the
-        // landing height then recalculates, nested, without a second message.
+        // Only the user's own change hears of it, once; typing hears of it
+        // when the value is entered.
         if (userEvent_ && !impossibleReported_) {
-            impossibleReported_ = true;
-            messages_.push_back(kImpossibleMessage);
-            writeField(LaunchField::Landing, "0");
+            if (typing_) impossiblePending_ = true;
+            else reportImpossible();
         }
         return;
     }
+    impossiblePending_ = false;
 
     double extent = 0;
     if (graphExtent(ideal.X, ideal.Hm, &extent)) extent_ = extent;
@@ -94,6 +94,15 @@ void SimulatorModel::mainCalculation() {
 
     shownPicture_ = drawing_;
     ++graphRevision_;
+}
+
+// The reset of the landing height recalculates, nested, without a second
+// message.
+void SimulatorModel::reportImpossible() {
+    impossibleReported_ = true;
+    impossiblePending_ = false;
+    messages_.push_back(kImpossibleMessage);
+    writeField(LaunchField::Landing, "0");
 }
 
 void SimulatorModel::composeColonForm() {

@@ -1,9 +1,12 @@
 #include "core/projectile/simulator_model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/numbers/number_text.h"
 #include "core/projectile/grid_scale.h"
+#include "core/projectile/ideal_flight.h"
 #include "core/projectile/planet_presets.h"
 #include "core/projectile/pointer_readout.h"
 
@@ -104,7 +107,16 @@ std::vector<std::string> SimulatorModel::takeMessages() {
 
 void SimulatorModel::editLaunchField(LaunchField f, std::string text) {
     beginUserEvent();
+    typing_ = true;
     writeField(f, std::move(text));
+}
+
+void SimulatorModel::enterLaunchField() {
+    beginUserEvent();
+    if (!impossiblePending_) return;
+    impossiblePending_ = false;
+    const LaunchInputs in = inputs();
+    if (!computeIdealFlight(in.v0, in.theta, in.yi, std::fabs(in.g), in.yL, std::fabs(in.m)).valid()) reportImpossible();
 }
 
 void SimulatorModel::writeField(LaunchField f, std::string text) {
@@ -264,6 +276,10 @@ void SimulatorModel::pointerEntered() {
 
 void SimulatorModel::pointerMoved(std::int64_t x, std::int64_t y) {
     beginQuietEvent();
+    // No pointer reports a position beyond 32 bits; clamped there, the
+    // read-out's 500 - y stays in range.
+    x = std::clamp<std::int64_t>(x, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    y = std::clamp<std::int64_t>(y, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     pointerXText_ = std::to_string(x);
     pointerYText_ = std::to_string(500 - y);
     const ReadoutResult r = pointerReadout(inputs(), mainTime_, blueblack_, x, labels_);

@@ -14,7 +14,10 @@
 // Messages for the user are queued in order; the window shows them after the
 // call. The "impossible parameters" message comes only from the user's own
 // change, at most once per change: pointer moves, the first drawing and
-// painting never raise it, and its landing-height reset cannot loop.
+// painting never raise it, and its landing-height reset cannot loop. Typed
+// text is not interrupted: a typed launch value that leaves no flight is
+// reported, and the landing height reset, when the value is entered (Return,
+// or the field losing the focus), if there is still no flight then.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -82,6 +85,7 @@ public:
 
     // --- the user's actions ---
     void editLaunchField(LaunchField f, std::string text);  // typed text
+    void enterLaunchField();  // the typed value is entered: Return, or the field loses the focus
     void moveSlider(int slider, int value);                 // Slider1..3: speed, angle, launch height
     void pressGravity();                                    // a click into the gravity field
     void keyInGravity();                                    // before a key reaches the gravity field
@@ -93,7 +97,7 @@ public:
     void clickTrackButton();
     void recallHistory();  // the history step button ">"
     void pointerEntered();
-    void pointerMoved(std::int64_t x, std::int64_t y);
+    void pointerMoved(std::int64_t x, std::int64_t y);  // pixels over the graph, clamped to 32 bits
     void pointerLeft();
     void generateIdealTable();
     void clearIdealTable();
@@ -153,8 +157,16 @@ private:
     };
     static std::size_t index(MotionList l) { return static_cast<std::size_t>(l); }
 
-    void beginUserEvent() { userEvent_ = true; impossibleReported_ = false; }
-    void beginQuietEvent() { userEvent_ = false; }
+    void beginUserEvent() {
+        userEvent_ = true;
+        typing_ = false;
+        impossibleReported_ = false;
+    }
+    void beginQuietEvent() {
+        userEvent_ = false;
+        typing_ = false;
+    }
+    void reportImpossible();
 
     std::string& textOf(LaunchField f);
     void writeField(LaunchField f, std::string text);  // as code writes it: raises the change handling
@@ -213,7 +225,9 @@ private:
     std::vector<std::string> messages_;
 
     bool userEvent_ = false;
+    bool typing_ = false;             // the event is typing into a launch field
     bool impossibleReported_ = false;
+    bool impossiblePending_ = false;  // typed text left no flight: told when it is entered
 };
 
 }  // namespace orrimax::projectile

@@ -339,6 +339,9 @@ void ProjectileWindow::connectControls() {
         connect(e, &QLineEdit::textChanged, this, [this, field = f.field](const QString& t) {
             act([&] { model_.editLaunchField(field, t.toStdString()); });
         });
+        // What typing leaves for the user to hear of comes when the value is
+        // entered, so no message box takes a key meant for the field.
+        connect(e, &QLineEdit::editingFinished, this, [this] { act([&] { model_.enterLaunchField(); }); });
     }
     controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
     for (const SliderBinding& b : kSliderBindings) {

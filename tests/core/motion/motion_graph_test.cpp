@@ -80,6 +80,34 @@ TEST(MotionGraph, HorizontalGridByZoom) {
     EXPECT_TRUE(horizontalGridOffsets(std::numeric_limits<float>::quiet_NaN(), 250).empty());
 }
 
+// The grids at the ends of their public range: a width or height no screen
+// has gives no lines, a zoom so small that the lines come closer than a
+// pixel gives one line per pixel row up to the half height the zoom-free
+// grid reaches (H² ÷ 512), and every count stays bounded by the picture.
+TEST(MotionGraph, GridsAtTheirExtremes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double width : {inf, -inf, std::nan(""), 1e19, kMaxPictureSide + 1, 0.0, -300.0})
+        EXPECT_TRUE(verticalGridLines(10, width).empty()) << width;
+    const std::vector<double> widest = verticalGridLines(10, kMaxPictureSide);
+    ASSERT_EQ(widest.size(), 9u);
+    EXPECT_DOUBLE_EQ(widest.back(), std::trunc(kMaxPictureSide) * 9 / 10);
+
+    for (double height : {inf, std::nan(""), 1e40, kMaxPictureSide + 1})
+        EXPECT_TRUE(horizontalGridOffsets(1.0f, height).empty()) << height;
+    for (float zoom : {1e-45f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 1e-30f,
+                       0.01f}) {
+        const std::vector<double> offs = horizontalGridOffsets(zoom, 250);
+        ASSERT_FALSE(offs.empty()) << zoom;
+        EXPECT_LE(offs.size(), 251u) << zoom;
+        EXPECT_EQ(offs.front(), 1) << zoom;
+        EXPECT_NEAR(offs.back(), 250.0 * 250 / 512, 4) << zoom;  // a subnormal spacing rounds by a few %
+        for (std::size_t i = 1; i < offs.size(); ++i) EXPECT_EQ(offs[i] - offs[i - 1], 1) << zoom;
+    }
+    // A zoom whose spacing overflows single precision, or rounds to nothing.
+    EXPECT_TRUE(horizontalGridOffsets(std::numeric_limits<float>::max(), 250).empty());
+    EXPECT_TRUE(horizontalGridOffsets(1e-45f, 1).empty());
+}
+
 TEST(MotionGraph, MarkerIntervals) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -195,15 +197,36 @@ TEST_F(Opened, RunCounterAndHistory) {
     EXPECT_EQ(model.fieldText(F::Theta), "90");
 }
 
-TEST_F(Opened, ImpossibleLaunchIsReportedOnceAndResetsTheLanding) {
+// A typed value that leaves no flight is told of when it is entered, not on
+// the keystroke (a message box would take the next key), and the landing
+// height then goes back to 0; the typed text stays whole until then.
+TEST_F(Opened, ImpossibleLaunchIsReportedWhenEnteredAndResetsTheLanding) {
+    model.editLaunchField(F::Landing, "1");
+    model.editLaunchField(F::Landing, "10");
     model.editLaunchField(F::Landing, "100");
+    EXPECT_TRUE(model.takeMessages().empty());
+    EXPECT_EQ(model.fieldText(F::Landing), "100");
+    model.enterLaunchField();
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kImpossibleMessage}));
     EXPECT_EQ(model.fieldText(F::Landing), "0");
     EXPECT_EQ(model.labels().text(L::timed), "T = 2.333 s\r");  // recomputed with landing 0
+    model.enterLaunchField();  // entered again: nothing more to tell
+    EXPECT_TRUE(model.takeMessages().empty());
+
+    // Typed through an impossible value to a possible one: nothing to tell.
+    model.editLaunchField(F::Landing, "10");
+    model.editLaunchField(F::Landing, "100");
+    model.editLaunchField(F::Landing, "10");
+    model.enterLaunchField();
+    EXPECT_TRUE(model.takeMessages().empty());
+    EXPECT_EQ(model.fieldText(F::Landing), "10");
+    model.editLaunchField(F::Landing, "0");
 
     // Impossible even at landing height 0: one message, no endless resets.
     model.editLaunchField(F::Theta, "0");
+    model.enterLaunchField();
     model.editLaunchField(F::VerticalDistance, "-5");
+    model.enterLaunchField();
     EXPECT_EQ(model.takeMessages().size(), 1u);
     EXPECT_EQ(model.fieldText(F::Landing), "0");
     const auto revision = model.graphRevision();
@@ -214,9 +237,24 @@ TEST_F(Opened, ImpossibleLaunchIsReportedOnceAndResetsTheLanding) {
     EXPECT_TRUE(model.takeMessages().empty());
     EXPECT_EQ(model.graphRevision(), revision);
 
-    // A slider step runs two recalculations but reports once.
+    // A slider takes no typed keys: it is told at once, and a step that runs
+    // two recalculations reports once.
     model.moveSlider(1, 5);
     EXPECT_EQ(model.takeMessages().size(), 1u);
+}
+
+// The pointer's position reaches the model as a 64-bit number; a window's
+// pointer never leaves 32 bits, and beyond them it is held at their ends.
+TEST_F(Opened, PointerAtTheEndsOfItsRange) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    model.pointerMoved(highest, lowest);
+    EXPECT_EQ(model.pointerXText(), "2147483647");
+    EXPECT_EQ(model.pointerYText(), "2147484148");  // 500 - (-2^31)
+    model.pointerMoved(lowest, highest);
+    EXPECT_EQ(model.pointerXText(), "-2147483648");
+    EXPECT_EQ(model.pointerYText(), "-2147483147");  // 500 - (2^31 - 1)
+    EXPECT_TRUE(model.takeMessages().empty());
 }
 
 // "0", "0.0" and an empty field all mean no drag.

@@ -112,12 +112,50 @@ private slots:
         QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
         QCOMPARE(text("distanced"), "X = 52.76 m" + kCr);
         QCOMPARE(find<QLineEdit>("nfield")->text(), QStringLiteral("3"));  // one run for "2", one for "20"
-        // A landing height out of reach: told once, and the landing height goes back to 0.
+        // A landing height out of reach: told once when it is entered, and the
+        // landing height goes back to 0.
         type("landing", QStringLiteral("90"));
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("90"));
+        QTest::keyClick(find<QLineEdit>("landing"), Qt::Key_Return);
         QCOMPARE(services.messages.size(), 1);
         QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
         QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
         QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
+    }
+
+    // Typed text stays whole: a value that leaves no flight is told of when it
+    // is entered (Return, or the focus moving on), so the message box takes
+    // no key meant for the field.
+    void impossibleValueIsToldWhenEntered() {
+        auto* speed = find<QLineEdit>("initialvelocity");
+        speed->setFocus();
+        speed->selectAll();
+        // "-1e30" on the way leaves no flight; "-1e308" does.
+        QTest::keyClicks(speed, QStringLiteral("-1e308"));
+        QCOMPARE(speed->text(), QStringLiteral("-1e308"));
+        QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
+        QTest::keyClick(speed, Qt::Key_Return);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(speed->text(), QStringLiteral("-1e308"));
+
+        // Entered with Return while it leaves no flight: told once.
+        QTest::keyClick(speed, Qt::Key_Backspace);
+        QCOMPARE(speed->text(), QStringLiteral("-1e30"));
+        QVERIFY(services.messages.isEmpty());
+        QTest::keyClick(speed, Qt::Key_Return);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
+        QCOMPARE(speed->text(), QStringLiteral("-1e30"));
+
+        // The focus moving on enters a value too.
+        services.messages.clear();
+        type("initialvelocity", QStringLiteral("10"));
+        type("landing", QStringLiteral("90"));
+        QVERIFY(services.messages.isEmpty());
+        find<QLineEdit>("theta")->setFocus();
+        QTRY_COMPARE(services.messages.size(), 1);
+        QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
     }
 
     void dragOptionsAndDragPanel() {
