@@ -23,10 +23,8 @@ def real(v):
     return bytes([0]) + struct.pack(">d", v)
 
 
-def launch(v0, theta, g, yi, yl, k, max_steps):
-    body = b"".join(real(x) for x in (v0, theta, g, yi, yl, k))
-    n = max_steps - 1
-    return body + bytes([n >> 8, n & 0xFF])
+def launch(v0, theta, g, yi, yl, k):
+    return b"".join(real(x) for x in (v0, theta, g, yi, yl, k))
 
 
 def typed_text(s, limit=24):
@@ -111,13 +109,18 @@ SEEDS = {
         "keys_and_bounds": bytes([6, 0]) + bytes([2, 3, 3, 1, 6, 2, 4]) + bytes([15]) + text(24, "-1e30") + bytes([1]),
     },
     "projectile_landing": {
-        "default_launch": launch(10, 30, 9.8, 15, 0, 0.05, 4000),
-        "level_ground": launch(100, 45, 9.8, 0, 0, 0.02, 60000),
-        "gravity_swamps_tiny_drag": launch(50, 30, 1e290, 0, 0, 1e-9, 6000),
-        "landing_just_before_overflow": launch(999, 1e-9, 701, 0, -1.25e306, -74.5, 12000),
-        "negative_drag_overflows": launch(10, 30, 9.8, 15, 0, -5, 65536),
-        "no_gravity": launch(10, 30, 0, 15, 0, 0.05, 65536),
-        "launch_from_landing_height": launch(10, 0, 9.8, 0, 0, 0.05, 65536),
+        "default_launch": launch(10, 30, 9.8, 15, 0, 0.05),
+        "level_ground": launch(100, 45, 9.8, 0, 0, 0.02),
+        "fast_at_45": launch(150, 45, 9.8, 0, 0, 0.05),
+        "steep_downward": launch(2041, -27.9, 21.9, 28.8, 0, 0.05),
+        "landing_above_launch": launch(10, 30, 9.8, 0, 1, 0.05),
+        "landing_out_of_reach": launch(10, 30, 9.8, 0, 5, 0.05),
+        "gravity_swamps_tiny_drag": launch(50, 30, 1e290, 0, 0, 1e-9),
+        "landing_just_before_overflow": launch(999, 1e-9, 701, 0, -1.25e306, -74.5),
+        "negative_drag_overflows": launch(10, 30, 9.8, 15, 0, -5),
+        "no_gravity": launch(10, 30, 0, 15, 0, 0.05),
+        "launch_from_landing_height": launch(10, 0, 9.8, 0, 0, 0.05),
+        "tall_drop": launch(5, 0, 9.8, 1e9, 0, 0.05),
     },
     "relativity": {
         "towards_each_other": relativity_planes([("0.6", "100", "100", "1"), ("-0.6", "100", "100", "1"),

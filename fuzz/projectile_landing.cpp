@@ -1,15 +1,18 @@
-// The landing search of the drag flight against its definition, the march
-// that takes every step: for any launch, typed or extreme, both give the same
-// status, the same step count and the same time to the last bit. The march's
-// bound is kept low so that each run stays quick, and below the search's own
-// budget of single steps, where the two must agree everywhere.
+// The landing search of the drag flight for any launch, typed or extreme: it
+// ends (at most 64 halvings), and its answer is the crossing it promises. A
+// landing lies at or after the peak, the height there is finite and at or
+// below the landing height, and one double earlier it is above (or the
+// flight only touches the landing height at its peak); a flight that does not
+// land has no time; no drag means no search.
 #include <cmath>
 
 #include "core/projectile/landing_time.h"
+#include "core/projectile/launch_inputs.h"
 #include "fuzz/fuzz_input.h"
 
 using orrimax::fuzz::FuzzInput;
 using orrimax::fuzz::require;
+namespace projectile = orrimax::projectile;
 
 namespace {
 
@@ -31,21 +34,34 @@ double value(FuzzInput& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    orrimax::projectile::LandingTerms t;
+    projectile::LandingTerms t;
     t.v0 = std::fabs(value(in));
     t.theta = value(in);
     t.g = std::fabs(value(in));
     t.yi = value(in);
     t.yL = value(in);
     t.k = value(in);
-    const std::uint64_t maxSteps = 1 + static_cast<std::uint64_t>(in.byte()) * 256 + in.byte();  // up to 65536
     if (!std::isfinite(t.v0) || !std::isfinite(t.theta) || !std::isfinite(t.g) || !std::isfinite(t.yi) ||
         !std::isfinite(t.yL) || !std::isfinite(t.k))
         return 0;  // the fields read finite numbers only
-    const orrimax::projectile::LandingResult march = orrimax::projectile::marchLandingTime(t, t.v0, maxSteps);
-    const orrimax::projectile::LandingResult search = orrimax::projectile::findLandingTime(t, t.v0, maxSteps);
-    require(search.status == march.status, "the search ends as the march does");
-    require(search.steps == march.steps, "the search takes the march's step count");
-    if (march.status == orrimax::projectile::LandingStatus::Landed) require(search.time == march.time, "the same landing time");
+    const projectile::LandingResult r = projectile::findLandingTime(t);
+    switch (r.status) {
+        case projectile::LandingStatus::NoSearch:
+            require(projectile::isNoDrag(t.k) && r.time == 0, "no search only without drag, at time 0");
+            break;
+        case projectile::LandingStatus::NotReached:
+            require(!projectile::isNoDrag(t.k) && std::isnan(r.time), "a flight that does not land has no time");
+            break;
+        case projectile::LandingStatus::Landed: {
+            const projectile::LandingHeight D(t);
+            const double peak = projectile::landingPeakTime(t);
+            require(std::isfinite(r.time) && r.time >= peak, "a landing comes at or after the peak");
+            const double at = D(r.time);
+            require(std::isfinite(at) && at <= 0, "at the landing the flight is at or below the landing height");
+            require(r.time == peak ? at == 0 : D(std::nextafter(r.time, 0.0)) > 0,
+                    "just before the landing the flight is above the landing height");
+            break;
+        }
+    }
     return 0;
 }

@@ -17,9 +17,8 @@ void SimulatorModel::storeInputs() { history_.store(N_, inputs()); }
 void SimulatorModel::findDragLandingTime() {
     if (!drag_) return;  // the last landing time stays
     const LaunchInputs in = inputs();
-    const double speed = std::fabs(in.v0);
-    const LandingTerms terms{speed, in.theta, std::fabs(in.g), in.yi, in.yL, in.k};
-    const LandingResult r = findLandingTime(terms, speed);
+    const LandingTerms terms{std::fabs(in.v0), in.theta, std::fabs(in.g), in.yi, in.yL, in.k};
+    const LandingResult r = findLandingTime(terms);
     dragStatus_ = r.status;
     dragTime_ = r.time;
 }

@@ -59,7 +59,7 @@ struct DragCase {
 };
 
 TEST(DragFlight, DefaultLaunchFigures) {
-    const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.05}, 10);
+    const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.05});
     ASSERT_EQ(landing.status, LandingStatus::Landed);
     const DragMotion m{10, kDegFlight * 30, 9.8, 0.05, 15};
     const DragFigures f = computeDragFigures(m, landing.time, 1);
@@ -88,7 +88,7 @@ TEST(DragFlight, ApexOfDownwardLaunch) {
 
 TEST(DragFlight, SmallDragApproachesIdeal) {
     const IdealFlight ideal = computeIdealFlight(10, 30, 15, 9.8, 0, 1);
-    const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.0001}, 10);
+    const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.0001});
     const DragFigures f = computeDragFigures({10, kDegFlight * 30, 9.8, 0.0001, 15}, landing.time, 1);
     EXPECT_NEAR(landing.time, ideal.T, 0.001);
     EXPECT_NEAR(f.X, ideal.X, 0.01);

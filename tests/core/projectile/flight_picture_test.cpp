@@ -29,7 +29,7 @@ FlightCurves defaultCurves(bool drag, bool marker, double column) {
     c.yi = 15;
     c.T = f.T;
     c.drag = {10, f.thetaR, 9.8, 0.05, 15};
-    c.dragTime = findLandingTime({10, 30, 9.8, 15, 0, 0.05}, 10).time;
+    c.dragTime = findLandingTime({10, 30, 9.8, 15, 0, 0.05}).time;
     c.dragOn = drag;
     c.markerOn = marker;
     c.pointerColumn = column;

@@ -23,7 +23,7 @@ LaunchInputs defaults(double g = 9.8) {
 }
 
 const double kIdealT = computeIdealFlight(10, 30, 15, 9.8, 0, 1).T;
-const double kDragT = findLandingTime({10, 30, 9.8, 15, 0, 0.05}, 10).time;
+const double kDragT = findLandingTime({10, 30, 9.8, 15, 0, 0.05}).time;
 
 TableCells cells(const char* a, const char* b, const char* c, const char* d, const char* e, const char* f) {
     return {a, b, c, d, e, f};

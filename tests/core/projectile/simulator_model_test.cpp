@@ -92,6 +92,32 @@ TEST_F(Opened, DragPanelsAndComparison) {
     expectLabels({{L::timedrag, "T = 2.353 s\r"}, {L::dragtime, "T: "}, {L::minustime, ""}, {L::vfdifference, ""}});
 }
 
+// Worked drag flights: the landing time and range to their last shown digit
+// (reference landings from an accurate integration: 18.7565 s and
+// 1290.869 m, 1102.306 s, 0.0302 s and 54.37 m).
+TEST_F(Opened, DragLandingToTheShownDigit) {
+    struct Case {
+        const char *v0, *theta, *yi, *g;
+        const char *T, *X;
+    };
+    const Case cases[] = {
+        {"150", "45", "0", "9.8", "T = 18.757 s\r", "X = 1290.87 m\r"},
+        {"15000", "45", "0", "9.8", "T = 1102.306 s\r", "X = 212132.04 m\r"},
+        {"2041", "-27.9", "28.8", "21.9", "T = 0.030 s\r", "X = 54.37 m\r"},
+    };
+    model.setDrag(true);
+    for (const Case& c : cases) {
+        model.editLaunchField(F::Gravity, c.g);
+        model.editLaunchField(F::VerticalDistance, c.yi);
+        model.editLaunchField(F::Theta, c.theta);
+        model.editLaunchField(F::InitialVelocity, c.v0);
+        model.enterLaunchField();
+        EXPECT_EQ(model.labels().text(L::timedrag), c.T) << c.v0;
+        EXPECT_EQ(model.labels().text(L::draggingdistance), c.X) << c.v0;
+    }
+    EXPECT_TRUE(model.takeMessages().empty());
+}
+
 // A launch aimed level or downward, or with no speed, is highest at the launch
 // itself: every page shows the launch height at 0 s, for both flights.
 struct ApexCase {
