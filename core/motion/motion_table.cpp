@@ -15,8 +15,9 @@ MotionRow rowAt(const Motion& m, float t) {
 }
 
 MotionRow MotionTable::row(std::int64_t k) const {
-    const float t = step * static_cast<float>(k);
-    return rowAt(motion, t);
+    // The last row of a whole table stands at the end of the motion.
+    if (!cut && k > 0 && k == rows - 1) return rowAt(motion, static_cast<float>(motion.duration));
+    return rowAt(motion, step * static_cast<float>(k));
 }
 
 namespace {
@@ -46,7 +47,12 @@ MotionTable buildTable(const Motion& m, std::string_view stepText) {
     MotionTable table;
     table.motion = m;
     table.step = tableStep(stepText);
-    const double n = std::ceil(m.duration / static_cast<double>(table.step));
+    // The row count: the rows before the duration and one at it. A row time
+    // within rounding of the duration is the last row (the single-precision
+    // step stands for the typed one to a part in 2^24, so 10 ÷ 0.01 reads as
+    // 1000.000002), and a step that does not divide it ends with a shorter one.
+    const double q = m.duration / static_cast<double>(table.step);
+    const double n = std::isfinite(q) ? std::ceil(q - std::fabs(q) * 0x1p-22) : q;
     if (!(n >= 0)) return table;  // negative (or not a number): no rows
     if (n + 1 > static_cast<double>(kMaxTableRows)) {
         table.rows = kMaxTableRows;

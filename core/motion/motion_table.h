@@ -1,15 +1,19 @@
 #pragma once
 // The motion data table: rows k = 0 … n at the times t_k = step·k (single
-// precision), n = ⌈duration ÷ step⌉ with the division in double precision,
-// and the row at one chosen time.
+// precision), ending at the duration: n = ⌈duration ÷ step⌉ (the division in
+// double precision, a quotient within rounding of a whole number taken as
+// that number) and the last row at the duration itself; and the row at one
+// chosen time. A duration below 0 but above minus one step gives the one row
+// at 0, a duration of minus one step or less no rows.
 //
 // The step is the typed text read leniently in single precision; a step of 0
 // or less reads as 0.01 in single precision (0.009999999776…), so a duration
-// of 10 gives 1002 rows. The rows are made on demand, by index, so a window
-// need not hold them; their count is capped at kMaxTableRows (a tiny step or
-// a huge duration would otherwise ask for millions of rows or an endless
-// table), and `cut` says the table stops short of the duration; such a table
-// says so in a row of its own after the last row shown (cutNote).
+// of 10 gives 1001 rows, the last at 10. The rows are made on demand, by
+// index, so a window need not hold them; their count is capped at
+// kMaxTableRows (a tiny step or a huge duration would otherwise ask for
+// millions of rows or an endless table), and `cut` says the table stops short
+// of the duration; such a table says so in a row of its own after the last
+// row shown (cutNote).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -14,7 +14,7 @@ MotionRow stateRow(double t, double vx, double vy, double x, double y) {
     MotionRow r;
     r.empty = false;
     r.t = t;
-    r.angle = std::atan(vy / vx) * kRadToDegTable;
+    r.angle = std::atan2(vy, vx) * kRadToDegTable;  // with its quadrant: -180 to 180
     r.speed = std::sqrt(vx * vx + vy * vy);
     r.vy = vy;
     r.x = x;
@@ -41,6 +41,32 @@ std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastT
     const std::string stop = "the table stops at " + formatMask(lastTime, kTableMask) + " s of " + flight;
     if (table.capped) return "Cut after " + std::to_string(dataRows) + " rows: " + stop;
     return "The step no longer moves the time on: " + stop;
+}
+
+// Appends the data rows: at dt, 2 dt, ... (the running time held as `Time`)
+// while they come before `end`, then the row at `end` itself, where the
+// flight lands. Returns the time of the last row. A table that stops short of
+// `end` (at the row cap, or where the step no longer moves the running time
+// on) is marked cut.
+template <class Time, class RowAt>
+double fillRows(MotionTable& table, double end, double dt, RowAt rowAt) {
+    Time t = 0;
+    while (end > static_cast<double>(t) && dt > 0) {
+        if (table.rows.size() > kMaxTableRows) {
+            table.capped = true;
+            break;
+        }
+        const Time next = static_cast<Time>(static_cast<double>(t) + dt);
+        if (!(next > t)) break;  // the step is below the running time's resolution
+        if (static_cast<double>(next) >= end) {
+            table.rows.push_back(rowAt(end));
+            return end;
+        }
+        t = next;
+        table.rows.push_back(rowAt(static_cast<double>(t)));
+    }
+    table.cut = dt > 0 && end > static_cast<double>(t);
+    return static_cast<double>(t);
 }
 
 DragMotion dragMotion(const LaunchInputs& in) {
@@ -70,22 +96,10 @@ bool isNoteRow(const TableCells& cells) {
 MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double step) {
     MotionTable table;
     table.rows.push_back({});  // spacer before the data
-    const double dt = std::fabs(step);
     const IdealLaunch launch = idealLaunch(in);
-    float t = 0;
-    while (flightTime > t && dt > 0) {
-        if (table.rows.size() > kMaxTableRows) {
-            table.capped = true;
-            break;
-        }
-        const float next = static_cast<float>(static_cast<double>(t) + dt);
-        if (!(next > t)) break;  // the step is below the running time's resolution
-        t = next;
-        table.rows.push_back(launch.at(static_cast<double>(t)));
-    }
-    table.cut = dt > 0 && flightTime > t;
+    const double last = fillRows<float>(table, flightTime, std::fabs(step), [&](double t) { return launch.at(t); });
     MotionRow closing;  // spacer after the data
-    if (table.cut) closing.note = cutNote(table, table.rows.size() - 1, static_cast<double>(t), flightTime);
+    if (table.cut) closing.note = cutNote(table, table.rows.size() - 1, last, flightTime);
     table.rows.push_back(closing);
     return table;
 }
@@ -95,23 +109,11 @@ MotionRow idealRowAt(const LaunchInputs& in, double t) { return idealLaunch(in).
 MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step) {
     MotionTable table;
     table.rows.push_back({});
-    const double dt = std::fabs(step);
     const DragMotion m = dragMotion(in);
-    double t = 0;
-    while (dragTime > t && dt > 0) {
-        if (table.rows.size() > kMaxTableRows) {
-            table.capped = true;
-            break;
-        }
-        const double next = t + dt;
-        if (!(next > t)) break;
-        t = next;
-        table.rows.push_back(dragState(m, t));
-    }
-    table.cut = dt > 0 && dragTime > t;
+    const double last = fillRows<double>(table, dragTime, std::fabs(step), [&](double t) { return dragState(m, t); });
     if (table.cut) {
         MotionRow closing;
-        closing.note = cutNote(table, table.rows.size() - 1, t, dragTime);
+        closing.note = cutNote(table, table.rows.size() - 1, last, dragTime);
         table.rows.push_back(closing);
     }
     return table;

@@ -3,7 +3,9 @@
 // one-row state of a flight at a typed time. Six columns, each value under the
 // mask "-0.0##":
 //   T (s)     time since launch
-//   θ (º)     direction of the velocity, atan(vy / vx) 57.29577951, degrees
+//   θ (º)     direction of the velocity with its quadrant, atan2(vy, vx)
+//             57.29577951, degrees (-180 to 180; above 90 for a flight
+//             moving back towards negative x and up)
 //   V (m/s)   speed sqrt(vx^2 + vy^2)
 //   Vy (m/s)  vertical velocity, positive upwards
 //   X (m)     horizontal distance from the launch point
@@ -11,12 +13,14 @@
 // Angles convert with 0.017453292. Gravity is taken as its magnitude and the
 // step as its magnitude.
 //
-// Ideal table: vx = v0 cos, vy = vy0 - g t, x = vx t, y = vy0 t - (g/2) t^2 + y0,
-// the running time accumulated in single precision (t = float(t + dt)); rows
-// at dt, 2dt, ... up to the first at or past the flight time, between an empty
-// row before and after. Drag table: the closed form of drag_flight.h, time
-// accumulated in double precision, rows up to the first at or past the drag
-// landing time, after one empty row.
+// Both tables end at the landing: rows at dt, 2dt, ... before the flight's
+// end, then a last row at the landing time itself, so no row lies below the
+// landing height. Ideal table: vx = v0 cos, vy = vy0 - g t, x = vx t,
+// y = vy0 t - (g/2) t^2 + y0, the running time accumulated in single precision
+// (t = float(t + dt)), up to the ideal flight time, between an empty row
+// before and after. Drag table: the closed form of drag_flight.h, time
+// accumulated in double precision, up to the drag landing time, after one
+// empty row.
 //
 // Bounds: at most kMaxTableRows data rows; a step that is not a positive number
 // gives no data rows, and the rows end where the step no longer advances the

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "core/motion/motion_inputs.h"
 #include "core/motion/motion_table.h"
+#include "core/numbers/number_text.h"
 
 namespace orrimax::motion {
 namespace {
@@ -49,16 +54,52 @@ TEST_P(TableCounts, RowsAndLastTime) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, TableCounts,
     ::testing::Values(CountCase{"tenth", 10, "0.1", 101, "10.00"},
-                      CountCase{"stepPastTheEnd", 10, "0.3", 35, "10.20"},
-                      // 10 ÷ 0.009999999776 lies just above 1000.
-                      CountCase{"hundredth", 10, "0.01", 1002, "10.01"},
-                      CountCase{"zeroStep", 10, "0", 1002, "10.01"},
-                      CountCase{"negativeStep", 10, "-1", 1002, "10.01"},
-                      CountCase{"textStep", 10, "abc", 1002, "10.01"},
+                      // A step that does not divide the duration: a shorter last step.
+                      CountCase{"stepPastTheEnd", 10, "0.3", 35, "10.00"},
+                      // 10 ÷ 0.009999999776 lies just above 1000: still 1000 steps.
+                      CountCase{"hundredth", 10, "0.01", 1001, "10.00"},
+                      CountCase{"zeroStep", 10, "0", 1001, "10.00"},
+                      CountCase{"negativeStep", 10, "-1", 1001, "10.00"},
+                      CountCase{"textStep", 10, "abc", 1001, "10.00"},
+                      CountCase{"shorterThanAStep", 0.1, "0.25", 2, ".10"},
                       CountCase{"zeroDuration", 0, "0.25", 1, ".00"},
                       CountCase{"lessThanOneStepBelowZero", -0.1, "0.25", 1, ".00"},
                       CountCase{"oneStepBelowZero", -1, "0.25", 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Over typed durations and steps (two decimals, so the shown times can be
+// compared): the rows start at 0, climb by a step at most and never repeat,
+// never pass the duration, and the last one stands at it, with the motion's
+// values there.
+TEST(MotionTable, RowsEndAtTheDuration) {
+    std::mt19937 rng(46);
+    for (int i = 0; i < 400; ++i) {
+        const int durationHundredths = std::uniform_int_distribution<int>(1, 5000)(rng);
+        const int stepHundredths = std::uniform_int_distribution<int>(1, 300)(rng);
+        const double duration = durationHundredths / 100.0;
+        const std::string step = std::to_string(stepHundredths / 100) + "." +
+                                 (stepHundredths % 100 < 10 ? "0" : "") + std::to_string(stepHundredths % 100);
+        const MotionTable t = buildTable(withDuration(duration), step);
+        const std::string what = std::to_string(duration) + " s by " + step;
+        ASSERT_FALSE(t.cut) << what;
+        ASSERT_GE(t.rows, 2) << what;
+        // Whole steps before the duration, and the row at it.
+        const int steps = (durationHundredths + stepHundredths - 1) / stepHundredths;
+        EXPECT_EQ(t.rows, steps + 1) << what;
+        int previous = -1;
+        for (std::int64_t k = 0; k < t.rows; ++k) {
+            const int shown = static_cast<int>(std::lround(parseNumber(t.row(k).time) * 100));
+            EXPECT_GT(shown, previous) << what << " row " << k;
+            EXPECT_LE(shown - std::max(previous, 0), stepHundredths) << what << " row " << k;
+            EXPECT_LE(shown, durationHundredths) << what << " row " << k;
+            previous = shown;
+        }
+        EXPECT_EQ(previous, durationHundredths) << what;
+        const Motion m = withDuration(duration);
+        EXPECT_EQ(t.row(t.rows - 1).position, formatMask(static_cast<float>(m.position(static_cast<float>(duration))), kValueMask))
+            << what;
+    }
+}
 
 TEST(MotionTable, TinyStepOrHugeDurationIsCapped) {
     struct Case {

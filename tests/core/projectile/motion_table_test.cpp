@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/projectile/ideal_flight.h"
 #include "core/projectile/landing_time.h"
@@ -31,11 +34,13 @@ TableCells cells(const char* a, const char* b, const char* c, const char* d, con
 
 TEST(MotionTable, IdealTableOfTheDefaultLaunch) {
     const MotionTable t = idealMotionTable(defaults(), kIdealT, 0.05);
-    ASSERT_EQ(t.rows.size(), 49u);  // an empty row, 47 data rows, an empty row
+    ASSERT_EQ(t.rows.size(), 49u);  // an empty row, 46 steps, the landing, an empty row
     EXPECT_TRUE(t.rows.front().empty);
     EXPECT_TRUE(t.rows.back().empty);
     EXPECT_EQ(rowCells(t.rows[1]), cells("0.05", "27.509", "9.764", "4.51", "0.433", "15.238"));
-    EXPECT_EQ(rowCells(t.rows[47]), cells("2.35", "-64.344", "20.002", "-18.03", "20.352", "-0.31"));
+    EXPECT_EQ(rowCells(t.rows[46]), cells("2.3", "-63.722", "19.561", "-17.54", "19.919", "0.579"));
+    // The landing: the panel's T, Vf and X, at the landing height.
+    EXPECT_EQ(rowCells(t.rows[47]), cells("2.333", "-64.132", "19.849", "-17.861", "20.202", "0.0"));
     EXPECT_FALSE(t.capped);
     // Negative step and negative gravity read as their magnitudes.
     const MotionTable neg = idealMotionTable(defaults(-9.8), kIdealT, -0.05);
@@ -45,10 +50,80 @@ TEST(MotionTable, IdealTableOfTheDefaultLaunch) {
 
 TEST(MotionTable, DragTableOfTheDefaultLaunch) {
     const MotionTable t = dragMotionTable(defaults(), kDragT, 0.05);
-    ASSERT_EQ(t.rows.size(), 49u);  // an empty row and 48 data rows
+    ASSERT_EQ(t.rows.size(), 49u);  // an empty row, 47 steps and the landing
     EXPECT_TRUE(t.rows.front().empty);
     EXPECT_EQ(rowCells(t.rows[1]), cells("0.05", "27.506", "9.74", "4.498", "0.432", "15.237"));
-    EXPECT_EQ(rowCells(t.rows[48]), cells("2.4", "-66.576", "19.321", "-17.729", "19.586", "-0.82"));
+    EXPECT_EQ(rowCells(t.rows[48]), cells("2.353", "-66.024", "18.946", "-17.311", "19.226", "0.0"));
+}
+
+// Over seeded random launches, both tables end where their flight ends: the
+// rows climb by one step, none lies below the landing height, and the last
+// is the landing itself. Every row's direction and speed give back the
+// velocity's two components, whatever its quadrant.
+TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
+    std::mt19937_64 rng(4646);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (int i = 0; i < 200; ++i) {
+        LaunchInputs in = defaults();
+        in.v0 = uniform(1, 300);
+        in.theta = uniform(-80, 179);
+        in.yi = uniform(0, 200);
+        in.g = uniform(1, 25);
+        in.yL = uniform(-20, 0.8 * in.yi);
+        in.k = uniform(0.001, 1);
+        const double step = uniform(0.01, 2);
+        const double r = in.theta * kDegFlight;
+        const double vx0 = in.v0 * std::cos(r);
+        const std::string what = "v0 " + std::to_string(in.v0) + " theta " + std::to_string(in.theta) + " yi " +
+                                 std::to_string(in.yi) + " yL " + std::to_string(in.yL) + " k " + std::to_string(in.k) +
+                                 " step " + std::to_string(step);
+        struct Flight {
+            MotionTable table;
+            double end;
+            bool drag;
+        };
+        const double T = computeIdealFlight(in.v0, in.theta, in.yi, in.g, in.yL, 1).T;
+        const double Td = findLandingTime({in.v0, in.theta, in.g, in.yi, in.yL, in.k}).time;
+        const Flight flights[] = {{idealMotionTable(in, T, step), T, false}, {dragMotionTable(in, Td, step), Td, true}};
+        for (const Flight& f : flights) {
+            if (f.table.capped) continue;
+            ASSERT_FALSE(f.table.cut) << what;
+            std::vector<MotionRow> data;
+            for (const MotionRow& row : f.table.rows)
+                if (!row.empty) data.push_back(row);
+            ASSERT_FALSE(data.empty()) << what;
+            // Far below the shown millimetre: the drag table's height and the
+            // landing search convert the angle each with its own factor.
+            const double scale = 1e-7 * (std::fabs(in.yL) + in.yi + in.v0 * f.end);
+            double previous = 0;
+            for (const MotionRow& row : data) {
+                EXPECT_GT(row.t, previous) << what;
+                // (the ideal table's time rounds to single precision at each step)
+                EXPECT_LE(row.t - previous, step * (1 + 1e-6) + 2.4e-7 * row.t) << what;
+                EXPECT_LE(row.t, f.end) << what;
+                EXPECT_GE(row.y, in.yL - scale) << what << (f.drag ? " drag" : " ideal") << " t " << row.t;
+                previous = row.t;
+                const double vx = f.drag ? vx0 * std::exp(-in.k * row.t) : vx0;
+                const double a = row.angle / kRadToDegTable;
+                EXPECT_NEAR(row.speed * std::cos(a), vx, 1e-9 * row.speed) << what;
+                EXPECT_NEAR(row.speed * std::sin(a), row.vy, 1e-9 * row.speed) << what;
+            }
+            EXPECT_EQ(data.back().t, f.end) << what;
+            EXPECT_NEAR(data.back().y, in.yL, scale) << what;
+        }
+    }
+}
+
+// A launch above 90º moves towards negative x: its direction lies between
+// 90º and 180º while it rises and between -180º and -90º as it falls.
+TEST(MotionTable, DirectionBeyondAQuarterTurn) {
+    LaunchInputs in = defaults();
+    in.theta = 150;
+    const TableCells rising = rowCells(idealRowAt(in, 0.05));
+    const TableCells falling = rowCells(idealRowAt(in, 1));
+    EXPECT_EQ(rising[1], "152.491");
+    EXPECT_EQ(falling[1], "-151.002");
+    EXPECT_EQ(rowCells(dragRowAt(in, 0.05))[1], "152.494");
 }
 
 TEST(MotionTable, ValueAtTimeRows) {

@@ -322,9 +322,10 @@ TEST_F(Opened, FlightThatNeverLandsShowsDragFiguresUnavailable) {
 TEST_F(Opened, MotionTablesAndRows) {
     model.chooseSegment(1);
     const auto& ideal = model.listRows(MotionList::Ideal);
-    ASSERT_EQ(ideal.size(), 49u);  // 47 data rows between two empty ones
+    ASSERT_EQ(ideal.size(), 49u);  // 46 steps and the landing between two empty rows
     EXPECT_EQ(ideal[1][0], "0.05");
-    EXPECT_EQ(ideal[47][5], "-0.31");
+    EXPECT_EQ(ideal[47][0], "2.333");  // the landing, at the landing height
+    EXPECT_EQ(ideal[47][5], "0.0");
     model.editTableField(TableField::IdealTime, "1");
     ASSERT_EQ(model.listRows(MotionList::IdealAtTime).size(), 1u);
     EXPECT_EQ(model.listRows(MotionList::IdealAtTime)[0][1], "-28.998");
@@ -334,7 +335,7 @@ TEST_F(Opened, MotionTablesAndRows) {
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
     EXPECT_TRUE(model.dragOn());
     EXPECT_EQ(model.listRows(MotionList::Drag).size(), 49u);
-    EXPECT_EQ(model.listRows(MotionList::Drag)[48][0], "2.4");
+    EXPECT_EQ(model.listRows(MotionList::Drag)[48][0], "2.353");
 
     // A step that would need more than 1000 rows: the rows stop at 1000, the
     // user is told and the table's last row says where it stops; the step

@@ -94,7 +94,8 @@ private slots:
         for (int c = 0; c < 4; ++c) last << m->index(40, c).data().toString();
         QCOMPARE(last, (QStringList{"10.00", "100.00", "-10.00", "-4.00"}));
         type("timewidthfield", QStringLiteral(".01"));
-        QCOMPARE(window->tableModel().rowCount(), 1002);
+        QCOMPARE(window->tableModel().rowCount(), 1001);  // no row past the 10 s duration
+        QCOMPARE(m->index(1000, 0).data().toString(), QStringLiteral("10.00"));
         QCOMPARE(window->tableModel().noteRow(), -1);
         type("timewidthfield", QStringLiteral("0.000001"));
         QVERIFY(table().cut);
