@@ -15,6 +15,12 @@ double GraphScale::py(double y) const {
     return 500 - (y / Hm) * 500;
 }
 
+double markerCircleEdge(double at, double side) {
+    const double edge = at - 9;
+    if (!(at >= 0 && at <= side)) return edge;  // a point off the picture keeps its circle
+    return std::clamp(edge, kMarkerInset, side - 20 - kMarkerInset);
+}
+
 void drawGraphFrame(draw::Picture& pic, double cellCount) {
     const double W = pic.width(), H = pic.height();
     pic.setColor(kGraphBackground);
@@ -82,7 +88,7 @@ void drawFlightCurves(draw::Picture& pic, const FlightCurves& c) {
         pic.setColor(kTrackingMarker);
         pic.line(m, 0, m, pic.height());
         pic.line(0, py, pic.width(), py);
-        pic.strokeOval(m - 9, py - 9, 20, 20);
+        pic.strokeOval(markerCircleEdge(m, pic.width()), markerCircleEdge(py, pic.height()), 20, 20);
     }
 }
 

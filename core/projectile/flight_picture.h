@@ -56,7 +56,17 @@ struct FlightCurves {
 
 // Both curves, sampled from 19/500 of the flight time before the launch to
 // twice the flight time (samples -19 to 1000), with a dot every 20 samples,
-// then the tracking marker.
+// then the tracking marker: a crosshair through the ideal flight's point in
+// the pointer's column and a circle 20 pixels across around it, its box's
+// corner 9 pixels left of and above the point.
 void drawFlightCurves(draw::Picture& pic, const FlightCurves& c);
+
+// The marker circle's left (or top) edge for a point at `at` on a picture
+// side `side` pixels long: at - 9, moved inside the picture where the circle
+// would cross its edge (as at the launch, in column 0), so it shows whole
+// beside the crosshair; kMarkerInset keeps its 2-pixel pen inside too. A
+// point off the picture keeps at - 9.
+inline constexpr double kMarkerInset = 1;
+double markerCircleEdge(double at, double side);
 
 }  // namespace orrimax::projectile

@@ -109,5 +109,29 @@ TEST(FlightPicture, TrackingMarker) {
     EXPECT_EQ(circle[0].size.w, 20);
 }
 
+// At the launch (column 0, before the pointer first moves) and at the other
+// edges the circle shows whole inside the picture, pen included, beside the
+// crosshair; a point off the picture keeps its circle where it falls.
+TEST(FlightPicture, MarkerCircleStaysInsideThePicture) {
+    struct Case {
+        double column;
+        double left;  // the circle's box's left edge
+    };
+    const Case cases[] = {{0, 1}, {5, 1}, {10, 1}, {11, 2}, {250, 241}, {488, 479}, {489, 479}, {500, 479}, {-3, -12},
+                          {520, 511}};
+    for (const Case& c : cases) {
+        draw::Picture pic;
+        drawFlightCurves(pic, defaultCurves(true, true, c.column));
+        const auto circle = ofColour(pic, draw::Op::StrokeOval, kTrackingMarker);
+        ASSERT_EQ(circle.size(), 1u) << c.column;
+        EXPECT_EQ(circle[0].from.x, c.left) << c.column;
+        EXPECT_EQ(circle[0].penWidth, 2) << c.column;
+        const double top = circle[0].from.y;
+        if (c.column >= 0 && c.column <= 500) {
+            EXPECT_TRUE(top >= 1 && top + 20 <= 499) << c.column;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orrimax::projectile
