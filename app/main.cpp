@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/smoke_run.h"
 #include "app/startup.h"
 #include "app/startup_helpers.h"
 #include "app/startup_memory.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     std::jthread bus = orrimax::joinSessionBus();  // meanwhile the main window is built
     fonts.join();                                  // before the first window asks for a font
+    orrimax::SmokeRun* smoke = orrimax::SmokeRun::requested(qapp.arguments()) ? new orrimax::SmokeRun(&qapp) : nullptr;
     orrimax::startApplication();
-    return qapp.exec();
+    const int code = qapp.exec();
+    return smoke ? smoke->verdict(code) : code;
 }

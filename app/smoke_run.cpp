@@ -1,0 +1,195 @@
+#include "app/smoke_run.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+
+#include "app/window_table.h"
+#include "platform/icon_toolbar.h"
+#include "platform/menu_router.h"
+#include "platform/text.h"
+#include "platform/window_registry.h"
+
+namespace orrimax {
+namespace {
+
+const QString kMainWindow = QStringLiteral("formulaWindow");
+const QString kMainCommand = QStringLiteral("FeaturesShowmainformulawindow");
+
+// Generous: a loaded test machine builds a large window in well under a second.
+constexpr int kStepMs = 30000;
+
+void say(const QString& line) {
+    std::fprintf(stdout, "smoke: %s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// A window a user can see and close: menus, pop-ups and tool tips are none.
+bool isOpenWindow(const QWidget* w) {
+    switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop: return false;
+    default: return w->isWindow() && w->isVisible();
+    }
+}
+
+// The main toolbar's button with `caption`, clicked as a user clicks it.
+bool clickToolbarButton(const QString& caption) {
+    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    auto* toolbar = main ? main->findChild<IconToolbar*>() : nullptr;
+    if (!toolbar) return false;
+    for (QAction* action : toolbar->actions())
+        if (action->text() == caption) {
+            action->trigger();
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool SmokeRun::requested(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("--smoke-test"));
+}
+
+SmokeRun::SmokeRun(QApplication* application) : QObject(application) {
+    for (const ToolRow& row : toolTable())
+        if (row.built()) order_ << qs(row.window);
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(kStepMs);
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        fail(!waitingFor_.isEmpty() ? waitingFor_ + QStringLiteral(" did not paint")
+             : allClosed_           ? QStringLiteral("the application did not quit once its last window had closed")
+                                    : QStringLiteral("the windows did not close"));
+    });
+    application->installEventFilter(this);
+    say(QStringLiteral("platform %1, %2 windows").arg(QGuiApplication::platformName()).arg(order_.size()));
+    waitForPaint(kMainWindow);
+}
+
+void SmokeRun::waitForPaint(const QString& name) {
+    waitingFor_ = name;
+    deadline_.start();
+}
+
+bool SmokeRun::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Paint && type != QEvent::Hide) || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const WindowRegistry& windows = WindowRegistry::instance();
+    for (const QString& name : order_) {
+        QWidget* w = windows.existing(name);
+        if (w != widget->window()) continue;
+        if (type == QEvent::Hide) {
+            // Shown again, it has to paint again.
+            if (widget == w) painted_.remove(name);
+        } else if (w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed()) {
+            painted_.insert(name);
+            if (name == waitingFor_) {
+                waitingFor_.clear();
+                deadline_.stop();
+                say(name + QStringLiteral(" painted"));
+                QTimer::singleShot(0, this, &SmokeRun::openNext);  // not inside the paint
+            }
+        }
+        break;
+    }
+    return false;
+}
+
+void SmokeRun::openNext() {
+    if (failed_) return;
+    if (next_ == order_.size()) return restoreMinimised();
+    const QString name = order_[next_++];
+    const ToolRow* row = nullptr;
+    for (const ToolRow& r : toolTable())
+        if (qs(r.window) == name) row = &r;
+    WindowRegistry& windows = WindowRegistry::instance();
+    QString how;
+    if (!row->command.empty()) {
+        how = QStringLiteral("its command ") + qs(row->command);
+        if (!MenuRouter::instance().dispatch(qs(row->command), -1, windows.existing(kMainWindow)))
+            return fail(how + QStringLiteral(" was not handled"));
+    } else if (!row->caption.empty()) {
+        how = QStringLiteral("its toolbar button ") + qs(row->caption);
+        if (!clickToolbarButton(qs(row->caption))) return fail(QStringLiteral("no toolbar button ") + qs(row->caption));
+    } else {
+        how = QStringLiteral("its name");
+        windows.show(name);
+    }
+    say(QStringLiteral("opening %1 by %2").arg(name, how));
+    QWidget* w = windows.existing(name);
+    if (!w || !w->isVisible()) return fail(QStringLiteral("%1 showed no window %2").arg(how, name));
+    if (painted_.contains(name)) {
+        // Already on screen and painted (the main window, or the tour that
+        // a first launch offers): bringing it to the front need not repaint.
+        say(name + QStringLiteral(" already painted"));
+        QTimer::singleShot(0, this, &SmokeRun::openNext);
+        return;
+    }
+    waitForPaint(name);
+}
+
+// A command that names a minimised window brings it back.
+void SmokeRun::restoreMinimised() {
+    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    if (!main) return fail(QStringLiteral("the main window is gone"));
+    main->showMinimized();
+    QTimer::singleShot(100, this, [this] {
+        QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+        if (!main || !main->isMinimized()) return fail(QStringLiteral("the main window did not minimise"));
+        MenuRouter::instance().dispatch(kMainCommand, -1, main);
+        if (main->isMinimized() || !main->isVisible())
+            return fail(QStringLiteral("%1 left the minimised main window minimised").arg(kMainCommand));
+        say(QStringLiteral("minimised %1 restored by %2").arg(kMainWindow, kMainCommand));
+        deadline_.start();
+        closeNext();
+    });
+}
+
+// Every window but the main one, one at a time, as a user closes them with
+// their close boxes; the main window last.
+void SmokeRun::closeNext() {
+    if (failed_) return;
+    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (QWidget* w : all) {
+        if (w == main || !isOpenWindow(w)) continue;
+        say(QStringLiteral("closing ") + (w->objectName().isEmpty() ? w->windowTitle() : w->objectName()));
+        w->close();
+        QTimer::singleShot(0, this, &SmokeRun::closeNext);
+        return;
+    }
+    if (!main) return fail(QStringLiteral("the main window is gone"));
+    say(QStringLiteral("closing %1, the last window").arg(kMainWindow));
+    allClosed_ = true;
+    main->close();
+}
+
+void SmokeRun::fail(const QString& why) {
+    if (failed_) return;
+    failed_ = true;
+    say(QStringLiteral("FAILED: ") + why);
+    QCoreApplication::exit(1);
+}
+
+int SmokeRun::verdict(int loopExitCode) const {
+    if (failed_) return 1;
+    if (!allClosed_) {
+        say(QStringLiteral("FAILED: the application quit before its last window closed"));
+        return 1;
+    }
+    if (loopExitCode != 0) {
+        say(QStringLiteral("FAILED: the event loop ended with %1").arg(loopExitCode));
+        return loopExitCode;
+    }
+    say(QStringLiteral("passed: %1 windows opened and painted, and the application quit after the last one closed")
+            .arg(order_.size()));
+    return 0;
+}
+
+}  // namespace orrimax
