@@ -141,11 +141,18 @@ void SmokeRun::restoreMinimised() {
     main->showMinimized();
     QTimer::singleShot(100, this, [this] {
         QWidget* main = WindowRegistry::instance().existing(kMainWindow);
-        if (!main || !main->isMinimized()) return fail(QStringLiteral("the main window did not minimise"));
+        if (!main) return fail(QStringLiteral("the main window is gone"));
+        // Wayland tells a client nothing of minimising: Qt asks the
+        // compositor and forgets the state at once, and bringing the window
+        // back is the compositor's, when the window asks to be activated.
+        const bool kept = main->isMinimized();
         MenuRouter::instance().dispatch(kMainCommand, -1, main);
         if (main->isMinimized() || !main->isVisible())
             return fail(QStringLiteral("%1 left the minimised main window minimised").arg(kMainCommand));
-        say(QStringLiteral("minimised %1 restored by %2").arg(kMainWindow, kMainCommand));
+        say(kept ? QStringLiteral("minimised %1 restored by %2").arg(kMainWindow, kMainCommand)
+                 : QStringLiteral("%1 asked to be minimised (the platform keeps no such state); %2 showed and "
+                                  "activated it")
+                       .arg(kMainWindow, kMainCommand));
         deadline_.start();
         closeNext();
     });

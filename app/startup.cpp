@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "app/app_commands.h"
-#include "app/startup_memory.h"
 #include "app/window_table.h"
 #include "platform/app.h"
 #include "platform/app_look.h"
@@ -28,7 +27,6 @@ App* startApplication() {
     applyOwnLook(qApp);
     selectFieldsEnteredByKeyboard(qApp);
     LastWindowWatch::install(qApp);
-    WindowImagePopulation::install(qApp);
     auto* a = new App();
     a->setParent(qApp);
     a->startupSteps << QStringLiteral("App");

@@ -49,10 +49,12 @@ public:
     void setRoundingType(int roundingType);
     void setCalcMode(int calcMode);
     // True from opening until the launch version check starts, a tenth of a
-    // second after the window's first paint; false when this launch checks nothing.
+    // second after the window's first paint (a second after it was shown, if
+    // it does not paint); false when this launch checks nothing.
     bool launchCheckPending() const { return afterFirstPaint_ == AfterFirstPaint::LaunchCheck; }
     // True from a first launch's opening until the tour is offered, a tenth
-    // of a second after the window's first paint.
+    // of a second after the window's first paint (or a second after it was
+    // shown, as above).
     bool tourPending() const { return afterFirstPaint_ == AfterFirstPaint::Tour; }
 
     // Controls, for tests and for the windows that read them.
@@ -95,9 +97,12 @@ protected:
 
 private:
     // What the launch leaves until the window's first paint has reached the
-    // screen: a first launch's tour, or a later launch's version check.
+    // screen: a first launch's tour, or a later launch's version check. A
+    // window shown but never painted (started minimised, or on a workspace
+    // not in view) runs it a while after it was shown.
     enum class AfterFirstPaint { Nothing, Tour, LaunchCheck };
-    static constexpr int kAfterFirstPaintMs = 100;  // from the first paint to its step
+    static constexpr int kAfterFirstPaintMs = 100;   // from the first paint to its step
+    static constexpr int kUnpaintedStepMs = 1000;    // from showing, when no paint came
     AfterFirstPaint afterFirstPaint_ = AfterFirstPaint::Nothing;
     bool afterFirstPaintQueued_ = false;
 

@@ -234,6 +234,11 @@ bool FormulaWindow::eventFilter(QObject* watched, QEvent* event) {
         focusAfter(outcome);
         return true;
     }
+    if (event->type() == QEvent::Show && watched == content() && afterFirstPaint_ != AfterFirstPaint::Nothing) {
+        // Should no paint come, the step still runs; whichever comes first
+        // runs it, and the other finds nothing left to do.
+        QTimer::singleShot(kUnpaintedStepMs, this, &FormulaWindow::runAfterFirstPaint);
+    }
     if (event->type() == QEvent::Paint && watched == content() && afterFirstPaint_ != AfterFirstPaint::Nothing &&
         !afterFirstPaintQueued_) {
         afterFirstPaintQueued_ = true;

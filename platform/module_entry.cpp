@@ -1,15 +1,39 @@
 #include "platform/module_entry.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 
 namespace orrimax {
 
-ModuleEntry loadModuleEntry(const QString& fileName, const QString& builtPath, const char* symbol) {
-    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + fileName);
-    if (!library.load()) library.setFileName(builtPath);
-    const QFunctionPointer entry = library.resolve(symbol);
-    return ModuleEntry{entry, entry ? QString() : library.errorString()};
+QStringList moduleFolders(const QString& programFolder) {
+    const QDir program(programFolder);
+    return {program.absolutePath(), QDir::cleanPath(program.absoluteFilePath(QStringLiteral(ORRIMAX_MODULE_FOLDER)))};
+}
+
+ModuleEntry loadModuleEntry(const QString& programFolder, const QString& fileName, const char* symbol) {
+    static const char* const kPlaces[] = {"beside the program", "in the program's library folder"};
+    const QStringList folders = moduleFolders(programFolder);
+    QStringList problems;
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString path = folders[i] + QLatin1Char('/') + fileName;
+        QString problem;
+        if (!QFileInfo::exists(path)) {
+            problem = path + QStringLiteral(": no such file");
+        } else {
+            QLibrary library(path);
+            if (library.load())
+                if (const QFunctionPointer entry = library.resolve(symbol)) return ModuleEntry{entry, path, {}};
+            problem = library.errorString();
+        }
+        problems << QStringLiteral("%1, %2").arg(QLatin1String(kPlaces[i]), problem);
+    }
+    return ModuleEntry{nullptr, {}, fileName + QStringLiteral(" could not be loaded: ") + problems.join(QStringLiteral("; "))};
+}
+
+ModuleEntry loadModuleEntry(const QString& fileName, const char* symbol) {
+    return loadModuleEntry(QCoreApplication::applicationDirPath(), fileName, symbol);
 }
 
 }  // namespace orrimax

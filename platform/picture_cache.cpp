@@ -63,8 +63,7 @@ private:
 // kept; null, said once, when it cannot be loaded (pictures are then blank).
 svg::OpenFunction svgModule() {
     static const svg::OpenFunction open = [] {
-        const ModuleEntry loaded = loadModuleEntry(QStringLiteral("liborrimax_svg.so"),
-                                                   QStringLiteral(ORRIMAX_SVG_MODULE), svg::kOpenSymbol);
+        const ModuleEntry loaded = loadModuleEntry(QStringLiteral("liborrimax_svg.so"), svg::kOpenSymbol);
         if (!loaded.entry) qWarning("Orrimax cannot draw its pictures: %s", qPrintable(loaded.problem));
         return reinterpret_cast<svg::OpenFunction>(loaded.entry);
     }();

@@ -17,8 +17,7 @@ Services* installed = nullptr;
 // The module's entry point, loaded on the first request and kept; no entry
 // point, and what went wrong, when it cannot be loaded.
 const ModuleEntry& httpModule() {
-    static const ModuleEntry module =
-        loadModuleEntry(QStringLiteral("liborrimax_http.so"), QStringLiteral(ORRIMAX_HTTP_MODULE), http::kGetSymbol);
+    static const ModuleEntry module = loadModuleEntry(QStringLiteral("liborrimax_http.so"), http::kGetSymbol);
     return module;
 }
 }  // namespace

@@ -68,6 +68,8 @@ QWidget* WindowRegistry::get(const QString& name) {
 QWidget* WindowRegistry::show(const QString& name) {
     QWidget* w = get(name);
     if (!w) return nullptr;
+    // Shown as it is, a minimised window would stay minimised.
+    if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();

@@ -45,7 +45,8 @@ public:
 
     // Builds when needed, shows, raises and activates the window: every
     // command that names a window brings it to the front, also when it is
-    // already open behind others.
+    // already open behind others, and restores it first when it is
+    // minimised (keeping it maximised or full screen if it was).
     QWidget* show(const QString& name);
 
     // Closes every existing window (used between tests).

@@ -78,5 +78,31 @@ TEST_P(RegistryFixture, TheCloseBoxAlwaysCloses) {
     EXPECT_EQ(r.get<Probe>("probeWindow")->field->text(), "default");
 }
 
+// A command that names a minimised window brings it back as it was before:
+// restored, or maximised if it was maximised, and in front.
+TEST_P(RegistryFixture, NamingAMinimisedWindowRestoresIt) {
+    struct Case {
+        const char* name;
+        Qt::WindowStates before;
+        Qt::WindowStates after;
+    };
+    const Case cases[] = {
+        {"minimised", Qt::WindowMinimized, Qt::WindowNoState},
+        {"minimised from maximised", Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+        {"not minimised", Qt::WindowNoState, Qt::WindowNoState},
+    };
+    auto& r = WindowRegistry::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = r.get("probeWindow");
+        w->show();
+        w->setWindowState(c.before);
+        EXPECT_EQ(r.show("probeWindow"), w);
+        EXPECT_EQ(w->windowState() & ~Qt::WindowActive, c.after);
+        EXPECT_TRUE(w->isVisible());
+        r.closeAll();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CloseWindow, RegistryFixture, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Hides" : "Closes"; });

@@ -45,6 +45,16 @@ void writeAll(const QString& path, const QByteArray& content) {
     f.write(content);
 }
 
+// Keeps every paint from the object it filters.
+struct PaintSwallower : QObject {
+    int swallowed = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        ++swallowed;
+        return true;
+    }
+};
+
 }  // namespace
 
 class PrefsLaunchTest : public QObject {
@@ -54,13 +64,19 @@ class PrefsLaunchTest : public QObject {
     QString folder;
 
     // A new run of the application: a fresh application object, then the
-    // first formula window.
-    FormulaWindow* launch() {
+    // first formula window, built but not shown.
+    FormulaWindow* build() {
         WindowRegistry::instance().closeAll();
         delete application;
         application = new App();
         services.requests.clear();
         services.messages.clear();
+        return WindowRegistry::instance().get<FormulaWindow>(QStringLiteral("formulaWindow"));
+    }
+
+    // The same, shown.
+    FormulaWindow* launch() {
+        build();
         return qobject_cast<FormulaWindow*>(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
     }
 
@@ -147,11 +163,7 @@ private slots:
     // asked nothing, even after a while.
     void laterLaunchAsksOnlyOnceTheWindowHasPainted() {
         writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\n5\n1\n0\n");
-        WindowRegistry::instance().closeAll();
-        delete application;
-        application = new App();
-        services.requests.clear();
-        auto* w = WindowRegistry::instance().get<FormulaWindow>(QStringLiteral("formulaWindow"));
+        FormulaWindow* w = build();
         QVERIFY(w);
         QCOMPARE(w->checkUpdates(), 1);
         QTest::qWait(500);
@@ -160,6 +172,23 @@ private slots:
         w->show();
         QTRY_COMPARE(services.requests.size(), 1);
         QVERIFY(!w->launchCheckPending());
+    }
+
+    // A window that is shown but never paints (started minimised, or on a
+    // workspace not in view) still asks, a while after it was shown.
+    void laterLaunchAsksWhenTheShownWindowNeverPaints() {
+        writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\n5\n1\n0\n");
+        FormulaWindow* w = build();
+        QVERIFY(w);
+        PaintSwallower noPaint;
+        w->content()->installEventFilter(&noPaint);  // asked before the window's own filter
+        w->show();
+        QTest::qWait(200);
+        QVERIFY(w->launchCheckPending());
+        QTRY_COMPARE(services.requests.size(), 1);
+        QVERIFY(!w->launchCheckPending());
+        QVERIFY(noPaint.swallowed > 0);  // it did try to paint: what it showed never reached the window's filter
+        w->content()->removeEventFilter(&noPaint);
     }
 
     void laterLaunchInClassicCalculation() {
