@@ -23,9 +23,13 @@ ModuleEntry loadModuleEntry(const QString& programFolder, const QString& fileNam
             problem = path + QStringLiteral(": no such file");
         } else {
             QLibrary library(path);
-            if (library.load())
-                if (const QFunctionPointer entry = library.resolve(symbol)) return ModuleEntry{entry, path, {}};
-            problem = library.errorString();
+            if (!library.load()) {
+                problem = library.errorString();  // names the file
+            } else if (const QFunctionPointer entry = library.resolve(symbol)) {
+                return ModuleEntry{entry, path, {}};
+            } else {
+                problem = QStringLiteral("%1: no entry point %2").arg(path, QLatin1String(symbol));
+            }
         }
         problems << QStringLiteral("%1, %2").arg(QLatin1String(kPlaces[i]), problem);
     }
