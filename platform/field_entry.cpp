@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QList>
 
 namespace orrimax {
 
@@ -25,25 +26,54 @@ class FieldEntryFilter : public QObject {
 public:
     using QObject::QObject;
 
+    // A window that a command showed and that has not yet given any of its
+    // widgets the focus.
+    void expectArrival(QWidget* window) {
+        if (!arriving_.contains(window)) arriving_.append(window);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && enteredByKeyboard(static_cast<QFocusEvent*>(event)->reason()))
-            if (auto* field = qobject_cast<QLineEdit*>(watched)) field->selectAll();
+        if (event->type() == QEvent::FocusIn) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            const bool arrival = widget && arrived(widget->window());
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (enteredByKeyboard(reason) || (arrival && reason == Qt::ActiveWindowFocusReason))
+                if (auto* field = qobject_cast<QLineEdit*>(watched)) field->selectAll();
+        } else if (event->type() == QEvent::WindowDeactivate) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) arrived(widget);
+        }
         return false;
     }
+
+private:
+    // Whether `window` was expected; it is expected no longer.
+    bool arrived(QWidget* window) {
+        arriving_.removeIf([](const QPointer<QWidget>& w) { return w.isNull(); });  // closed before arriving
+        return arriving_.removeIf([window](const QPointer<QWidget>& w) { return w == window; }) > 0;
+    }
+
+    QList<QPointer<QWidget>> arriving_;
 };
+
+QPointer<FieldEntryFilter> theFilter;
 
 }  // namespace
 
 void selectFieldsEnteredByKeyboard(QCoreApplication* application) {
-    static QPointer<FieldEntryFilter> filter;
-    if (filter) return;
-    filter = new FieldEntryFilter(application);
-    application->installEventFilter(filter);
+    if (theFilter) return;
+    theFilter = new FieldEntryFilter(application);
+    application->installEventFilter(theFilter);
 }
 
 void enterField(QLineEdit* field) {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+}
+
+void selectFieldOnArrival(QWidget* window) {
+    // A window already in front gets no new focus: its field is selected now.
+    if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget())) field->selectAll();
+    if (theFilter && !window->isActiveWindow()) theFilter->expectArrival(window);
 }
 
 }  // namespace orrimax

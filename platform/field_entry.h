@@ -3,11 +3,14 @@
 // keyboard. A field entered by a key (Tab, or a window's own Return, Enter
 // or arrow step) or by a window's own Next step selects its whole text, so
 // the next keystroke starts a new value instead of appending to the old one
-// ("20", Return, "30" must give 30, not "030"). A field entered by a mouse
-// click keeps the caret where the click put it, and one that regains focus
-// because its window came back to the front keeps its selection.
+// ("20", Return, "30" must give 30, not "030"). So does the field that holds
+// the focus of a window a command opens or brings back to the front. A
+// field entered by a mouse click keeps the caret where the click put it, and
+// one that regains focus because the user went back to its window keeps its
+// selection.
 class QCoreApplication;
 class QLineEdit;
+class QWidget;
 
 namespace orrimax {
 
@@ -18,5 +21,10 @@ void selectFieldsEnteredByKeyboard(QCoreApplication* application);
 // selected, also when the focus was in that field already and the step only
 // changed what it shows.
 void enterField(QLineEdit* field);
+
+// `window` was opened or brought to the front by a command: the field that
+// holds its focus now, or takes it when the window next becomes active,
+// has its whole text selected.
+void selectFieldOnArrival(QWidget* window);
 
 }  // namespace orrimax

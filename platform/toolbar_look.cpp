@@ -41,6 +41,18 @@ void drawLookButton(const ToolbarLook& look, const QStyle* style, const QStyleOp
         painter->fillPath(shape, background);
         painter->setRenderHint(QPainter::Antialiasing, wasSmooth);
     }
+    // The button the keyboard reached carries a ring in the palette's
+    // highlight, as plain as a focused field's.
+    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange) && enabled) {
+        constexpr qreal kRing = 2;
+        const bool wasSmooth = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), kRing));
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = kRing / 2;
+        painter->drawRoundedRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset), look.radius, look.radius);
+        painter->setRenderHint(QPainter::Antialiasing, wasSmooth);
+    }
     QStyleOptionToolButton label(option);
     label.rect = option.rect.marginsRemoved(look.buttonPadding);
     style->drawControl(QStyle::CE_ToolButtonLabel, &label, painter, button);

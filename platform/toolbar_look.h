@@ -4,8 +4,9 @@
 //
 // A button is as large as its icon and caption (QToolButton's own measure)
 // plus 3 pixels each way and its padding; it draws no frame, a rounded
-// background only while the mouse is over it or it is pressed, and its icon
-// with the caption centred under it inside its padding.
+// background only while the mouse is over it or it is pressed, a ring while
+// the keyboard has brought the focus to it, and its icon with the caption
+// centred under it inside its padding.
 #include <QColor>
 #include <QMargins>
 #include <QString>

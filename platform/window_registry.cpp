@@ -1,5 +1,6 @@
 #include "platform/window_registry.h"
 
+#include "platform/field_entry.h"
 #include "platform/text.h"
 
 namespace orrimax {
@@ -73,6 +74,7 @@ QWidget* WindowRegistry::show(const QString& name) {
     w->show();
     w->raise();
     w->activateWindow();
+    selectFieldOnArrival(w);
     return w;
 }
 

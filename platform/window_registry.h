@@ -46,7 +46,8 @@ public:
     // Builds when needed, shows, raises and activates the window: every
     // command that names a window brings it to the front, also when it is
     // already open behind others, and restores it first when it is
-    // minimised (keeping it maximised or full screen if it was).
+    // minimised (keeping it maximised or full screen if it was), with the
+    // text of its focused field selected.
     QWidget* show(const QString& name);
 
     // Closes every existing window (used between tests).

@@ -13,7 +13,8 @@ struct KeyOutcome {
     bool handled = false;            // the control does not see the key
     FocusTarget focus = FocusTarget::Stay;
     int focusRow = -1;               // the field given the focus
-    int selectAllRow = -1;           // the field whose text is then selected
+    int selectAllRow = -1;           // the field whose text is then selected: the one entered, as
+                                     // only the focused field shows a selection
 };
 
 }  // namespace orrimax::formula

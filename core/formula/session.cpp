@@ -124,10 +124,10 @@ KeyOutcome FormulaSession::fieldKeyDown(int row, NavKey key) {
     case NavKey::Down:
         // No wrap-around: the last shown field keeps the key.
         if (row < kFieldCount - 1 && rowShown(row + 1))
-            out = {.handled = true, .focus = FocusTarget::Field, .focusRow = row + 1, .selectAllRow = row};
+            out = {.handled = true, .focus = FocusTarget::Field, .focusRow = row + 1, .selectAllRow = row + 1};
         break;
     case NavKey::Up:
-        if (row > 0) out = {.handled = true, .focus = FocusTarget::Field, .focusRow = row - 1, .selectAllRow = row};
+        if (row > 0) out = {.handled = true, .focus = FocusTarget::Field, .focusRow = row - 1, .selectAllRow = row - 1};
         break;
     default: break;
     }

@@ -67,6 +67,7 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     setTabOrder(list_, newValue_);
     setTabOrder(newValue_, valueField_);
     setTabOrder(valueField_, insert);
+    newValue_->setFocus();  // the window opens ready for a value to insert
 
     connect(insert, &QPushButton::clicked, this, &NumberBinWindow::insertValue);
     connect(clear, &QPushButton::clicked, this, &NumberBinWindow::clearList);

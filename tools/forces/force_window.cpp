@@ -1,5 +1,6 @@
 #include "tools/forces/force_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -54,16 +55,25 @@ ForceWindow::ForceWindow(QWidget* parent) : ToolWindow(QStringLiteral("fbdsim"),
 
     buildLeftPanel();
     buildDiagram();
-    setTabOrder(friction_, slider_);
-    setTabOrder(slider_, start_);
-    setTabOrder(start_, end_);
-    setTabOrder(end_, rows_[0].field);
-    for (std::size_t i = 1; i < rows_.size(); ++i) setTabOrder(rows_[i - 1].field, rows_[i].field);
+    setKeyboardOrder();
     connectControls();
     bindMenus();
 
     model_.open();
     showAll();
+}
+
+// As laid out down the left panel, then the situation buttons: the window
+// opens in the first input row, and Tab reaches every field before the buttons.
+void ForceWindow::setKeyboardOrder() {
+    QList<QWidget*> chain{friction_};
+    for (const InputRowControls& row : rows_) chain << row.field;
+    chain << slider_ << start_ << end_;
+    for (QAction* situation : toolbar_->actions())
+        if (QWidget* button = toolbar_->widgetForAction(situation); button && button->focusPolicy() & Qt::TabFocus)
+            chain << button;
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    rows_[0].field->setFocus();
 }
 
 void ForceWindow::connectControls() {

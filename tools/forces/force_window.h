@@ -45,6 +45,7 @@ private:
     void buildLeftPanel();
     void buildRangeBox();
     void buildDiagram();
+    void setKeyboardOrder();
     void connectControls();
     void bindMenus();
 

@@ -1,5 +1,7 @@
 #include "tools/forces/situation_toolbar.h"
 
+#include <QAction>
+#include <QToolButton>
 #include <vector>
 
 #include "core/forces/situation_catalogue.h"
@@ -37,6 +39,10 @@ SituationToolbar::SituationToolbar(QWidget* parent)
                          qs(s.title)});
     items.push_back({QStringLiteral("ToolItem12"), {}, {}, {}});
     addItems(items, true);
+    // A situation is chosen by keyboard too: Tab reaches each button (the
+    // window puts them after its inputs) and Space presses it.
+    for (QAction* situation : actions())
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(situation))) button->setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace orrimax::forces

@@ -218,6 +218,10 @@ void MotionWindow::buildInputs() {
     setTabOrder(previous, grid);
     setTabOrder(grid, tracers);
     setTabOrder(tracers, slider);
+    // The inputs come first: the window opens in the first field, and the
+    // page tabs and the graphs' zoom sliders follow the time slider.
+    setTabOrder(slider, tabs_);
+    controls_.get<QLineEdit>(QString::fromLatin1(inputRows().front().field))->setFocus();
 }
 
 void MotionWindow::buildGraphsPage(QWidget* page) {

@@ -29,9 +29,10 @@ constexpr LineBinding kLines[] = {
     {"aphelion", &OrbitLines::aphelion}, {"focusdistance", &OrbitLines::focusDistance},
 };
 
-// Keyboard order: the sliders, then B before A, the chooser, Calculate, the converters.
-constexpr const char* kTabOrder[] = {"Slider2", "Slider1", "baxis", "aaxis", "ecc", "PopupMenu1",
-                                     "PushButton1", "au1", "m1", "m2", "au2", "PushButton2"};
+// Keyboard order, as laid out: the inputs top to bottom, the orbit's two
+// sliders, then the converters and More Info.
+constexpr const char* kTabOrder[] = {"PopupMenu1", "aaxis", "baxis", "ecc", "PushButton1", "Slider2",
+                                     "Slider1", "au1", "m1", "m2", "au2", "PushButton2"};
 
 // Screen-reader names of the inputs, from their visible captions.
 struct Spoken {

@@ -176,13 +176,15 @@ void RelativityWindow::buildButtons(QWidget* c) {
 }
 
 void RelativityWindow::setTabOrder() {
-    // Each plane from its bottom row up, the planes left to right.
-    QList<QWidget*> chain{calculateButton_, field("msc"), field("cdisplay"), field("msdisplay"), field("cms"),
-                          convertersButton_};
+    // As laid out: each plane top to bottom, the planes left to right, the
+    // converters at the right top to bottom, then the buttons along the foot.
+    QList<QWidget*> chain;
     for (const PlaneBoxRow& plane : kPlaneBoxes)
-        for (auto it = plane.fields.rbegin(); it != plane.fields.rend(); ++it) chain << field(it->field);
-    chain << moreInfoButton_;
+        for (const PlaneFieldRow& row : plane.fields) chain << field(row.field);
+    chain << field("msc") << field("cdisplay") << field("cms") << field("msdisplay") << convertersButton_
+          << calculateButton_ << moreInfoButton_;
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    chain.first()->setFocus();  // the window opens in the first plane's velocity
 }
 
 void RelativityWindow::calculate() {

@@ -217,8 +217,10 @@ void VectorWindow::connectControls() {
     auto* next = controls_.get<QPushButton>(QStringLiteral("nextButton"));
     auto* previous = controls_.get<QPushButton>(QStringLiteral("previousButton"));
     next->setDefault(true);
-    // Return in either value field presses "Next", the window's default button.
-    for (QLineEdit* field : {magField_, angleField_}) connect(field, &QLineEdit::returnPressed, next, &QPushButton::click);
+    // Return steps from the first value field to the second, as in the main
+    // window; in the second it presses "Next", the window's default button.
+    connect(magField_, &QLineEdit::returnPressed, this, [this] { enterField(angleField_); });
+    connect(angleField_, &QLineEdit::returnPressed, next, &QPushButton::click);
     connect(next, &QPushButton::clicked, this, [this] { load(calc_.current() + 1); });
     connect(previous, &QPushButton::clicked, this, [this] { load(calc_.current() - 1); });
     connect(controls_.get<QPushButton>(QStringLiteral("nextButton1")), &QPushButton::clicked, this,

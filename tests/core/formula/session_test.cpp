@@ -228,7 +228,7 @@ TEST_F(Session, FieldKeys) {
     KeyOutcome next = s.fieldKeyDown(1, NavKey::Return);
     EXPECT_TRUE(next.handled);
     EXPECT_EQ(next.focusRow, 2);
-    EXPECT_EQ(next.selectAllRow, 1);
+    EXPECT_EQ(next.selectAllRow, 2);  // the field entered; the one left shows no selection
     EXPECT_FALSE(s.fieldKeyDown(2, NavKey::Return).handled);  // last shown row
     EXPECT_FALSE(s.fieldKeyDown(0, NavKey::Up).handled);
     EXPECT_EQ(s.fieldKeyDown(2, NavKey::Up).focusRow, 1);

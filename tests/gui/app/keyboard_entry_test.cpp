@@ -1,7 +1,9 @@
 // Typing replaces what a field held when the user arrives at it by the
 // keyboard: the formula window's Return steps and the vector calculator's
-// Next step select the whole text of the field they enter; a mouse click
-// keeps the caret where it lands.
+// Return and Next steps select the whole text of the field they enter, as
+// does a window opened or brought back by a command for the field that holds
+// its focus; a mouse click keeps the caret where it lands. Only the focused
+// field shows a selection.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,11 +13,14 @@
 
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
+#include "app/window_table.h"
+#include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/vector_window.h"
 
 using namespace orrimax;
+using orrimax::testing::deleteWindow;
 using orrimax::testing::FakeServices;
 using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
@@ -63,29 +68,129 @@ private slots:
         QVERIFY(!w->field(2)->hasSelectedText());
     }
 
-    // Next moves to the next vector with the focus in its magnitude field,
-    // which the next keys replace; Return does the same from the field itself.
-    void nextStepLetsTypingReplaceTheValue() {
+    // Return in the magnitude goes on to the angle, as in the main window;
+    // Return in the angle moves to the next vector with the focus in its
+    // magnitude. "10 Return 30 Return" makes one vector of 10 at 30º. Next
+    // does the same; each field entered has its text selected.
+    void returnAndNextStepsLetTypingReplaceTheValue() {
+        deleteWindow("vectorWindow");
         vectors::VectorWindow* v = nullptr;
         QVERIFY(openExposed(v, "vectorWindow"));
         QVERIFY(QTest::qWaitForWindowActive(v));
         auto* magnitude = qobject_cast<QLineEdit*>(v->control(QStringLiteral("magField")));
+        auto* angle = qobject_cast<QLineEdit*>(v->control(QStringLiteral("angleField")));
         auto* next = qobject_cast<QPushButton*>(v->control(QStringLiteral("nextButton")));
-        QVERIFY(magnitude && next);
-        magnitude->setFocus();
-        magnitude->selectAll();
-        QTest::keyClicks(magnitude, QStringLiteral("5"));
-        QTest::keyClick(magnitude, Qt::Key_Return);
+        QVERIFY(magnitude && angle && next);
+        QVERIFY(magnitude->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(angle->hasFocus());
+        QCOMPARE(angle->selectedText(), angle->text());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(v->calculator().current(), 1);
         QVERIFY(magnitude->hasFocus());
         QCOMPARE(magnitude->selectedText(), magnitude->text());
-        QTest::keyClicks(magnitude, QStringLiteral("7"));
-        QCOMPARE(magnitude->text(), QStringLiteral("7"));
+        QCOMPARE(v->calculator().vector(0).magnitude, std::string("10"));
+        QCOMPARE(v->calculator().vector(0).angle, std::string("30"));
+        QCOMPARE(v->calculator().vector(1).magnitude, std::string("0"));
         next->click();
         QVERIFY(magnitude->hasFocus());
         QCOMPARE(magnitude->selectedText(), magnitude->text());
         QTest::keyClicks(magnitude, QStringLiteral("12"));
         QCOMPARE(magnitude->text(), QStringLiteral("12"));
         QCOMPARE(v->calculator().current(), 2);
+    }
+
+    // Every window a command opens: a field holding its focus has its whole
+    // text selected, so the first key typed replaces it (the circuit's "6"
+    // becomes "612" otherwise, the projectile's "10" "1020").
+    void openedWindowsSelectTheirFocusedField_data() {
+        QTest::addColumn<QString>("window");
+        for (const ToolRow& row : toolTable())
+            if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
+    }
+
+    void openedWindowsSelectTheirFocusedField() {
+        QFETCH(QString, window);
+        delete WindowRegistry::instance().existing(window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::qWait(2 * 10);  // a window that places its focus a moment after opening (the circuits)
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!field || field->window() != w || field->text().isEmpty() || field->isReadOnly()) return;
+        QVERIFY2(field->selectedText() == field->text(), qPrintable(field->objectName() + ": " + field->text()));
+        w->close();
+    }
+
+    // Windows that open ready for typing: the field named has the focus.
+    void windowsOpenInAField_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("number bin") << "traywindow" << "newval";
+        QTest::newRow("force diagrams") << "fbdsim" << "field";
+        QTest::newRow("relativity") << "relativitywindow" << "p1velocity";
+        QTest::newRow("motion") << "motionanalysis" << "initialposition";
+        QTest::newRow("circuits") << "zadavezOro" << "EnterField";
+    }
+
+    void windowsOpenInAField() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        delete WindowRegistry::instance().existing(window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == field);
+        auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(f);
+        QTest::keyClicks(f, QStringLiteral("5"));
+        QCOMPARE(f->text(), QStringLiteral("5"));
+        w->close();
+    }
+
+    // Brought back to the front by its command, a window's focused field is
+    // selected again: the next value replaces the last one.
+    void aWindowShownAgainSelectsItsField() {
+        deleteWindow("zadavezOro");
+        QWidget* circuits = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
+        QVERIFY(QTest::qWaitForWindowActive(circuits));
+        auto* entry = circuits->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QTRY_VERIFY(entry->hasFocus());
+        QTest::keyClicks(entry, QStringLiteral("7"));
+        QCOMPARE(entry->text(), QStringLiteral("7"));
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesCalculator")));
+        QTRY_VERIFY(!circuits->isActiveWindow());
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesCircuits")));
+        QVERIFY(QTest::qWaitForWindowActive(circuits));
+        QTRY_VERIFY(entry->hasFocus());
+        QTest::keyClicks(entry, QStringLiteral("8"));
+        QCOMPARE(entry->text(), QStringLiteral("8"));
+        circuits->close();
+        deleteWindow("zozevuvuv");
+    }
+
+    // Stepping through the main window's fields leaves a selection only in
+    // the field the focus is in.
+    void onlyTheFocusedFieldShowsASelection() {
+        formula::FormulaWindow* w = nullptr;
+        QVERIFY(openExposed(w, "formulaWindow"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->topicList()->setCurrentRow(1);
+        w->equationList()->setCurrentRow(4);
+        w->equationList()->setFocus();
+        QTest::keyClick(w->equationList(), Qt::Key_Right);
+        for (int step = 0; step < 3; ++step) {
+            for (int i = 0; i < 5; ++i) {
+                QLineEdit* f = w->field(i);
+                if (!f->hasFocus()) QVERIFY2(!f->hasSelectedText(), qPrintable(QStringLiteral("field %1 at step %2").arg(i).arg(step)));
+            }
+            QTest::keyClick(QApplication::focusWidget(), step < 2 ? Qt::Key_Return : Qt::Key_Up);
+        }
+        QVERIFY(w->field(1)->hasFocus());
+        QCOMPARE(w->field(1)->selectedText(), w->field(1)->text());
+        for (int i : {0, 2, 3, 4}) QVERIFY(!w->field(i)->hasSelectedText());
     }
 };
 

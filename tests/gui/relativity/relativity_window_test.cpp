@@ -216,10 +216,11 @@ private slots:
         QCOMPARE(field("msc")->text(), QStringLiteral("149896229"));
     }
 
-    void tabWalksEachPlaneUpwards() {
-        field("p1time")->setFocus();
-        QTRY_VERIFY(field("p1time")->hasFocus());
-        const char* order[] = {"p1mass", "p1lenght", "p1velocity", "p2time"};
+    // As laid out: each plane from its top row down, then the next plane.
+    void tabWalksEachPlaneDownwards() {
+        field("p1velocity")->setFocus();
+        QTRY_VERIFY(field("p1velocity")->hasFocus());
+        const char* order[] = {"p1lenght", "p1mass", "p1time", "p2velocity"};
         for (const char* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));

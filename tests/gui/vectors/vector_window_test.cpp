@@ -234,9 +234,14 @@ private slots:
         QCOMPARE(control<QComboBox>("vectorNumPopup")->currentIndex(), 22);
     }
 
-    void returnInAFieldMovesToTheNextVector() {
+    // Return in the magnitude goes on to the angle; Return in the angle
+    // moves to the next vector, back in its magnitude.
+    void returnStepsToTheAngleThenTheNextVector() {
         type("magField", "5");
         QTest::keyClick(control<QLineEdit>("magField"), Qt::Key_Return);
+        QCOMPARE(window->calculator().current(), 0);
+        QVERIFY(control<QLineEdit>("angleField")->hasFocus());
+        QTest::keyClick(control<QLineEdit>("angleField"), Qt::Key_Return);
         QCOMPARE(window->calculator().current(), 1);
         QVERIFY(control<QLineEdit>("magField")->hasFocus());
     }
