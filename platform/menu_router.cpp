@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "core/app/menu_catalogue.h"
+#include "platform/menu_shortcuts.h"
 
 namespace orrimax {
 namespace {
@@ -66,23 +67,20 @@ MenuRouter::MenuRouter() {
             menuCaptions_.insert(name, qs(m.caption));
             continue;
         }
-        Entry e{name, m.index, nullptr, qs(m.caption), QString(),
-                m.kind == MenuKind::Item};
+        Entry e{name, m.index, nullptr, qs(m.caption), m.kind == MenuKind::Item};
         auto* act = new QAction(this);
         act->setObjectName(name);
+        act->setProperty("routed", m.kind == MenuKind::Item);
         if (m.kind == MenuKind::Separator) {
             act->setSeparator(true);
         } else if (!m.shortcut.empty()) {
-            const QString portable = qs(portableShortcut(m.shortcut));
-            QKeySequence seq(portable);
-            e.shortcutText = seq.toString(QKeySequence::NativeText);
             // Two entries may carry one key ("Cmd+O"): the first one gets the
-            // key, the other shows the same shortcut text only.
+            // key; the other shows none, since the key never reaches it.
+            const QString portable = qs(portableShortcut(m.shortcut));
             if (!keysTaken.contains(portable)) {
                 keysTaken.insert(portable);
-                act->setShortcut(seq);
+                act->setShortcut(QKeySequence(portable));
                 act->setShortcutContext(Qt::WindowShortcut);
-                e.shortcutText.clear();
             }
         }
         if (m.kind == MenuKind::Quit) {
@@ -100,6 +98,7 @@ MenuRouter::MenuRouter() {
         entries_.push_back(e);
         applyCaption(entries_.back());
     }
+    giveMenuShortcutsPriority(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { refreshEnabled(); });
     // A window with no focusable control (an about box) changes no focus when it comes to the front.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { refreshEnabled(); });
@@ -108,9 +107,7 @@ MenuRouter::MenuRouter() {
 void MenuRouter::applyCaption(Entry& e) {
     // The catalogue writes a separator as "-"; as text it would show as a stray dash.
     if (e.action->isSeparator()) return;
-    QString text = e.caption;
-    if (!e.shortcutText.isEmpty()) text += QLatin1Char('\t') + e.shortcutText;
-    e.action->setText(text);
+    e.action->setText(e.caption);
 }
 
 QWidget* MenuRouter::frontWindow() {

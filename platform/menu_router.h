@@ -57,7 +57,6 @@ private:
         int index;
         QAction* action;
         QString caption;
-        QString shortcutText;
         bool routed;  // an item routed by name (not a title, separator, quit or edit entry)
     };
     static QString key(const QString& name, int index);

@@ -92,13 +92,14 @@ TEST(MenuBar, EveryWindowCarriesTheSameActions) {
     MenuRouter::instance().setCaption("selectmenu", "Select");
 }
 
-TEST(MenuBar, SharedShortcutReachesOneEntryAndBothShowIt) {
+// One key, one command: the entry the shared key never reaches shows no shortcut.
+TEST(MenuBar, SharedShortcutReachesOneEntryAndOnlyItShowsIt) {
     auto& r = MenuRouter::instance();
     QAction* calc = r.action("FeaturesCalculator");
     QAction* optics = r.action("FeaturesOptics");
     EXPECT_EQ(calc->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_TRUE(optics->shortcut().isEmpty());
-    EXPECT_TRUE(optics->text().endsWith(QKeySequence("Ctrl+O").toString(QKeySequence::NativeText)));
+    EXPECT_EQ(optics->text(), "Optics");
     EXPECT_EQ(r.caption("FeaturesOptics"), "Optics");
     EXPECT_EQ(r.action("DeleteFields")->shortcut(), QKeySequence("Ctrl+Alt+D"));
     EXPECT_EQ(r.action("HelpHelp")->shortcut(), QKeySequence("Ctrl+Shift+H"));
