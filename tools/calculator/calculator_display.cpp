@@ -12,11 +12,11 @@
 namespace orrimax::calculator {
 namespace {
 
-struct KeypadKey {
+struct OperatorKey {
     int key;
     Operator op;
 };
-constexpr KeypadKey kKeypadOperators[] = {
+constexpr OperatorKey kOperatorKeys[] = {
     {Qt::Key_Plus, Operator::Add},
     {Qt::Key_Minus, Operator::Subtract},
     {Qt::Key_Slash, Operator::Divide},
@@ -80,14 +80,28 @@ void CalculatorDisplay::edited(const QString& text) {
     setCursorPosition(std::max(0, cursor));
 }
 
+// Nothing stands before the caret: a "-" typed here begins a negative number.
+bool CalculatorDisplay::atNumberStart() const {
+    return (hasSelectedText() ? selectionStart() : cursorPosition()) == 0;
+}
+
 void CalculatorDisplay::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() & Qt::KeypadModifier) {
-        for (const KeypadKey& k : kKeypadOperators)
-            if (event->key() == k.key) {
-                emit keypadOperator(k.op);
-                event->accept();
-                return;
-            }
+    // Shift makes "+" and "*" on many layouts; any other modifier makes a different key.
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (plain) {
+        for (const OperatorKey& k : kOperatorKeys) {
+            if (event->key() != k.key) continue;
+            if (k.op == Operator::Subtract && !keypad && atNumberStart()) break;  // a sign: typed
+            emit operatorKey(k.op);
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Equal) {
+            emit equalsKey();
+            event->accept();
+            return;
+        }
     }
     if (event->key() == Qt::Key_Clear) {
         emit keypadClear();

@@ -1,8 +1,10 @@
 #pragma once
 // The calculator's display: a one-line field that takes typed numbers in the
-// display's pattern (core/calculator/display_entry.h) and hands the numeric
-// keypad's operator keys and its Clear key to the calculator instead of
-// typing them. The main keyboard's "+" and "-" are typed like any key.
+// display's pattern (core/calculator/display_entry.h) and hands the operator
+// keys "+", "-", "*" and "/" (of the main keyboard and of the keypad), "="
+// and the keypad's Clear key to the calculator instead of typing them. A "-"
+// of the main keyboard typed where a number begins (nothing before the caret)
+// is the number's sign.
 // A number is always shown whole: a text wider than the field at the
 // display's size (a fifteen-digit result with its sign and exponent) is set
 // smaller until it fits, and shown from its first digit.
@@ -25,8 +27,9 @@ public:
     int textRoom() const;
 
 signals:
-    void keypadOperator(orrimax::calculator::Operator op);
+    void operatorKey(orrimax::calculator::Operator op);
     void keypadClear();
+    void equalsKey();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +37,7 @@ protected:
 private:
     void edited(const QString& text);
     void fit();
+    bool atNumberStart() const;
     QString accepted_;  // the last text that was kept
     int textSize_ = 24;
 };

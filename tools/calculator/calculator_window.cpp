@@ -133,8 +133,9 @@ void CalculatorWindow::build() {
     display_->setAttribute(Qt::WA_MacShowFocusRect, false);
     layout::setAccessibleLabel(display_, QStringLiteral("Display"));
     controls_.add(display_->objectName(), display_);
-    connect(display_, &CalculatorDisplay::keypadOperator, this, &CalculatorWindow::operatorPressed);
+    connect(display_, &CalculatorDisplay::operatorKey, this, &CalculatorWindow::operatorPressed);
     connect(display_, &CalculatorDisplay::keypadClear, this, &CalculatorWindow::clearPressed);
+    connect(display_, &CalculatorDisplay::equalsKey, this, &CalculatorWindow::equalsPressed);
 
     // The rules between the operator row, the memory row and the functions
     // fill the gaps under the first two rows.

@@ -5,7 +5,7 @@
 // into the display; the keys go to the arithmetic model
 // (core/calculator/arithmetic.h) and the function keys
 // (core/calculator/functions.h), and the window writes back the two texts.
-// Return presses Equals. Close Window hides the window and keeps the pending
+// Return and "=" press Equals. Close Window hides the window and keeps the pending
 // operation; the close box ends it.
 #include <QHash>
 

@@ -217,16 +217,59 @@ private slots:
         QTest::keyClick(display(), Qt::Key_Return);
         QCOMPARE(expression(), QStringLiteral("12 + 3 ="));
         QCOMPARE(display()->text(), QStringLiteral("15"));
-        // The keypad's "*" and "/" are operators too; the main keyboard's "+" is typed.
         keypad(Qt::Key_Asterisk);
         QCOMPARE(expression(), QStringLiteral("15 x"));
         type(QStringLiteral("2"));
         keypad(Qt::Key_Slash);
         QCOMPARE(expression(), QStringLiteral("30 /"));
-        QTest::keyClick(display(), Qt::Key_Plus);
-        QCOMPARE(display()->text(), QString());  // "+" does not fit the display
-        type(QStringLiteral("-4"));
-        QCOMPARE(display()->text(), QStringLiteral("-4"));
+        type(QStringLiteral("3"));
+        keypad(Qt::Key_Minus);
+        QCOMPARE(expression(), QStringLiteral("10 -"));
+        // The keypad's "-" is always the operator, also where a number begins.
+        keypad(Qt::Key_Minus);
+        QCOMPARE(expression(), QStringLiteral("10 -"));
+        QCOMPARE(display()->text(), QString());
+    }
+
+    // The main keyboard's "+", "-", "*", "/", "=", "." and Return act as the
+    // keys they name, as the keypad's do; a "-" where a number begins (an
+    // empty display, or the caret at its start) is the number's sign.
+    void typedSums_data() {
+        QTest::addColumn<QString>("keys");  // "\n" is Return
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("plus") << "5+3\n" << "5 + 3 =" << "8";
+        QTest::newRow("times") << "8*2\n" << "8 x 2 =" << "16";
+        QTest::newRow("divide, equals key") << "8/2=" << "8 / 2 =" << "4";
+        QTest::newRow("minus") << "8-2\n" << "8 - 2 =" << "6";
+        QTest::newRow("decimals") << "0.1+0.2\n" << "0.1 + 0.2 =" << "0.3";
+        QTest::newRow("signs") << "-3*-2=" << "-3 x -2 =" << "6";
+        QTest::newRow("chain") << "7-2-1=" << "5 - 1 =" << "4";
+    }
+
+    void typedSums() {
+        QFETCH(QString, keys);
+        QFETCH(QString, expression);
+        QFETCH(QString, display);
+        click("PushButton7");
+        for (QChar ch : keys) {
+            if (ch == QLatin1Char('\n')) QTest::keyClick(this->display(), Qt::Key_Return);
+            else QTest::keyClick(this->display(), ch.toLatin1());
+        }
+        QCOMPARE(this->expression(), expression);
+        QCOMPARE(this->display()->text(), display);
+    }
+
+    // "+" and "*" come with Shift on most layouts; they are still the operators.
+    void shiftedOperators() {
+        type(QStringLiteral("6"));
+        QTest::keyClick(display(), Qt::Key_Plus, Qt::ShiftModifier);
+        type(QStringLiteral("4"));
+        QTest::keyClick(display(), Qt::Key_Asterisk, Qt::ShiftModifier);
+        QCOMPARE(expression(), QStringLiteral("10 x"));
+        type(QStringLiteral("3"));
+        QTest::keyClick(display(), Qt::Key_Equal);
+        QCOMPARE(display()->text(), QStringLiteral("30"));
     }
 
     void clearDropsThePendingOperation() {
