@@ -39,7 +39,7 @@ LabList::LabList(const QStringList& headings, std::vector<int> valueColumns, QWi
     setWordWrap(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);
@@ -83,6 +83,31 @@ bool LabList::startEditing(int row, int column) {
     editItem(cell);
     selectEditedText();  // what the user types replaces the cell's text
     return true;
+}
+
+// Tab and Backtab (in an editor, or on the list) step through the value
+// cells in reading order; past the last or first there is none, and the
+// editing ends or the focus leaves the list.
+QModelIndex LabList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action != MoveNext && action != MovePrevious) return QTableWidget::moveCursor(action, modifiers);
+    const int columns = columnCount();
+    const int cells = rowCount() * columns;
+    const QModelIndex from = currentIndex();
+    const int step = action == MoveNext ? 1 : -1;
+    const int start = from.isValid() ? from.row() * columns + from.column() : (step > 0 ? -1 : cells);
+    for (int at = start + step; at >= 0 && at < cells; at += step)
+        if (isValueColumn(at % columns)) return model()->index(at / columns, at % columns);
+    return {};
+}
+
+bool LabList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // The rows show no cursor column: a key typed on the "#" column goes to the row's first value.
+    if (trigger == AnyKeyPressed && index.isValid() && !isValueColumn(index.column()) && !valueColumns_.empty()) {
+        const QModelIndex value = model()->index(index.row(), valueColumns_.front());
+        setCurrentIndex(value);
+        return QTableWidget::edit(value, trigger, event);
+    }
+    return QTableWidget::edit(index, trigger, event);
 }
 
 // Editors (the open one, and closed ones not yet deleted) are children

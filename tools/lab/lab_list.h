@@ -5,7 +5,10 @@
 // edited, Up and Down move the editing one row (staying put at the first and
 // last rows) and Left and Right between the value columns, each leaving the
 // whole text of the cell then edited selected; Return and Enter move one row
-// down with the text selected, and on the last row end the editing.
+// down with the text selected, and on the last row end the editing. Tab and
+// Backtab move the editing to the next or previous value cell, row by row,
+// and past the last (or first) one end it. Typing on a selected row edits
+// the cell under the keyboard's cursor, or the row's first value cell.
 // Texts written from code are no edits and report nothing.
 #include <QPointer>
 #include <QTableWidget>
@@ -39,6 +42,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class LabEditDelegate;

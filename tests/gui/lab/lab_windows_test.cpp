@@ -274,6 +274,62 @@ private slots:
             cleanup();
         }
     }
+
+    // By keyboard alone: a key typed on a selected row edits the row's
+    // value (the first value cell when the row was taken by its "#"), and Tab
+    // carries the editing to the next value cell, after a position to the
+    // next row's mass, so every typed number lands in its cell.
+    void labTablesTakeTypingAndTab_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("typed");   // one per Tab-separated cell, from row 0's first value
+        QTest::addColumn<QStringList>("cells");   // "row,column" of each typed value
+        QTest::newRow("ZizIziz") << "ZizIziz" << "LabReport" << QStringList{"1", "2", "3"}
+                                 << QStringList{"0,1", "1,1", "2,1"};
+        QTest::newRow("centre of mass") << "Center of Mass" << "CenterMassWindow"
+                                        << QStringList{"2", "4", "2", "6"}
+                                        << QStringList{"0,1", "0,2", "1,1", "1,2"};
+    }
+
+    void labTablesTakeTypingAndTab() {
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, cells);
+        QWidget* w = openFromToolbar(caption, window);
+        QVERIFY(w);
+        LabList* l = list(w);
+        click(l, 0, 0);  // the row, by its number: no editing yet
+        QVERIFY(!l->editor());
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            QWidget* target = l->editor() ? static_cast<QWidget*>(l->editor()) : l;
+            QTest::keyClicks(target, typed[i]);
+            QVERIFY(l->editor());
+            const QStringList rc = cells[i].split(QLatin1Char(','));
+            QCOMPARE(l->editedRow(), rc[0].toInt());
+            QCOMPARE(l->editedColumn(), rc[1].toInt());
+            QCOMPARE(editedText(l), typed[i]);
+            QTest::keyClick(l->editor(), Qt::Key_Tab);
+            QTRY_VERIFY(l->editor() && (l->editedRow() != rc[0].toInt() || l->editedColumn() != rc[1].toInt()));
+            QVERIFY(wholeTextSelected(l));
+        }
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const QStringList rc = cells[i].split(QLatin1Char(','));
+            QCOMPARE(l->cellText(rc[0].toInt(), rc[1].toInt()), typed[i]);
+        }
+        if (window == QLatin1String("CenterMassWindow"))
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("FinalCalc"))->text(), QStringLiteral("= 5.00 m"));
+        // Backtab goes back a cell; a value cell the keyboard's cursor is on takes typing too.
+        QTest::keyClick(l->editor(), Qt::Key_Backtab);
+        QTRY_COMPARE(l->editedRow(), cells.last().split(QLatin1Char(','))[0].toInt());
+        QTest::keyClick(l->editor(), Qt::Key_Escape);
+        QTRY_VERIFY(!l->editor());
+        l->setCurrentCell(5, 1);
+        QTest::keyClicks(l, QStringLiteral("9"));
+        QVERIFY(l->editor());
+        QCOMPARE(l->editedRow(), 5);
+        QCOMPARE(editedText(l), QStringLiteral("9"));
+    }
 };
 
 QTEST_MAIN(LabWindowsTest)
