@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -104,11 +105,29 @@ ConverterWindow::ConverterWindow(QWidget* parent) : ToolWindow(QStringLiteral("m
     setTabOrder(kinds_, units_);
     setTabOrder(units_, results_);
 
+    // The lists stand side by side: Right goes on to the units, Left back to the kinds.
+    kinds_->installEventFilter(this);
+    units_->installEventFilter(this);
     connect(kinds_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { kindChosen(); });
     connect(units_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { unitChosen(); });
     connect(value_, &QLineEdit::textChanged, this, &ConverterWindow::valueEdited);
     connect(results_, &QTableWidget::cellClicked, this, [this](int row, int) { resultClicked(row); });
     render();
+}
+
+bool ConverterWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched == kinds_ && key == Qt::Key_Right) {
+            units_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (watched == units_ && key == Qt::Key_Left) {
+            kinds_->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void ConverterWindow::kindChosen() {

@@ -20,6 +20,9 @@ public:
 
     const ConverterModel& model() const { return model_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void kindChosen();
     void unitChosen();

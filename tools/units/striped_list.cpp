@@ -1,5 +1,6 @@
 #include "tools/units/striped_list.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyle>
@@ -30,6 +31,7 @@ StripedList::StripedList(int columns, const QString& heading, QWidget* parent) :
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);
@@ -44,7 +46,11 @@ void StripedList::setRowTexts(const QStringList& texts) {
     clearSelection();
     setRowCount(0);
     setRowCount(static_cast<int>(texts.size()));
-    for (int r = 0; r < texts.size(); ++r) setItem(r, 0, new QTableWidgetItem(texts[r]));
+    for (int r = 0; r < texts.size(); ++r) {
+        auto* row = new QTableWidgetItem(texts[r]);
+        if (texts[r].isEmpty()) row->setFlags(Qt::NoItemFlags);  // a separator: skipped, never chosen
+        setItem(r, 0, row);
+    }
 }
 
 void StripedList::setCell(int row, int column, const QString& text, bool bold) {
@@ -131,6 +137,13 @@ void StripedList::spreadColumns() {
     const int first = firstColumnWidth_ > 0 && n > 1 ? firstColumnWidth_ : width / n;
     for (int c = 0; c + 1 < n; ++c) setColumnWidth(c, c == 0 ? first : width / n);
     setColumnWidth(n - 1, width - first - (n - 2) * (width / n));
+}
+
+void StripedList::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    // Qt makes the first row current, unselected: the first Down would skip
+    // it. With no current row, the first arrow key selects the first row.
+    if (selectedRow() < 0 && event->reason() != Qt::MouseFocusReason) selectionModel()->clearCurrentIndex();
 }
 
 void StripedList::resizeEvent(QResizeEvent* event) {

@@ -2,7 +2,10 @@
 // A list of the converter window: one or two columns of text rows in the
 // application's striped look, the stripes and right-edge rules continuing
 // over the empty row positions below the last row. Rows are read-only and
-// one row at a time can be selected; no selection is required.
+// one row at a time can be selected; no selection is required. A blank row
+// only separates groups: it cannot be selected. Tab moves the focus on, not
+// the selection; a list entered by the keyboard with no row selected takes
+// its first row at the first arrow key.
 #include <QTableWidget>
 
 namespace orrimax::units {
@@ -41,6 +44,7 @@ private:
     int firstColumnWidth_ = 0;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 };

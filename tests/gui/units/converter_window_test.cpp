@@ -2,6 +2,7 @@
 // toolbar: kinds and units chosen by mouse, a value typed, the bold row, the
 // caption, the value field hidden for tables, and a result copied.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -274,6 +275,55 @@ private slots:
         QPointer<QWidget> old(window);
         QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window));
         QTRY_VERIFY(old.isNull());
+    }
+
+    // A conversion finished by keyboard: Tab from the value to the kinds, an
+    // arrow to a kind, Right (or Tab) on to the units, an arrow to a unit,
+    // which sends the focus back to the value. Tab moves the focus, never
+    // the selection, and the blank separator rows are passed over.
+    void aConversionByKeyboardAlone() {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        StripedList* kinds = list("formulalist");
+        StripedList* units = list("partlist");
+        valueField()->setFocus();
+        QTest::keyClick(valueField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kinds));
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(kinds->selectedRow(), 0);  // "Length", the first row
+        QTest::keyClick(kinds, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(units));
+        QCOMPARE(kinds->selectedRow(), 0);
+        QTest::keyClick(units, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(kinds));
+        QTest::keyClick(kinds, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(units));
+        QTest::keyClick(units, Qt::Key_Down);
+        QCOMPARE(units->selectedRow(), 0);
+        QCOMPARE(caption(), QStringLiteral("Inches to"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(valueField()));
+        QTest::keyClicks(valueField(), QStringLiteral("12"));
+        QCOMPARE(result(1, 1), QStringLiteral("1"));
+        // Down through the units: "Miles" (row 3) is followed by "Milimeters" (row 5).
+        units->setFocus(Qt::TabFocusReason);
+        units->setCurrentCell(3, 0);
+        QTest::keyClick(units, Qt::Key_Down);
+        QCOMPARE(units->selectedRow(), 5);
+    }
+
+    // The blank kind between "Pressure" and "Constants & Data" only
+    // separates them: arrows pass over it and a click chooses nothing.
+    void theBlankKindCannotBeChosen() {
+        StripedList* kinds = list("formulalist");
+        QCOMPARE(kinds->cellText(9, 0), QString());
+        kinds->setFocus(Qt::TabFocusReason);
+        kinds->setCurrentCell(8, 0);
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(kinds->selectedRow(), 10);
+        QTest::keyClick(kinds, Qt::Key_Up);
+        QCOMPARE(kinds->selectedRow(), 8);
+        clickCell(kinds, 9, 0);
+        QCOMPARE(kinds->selectedRow(), 8);
+        QCOMPARE(list("partlist")->rowCount(), 5);  // still the pressure units
     }
 };
 
