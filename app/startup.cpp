@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/app_look.h"
 #include "platform/field_entry.h"
+#include "platform/label_accessibility.h"
 #include "platform/last_window.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -26,6 +27,7 @@ App* startApplication() {
     QApplication::setOrganizationName(QStringLiteral("Orrimax"));
     applyOwnLook(qApp);
     selectFieldsEnteredByKeyboard(qApp);
+    cleanLabelNames();
     LastWindowWatch::install(qApp);
     auto* a = new App();
     a->setParent(qApp);

@@ -10,6 +10,18 @@ namespace orrimax::circuits {
 namespace {
 constexpr std::string_view kUnsavedCaption = "Save unsaved Data";
 constexpr std::string_view kSavedCaption = "Data is saved";
+
+// A cell's value as the entry field shows it: a source's size without its
+// direction's sign; a wire has none.
+std::string valueText(const Cell& c) {
+    switch (c.part) {
+        case Component::Wire: return "0";
+        case Component::Resistor: return toText(c.resistance);
+        case Component::SourceForwards:
+        case Component::SourceBackwards: return toText(std::fabs(c.voltage));
+    }
+    return "0";
+}
 }  // namespace
 
 CircuitEditor::CircuitEditor() {
@@ -36,12 +48,7 @@ bool CircuitEditor::clickCell(CellRef cell) {
     selected_ = cell;
     showSelection();
     const Cell& c = grid_.at(cell);
-    switch (c.part) {
-        case Component::Wire: entryText_ = "0"; break;
-        case Component::Resistor: entryText_ = toText(c.resistance); break;
-        case Component::SourceForwards:
-        case Component::SourceBackwards: entryText_ = toText(std::fabs(c.voltage)); break;
-    }
+    entryText_ = valueText(c);
     solve();
     return c.part != Component::Wire;
 }
@@ -152,6 +159,15 @@ std::string_view CircuitEditor::cellTile(CellRef cell) const {
     else if (selectionShown_ && cell == selected_)
         look = CellLook::Clicked;
     return tileName(grid_.at(cell).part, cell.orientation, look);
+}
+
+std::string CircuitEditor::cellSpoken(CellRef cell) const {
+    if (!isCell(cell)) return {};
+    const Cell& c = grid_.at(cell);
+    std::string out(componentText(c.part));
+    if (c.part == Component::Resistor) out += ", " + valueText(c) + " Ω";
+    else if (isSource(c.part)) out += ", " + valueText(c) + " V";
+    return out;
 }
 
 std::string_view CircuitEditor::displayTile() const {

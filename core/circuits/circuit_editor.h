@@ -88,6 +88,9 @@ public:
     bool currentMarkerDrawn(int mesh) const;
     // The tile a cell shows (empty for a reference that names no cell).
     std::string_view cellTile(CellRef cell) const;
+    // What a screen reader says of a cell: its component and value
+    // ("Resistor, 6 Ω"); empty for a reference that names no cell.
+    std::string cellSpoken(CellRef cell) const;
     // The plain wide tile of the selected component, for the preview.
     std::string_view displayTile() const;
 

@@ -205,8 +205,6 @@ void CircuitWindow::buildDiagram() {
         auto* canvas = new PictureCanvas(c);
         canvas->setObjectName(isWide ? QStringLiteral("canvasWide") : QStringLiteral("canvasTall"));
         canvas->setProperty("index", place.cell.index);
-        canvas->setAccessibleName((isWide ? QStringLiteral("Horizontal cell ") : QStringLiteral("Vertical cell ")) +
-                                  QString::number(place.cell.index));
         canvas->setGeometry(place.left, place.top, isWide ? kWideCellWidth : kTallCellWidth,
                             isWide ? kWideCellHeight : kTallCellHeight);
         const CellRef cell = place.cell;
@@ -339,6 +337,7 @@ void CircuitWindow::refresh() {
     for (const CellWidget& w : cells_) {
         w.canvas->setVisible(editor_.cellVisible(w.cell));
         w.canvas->setPicture(qs(editor_.cellTile(w.cell)));
+        w.canvas->setAccessibleName(qs(editor_.cellSpoken(w.cell)));
     }
     for (const MeshWidget& w : meshWidgets_) w.widget->setVisible(editor_.meshVisible(w.mesh));
     for (const MeshWidget& w : arrows_) {

@@ -1,14 +1,17 @@
 // Every window of the build (each built row of the tool table), opened
 // offscreen: each input control carries an accessible name (its visible
-// label) and an object name; each button a caption; and every label, the
+// label) and an object name; each button a caption; every label, the
 // read-outs of results among them, tells assistive technology the text it
-// shows, also after a worked input has filled the results.
+// shows, also after a worked input has filled the results; no name or
+// description carries a control character (a line's carriage return); and
+// each cell of the circuit grid names its component and value.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -92,6 +95,50 @@ private slots:
                 silent << QStringLiteral("%1 shows '%2' but says '%3'").arg(label->objectName(), label->text(), spoken.trimmed());
         }
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
+        w->close();
+    }
+
+    void noNameCarriesAControlCharacter_data() { everyControlIsNamed_data(); }
+
+    void noNameCarriesAControlCharacter() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList bad;
+        const auto check = [&](QAccessibleInterface* a, auto&& self, int depth) -> void {
+            if (!a || depth > 12) return;
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = a->text(t);
+                for (QChar ch : text)
+                    if (ch.category() == QChar::Other_Control) {
+                        QString shown = text;
+                        shown.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+                        bad << (a->object() ? a->object()->objectName() : QString()) + ": " + shown;
+                        break;
+                    }
+            }
+            for (int i = 0; i < a->childCount(); ++i) self(a->child(i), self, depth + 1);
+        };
+        check(QAccessible::queryAccessibleInterface(w), check, 0);
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
+        w->close();
+    }
+
+    // The grid as it opens: a 12 V source, resistors of 6, 4 and 3 ohms, wires.
+    void circuitCellsNameTheirComponentAndValue() {
+        QWidget* w = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
+        QVERIFY(w);
+        QTest::qWait(2 * 10);  // the first opening's selection
+        QStringList heard;
+        for (QWidget* cell : w->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^canvas(Wide|Tall)$"))))
+            if (cell->isVisibleTo(w))
+                heard << QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+        QCOMPARE(heard.size(), 19);
+        QCOMPARE(heard.count(QStringLiteral("Wire")), 15);
+        for (const char* named : {"Voltage Source (+/-), 12 V", "Resistor, 6 \u03a9", "Resistor, 4 \u03a9",
+                                  "Resistor, 3 \u03a9"})
+            QVERIFY2(heard.contains(QString::fromUtf8(named)), qPrintable(heard.join(QStringLiteral(" | "))));
         w->close();
     }
 };
