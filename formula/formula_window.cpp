@@ -57,7 +57,8 @@ const RowLayout kRows[kFieldCount] = {
 QRect markerIn(const QRect& f) { return {f.x() + 9, f.y() + 9, 12, 12}; }
 QRect labelIn(const QRect& f) { return {f.x() + 25, f.y() + 5, 44, 20}; }
 QRect fieldIn(const QRect& f) { return {f.x() + 72, f.y(), 90, f.height()}; }
-QRect unitIn(const QRect& f) { return {f.x() + 168, f.y() + 5, 74, 20}; }
+// The unit column ends as far inside the row's border as it starts from the field.
+QRect unitIn(const QRect& f) { return {f.x() + 168, f.y() + 5, 70, 20}; }
 
 // Every variable label and unit the equations show, as the rows show them.
 QStringList catalogueTexts(bool units) {

@@ -226,11 +226,13 @@ private slots:
 
     void rowLabelsAreNeverCut() {
         // Every variable label and unit of every equation fits its label with
-        // this system's font ("P% = ", "N·m²/kg²" are the widest).
+        // this system's font ("P% = ", "N·m²/kg²" are the widest), and the
+        // widest unit ("L·atm/mol·K") ends as far inside its row's border as
+        // the unit column starts from its field.
         for (int t = 0; t < kTopicCount; ++t)
             for (const Equation& eq : topicAt(t)->equations) {
                 choose(t, eq.index);
-                for (int r = 0; r < eq.rowCount; ++r)
+                for (int r = 0; r < eq.rowCount; ++r) {
                     for (const QString& name : {QStringLiteral("varText%1"), QStringLiteral("unitText%1")}) {
                         QLabel* label = w->findChild<QLabel*>(name.arg(r));
                         QVERIFY(label);
@@ -238,6 +240,11 @@ private slots:
                                      label->contentsRect().width(),
                                  qPrintable(label->text()));
                     }
+                    QLabel* unit = w->unitText(r);
+                    const int fieldGap = unit->geometry().left() - (w->field(r)->geometry().right() + 1);
+                    const int inkRight = unit->geometry().left() + unit->fontMetrics().horizontalAdvance(unit->text());
+                    QVERIFY2(w->rowFrame(r)->geometry().right() - inkRight >= fieldGap, qPrintable(unit->text()));
+                }
             }
         choose(0, 0);
     }
