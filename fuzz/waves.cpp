@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(stored == (wave >= 0 && wave < waves::kWaveCount), "a wave out of range stores nothing");
             break;
         }
-        case 2: waves::editZoom(s, text(in)); break;
-        case 3: waves::editScaleFactor(s, text(in)); break;
+        case 2:
+        case 3: waves::editZoom(s, text(in)); break;
         case 4: {
             const std::string typed = text(in);
             const int maximum = waves::editTimeScale(s, typed);

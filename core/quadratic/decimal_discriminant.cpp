@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -121,6 +122,11 @@ private:
 };
 
 // A finite double as the shortest decimal that reads back to it: ±digits · 10^exponent.
+// A subnormal double holds fewer digits than its shortest decimal shows it
+// to (1e-320 reads back to 9.99988867e-321), and b² − 4ac of such a decimal
+// is not that of the b the roots are formed from; it counts as its value to
+// 17 significant digits instead. Always in scientific form: the shortest
+// plain form of 3.5752540919303242e19 runs to 20 digits, beyond 64 bits.
 struct Decimal {
     std::uint64_t digits = 0;  // at most 17 digits
     int exponent = 0;
@@ -130,7 +136,9 @@ struct Decimal {
 Decimal decimalOf(double v) {
     Decimal d;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v);  // shortest round trip
+    const auto res = std::fpclassify(v) == FP_SUBNORMAL
+                         ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 16)
+                         : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);  // shortest
     const char* p = buf;
     if (p < res.ptr && *p == '-') {
         d.negative = true;

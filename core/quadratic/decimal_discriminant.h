@@ -7,7 +7,8 @@
 // 0 (no real roots) or above it (two roots that agree to every shown digit).
 // Here each coefficient counts as the shortest decimal that reads back to its
 // double, which is the typed number itself whenever the text has at most 15
-// significant digits (the digits a double holds); Δ is formed from these
+// significant digits (the digits a double holds; a subnormal one, below
+// 2.2e-308, holds fewer and counts as its value to 17 digits); Δ is formed from these
 // decimals in exact integer arithmetic, so its sign, and whether it is 0, is
 // that of the typed equation. Its value comes back scaled, Δ / 4^k for a
 // given k, correctly rounded to a double, so coefficients anywhere in the

@@ -77,6 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"root_beyond_single_range_keeps_its_value", "1e-50", "1", "1", "-1", "-1e+50",
                   RootStatus::TwoRoots},
         SolveCase{"root_beyond_double_range", "1e-320", "1", "1", "-1", "-INF", RootStatus::TwoRoots},
+        // A subnormal b holds three digits: its shortest decimal, 1e-320, is not b,
+        // and a root formed from the two together would be wrong in its fifth digit.
+        // A twenty-digit whole number, beyond 64 bits, counts as itself.
+        SolveCase{"twenty_digit_c", "1", "0", "-98765432109876543210", "9.93808e+09", "-9.93808e+09",
+                  RootStatus::TwoRoots},
+        SolveCase{"subnormal_coefficients_keep_their_values", "1.657809211691619e-316", "9.9998886718268301e-321",
+                  "0", "0", "-6.03199e-05", RootStatus::TwoRoots},
         // 4ac is far below b² = 0's neighbours but still decides: no real root.
         SolveCase{"smallest_a_without_b", "5e-324", "0", "1", " (.00 + .00i)/.00", " (.00 - .00i)/.00",
                   RootStatus::NoRealRoots},
