@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/startup.h"
+#include "app/window_table.h"
 #include "formula/formula_window.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
@@ -36,6 +37,13 @@ template <class W>
 bool openExposed(W*& window, const char* name) {
     window = qobject_cast<W*>(WindowRegistry::instance().show(QString::fromLatin1(name)));
     return window && QTest::qWaitForWindowExposed(window);
+}
+
+// A data table of one row per window of the build, in the column "window".
+inline void addBuiltWindowRows() {
+    QTest::addColumn<QString>("window");
+    for (const ToolRow& row : toolTable())
+        if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
 }
 
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.

@@ -17,7 +17,6 @@
 
 #include "platform/app.h"
 #include "app/startup.h"
-#include "app/window_table.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
 
@@ -34,11 +33,7 @@ private slots:
         startTestApplication(services);
     }
 
-    void everyControlIsNamed_data() {
-        QTest::addColumn<QString>("window");
-        for (const ToolRow& row : toolTable())
-            if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
-    }
+    void everyControlIsNamed_data() { orrimax::testing::addBuiltWindowRows(); }
 
     void everyControlIsNamed() {
         QFETCH(QString, window);

@@ -13,7 +13,6 @@
 
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
-#include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
@@ -29,6 +28,18 @@ class KeyboardEntryTest : public QObject {
     Q_OBJECT
     FakeServices services;
 
+    // The main window in front at Projectiles › Horizontal Range, its first
+    // field entered from the equation list by the right arrow; null when it never shows.
+    static formula::FormulaWindow* enterHorizontalRange() {
+        formula::FormulaWindow* w = nullptr;
+        if (!openExposed(w, "formulaWindow") || !QTest::qWaitForWindowActive(w)) return nullptr;
+        w->topicList()->setCurrentRow(1);
+        w->equationList()->setCurrentRow(4);
+        w->equationList()->setFocus();
+        QTest::keyClick(w->equationList(), Qt::Key_Right);
+        return w;
+    }
+
 private slots:
     void initTestCase() {
         startTestApplication(services);
@@ -36,15 +47,10 @@ private slots:
 
     // Projectiles › Horizontal Range: ∆x = vi² sin 2θ / g = 400 · sin 60º / 9.8.
     void returnStepsLetTypingReplaceTheValue() {
-        formula::FormulaWindow* w = nullptr;
-        QVERIFY(openExposed(w, "formulaWindow"));
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->topicList()->setCurrentRow(1);
-        w->equationList()->setCurrentRow(4);
+        formula::FormulaWindow* w = enterHorizontalRange();
+        QVERIFY(w);
         QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Range"));
         QVERIFY(!w->field(2)->text().isEmpty());  // gravity is filled in
-        w->equationList()->setFocus();
-        QTest::keyClick(w->equationList(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(0)));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -105,11 +111,7 @@ private slots:
     // Every window a command opens: a field holding its focus has its whole
     // text selected, so the first key typed replaces it (the circuit's "6"
     // becomes "612" otherwise, the projectile's "10" "1020").
-    void openedWindowsSelectTheirFocusedField_data() {
-        QTest::addColumn<QString>("window");
-        for (const ToolRow& row : toolTable())
-            if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
-    }
+    void openedWindowsSelectTheirFocusedField_data() { orrimax::testing::addBuiltWindowRows(); }
 
     void openedWindowsSelectTheirFocusedField() {
         QFETCH(QString, window);
@@ -174,13 +176,8 @@ private slots:
     // Stepping through the main window's fields leaves a selection only in
     // the field the focus is in.
     void onlyTheFocusedFieldShowsASelection() {
-        formula::FormulaWindow* w = nullptr;
-        QVERIFY(openExposed(w, "formulaWindow"));
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        w->topicList()->setCurrentRow(1);
-        w->equationList()->setCurrentRow(4);
-        w->equationList()->setFocus();
-        QTest::keyClick(w->equationList(), Qt::Key_Right);
+        formula::FormulaWindow* w = enterHorizontalRange();
+        QVERIFY(w);
         for (int step = 0; step < 3; ++step) {
             for (int i = 0; i < 5; ++i) {
                 QLineEdit* f = w->field(i);
