@@ -42,46 +42,64 @@ std::vector<double> roundValues(double low, double high, int most) {
     return values;
 }
 
+namespace {
+
+double plotWidth() { return kPlot.right - kPlot.left; }
+double plotHeight() { return kPlot.bottom - kPlot.top; }
+double timeX(double time, double span) { return kPlot.left + time / span * plotWidth(); }
+
+bool inPlot(double x, double y) {
+    return x >= kPlot.left && x <= kPlot.right && y >= kPlot.top && y <= kPlot.bottom;
+}
+
+}  // namespace
+
 std::vector<AxisTick> temperatureTicks(float systemTemp, float bathTemp) {
     const double hot = std::max(systemTemp, bathTemp);
     const double cold = std::min(systemTemp, bathTemp);
     const double range = double(float(hot - cold));
     std::vector<AxisTick> ticks;
-    for (double v : roundValues(cold, hot, 10)) {
-        const double y = kPictureSize * (hot - v) / range;
-        if (y < kTickTextHeight || y > kPictureSize - kTickTextHeight) continue;
-        ticks.push_back({y, toText(v)});
-    }
+    for (double v : roundValues(cold, hot, 10)) ticks.push_back({kPlot.top + plotHeight() * (hot - v) / range, toText(v)});
     return ticks;
 }
 
 std::vector<AxisTick> timeTicks(float span) {
     std::vector<AxisTick> ticks;
-    for (double t : roundValues(0, span, 8)) ticks.push_back({kPictureSize * t / double(span), toText(t)});
+    for (double t : roundValues(0, span, 8)) ticks.push_back({timeX(t, double(span)), toText(t)});
     if (!ticks.empty()) ticks.back().text += " s";
     return ticks;
+}
+
+std::vector<double> entropyRows() {
+    std::vector<double> rows{kEntropyZero};
+    for (double d = kGridStep; kEntropyZero - d >= kPlot.top || kEntropyZero + d <= kPlot.bottom; d += kGridStep) {
+        if (kEntropyZero - d >= kPlot.top) rows.push_back(kEntropyZero - d);
+        if (kEntropyZero + d <= kPlot.bottom) rows.push_back(kEntropyZero + d);
+    }
+    return rows;
 }
 
 StepPoints stepPoints(float time, float span, float tempA, float tempB, float t0A, float t0B, float entropyA,
                       float entropyB) {
     StepPoints out;
-    const double x = double(time) / double(span) * kPictureSize;
-    // A place that is no number (an entropy beyond the single-precision range) has no point.
+    const double x = timeX(double(time), double(span));
+    // A place outside the plot area, or that is no number (an entropy beyond
+    // the single-precision range), has no point.
     auto add = [&](Picture picture, double y, Rgb colour) {
-        if (std::isfinite(x) && std::isfinite(y)) out.points[std::size_t(out.count++)] = {picture, x, y, colour};
+        if (inPlot(x, y)) out.points[std::size_t(out.count++)] = {picture, x - 1, y - 1, colour};
     };
-    const double full = kPictureSize;
+    const double top = kPlot.top, height = plotHeight();
     if (t0A > t0B) {
         const double range = double(float(t0A - t0B));
-        add(Picture::Temperature, full * double(float(t0A - tempA)) / range, kHotterBody);
-        add(Picture::Temperature, full - full * double(float(tempB - t0B)) / range, kColderBody);
+        add(Picture::Temperature, top + height * double(float(t0A - tempA)) / range, kHotterBody);
+        add(Picture::Temperature, top + height - height * double(float(tempB - t0B)) / range, kColderBody);
     } else if (t0B > t0A) {
         const double range = double(float(t0B - t0A));
-        add(Picture::Temperature, full - full * double(float(tempB - t0A)) / range, kHotterBody);
-        add(Picture::Temperature, full * double(float(t0B - tempA)) / range, kColderBody);
+        add(Picture::Temperature, top + height - height * double(float(tempB - t0A)) / range, kHotterBody);
+        add(Picture::Temperature, top + height * double(float(t0B - tempA)) / range, kColderBody);
     }
-    add(Picture::Entropy, 208.0 - 10.0 * double(entropyA), kEntropyPoint);
-    add(Picture::Entropy, 208.0 - 10.0 * double(entropyB), kEntropyPoint);
+    add(Picture::Entropy, kEntropyZero - 10.0 * double(entropyA), kEntropyPoint);
+    add(Picture::Entropy, kEntropyZero - 10.0 * double(entropyB), kEntropyPoint);
     return out;
 }
 

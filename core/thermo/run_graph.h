@@ -4,11 +4,14 @@
 //
 // Geometry in pixels, origin at the top left, y downward. The pictures are
 // 415 × 415; frames are laid out for the 415 × 417 graph canvas, which shows
-// the picture stretched to its own size.
+// the picture stretched to its own size. The points go into the plot area
+// kPlot; the labels stand in the strips around it (the temperatures on the
+// left, the times along the foot), so no curve runs over a label.
 //
-// Temperature points: x = time / span · 415; y = 0 stands for the hotter
-// initial temperature and 415 for the colder one. Entropy points: y = 208 − 10·S
-// (S in J/K), so zero lies at 208 and ten pixels stand for one J/K.
+// Temperature points: x = left + time / span · width of kPlot; the hotter
+// initial temperature lies at its top, the colder at its bottom. Entropy
+// points: y = kEntropyZero − 10·S (S in J/K), so ten pixels stand for one J/K.
+// A point whose mark would leave the plot area is left out.
 #include <array>
 #include <string>
 #include <vector>
@@ -32,12 +35,33 @@ inline constexpr Rgb kHotterBody{25, 25, 125};
 inline constexpr Rgb kColderBody{59, 120, 59};
 inline constexpr Rgb kEntropyPoint{235, 0, 0};
 
-// Rows of the canvas's grid for a height h (and of the entropy picture):
+// Rows of the canvas's grid for a height h:
 // every 30 px above and below ceil(h/2), none at the middle itself; columns
 // every 30 px from 0 while below w. Lines that fall outside the surface are
 // left out.
 std::vector<double> gridRows(double height);
 std::vector<double> gridColumns(double width);
+
+// The plot area: values map onto this rectangle (time 0 at `left`, the
+// graph span at `right`; the hotter initial temperature at `top`, the colder
+// at `bottom`). Left of it stand the temperature labels, below it the time
+// labels.
+struct PlotArea {
+    double left, top, right, bottom;
+};
+inline constexpr PlotArea kPlot{38, 3, 410, 397};
+// A point is a 2 × 2 outline centred on its value, drawn with a 1 px pen:
+// its ink reaches this far around the value.
+inline constexpr double kMarkReach = 1.5;
+// Where the curves' ink may lie: kPlot grown by kMarkReach. The grid lines
+// span it; the labels stay outside it.
+inline constexpr PlotArea kInk{kPlot.left - kMarkReach, kPlot.top - kMarkReach, kPlot.right + kMarkReach,
+                               kPlot.bottom + kMarkReach};
+// Zero entropy, halfway down the plot area.
+inline constexpr double kEntropyZero = 200;
+
+// Labels stand this many pixels high.
+inline constexpr double kTickTextHeight = 12;
 
 // A tick of the pictures' axes: a grid line at a round value, and its text.
 struct AxisTick {
@@ -51,18 +75,14 @@ struct AxisTick {
 std::vector<double> roundValues(double low, double high, int most);
 
 // The temperature picture's rows and their labels: round temperatures
-// between the two initial ones, on the points' scale (the hotter initial
-// temperature at y = 0, the colder at 415). Rows too near the top to carry
-// their label above them, or within the time labels' strip at the foot,
-// are left out; none when the temperatures are equal.
+// between the two initial ones, on the points' scale; none when the
+// temperatures are equal.
 std::vector<AxisTick> temperatureTicks(float systemTemp, float bathTemp);
 // Both pictures' columns and the time labels along their foot: round times
-// from 0 to the graph span, x = time / span · 415.
+// from 0 to the graph span, on the points' scale.
 std::vector<AxisTick> timeTicks(float span);
-
-// Labels stand this many pixels high; the time labels fill the strip of
-// that height at the foot of the pictures.
-inline constexpr double kTickTextHeight = 12;
+// The entropy picture's rows: every 3 J/K (30 px) from zero, within the plot area.
+std::vector<double> entropyRows();
 
 // The frame a run's pictures are drawn with at Start.
 struct Frame {
@@ -74,14 +94,15 @@ enum class Picture { Temperature = 0, Entropy = 1 };
 
 struct GraphPoint {
     Picture picture;
-    double x, y;  // top left of a 2 × 2 oval outline
+    double x, y;  // top left of a 2 × 2 oval outline centred on the value
     Rgb colour;
 };
 
 // The points of one step, in drawing order: the two temperature points
 // (hotter body first; none when the initial temperatures are equal, which
 // leaves no scale), then the entropy points of A and of B. A point whose
-// place is not a finite number is left out.
+// place is not a finite number, or lies outside the plot area (a time past
+// the span, an entropy beyond ±19.7 J/K), is left out.
 struct StepPoints {
     std::array<GraphPoint, 4> points{};
     int count = 0;

@@ -12,19 +12,27 @@ namespace orrimax::thermo {
 namespace {
 
 constexpr double kTickPoints = 10;
+constexpr double kSmallestTickPixels = 6;
+// Room between a label and the plot's ink or the picture's outline.
+constexpr double kLabelGap = 2;
 
 // White background and the outline for a surface of the canvas's size, with
-// grid lines at `rows` (y) and `columns` (x).
-void drawFrame(QPainter& p, Rgb grid, Rgb outline, const std::vector<double>& rows, const std::vector<double>& columns) {
+// grid lines at `rows` (y) and `columns` (x) across `lines`.
+void drawFrame(QPainter& p, Rgb grid, Rgb outline, const std::vector<double>& rows, const std::vector<double>& columns,
+               const QRectF& lines) {
     const int w = kCanvasWidth, h = kCanvasHeight;
     p.fillRect(QRectF(1, 1, w - 1, h - 1), toQColor(kPaper));
     p.setPen(toQColor(grid));
-    for (double y : rows) p.drawLine(QPointF(0, y), QPointF(w, y));
-    for (double x : columns) p.drawLine(QPointF(x, 0), QPointF(x, h));
+    for (double y : rows) p.drawLine(QPointF(lines.left(), y), QPointF(lines.right(), y));
+    for (double x : columns) p.drawLine(QPointF(x, lines.top()), QPointF(x, lines.bottom()));
     p.setPen(toQColor(outline));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0, 0, w - 1, h - 1));
 }
+
+// The pictures' grid spans the curves' ink area alone, so no line runs
+// through a label.
+const QRectF kInkRect(QPointF(kInk.left, kInk.top), QPointF(kInk.right, kInk.bottom));
 
 std::vector<double> positions(const std::vector<AxisTick>& ticks) {
     std::vector<double> out;
@@ -32,16 +40,49 @@ std::vector<double> positions(const std::vector<AxisTick>& ticks) {
     return out;
 }
 
-// The time labels along the foot, each just right of its column and kept
-// inside the picture.
-void drawTimeLabels(QPainter& p, const std::vector<AxisTick>& ticks) {
+void useTickText(QPainter& p) {
     p.setFont(layout::font(kTickPoints));
     p.setPen(toQColor(kTickText));
+}
+
+// The temperature labels in the strip left of the plot, each beside its
+// row, right-aligned, moved only as far as keeps it inside the picture and
+// above the time labels' strip; set smaller where the strip is too narrow.
+void drawTemperatureLabels(QPainter& p, const std::vector<AxisTick>& ticks) {
+    useTickText(p);
+    const QRectF strip(QPointF(kLabelGap, 1), QPointF(kInk.left - kLabelGap, kInk.bottom));
+    p.setFont(layout::shrunkFont(p.font(), kSmallestTickPixels, [&](const QFont& f) {
+        const QFontMetricsF m(f);
+        return std::all_of(ticks.begin(), ticks.end(), [&](const AxisTick& t) {
+            return m.horizontalAdvance(QString::fromStdString(t.text)) <= strip.width();
+        });
+    }));
     const QFontMetricsF metrics(p.font());
+    p.save();
+    p.setClipRect(strip);  // a label no size fits is cut at the strip, never drawn into the plot
     for (const AxisTick& t : ticks) {
         const QString text = QString::fromStdString(t.text);
-        const double x = std::min(t.pos + 3, kPictureSize - metrics.horizontalAdvance(text) - 3);
-        p.drawText(QPointF(x, kPictureSize - metrics.descent() - 1), text);
+        const double top = std::clamp(t.pos - metrics.height() / 2, strip.top(), strip.bottom() - metrics.height());
+        p.drawText(QPointF(strip.right() - metrics.horizontalAdvance(text), top + metrics.ascent()), text);
+    }
+    p.restore();
+}
+
+// The time labels along the foot, each centred under its column and kept
+// inside the picture; from the right, a label that would touch the one
+// after it is left out, so the last, with the unit, always stands.
+void drawTimeLabels(QPainter& p, const std::vector<AxisTick>& ticks) {
+    useTickText(p);
+    const QFontMetricsF metrics(p.font());
+    const double baseline = kPictureSize - metrics.descent() - 1;
+    double nextLeft = kPictureSize;
+    for (auto t = ticks.rbegin(); t != ticks.rend(); ++t) {
+        const QString text = QString::fromStdString(t->text);
+        const double width = metrics.horizontalAdvance(text);
+        const double left = std::clamp(t->pos - width / 2, kLabelGap, kPictureSize - kLabelGap - width);
+        if (left + width + kLabelGap > nextLeft) continue;
+        p.drawText(QPointF(left, baseline), text);
+        nextLeft = left;
     }
 }
 
@@ -56,18 +97,13 @@ void RunPictures::begin(const Frame& frame, qreal pixelRatio) {
     const std::vector<double> columns = positions(frame.time);
     {
         QPainter p(&images_[std::size_t(Picture::Temperature)]);
-        drawFrame(p, kPictureGrid, kFrame, positions(frame.temperature), columns);
-        // Each temperature stands just above its row.
-        p.setFont(layout::font(kTickPoints));
-        p.setPen(toQColor(kTickText));
-        const QFontMetricsF metrics(p.font());
-        for (const AxisTick& t : frame.temperature)
-            p.drawText(QPointF(5, t.pos - metrics.descent() - 1), QString::fromStdString(t.text));
+        drawFrame(p, kPictureGrid, kFrame, positions(frame.temperature), columns, kInkRect);
+        drawTemperatureLabels(p, frame.temperature);
         drawTimeLabels(p, frame.time);
     }
     QPainter p(&images_[std::size_t(Picture::Entropy)]);
     // The entropy picture's outline is in its grid colour.
-    drawFrame(p, kPictureGrid, kPictureGrid, gridRows(kCanvasHeight), columns);
+    drawFrame(p, kPictureGrid, kPictureGrid, entropyRows(), columns, kInkRect);
     drawTimeLabels(p, frame.time);
 }
 
@@ -102,7 +138,8 @@ void RunCanvas::show(Picture which) {
 
 void RunCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    drawFrame(p, kCanvasGrid, kFrame, gridRows(kCanvasHeight), gridColumns(kCanvasWidth));
+    drawFrame(p, kCanvasGrid, kFrame, gridRows(kCanvasHeight), gridColumns(kCanvasWidth),
+              QRectF(0, 0, kCanvasWidth, kCanvasHeight));
     if (const QImage* image = pictures_.picture(shown_)) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(0, 0, width(), height()), *image);

@@ -44,10 +44,10 @@ TEST(DefaultRun, ShowsReadoutsHeadingsAndPoints) {
     EXPECT_EQ(m.timeText(), "Tb = n/a");
     EXPECT_FALSE(m.headingsShown());
     ASSERT_TRUE(m.start());
-    // Rows every 50 K from 100 K up to 350 K; 50 K and 400 K lie on the edges.
+    // Rows every 50 K from 50 K up to 400 K, the edges of the plot included.
     std::vector<std::string> temps;
     for (const AxisTick& t : m.frame().temperature) temps.push_back(t.text);
-    EXPECT_EQ(temps, (std::vector<std::string>{"100", "150", "200", "250", "300", "350"}));
+    EXPECT_EQ(temps, (std::vector<std::string>{"50", "100", "150", "200", "250", "300", "350", "400"}));
     // Every 100 s along the 750 s span.
     std::vector<std::string> times;
     for (const AxisTick& t : m.frame().time) times.push_back(t.text);

@@ -1,8 +1,10 @@
 // The thermodynamics window opened offscreen: its opening state, a default
 // run stepped to equilibrium, edits that take effect at once, the greyed
 // switch, refused inputs, the mode and graph buttons, Stop, the contact-area
-// dialog and the Features command.
+// dialog, the Features command, and the curves kept clear of the labels.
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -176,14 +178,73 @@ private slots:
         }
     }
 
+    // Seeded random runs in both modes, either body the hotter, over spans
+    // shorter and longer than the run: the curves stay inside the frame and
+    // clear of the label strips, and every pixel of a label drawn at Start
+    // is still there when the run ends.
+    void curvesStayClearOfTheLabels() {
+        const QColor curves[] = {QColor(25, 25, 125), QColor(59, 120, 59), QColor(235, 0, 0)};
+        auto isCurve = [&](QColor c) { return std::find(std::begin(curves), std::end(curves), c) != std::end(curves); };
+        // Label text: the labels' grey and its blends with the white paper.
+        auto isLabel = [](QColor c) { return c.red() == c.green() && c.green() == c.blue() && c.red() >= 180 && c.red() < 255; };
+        std::mt19937 rng(4702);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        for (int run = 0; run < 10; ++run) {
+            click(run % 2 ? "BevelButton1" : "BevelButton2");  // Finite Systems, Infinite Heat Bath
+            const int tA = pick(200, 450), tB = pick(200, 450);
+            type("systemtemp", QString::number(tA));
+            type("bathtemp", QString::number(tB == tA ? tA + 7 : tB));
+            type("EditField2", QString::number(pick(20, 1500)));
+            click("PushButton1");
+            QVERIFY(window->runTimerActive());
+            std::vector<QImage> atStart;
+            for (Picture which : {Picture::Temperature, Picture::Entropy}) atStart.push_back(*window->pictures().picture(which));
+            QTRY_VERIFY_WITH_TIMEOUT(!window->runTimerActive(), 30000);
+            for (std::size_t i = 0; i < atStart.size(); ++i) {
+                const QImage& before = atStart[i];
+                const QImage& after = *window->pictures().picture(Picture(i));
+                const qreal ratio = after.devicePixelRatio();
+                const int w = after.width(), h = after.height(), edge = int(std::ceil(ratio));
+                // The label strips: the band of rows with label pixels that
+                // rises from the foot (the time labels), and left of the
+                // rightmost label pixel above it (the temperature labels).
+                auto rowHasLabel = [&](int y) {
+                    for (int x = edge; x < w - edge; ++x)
+                        if (isLabel(before.pixelColor(x, y))) return true;
+                    return false;
+                };
+                int labelTop = h - 1;
+                while (labelTop > 0 && !rowHasLabel(labelTop)) --labelTop;
+                QVERIFY(labelTop >= h * 9 / 10);
+                while (labelTop > 0 && rowHasLabel(labelTop - 1)) --labelTop;
+                int labelRight = -1;
+                for (int y = edge; y < labelTop; ++y)
+                    for (int x = edge; x < w - edge; ++x)
+                        if (isLabel(before.pixelColor(x, y))) labelRight = std::max(labelRight, x);
+                int drawn = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const QColor c = after.pixelColor(x, y);
+                        if (isLabel(before.pixelColor(x, y)))
+                            QVERIFY2(c == before.pixelColor(x, y), qPrintable(QStringLiteral("run %1 picture %2: label pixel %3, %4 drawn over").arg(run).arg(i).arg(x).arg(y)));
+                        if (!isCurve(c)) continue;
+                        ++drawn;
+                        QVERIFY2(x >= edge && y >= edge && x < w - edge && y < labelTop && x > labelRight,
+                                 qPrintable(QStringLiteral("run %1 picture %2: curve at %3, %4").arg(run).arg(i).arg(x).arg(y)));
+                    }
+                QVERIFY(drawn > 0);
+            }
+        }
+    }
+
     void returnStartsTheRun() {
         type("systemtemp", QStringLiteral("350"));
         QTest::keyClick(find<QLineEdit>("systemtemp"), Qt::Key_Return);
         QVERIFY(window->runTimerActive());
         QTRY_VERIFY(!window->model().rows().empty());
-        // Rows at round temperatures between 50 K and 350 K, every 50 K.
-        QCOMPARE(window->model().frame().temperature.front().text, std::string("100"));
-        QCOMPARE(window->model().frame().temperature.back().text, std::string("300"));
+        // Rows at round temperatures from 50 K to 350 K, every 50 K.
+        QCOMPARE(window->model().frame().temperature.front().text, std::string("50"));
+        QCOMPARE(window->model().frame().temperature.back().text, std::string("350"));
     }
 
     void typedValuesTakeEffectAtTheirKeystroke() {
