@@ -155,20 +155,28 @@ void OrbitsModel::recompute() {
 
 void OrbitsModel::redraw() { picture_ = orbitPicture(widthSlider_, heightSlider_); }
 
-Readout readoutAt(int x, int widthSlider, double A, double B) {
-    const double column = x;  // any int, shifted without integer overflow
-    double t = 0;
-    if (column < 200) t = (column - 200) / 200.0;
-    else if (column > 200) t = 1 - (400 - column) / 200.0;
+Readout readoutAt(int x, int widthSlider, double horizontal, double vertical) {
+    // The pointer's offset from the centre in half widths of the drawn
+    // outline, in double precision (any int column, without overflow):
+    // exactly ±1 at the outline's ends, so the height there is exactly 0.
+    const double across = (double(x) - 200) / (widthSlider / 2.0);
     Readout r;
-    r.x = (400.0 / widthSlider) * t * A;
-    const double across = r.x / A;  // a ratio, so tiny or huge axes do not underflow or overflow
-    r.y = std::sqrt(1 - across * across) * B;
+    r.x = across * horizontal;
+    r.y = std::sqrt(1 - across * across) * vertical;
     return r;
 }
 
 void OrbitsModel::pointAt(int x) {
-    const Readout r = readoutAt(x, widthSlider_, a(), b());
+    const double A = a(), B = b();
+    // Axes that make no orbit (as Calculate refuses them) have no point to read.
+    Readout r{std::nan(""), std::nan("")};
+    if (std::isfinite(A) && std::isfinite(B) && A > 0 && B >= 0) {
+        // The orbit as drawn: the major axis lies across a wide or round
+        // picture and upright in a tall one, whichever field holds it.
+        const double major = std::max(A, B), minor = std::min(A, B);
+        const bool tall = orbitGeometry(widthSlider_, heightSlider_).shape == OrbitShape::Tall;
+        r = readoutAt(x, widthSlider_, tall ? minor : major, tall ? major : minor);
+    }
     xReadout_ = readoutText("X: ", r.x);
     yReadout_ = readoutText("Y: ", r.y);
 }

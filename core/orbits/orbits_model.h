@@ -86,7 +86,11 @@ public:
     std::optional<std::string> calculate();
     // The sliders moved to these values (by the user).
     void moveSliders(int widthSlider, int heightSlider);
-    // The pointer at column x of the orbit canvas.
+    // The pointer at column x of the orbit canvas: the read-out shows the
+    // point of the orbit as drawn there, from the axes in the fields: the
+    // larger along the major axis, across a wide or round picture and
+    // upright in a tall one. Axes with no orbit (A not above 0, B below 0)
+    // read "--".
     void pointAt(int x);
 
     // Typed texts.
@@ -155,13 +159,16 @@ private:
 // larger): 0 for equal ones.
 double sliderEccentricity(int widthSlider, int heightSlider);
 
-// The read-out at canvas column x: the horizontal offset in AU on an orbit of
-// semi-axes A (horizontal) and B drawn `widthSlider` pixels wide, and the
-// orbit's height above its axis there. Non-finite values where the pointer is
-// beyond the orbit's ends or the orbit has no width.
+// The read-out at canvas column x on an orbit drawn `widthSlider` pixels wide
+// about the canvas's centre column 200, with semi-axes `horizontal` and
+// `vertical` in AU: with u = (x − 200) / (widthSlider / 2), the offset in
+// half widths of the outline (±1 at its ends), the point of the ellipse there,
+//   x = u · horizontal,   y = √(1 − u²) · vertical   (the upper half).
+// Non-finite values where the pointer is beyond the outline's ends or the
+// orbit has no width.
 struct Readout {
     double x = 0, y = 0;
 };
-Readout readoutAt(int x, int widthSlider, double A, double B);
+Readout readoutAt(int x, int widthSlider, double horizontal, double vertical);
 
 }  // namespace orrimax::orbits

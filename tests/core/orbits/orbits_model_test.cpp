@@ -2,13 +2,16 @@
 // gates, the pointer read-out, the converters and the pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
 
+#include "core/numbers/number_text.h"
 #include "core/orbits/orbits_model.h"
 
 using namespace orrimax::orbits;
@@ -338,10 +341,14 @@ const ReadoutCase kReadouts[] = {
     {"right of centre", 300, 400, "1", "0.5", "X: .500 AU", "Y: .433 AU"},
     {"centre", 200, 400, "1", "0.5", "X: .000 AU", "Y: .500 AU"},
     {"left end", 0, 400, "1", "0.5", "X: -1.000 AU", "Y: .000 AU"},
-    {"narrow orbit end", 100, 200, "1", "0.5", "X: -1.000 AU", "Y: .000 AU"},
-    {"beyond the end", 50, 200, "1", "0.5", "X: -1.500 AU", "Y: -- AU"},
+    // 200 wide and 400 high: a tall orbit, the minor axis B across.
+    {"tall orbit end", 100, 200, "1", "0.5", "X: -.500 AU", "Y: .000 AU"},
+    {"tall orbit top", 200, 200, "1", "0.5", "X: .000 AU", "Y: 1.000 AU"},
+    {"beyond the end", 50, 200, "1", "0.5", "X: -.750 AU", "Y: -- AU"},
     {"no width", 100, 0, "1", "0.5", "X: -- AU", "Y: -- AU"},
-    {"no A", 300, 400, "", "0.5", "X: .000 AU", "Y: -- AU"},
+    {"no A", 300, 400, "", "0.5", "X: -- AU", "Y: -- AU"},
+    // A circle drawn, a larger B typed: B is the major axis, across.
+    {"typed B above A", 300, 400, "0.5", "1", "X: .500 AU", "Y: .433 AU"},
 };
 
 class Readouts : public ::testing::TestWithParam<ReadoutCase> {};
@@ -360,6 +367,63 @@ TEST_P(Readouts, UnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orbits, Readouts, ::testing::ValuesIn(kReadouts), caseName);
+
+// The read-out as a point of the orbit on show: seeded random orbits typed
+// with A above B and with B above A and then calculated (drawn wide, the
+// major axis across), and tall orbits shaped by the sliders (the major axis
+// upright). At any column within the drawn outline (pixels 200 ± W/2) the
+// read-out gives, in AU, the point of the drawn ellipse there: x across in
+// proportion to the outline's half width and y its height above the centre.
+// That point lies at a distance from the Sun's focus (the left focus of a
+// wide orbit, the lower of a tall one) of M + e·(its offset along the major
+// axis), between the perihelion (1 − e)·M and the aphelion (1 + e)·M.
+TEST(OrbitsModel, ReadoutIsThePointOfTheDrawnOrbitOverRandomOrbits) {
+    std::mt19937 rng(4501);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto number = [](const std::string& text, const char* caption) {
+        EXPECT_EQ(text.rfind(caption, 0), 0u) << text;
+        EXPECT_EQ(text.substr(text.size() - 3), " AU") << text;
+        return std::strtod(text.c_str() + std::string(caption).size(), nullptr);
+    };
+    for (int i = 0; i < 600; ++i) {
+        OrbitsModel model;
+        model.open();
+        const int kind = i % 3;  // 0: A above B, 1: B above A, 2: tall from the sliders
+        if (kind < 2) {
+            const double major = uniform(0.3, 40), minor = major * uniform(0.05, 0.98);
+            model.setA(orrimax::formatMask(kind == 0 ? major : minor, "#.####"));
+            model.setB(orrimax::formatMask(kind == 0 ? minor : major, "#.####"));
+            model.calculate();
+        } else {
+            model.choosePlanet(1 + i % 9);
+            const int W = std::uniform_int_distribution<int>(20, 360)(rng);
+            const int H = std::uniform_int_distribution<int>(W + 20, 400)(rng);
+            model.moveSliders(W, 400 - H);
+        }
+        const int W = model.widthSlider(), H = 400 - model.heightSlider();
+        ASSERT_NE(W, H);
+        const bool tall = H > W;
+        ASSERT_EQ(tall, kind == 2);
+        const double A = std::strtod(model.fields().a.c_str(), nullptr), B = std::strtod(model.fields().b.c_str(), nullptr);
+        const double M = std::max(A, B), m = std::min(A, B);
+        const double e = std::sqrt(1 - (m / M) * (m / M)), c = M * e;
+        const double across = tall ? m : M, upright = tall ? M : m;  // the drawn semi-axes in AU
+        for (int k = 0; k < 8; ++k) {
+            const int X = 200 + std::uniform_int_distribution<int>(-W / 2, W / 2)(rng);
+            model.pointAt(X);
+            const double x = number(model.xReadout(), "X: "), y = number(model.yReadout(), "Y: ");
+            const double u = (X - 200) / (W / 2.0);  // -1 and 1 at the outline's ends
+            const double tol = 6e-4 + 1e-6 * M;   // the read-out's three decimals
+            EXPECT_NEAR(x, u * across, tol) << model.xReadout() << " at " << X << ", A " << A << ", B " << B;
+            EXPECT_NEAR(y, upright * std::sqrt(std::max(0.0, 1 - u * u)), tol) << model.yReadout();
+            const double along = tall ? y : x;  // offset along the major axis, away from the Sun
+            const double r = tall ? std::hypot(x, y + c) : std::hypot(x + c, y);
+            EXPECT_NEAR(r, M + e * along, 3 * tol) << "A " << A << ", B " << B << ", X " << X;
+            EXPECT_GE(r, (1 - e) * M - 3 * tol);
+            EXPECT_LE(r, (1 + e) * M + 3 * tol);
+        }
+    }
+}
 
 // Columns far outside the canvas read as far beyond the orbit's ends, in
 // double precision: the integer column is never shifted in int arithmetic.

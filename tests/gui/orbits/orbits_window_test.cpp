@@ -231,6 +231,33 @@ private slots:
         QCOMPARE(text("yinau"), QStringLiteral("Y: .433 AU"));
     }
 
+    // The read-out follows the orbit as drawn: a tall orbit has its minor
+    // axis across and its major axis upright; an orbit typed with B above A
+    // is drawn and read with B across.
+    void pointerReadOutFollowsTheDrawnOrbit() {
+        auto pointAt = [&](int x) {
+            QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(x == 0 ? 1 : x - 1, 100)));
+            QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(x, 100)));
+        };
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);  // Earth
+        slider("Slider1")->setValue(200);  // 200 wide, 400 high
+        QCOMPARE(text("aaxis"), QStringLiteral("1.0000"));
+        QCOMPARE(text("baxis"), QStringLiteral(".5000"));
+        pointAt(300);  // the outline's right end
+        QCOMPARE(text("xinau"), QStringLiteral("X: .500 AU"));
+        QCOMPARE(text("yinau"), QStringLiteral("Y: .000 AU"));
+        pointAt(200);  // the top of the major axis
+        QCOMPARE(text("xinau"), QStringLiteral("X: .000 AU"));
+        QCOMPARE(text("yinau"), QStringLiteral("Y: 1.000 AU"));
+
+        type("aaxis", QStringLiteral("1"));
+        type("baxis", QStringLiteral("2"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        pointAt(350);
+        QCOMPARE(text("xinau"), QStringLiteral("X: 1.500 AU"));
+        QCOMPARE(text("yinau"), QStringLiteral("Y: .661 AU"));  // √(1 − .75²) · 1
+    }
+
     void convertersFollowTyping() {
         type("au1", QStringLiteral("1"));
         QCOMPARE(text("m1"), QStringLiteral("1.496e+11"));
