@@ -10,11 +10,13 @@ constexpr const char* kTimeTip = "Duration of trip as perceived by the frame";
 
 }  // namespace
 
+// Each caption is right-aligned beside its field and wide enough for its
+// text: every "mo:" has 29 px, as it needs some 21 px.
 const std::array<PlaneBoxRow, 3> kPlaneBoxes{{
     {"GroupBox1", "Reference Plane #1", {16, 12, 194, 175}, {{
         {"p1velocity", {71, 48, 80, 22}, {"StaticText4", "v:", {44, 50, 18, 20}}, {"StaticText5", "c", {160, 50, 30, 20}}, kVelocityTip},
         {"p1lenght", {71, 80, 80, 22}, {"StaticText6", "Lo:", {44, 82, 18, 20}}, {"StaticText7", "m", {160, 82, 30, 20}}, kLengthTip},
-        {"p1mass", {71, 113, 80, 22}, {"StaticText8", "mo:", {42, 114, 20, 20}}, {"StaticText9", "kg", {160, 114, 30, 20}}, kMassTip},
+        {"p1mass", {71, 113, 80, 22}, {"StaticText8", "mo:", {33, 114, 29, 20}}, {"StaticText9", "kg", {160, 114, 30, 20}}, kMassTip},
         {"p1time", {71, 147, 80, 22}, {"StaticText10", "to:", {44, 149, 18, 20}}, {"StaticText11", "s", {160, 149, 30, 20}}, kTimeTip},
     }}},
     {"GroupBox2", "Reference Plane #2", {221, 12, 194, 175}, {{

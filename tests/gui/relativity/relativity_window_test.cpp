@@ -1,6 +1,7 @@
 // The relativistic-effects window and its help window, opened offscreen:
 // Calculate, the refusal, the converters, the widening and the help pages.
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,38 @@ private slots:
         toggle->click();
         QCOMPARE(field("cdisplay")->text(), QStringLiteral(".5"));
         QCOMPARE(field("msc")->text(), QStringLiteral("149896229"));
+    }
+
+    // Every one-line label shows its whole text, before and after a
+    // calculation and with the converters shown: its text fits its width
+    // and its font's line its height.
+    void labelsShowTheirWholeText() {
+        auto check = [&](const char* when) {
+            for (QLabel* l : window->findChildren<QLabel*>()) {
+                if (l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(window)) continue;
+                const QFontMetricsF m(l->font());
+                const QRect room = l->contentsRect();
+                QVERIFY2(m.horizontalAdvance(l->text()) <= room.width() && m.height() <= room.height(),
+                         qPrintable(QStringLiteral("%1: %2 \"%3\" needs %4 x %5, has %6 x %7")
+                                        .arg(QString::fromLatin1(when), l->objectName(), l->text())
+                                        .arg(m.horizontalAdvance(l->text()))
+                                        .arg(m.height())
+                                        .arg(room.width())
+                                        .arg(room.height())));
+            }
+        };
+        check("opened");
+        type("p1velocity", "0.25");
+        type("p2velocity", "-0.875");
+        type("p3velocity", "0.99999");
+        for (const char* f : {"p1lenght", "p2lenght", "p3lenght"}) type(f, "123456.789");
+        for (const char* f : {"p1mass", "p2mass", "p3mass"}) type(f, "0.000123");
+        for (const char* f : {"p1time", "p2time", "p3time"}) type(f, "98765.4321");
+        button(window, "PushButton1")->click();  // Calculate
+        QVERIFY(services.messages.isEmpty());
+        check("calculated");
+        button(window, "PushButton2")->click();
+        check("converters shown");
     }
 
     // As laid out: each plane from its top row down, then the next plane.
