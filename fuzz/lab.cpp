@@ -2,11 +2,13 @@
 // counts, rows and accepted values out of range or hostile, the statistics on
 // their own, and the centre of mass with any row, mass and position. The count
 // stays within the menu's 1 to 20, the rows shown are the rows counted, every
-// text spells its number or "NaN", "INF", "-INF", the average lies within the
-// values, and the centre of mass of masses of one sign lies within their
-// positions.
+// text spells its number or "NaN", "INF", "-INF", the average (taken in
+// double precision, shown in single) lies within the values, equal values
+// show no deviation, and the centre of mass of masses of one sign lies within
+// their positions.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,24 +74,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!spellsLibraryNonFinite(result), "the centre of mass spells its number");
     }
 
-    // The statistics on their own: one result per value, the average within
-    // the values, a deviation that is not negative.
+    // The statistics on their own, taken in double precision and shown in
+    // single: one result per value, the average within the values, a
+    // deviation that is not negative, and none at all among equal values.
     std::vector<std::string> values(static_cast<std::size_t>(1 + in.pick(20)));
     for (std::string& v : values) v = typed(in);
     const lab::SeriesResult r = lab::seriesStatistics(values, typed(in));
     require(r.values.size() == values.size(), "one result per value");
-    float lo = INFINITY, hi = -INFINITY;
+    double lo = INFINITY, hi = -INFINITY;
     bool finite = true;
     for (const std::string& v : values) {
-        const float x = orrimax::parseNumberF(v);
+        const double x = orrimax::parseNumber(v);
         lo = std::min(lo, x);
         hi = std::max(hi, x);
         finite = finite && std::isfinite(x);
     }
     if (finite && std::isfinite(r.average)) {
-        // The single-precision sum rounds at each step: allow its error.
-        const float slack = 1e-5f * std::max(std::fabs(lo), std::fabs(hi)) * static_cast<float>(values.size());
-        require(r.average >= lo - slack && r.average <= hi + slack, "the average lies within the values");
+        // The double average (of a compensated sum) lies within the values
+        // but for a few units in the last place of the largest; narrowing to
+        // single keeps that order.
+        const double slack = 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(lo), std::fabs(hi));
+        require(r.average >= static_cast<float>(lo - slack) && r.average <= static_cast<float>(hi + slack),
+                "the average lies within the values");
+        if (lo == hi && values.size() > 1) {
+            require(r.deviation == 0, "equal values deviate by nothing");
+            for (const lab::ValueResult& v : r.values) require(v.difference == 0, "equal values differ from their average by nothing");
+        }
     }
     require(!(r.deviation < 0), "a deviation is never negative");
 

@@ -265,6 +265,8 @@ SEEDS.update({
         "counts_out_of_range": lab_case([bytes([0, 0]), bytes([0, 255]), bytes([1, 23]) + field("9", 24),
                                          bytes([1, 0]) + field("1e39", 24)],
                                         ["3.4e38", "3.4e38", "-1e-45"], "1e-38", [(7, 3)]),
+        # Equal values, each an inexact binary fraction: no deviation at all.
+        "equal_tenths": lab_case([], ["0.1"] * 7, "0.1", [(1, 0)]),
     },
 })
 
