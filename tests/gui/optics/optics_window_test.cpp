@@ -82,8 +82,15 @@ private slots:
         QCOMPARE(text("StaticText17"), QStringLiteral("n\u2081: 1"));
         QCOMPARE(text("StaticText23"), QStringLiteral("\u03B8c: "));
         QCOMPARE(text("StaticText24"), QStringLiteral("\u03B8p: 68.20") + kDeg);
-        QCOMPARE(popup("PopupMenu1")->count(), 27);
-        QCOMPARE(popup("PopupMenu1")->currentIndex(), -1);
+        // Both medium lists hold every medium from the start; neither shows
+        // a medium until one is chosen.
+        for (const char* name : {"PopupMenu1", "PopupMenu2"}) {
+            QCOMPARE(popup(name)->count(), 27);
+            QCOMPARE(popup(name)->itemText(0), QStringLiteral("Vacuum 1.00000"));
+            QCOMPARE(popup(name)->itemText(25), QStringLiteral("Diamond 2.417"));
+            QCOMPARE(popup(name)->itemText(26), QStringLiteral("Custom"));
+            QCOMPARE(popup(name)->currentIndex(), -1);
+        }
         QCOMPARE(qobject_cast<QPushButton*>(control("PushButton1"))->text(), QStringLiteral("More Info"));
     }
 
