@@ -1,5 +1,7 @@
 #include "core/projectile/launch_inputs.h"
 
+#include <cmath>
+
 #include "core/numbers/number_text.h"
 
 namespace orrimax::projectile {
@@ -17,5 +19,9 @@ LaunchInputs parseLaunch(const LaunchTexts& t) {
 }
 
 bool isNoDrag(double k) { return k == 0.0; }
+
+double velocityDirection(double vx, double vy, double degreesPerRadian) {
+    return std::atan2(vy, vx) * degreesPerRadian;
+}
 
 }  // namespace orrimax::projectile

@@ -24,6 +24,12 @@ inline constexpr double kDegLanding = 0.0174532925;            // drag landing-t
 inline constexpr double kRadToDegReadout = 57.29577951308233;  // direction in the pointer read-out
 inline constexpr double kRadToDegTable = 57.29577951;          // direction in the motion tables
 
+// The direction of a velocity (vx, vy) in degrees with its quadrant,
+// atan2(vy, vx) times `degreesPerRadian`: 0 along +x, 90 straight up, above
+// 90 (or below -90) for a body moving towards negative x; -180 to 180. The
+// pointer read-out and the motion tables both show it, each with its factor.
+double velocityDirection(double vx, double vy, double degreesPerRadian);
+
 // The launch fields as typed.
 struct LaunchTexts {
     std::string initialvelocity = "10";

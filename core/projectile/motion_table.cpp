@@ -14,7 +14,7 @@ MotionRow stateRow(double t, double vx, double vy, double x, double y) {
     MotionRow r;
     r.empty = false;
     r.t = t;
-    r.angle = std::atan2(vy, vx) * kRadToDegTable;  // with its quadrant: -180 to 180
+    r.angle = velocityDirection(vx, vy, kRadToDegTable);
     r.speed = std::sqrt(vx * vx + vy * vy);
     r.vy = vy;
     r.x = x;

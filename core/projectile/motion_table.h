@@ -3,9 +3,9 @@
 // one-row state of a flight at a typed time. Six columns, each value under the
 // mask "-0.0##":
 //   T (s)     time since launch
-//   θ (º)     direction of the velocity with its quadrant, atan2(vy, vx)
-//             57.29577951, degrees (-180 to 180; above 90 for a flight
-//             moving back towards negative x and up)
+//   θ (º)     direction of the velocity with its quadrant,
+//             velocityDirection(vx, vy, 57.29577951), degrees (-180 to 180;
+//             above 90 for a flight moving back towards negative x and up)
 //   V (m/s)   speed sqrt(vx^2 + vy^2)
 //   Vy (m/s)  vertical velocity, positive upwards
 //   X (m)     horizontal distance from the launch point

@@ -60,7 +60,7 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
         const float vy = static_cast<float>(vy0 - t * g);
         const float vy2 = vy * vy;
         const float v = static_cast<float>(std::sqrt(vx0 * vx0 + static_cast<double>(vy2)));
-        const float phi = static_cast<float>(kRadToDegReadout * std::atan(static_cast<double>(vy) / vx0));
+        const float phi = static_cast<float>(velocityDirection(vx0, static_cast<double>(vy), kRadToDegReadout));
         board.set(PanelLabel::pointerY, text("y = ", y, "0.00", " m"));
         board.set(PanelLabel::pointerX, text("x = ", x, "0.00", " m"));
         board.set(PanelLabel::pointerTime, text("t = ", t, "0.00", " s"));

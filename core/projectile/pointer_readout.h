@@ -8,10 +8,12 @@
 // L = 500 X/Hm, "---" in all seven labels right of it, nothing at L; no
 // read-out when X equals Hm or either is not a number. Ideal tracking writes
 // x, y, t, vx0, vy, speed and direction (vy, speed and direction held in
-// single precision); drag tracking writes x, y and t of the flight under drag
-// at the time in proportion to the pointer's distance along the drag reach
-// X_T = x_d(T_m) (T_m the ideal flight time of the last main calculation),
-// " N/A" once that flight is below the landing height.
+// single precision; the direction with its quadrant, as in the motion
+// tables, so a launch above 90º reads above 90º while it rises); drag
+// tracking writes x, y and t of the flight under drag at the time in
+// proportion to the pointer's distance along the drag reach X_T = x_d(T_m)
+// (T_m the ideal flight time of the last main calculation), " N/A" once that
+// flight is below the landing height.
 #include <cstdint>
 
 #include "core/projectile/flight_picture.h"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "core/projectile/ideal_flight.h"
+#include "core/projectile/motion_table.h"
 #include "core/projectile/pointer_readout.h"
 
 namespace orrimax::projectile {
@@ -97,6 +100,113 @@ TEST(PointerReadout, DragTracking) {
         EXPECT_EQ(at(b, L::pointerTime), c.t) << c.name;
         EXPECT_EQ(at(b, L::vx_text), "vx = 1.00 m/s") << c.name;  // velocity labels untouched
     }
+}
+
+// A launch above 90º flies towards negative x. Launched and landing far
+// below the ground line, its range (negative) still exceeds its highest
+// point, so the graph keeps the range scale and every column reads out: the
+// direction lies above 90º while it rises and below -90º as it falls.
+TEST(PointerReadout, DirectionOfALaunchBeyondAQuarterTurn) {
+    struct Case {
+        int column;
+        const char *t, *vy, *dir;
+    };
+    const Case cases[] = {{0, "t = 0.00 s", "vy = 5.00 m/s", "θ = 150.00º"},
+                          {100, "t = 0.20 s", "vy = 3.00 m/s", "θ = 160.89º"},
+                          {400, "t = 0.82 s", "vy = -3.00 m/s", "θ = -160.89º"}};
+    LaunchInputs in = launch(10, 150, -100);
+    in.yL = -100;
+    const double T = computeIdealFlight(10, 150, -100, 9.8, -100, 1).T;
+    for (const Case& c : cases) {
+        LabelBoard b;
+        pointerReadout(in, T, 0, c.column, b);
+        EXPECT_EQ(at(b, L::pointerTime), c.t) << c.column;
+        EXPECT_EQ(at(b, L::vx_text), "vx = -8.66 m/s") << c.column;
+        EXPECT_EQ(at(b, L::vy_text), c.vy) << c.column;
+        EXPECT_EQ(at(b, L::theta_text), c.dir) << c.column;
+    }
+}
+
+// Over seeded random launches from 0º to 180º, with a drag constant and
+// without: where the pointer's column lies over the ideal flight, the shown
+// direction is the velocity's, with its quadrant, at the time the column
+// stands for, and agrees with the motion table's row at that time; tracking
+// the flight under drag leaves it alone, and the drag table's direction at
+// that time is the drag velocity's.
+TEST(PointerReadout, DirectionKeepsItsQuadrant) {
+    std::mt19937_64 rng(4801);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    constexpr double kDegPerRad = 180 / 3.14159265358979323846;
+    // Angles a whole turn apart are the same direction.
+    auto turnApart = [](double a, double b) {
+        const double d = a - b;
+        return std::fabs(d - 360 * std::round(d / 360));
+    };
+    auto shownAngle = [](const std::string& text) {
+        const std::string prefix = "θ = ", suffix = "º";
+        EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
+        EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix) << text;
+        return std::stod(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
+    };
+    int shown = 0, backwards = 0;
+    for (int i = 0; i < 600; ++i) {
+        LaunchInputs in;
+        in.v0 = uniform(1, 200);
+        in.theta = uniform(0, 180);
+        in.g = uniform(1, 25);
+        in.m = 1;
+        in.k = i % 3 == 0 ? 0 : uniform(0.001, 1);
+        if (i % 2 == 0) {
+            // Far below the ground line: the range scale, whichever way the flight goes.
+            in.yi = -uniform(2, 4) * in.v0 * in.v0 / in.g;
+            in.yL = in.yi - uniform(0, 100);
+        } else {
+            in.yi = uniform(0, 200);
+            in.yL = uniform(-20, 0.8 * in.yi);
+        }
+        const int column = static_cast<int>(uniform(0, 500));
+        // The ideal flight, written out here: vx and the rise rate at launch,
+        // the landing as the later root of the height, the apex height.
+        const double r = in.theta * 0.017453292;
+        const double vx = in.v0 * std::cos(r), vy0 = in.v0 * std::sin(r);
+        const double T = (vy0 + std::sqrt(vy0 * vy0 + 2 * in.g * (in.yi - in.yL))) / in.g;
+        const double X = vx * T, Hm = in.yi + vy0 * vy0 / (2 * in.g);
+        const double L = 500 * X / Hm;
+        double t;
+        if (X > Hm + 1e-9 * (std::fabs(X) + std::fabs(Hm))) {
+            t = column / 500.0 * T;
+        } else if (Hm > X + 1e-9 * (std::fabs(X) + std::fabs(Hm)) && X > 0 && column < L - 1e-6) {
+            t = column / 500.0 * Hm / vx;
+        } else {
+            continue;  // beyond the landing column, or too near a change of scale
+        }
+        const std::string what = "v0 " + std::to_string(in.v0) + " theta " + std::to_string(in.theta) + " yi " +
+                                 std::to_string(in.yi) + " yL " + std::to_string(in.yL) + " column " +
+                                 std::to_string(column);
+        const double expected = std::atan2(vy0 - in.g * t, vx) * kDegPerRad;
+
+        LabelBoard b;
+        pointerReadout(in, computeIdealFlight(in.v0, in.theta, in.yi, in.g, in.yL, 1).T, 0, column, b);
+        ASSERT_TRUE(b.text(L::theta_text)) << what;
+        const double angle = shownAngle(*b.text(L::theta_text));
+        // Two decimals, from a single-precision value.
+        EXPECT_LE(turnApart(angle, expected), 0.005 + 1e-4) << what << " shown " << angle << " for " << expected;
+        EXPECT_LE(turnApart(angle, idealRowAt(in, t).angle), 0.005 + 1e-4) << what;
+        ++shown;
+        if (vx < 0) ++backwards;
+
+        const std::string before = *b.text(L::theta_text);
+        pointerReadout(in, T, 1, column, b);
+        EXPECT_EQ(at(b, L::theta_text), before) << what;
+        if (in.k != 0) {
+            const double e = std::exp(-in.k * t), terminal = in.g / in.k;
+            const double dragDirection = std::atan2((vy0 + terminal) * e - terminal, vx * e) * kDegPerRad;
+            EXPECT_LE(turnApart(dragRowAt(in, t).angle, dragDirection), 1e-6) << what;
+        }
+    }
+    // Enough flights each way that the property covers every quadrant.
+    EXPECT_GT(shown, 300) << backwards;
+    EXPECT_GT(backwards, 100) << shown;
 }
 
 }  // namespace
