@@ -459,6 +459,15 @@ SEEDS["motion"].update({
     "infinite_width": motion_case() + bytes([0, 10, 4]),
     "subnormal_zoom": motion_case() + bytes([10, 10, 0]),
     "widest_picture": motion_case(step_text="0.25") + bytes([8, 8, 4]),
+    # Graphs built at sides no picture has (indices into the target's kSides
+    # and kZooms): each builds three empty pictures.
+    "graphs_infinite_sides": motion_case() + bytes([0, 0, 4]),
+    "graphs_negative_infinite_width": motion_case() + bytes([1, 10, 4]),
+    "graphs_nan_height": motion_case() + bytes([10, 2, 4]),
+    "graphs_absurd_width": motion_case() + bytes([5, 10, 4]),
+    "graphs_largest_double_width": motion_case() + bytes([7, 10, 7]),
+    "graphs_just_past_widest_height": motion_case() + bytes([10, 9, 4]),
+    "graphs_half_pixel": motion_case() + bytes([11, 11, 0]),
 })
 
 

@@ -1,7 +1,7 @@
 // The motion analysis computations under hostile motions and settings: typed
-// and stepped inputs, the three graphs with any zoom, pointer and picture
-// size, the data table at any step, the tracer read-out, and the grids for
-// any width, height and zoom, up to infinite and subnormal ones. Every drawn
+// and stepped inputs, the three graphs with any zoom and pointer, the data
+// table at any step, the tracer read-out, and the grids and graphs for any
+// width, height and zoom, up to infinite, NaN and subnormal ones. Every drawn
 // coordinate is finite, every count is bounded by the picture or the table
 // cap, a field never takes a value that is not finite, and every text spells
 // its numbers (or the model's own "NaN", "INF", "-INF").
@@ -179,5 +179,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool tall = height > 0 && height <= motion::kMaxPictureSide;
     require(offsets.size() <= (tall ? static_cast<std::size_t>(height) + 1 : 0), "horizontal lines bounded by the height");
     for (double d : offsets) require(std::isfinite(d) && d > 0, "horizontal lines at finite offsets");
+
+    // The graphs at those sides, with this zoom: a side no picture has builds
+    // three empty pictures. Of the sides a picture can have, only those up to
+    // the window's are built here: the widest takes some 2 GB of commands.
+    const bool small = width <= 511 && height <= 511;
+    if (!(wide && tall) || small) {
+        motion::GraphSettings sided = s;
+        sided.width = width;
+        sided.height = height;
+        sided.zoom = {zoom, zoom, zoom};
+        for (const auto& p : motion::buildGraphs(m, sided)) {
+            if (wide && tall) {
+                checkPicture(p);
+            } else {
+                require(p.items().empty() && p.texts().empty(), "no commands for a side no picture has");
+            }
+        }
+    }
     return 0;
 }

@@ -76,9 +76,11 @@ const std::array<GraphRow, 3>& graphRows() {
     return rows;
 }
 
+bool drawableSide(double side) { return side > 0 && side <= kMaxPictureSide; }
+
 std::vector<double> verticalGridLines(double duration, double width) {
     std::vector<double> xs;
-    if (!(duration > 0) || !std::isfinite(duration) || !(width > 0) || !(width <= kMaxPictureSide)) return xs;
+    if (!(duration > 0) || !std::isfinite(duration) || !drawableSide(width)) return xs;
     // Lines per duration: duration ÷ step of the duration's band.
     double perSpan;
     if (duration <= 1) perSpan = 10 * duration;
@@ -100,7 +102,7 @@ std::vector<double> verticalGridLines(double duration, double width) {
 
 std::vector<double> horizontalGridOffsets(float zoom, double height) {
     std::vector<double> out;
-    if (!(zoom > 0) || !std::isfinite(zoom) || !(height > 0) || !(height <= kMaxPictureSide)) return out;
+    if (!(zoom > 0) || !std::isfinite(zoom) || !drawableSide(height)) return out;
     const float d = static_cast<float>(height * zoom / 16);
     // Lines at the axis itself lie under it, lines infinitely far off are
     // off the picture: none to draw.
@@ -139,6 +141,7 @@ std::int64_t markerInterval(double duration, double width) {
 
 std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s) {
     const double W = s.width, H = s.height;
+    if (!drawableSide(W) || !drawableSide(H)) return {draw::Picture(0, 0), draw::Picture(0, 0), draw::Picture(0, 0)};
     std::array<draw::Picture, 3> out{draw::Picture(W, H), draw::Picture(W, H), draw::Picture(W, H)};
     const std::vector<double> columns = s.grid ? verticalGridLines(m.duration, W) : std::vector<double>{};
     for (const GraphRow& row : graphRows()) {

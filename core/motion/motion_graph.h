@@ -58,9 +58,13 @@ struct GraphRow {
 const std::array<GraphRow, 3>& graphRows();
 
 // The largest side a picture can have on screen (a widget's largest size);
-// the grids refuse a larger one, which would ask for more lines than any
-// screen shows.
+// the grids and the graphs refuse a larger one, which would ask for more
+// lines than any screen shows.
 inline constexpr double kMaxPictureSide = 16777215;
+
+// A side a picture can have: a positive number up to kMaxPictureSide (so not
+// infinite and not NaN).
+bool drawableSide(double side);
 
 // The vertical grid lines' x positions for a duration: one per whole time
 // step (0.1 s up to 1 s, 1 s under 25 s, 4 s under 100 s, 10 s beyond),
@@ -86,7 +90,9 @@ std::vector<double> horizontalGridOffsets(float zoom, double height);
 // picture (any duration under 1 s).
 std::int64_t markerInterval(double duration, double width);
 
-// The three pictures of one build.
+// The three pictures of one build. A width or height that is not a
+// drawableSide gives three empty pictures of no size: the curves walk one
+// column at a time, and no screen shows such a picture.
 std::array<draw::Picture, 3> buildGraphs(const Motion& m, const GraphSettings& s);
 
 }  // namespace orrimax::motion

@@ -108,6 +108,46 @@ TEST(MotionGraph, GridsAtTheirExtremes) {
     EXPECT_TRUE(horizontalGridOffsets(1e-45f, 1).empty());
 }
 
+// The graphs share the grids' refusal: a width or height no picture can have
+// (not a positive number up to the widest widget, infinite, NaN) builds three
+// empty pictures, where the curve walk would otherwise draw a segment per
+// column of an endless or enormous width. Sides a picture can have give
+// commands bounded by the picture: two curves of a segment per column, a
+// marker per column at most, the grid lines and a handful of shapes.
+TEST(MotionGraph, GraphsRefuseASideNoPictureHas) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    struct Case {
+        double width, height;
+    };
+    // The first cases build quickly whatever the graphs do with them, so a
+    // graph that still draws stops the test before the endless widths.
+    const double most = std::numeric_limits<double>::max();
+    const Case refused[] = {{300, 1e19}, {300, kMaxPictureSide + 1}, {300, inf}, {300, nan}, {300, 0},
+                            {300, -250}, {0, 250},   {-300, 250},    {nan, 250},  {inf, 250},
+                            {-inf, 250}, {1e19, 250}, {most, 250},   {kMaxPictureSide + 1, 250}, {inf, inf}};
+    GraphSettings s;
+    s.pointerX = 150;
+    for (const Case& c : refused) {
+        s.width = c.width;
+        s.height = c.height;
+        for (const draw::Picture& g : buildGraphs(initialMotion(), s)) {
+            ASSERT_EQ(g.items().size(), 0u) << c.width << " x " << c.height;
+            ASSERT_EQ(g.texts().size(), 0u) << c.width << " x " << c.height;
+            EXPECT_EQ(g.width(), 0);
+            EXPECT_EQ(g.height(), 0);
+        }
+    }
+    for (double side : {0.5, 1.0, 300.0, 4096.0, 20000.0}) {
+        s.width = side;
+        s.height = side;
+        for (const draw::Picture& g : buildGraphs(withDuration(1e5), s)) {
+            EXPECT_EQ(g.width(), side);
+            EXPECT_FALSE(g.items().empty()) << side;
+            EXPECT_LE(static_cast<double>(g.items().size()), 5 * side + 50) << side;
+        }
+    }
+}
+
 TEST(MotionGraph, MarkerIntervals) {
     struct Case {
         const char* name;
