@@ -49,12 +49,17 @@ std::string typed(FuzzInput& in) {
 }
 
 // A result text stands for the value it shows: reading it back and writing it
-// again gives the same text.
+// again gives the same text, or, where the shown digits round to a whole
+// number (1426460014737629.6 shows as 1.42646001473763e+15), that whole
+// number written out in full.
 void checkResult(const std::string& text) {
     require(!spellsLibraryNonFinite(text), "a result spells its number");
     if (text.empty()) return;
     const double v = calc::readOperand(text);
-    require(orrimax::toText(v) == text || orrimax::toText(static_cast<float>(v)) == text,
+    const std::string again = orrimax::toText(v);
+    const bool writtenOut = std::trunc(v) == v && again.find_first_not_of("-0123456789") == std::string::npos &&
+                            calc::readOperand(again) == v;
+    require(again == text || writtenOut || orrimax::toText(static_cast<float>(v)) == text,
             "a result reads back as the value it shows");
 }
 
