@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "core/numbers/number_text.h"
+#include "core/numbers/quarter_turns.h"
 
 namespace orrimax::calculator {
 namespace {
@@ -28,24 +28,14 @@ float squareRoot(float x) { return f(std::sqrt(double(x))); }
 float cubeRoot(float x) { return f(std::copysign(std::pow(std::fabs(double(x)), kOneThird), double(x))); }
 float commonLog(float x) { return f(std::log(double(x)) / std::log(10.0)); }
 float naturalLog(float x) { return f(std::log(double(x))); }
-// At a whole multiple of 90° the functions take their exact values; the
-// radians of such an angle are not exact (cos 90° would read 2.6e-14).
-// quarterTurns is the multiple, 0 to 3, when x is one (fmod is exact).
-std::optional<int> quarterTurns(float x) {
-    const double turn = std::fmod(double(x), 360.0);
-    if (std::fmod(turn, 90.0) != 0.0) return std::nullopt;
-    return static_cast<int>(turn / 90.0 + 4.0) % 4;
-}
-
-constexpr float kQuarterCosine[4] = {1.0f, 0.0f, -1.0f, 0.0f};
-constexpr float kQuarterSine[4] = {0.0f, 1.0f, 0.0f, -1.0f};
-
+// At a whole multiple of 90° the functions take their exact values
+// (core/numbers/quarter_turns.h); from the radians cos 90° would read 2.6e-14.
 float cosine(float x) {
-    if (const auto q = quarterTurns(x)) return kQuarterCosine[*q];
+    if (const auto q = quarterTurns(x)) return f(quarterCosine(*q));
     return f(std::cos(kToRadians * x));
 }
 float sine(float x) {
-    if (const auto q = quarterTurns(x)) return kQuarterSine[*q];
+    if (const auto q = quarterTurns(x)) return f(quarterSine(*q));
     return f(std::sin(kToRadians * x));
 }
 // At an odd multiple of 90° the tangent is undefined: not-a-number, shown

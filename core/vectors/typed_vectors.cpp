@@ -1,9 +1,9 @@
 #include "core/vectors/typed_vectors.h"
 
-#include <array>
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/numbers/quarter_turns.h"
 #include "core/vectors/vector_resolution.h"
 
 namespace orrimax::vectors {
@@ -16,16 +16,14 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::str
 }  // namespace
 
 Polar fromMagnitudeAndDirection(float magnitude, float degrees) {
-    // The remainder is exact, so whole turns cost no digits and the axes are met exactly.
-    const double r = std::fmod(static_cast<double>(degrees), 360.0);
+    // On the axes the cosine and sine are exact (core/numbers/quarter_turns.h).
     double c = 0, s = 0;
-    if (std::fmod(r, 90.0) == 0) {
-        constexpr std::array<std::array<double, 2>, 4> kAxes{{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
-        const auto& axis = kAxes[static_cast<std::size_t>((static_cast<int>(r / 90) + 4) % 4)];
-        c = axis[0];
-        s = axis[1];
+    if (const auto q = quarterTurns(degrees)) {
+        c = quarterCosine(*q);
+        s = quarterSine(*q);
     } else {
-        const double a = r / 57.2957795131;  // the board's degree factor
+        // The remainder is exact, so whole turns cost no digits.
+        const double a = std::fmod(static_cast<double>(degrees), 360.0) / 57.2957795131;  // the board's degree factor
         c = std::cos(a);
         s = std::sin(a);
     }
