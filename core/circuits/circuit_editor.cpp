@@ -22,6 +22,9 @@ std::string valueText(const Cell& c) {
     }
     return "0";
 }
+
+// The unit of a component's value: volts for a source, ohms otherwise.
+std::string_view unitOf(Component c) { return isSource(c) ? "V" : "Ω"; }
 }  // namespace
 
 CircuitEditor::CircuitEditor() {
@@ -111,7 +114,7 @@ std::string_view CircuitEditor::variableNameText() const {
 }
 
 std::string_view CircuitEditor::unitText() const {
-    return isSource(selectedComponent()) ? "V" : "Ω";
+    return unitOf(selectedComponent());
 }
 
 bool CircuitEditor::currentTextVisible() const {
@@ -165,8 +168,7 @@ std::string CircuitEditor::cellSpoken(CellRef cell) const {
     if (!isCell(cell)) return {};
     const Cell& c = grid_.at(cell);
     std::string out(componentText(c.part));
-    if (c.part == Component::Resistor) out += ", " + valueText(c) + " Ω";
-    else if (isSource(c.part)) out += ", " + valueText(c) + " V";
+    if (c.part != Component::Wire) out += ", " + valueText(c) + " " + std::string(unitOf(c.part));
     return out;
 }
 
