@@ -104,6 +104,8 @@ double takeHeat(const Body& body, BodyState& s, double q) {
             const double t = phase.after(s.temp, sign * left, next);
             entropy += phase.entropy(s.temp, t);
             s.temp = t;
+            // A step that rounds onto the transition arrives with none of the mass turned over.
+            if (t == next) s.upper = up ? 0 : 1;
             left = 0;
         } else {
             entropy += phase.entropy(s.temp, next);

@@ -96,6 +96,36 @@ TEST(TakeHeat, PortionsAddUpToTheWholeInEveryPhase) {
     }
 }
 
+// Heat just short of a transition whose last temperature step rounds onto the
+// transition temperature: the body arrives there with none of its mass
+// turned over, and the next heat goes into the phase change, not past it.
+TEST(TakeHeat, ArrivingOnATransitionByRoundingKeepsItsLatentHeat) {
+    struct Arrival {
+        const char* name;
+        float t0;
+        double before;   // cal taken first (to pass a transition above)
+        double heat;     // cal whose step ends a rounding short of Tm = 1 K
+        double further;  // cal taken afterwards in the same direction
+        double upper;    // the fraction above Tm it then ends with
+    };
+    // 1 g of specific heat 1 cal/(g·K): melting at 1 K takes 80 cal, boiling at 2 K 540 cal.
+    const Arrival cases[] = {
+        {"WarmingSolid", 0.9375f, 0, 0.0625 - std::ldexp(1.0, -57), 10, 10.0 / 80},
+        {"CoolingLiquidThatCondensed", 3.0f, -(1 + 540), -(1 - std::ldexp(1.0, -53)), -10, 1 - 10.0 / 80},
+    };
+    for (const Arrival& k : cases) {
+        const Body b = cal::body(k.t0, 1, 1, 1, 1, 80, 540, 1, 2, 4);
+        BodyState s = restingState(k.t0);
+        takeHeat(b, s, k.before);
+        takeHeat(b, s, k.heat);
+        EXPECT_EQ(s.temp, 1.0) << k.name;
+        EXPECT_NEAR(cal::enthalpy(b, s.temp, s.upper) - cal::enthalpy(b, b.t0), k.before + k.heat, 1e-12) << k.name;
+        takeHeat(b, s, k.further);
+        EXPECT_EQ(s.temp, 1.0) << k.name;
+        EXPECT_NEAR(s.upper, k.upper, 1e-12) << k.name;
+    }
+}
+
 TEST(SpecificHeat, TakesThePhaseAboveOnATransitionOrTheDebyeLaw) {
     Body b = cal::water(300, 1);
     EXPECT_EQ(specificHeat(b, 250), 0.505f);
