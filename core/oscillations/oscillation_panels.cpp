@@ -16,6 +16,11 @@ std::string shown(double value, const char* mask) {
     return formatMask(value, mask);
 }
 
+// The chosen oscillator's units and energy; a spring's before the chooser has rows.
+const OscillatorKind& chosenKind(const OscillatorFields& fields) {
+    return kOscillatorKinds[fields.chosenRow() == 1 ? 1 : 0];
+}
+
 }  // namespace
 
 GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, CurveChoice curves,
@@ -34,7 +39,7 @@ GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, Curve
 }
 
 double initialEnergy(const OscillatorFields& fields) {
-    const OscillatorKind& kind = kOscillatorKinds[fields.chosenRow() == 1 ? 1 : 0];
+    const OscillatorKind& kind = chosenKind(fields);
     const double p1 = fields.value(Field::Parameter1), p2 = fields.value(Field::Parameter2);
     const DampedMotion motion = motionFrom(fields);
     const double x0 = motion.position(0), v0 = motion.velocity(0);
@@ -52,8 +57,7 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
         if (std::isinf(v)) return derivedText(v);  // "∞": the period of a standing oscillator
         return shown(v, "#.0##");
     };
-    const bool pendulum = fields.chosenRow() == 1;
-    const OscillatorKind& kind = kOscillatorKinds[pendulum ? 1 : 0];
+    const OscillatorKind& kind = chosenKind(fields);
     p.amplitude = "A: " + F(A) + " m";
     p.omega = "ω: " + F(omega) + " rads/s";
     p.frequency = "f: " + F(f) + " Hz";
