@@ -60,9 +60,6 @@ inline constexpr PlotArea kInk{kPlot.left - kMarkReach, kPlot.top - kMarkReach, 
 // Zero entropy, halfway down the plot area.
 inline constexpr double kEntropyZero = 200;
 
-// Labels stand this many pixels high.
-inline constexpr double kTickTextHeight = 12;
-
 // A tick of the pictures' axes: a grid line at a round value, and its text.
 struct AxisTick {
     double pos;        // px: the y of a temperature row, the x of a time column

@@ -168,7 +168,8 @@ private slots:
             QVERIFY(picture);
             const qreal ratio = picture->devicePixelRatio();
             int foot = 0;  // grey text pixels in the time axis's strip, inside the outline
-            for (int y = int((kPictureSize - kTickTextHeight) * ratio); y < picture->height(); ++y) {
+            constexpr double kFootStrip = 12;  // px: the labels' line at the foot
+            for (int y = int((kPictureSize - kFootStrip) * ratio); y < picture->height(); ++y) {
                 for (int x = int(2 * ratio); x < picture->width() - int(2 * ratio); ++x) {
                     const QColor c = picture->pixelColor(x, y);
                     foot += c.red() == c.green() && c.green() == c.blue() && c.red() <= 200;
