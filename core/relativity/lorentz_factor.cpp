@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/numbers/number_text.h"
@@ -28,7 +29,9 @@ double decimalComplement(std::string_view number, double fallback) {
         long long exponent = 0;
         const auto res = std::from_chars(number.data() + i + 1 + (number[i + 1] == '+'), number.data() + number.size(),
                                          exponent);
-        if (res.ec != std::errc()) return fallback;
+        // An exponent that would carry the point past the range of its count
+        // leaves x far from [0.5, 1).
+        if (res.ec != std::errc() || exponent > std::numeric_limits<long long>::max() - point) return fallback;
         point += exponent;
     }
     const auto first = digits.find_first_not_of('0');

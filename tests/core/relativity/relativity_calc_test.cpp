@@ -292,6 +292,9 @@ TEST(DecimalComplement, WorksOnTheTypedDigits) {
         {"0.9999999999995", 5e-13}, {".5", 0.5},        {"-0.75", 0.25},     {"9.5e-1", 0.05},
         {"0.99999999", 1e-8},       {"0.6e0", 0.4},     {"950e-3", 0.05},    {"0.000099e4", 0.01},
         {"0.4", -7.0},              {"1.5", -7.0},      {"1", -7.0},         {"0", -7.0},
+        // Exponents at the ends of their range: far from [0.5, 1), never wrapped around into it.
+        {"99e9223372036854775807", -7.0},                {"0.5e9223372036854775807", -7.0},
+        {"5e-9223372036854775808", -7.0},                {"5e99999999999999999999", -7.0},
     };
     for (const Case& c : cases) EXPECT_EQ(decimalComplement(c.number, -7.0), c.complement) << c.number;
 }
