@@ -46,29 +46,33 @@ std::optional<std::string> bodyProblem(const Body& b, const char* who, bool whol
     return std::nullopt;
 }
 
-// The heat into A (cal) at which the two temperatures would first meet,
-// when `q` would carry them past that point; `q` otherwise.
-double cutAtMeeting(const StepInputs& in, const RunState& s, double q) {
-    const bool finite = in.mode == Mode::Finite;
-    auto met = [&](double h) {
-        BodyState a = s.a;
-        takeHeat(in.a, a, h);
-        double tempB = s.b.temp;
-        if (finite) {
-            BodyState b = s.b;
-            takeHeat(in.b, b, -h);
-            tempB = b.temp;
-        }
-        return h > 0 ? a.temp >= tempB : a.temp <= tempB;
-    };
-    if (q == 0 || !met(q)) return q;
+// The bodies after the heat `h` (cal) into A, and the entropy each took up
+// (cal/K); a bath is left as it is.
+struct Trial {
+    BodyState a, b;
+    double entropyA = 0, entropyB = 0;
+};
+
+Trial tryHeat(const StepInputs& in, const RunState& s, double h) {
+    Trial t{s.a, s.b};
+    t.entropyA = takeHeat(in.a, t.a, h);
+    if (in.mode == Mode::Finite) t.entropyB = takeHeat(in.b, t.b, -h);
+    return t;
+}
+
+// Whether the heat `h` into A has carried the temperatures to or past each other.
+bool met(const Trial& t, double h) { return h > 0 ? t.a.temp >= t.b.temp : t.a.temp <= t.b.temp; }
+
+// The heat into A (cal) at which the temperatures first meet, for a step
+// whose heat `q` carries them past that point.
+double meetingHeat(const StepInputs& in, const RunState& s, double q) {
     // Halve the span to a part in 10^15 of the step's heat; the lower end
     // has not met, and lies that close to the meeting.
     double low = 0, high = q;
     while (std::fabs(high - low) > 1e-15 * std::fabs(q)) {
         const double mid = low + (high - low) / 2;
         if (mid == low || mid == high) break;
-        (met(mid) ? high : low) = mid;
+        (met(tryHeat(in, s, mid), mid) ? high : low) = mid;
     }
     return low;
 }
@@ -108,15 +112,21 @@ StepResult step(const StepInputs& in, RunState& s) {
     s.time += double(in.dt);
     const double resistance = finite ? double(in.a.resistance) + double(in.b.resistance) : double(in.a.resistance);
     double q = double(in.dt) * double(in.area) * (s.b.temp - s.a.temp) / resistance;
-    q = cutAtMeeting(in, s, q);
-    const double bathTemp = s.b.temp;
-    s.entropyA += takeHeat(in.a, s.a, q) * kJoulesPerCalorie;
-    if (finite) {
-        s.entropyB += takeHeat(in.b, s.b, -q) * kJoulesPerCalorie;
-    } else {
-        s.entropyB -= q / bathTemp * kJoulesPerCalorie;
-        s.b = restingState(in.b.t0);  // the bath keeps (or takes up again) its own temperature
+    // The step's own trial is the step, unless it carries the bodies past their meeting.
+    Trial t = tryHeat(in, s, q);
+    if (q != 0 && met(t, q)) {
+        q = meetingHeat(in, s, q);
+        t = tryHeat(in, s, q);
     }
+    s.entropyA += t.entropyA * kJoulesPerCalorie;
+    if (finite) {
+        s.entropyB += t.entropyB * kJoulesPerCalorie;
+    } else {
+        s.entropyB -= q / s.b.temp * kJoulesPerCalorie;
+    }
+    s.a = t.a;
+    // The bath keeps (or takes up again) its own temperature.
+    s.b = finite ? t.b : restingState(in.b.t0);
     s.heatIntoA += q;
 
     StepResult r;
