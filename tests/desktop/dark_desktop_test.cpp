@@ -5,17 +5,21 @@
 // palette), then opens every window the registry knows, its menus, pop-up
 // lists, a tool tip and a message box, reads each text from the drawn pixels
 // against the ground it is drawn on, and looks for any ground of the
-// desktop's own showing through.
+// desktop's own showing through. A desktop font other than the layouts'
+// gives way to DejaVu Sans, and the main window's list rows, title, captions
+// and fields, at a worked equation, show dark text on their light grounds.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +38,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "formula/field_edit.h"
+#include "formula/formula_window.h"
 #include "platform/toolbar_look.h"
 #include "tests/gui/test_application.h"
 #include "tests/gui/text_contrast.h"
@@ -398,7 +404,55 @@ private slots:
                                 .arg(desktop.color(QPalette::Window).name(), desktop.color(QPalette::WindowText).name())));
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
             desktopGrounds << desktop.color(role);
+        // A desktop font other than the one the layouts are measured in.
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 11));
         startTestApplication(services);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    void formulaWindowTextStandsOutFromItsGround_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("topic list row") << "topic";
+        QTest::newRow("equation list row") << "equation";
+        QTest::newRow("equation title") << "title";
+        QTest::newRow("field caption") << "caption";
+        QTest::newRow("value field") << "field";
+    }
+
+    // Projectiles › Horizontal Range with a value typed in.
+    void formulaWindowTextStandsOutFromItsGround() {
+        QFETCH(QString, part);
+        formula::FormulaWindow* w = nullptr;
+        QVERIFY(openExposed(w, "formulaWindow"));
+        w->topicList()->setCurrentRow(1);
+        w->equationList()->setCurrentRow(4);
+        w->field(0)->setText(QStringLiteral("12345"));
+        const QImage image = w->grab().toImage();
+        // `widget`'s `area` (all of it when null), in the grabbed image's pixels.
+        const auto readWidget = [&](QWidget* widget, QRect area = {}) {
+            if (area.isNull()) area = widget->rect();
+            return read(image, inPixels(QRect(widget->mapTo(w, area.topLeft()), area.size()), image.devicePixelRatio()));
+        };
+        Reading r;
+        if (part == QLatin1String("topic")) {
+            QListWidget* list = w->topicList();
+            r = readWidget(list->viewport(), list->visualItemRect(list->item(2)));
+        } else if (part == QLatin1String("equation")) {
+            QListWidget* list = w->equationList();
+            r = readWidget(list->viewport(), list->visualItemRect(list->item(1)));
+        } else if (part == QLatin1String("title")) {
+            r = readWidget(w->title());
+        } else if (part == QLatin1String("caption")) {
+            auto* caption = w->findChild<QLabel*>(QStringLiteral("varText0"));
+            QVERIFY(caption);
+            r = readWidget(caption);
+        } else {
+            r = readWidget(w->field(0));
+            QVERIFY2(luminance(r.ground) > 0.8, qPrintable(r.ground.name()));  // a white field, not the desktop's dark one
+        }
+        QVERIFY2(r.ratio >= kReadableContrast, qPrintable(QStringLiteral("%1: text %2 on %3, contrast %4")
+                                                              .arg(part, r.text.name(), r.ground.name())
+                                                              .arg(r.ratio)));
     }
 
     // No widget class takes a palette or font of the desktop's own.
