@@ -24,25 +24,32 @@ inline QStringList silentReadouts(QWidget* window) {
     return out;
 }
 
-// The widgets of `window` (itself included) whose accessible name or
-// description holds a control character (a line break, a carriage return),
-// as "objectName: text"; empty when none does.
+// The parts of `window` whose accessible name or description holds a
+// control character (a line break, a carriage return), as "objectName: text";
+// empty when none does. Read: the window and every widget in it, and the
+// parts a widget draws without widgets of their own (list rows, table cells,
+// menu items).
 inline QStringList namesWithControlCharacters(QWidget* window) {
     QStringList out;
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a) continue;
+    const auto check = [&out](QAccessibleInterface* a, int depth, const auto& self) -> void {
+        if (!a || depth > 12) return;
         for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
             const QString text = a->text(kind);
             for (QChar ch : text)
                 if (ch.category() == QChar::Other_Control) {
-                    out << w->objectName() + ": " + QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+                    out << (a->object() ? a->object()->objectName() : QString()) + ": " +
+                               QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
                     break;
                 }
         }
-    }
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface* part = a->child(i);
+            if (part && !qobject_cast<QWidget*>(part->object())) self(part, depth + 1, self);  // widgets come in their own turn
+        }
+    };
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) check(QAccessible::queryAccessibleInterface(w), 0, check);
     return out;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/app.h"
 #include "app/startup.h"
 #include "platform/window_registry.h"
+#include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 
 using namespace orrimax;
@@ -100,22 +101,7 @@ private slots:
         QWidget* w = WindowRegistry::instance().show(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QStringList bad;
-        const auto check = [&](QAccessibleInterface* a, auto&& self, int depth) -> void {
-            if (!a || depth > 12) return;
-            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
-                const QString text = a->text(t);
-                for (QChar ch : text)
-                    if (ch.category() == QChar::Other_Control) {
-                        QString shown = text;
-                        shown.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
-                        bad << (a->object() ? a->object()->objectName() : QString()) + ": " + shown;
-                        break;
-                    }
-            }
-            for (int i = 0; i < a->childCount(); ++i) self(a->child(i), self, depth + 1);
-        };
-        check(QAccessible::queryAccessibleInterface(w), check, 0);
+        const QStringList bad = orrimax::testing::namesWithControlCharacters(w);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
         w->close();
     }
