@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/window_table.h"
 #include "formula/formula_window.h"
+#include "platform/text.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 
@@ -43,7 +44,7 @@ bool openExposed(W*& window, const char* name) {
 inline void addBuiltWindowRows() {
     QTest::addColumn<QString>("window");
     for (const ToolRow& row : toolTable())
-        if (row.built()) QTest::newRow(row.window.data()) << QString::fromUtf8(row.window.data(), row.window.size());
+        if (row.built()) QTest::newRow(row.window.data()) << qs(row.window);
 }
 
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/menu_router.h"
+#include "platform/text.h"
 #include "platform/tool_window.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
@@ -41,8 +42,8 @@ private slots:
         qInfo() << "screen" << free;
         for (const ToolRow& row : WindowRegistry::instance().tools()) {
             if (!row.built() || row.command.empty()) continue;
-            const QString name = QString::fromUtf8(row.window.data(), static_cast<qsizetype>(row.window.size()));
-            QVERIFY(MenuRouter::instance().dispatch(QString::fromUtf8(row.command.data(), static_cast<qsizetype>(row.command.size()))));
+            const QString name = qs(row.window);
+            QVERIFY(MenuRouter::instance().dispatch(qs(row.command)));
             QWidget* window = WindowRegistry::instance().existing(name);
             QVERIFY2(window, qPrintable(name));
             QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
