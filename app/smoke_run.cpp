@@ -16,11 +16,12 @@
 namespace orrimax {
 namespace {
 
-const QString kMainWindow = QStringLiteral("formulaWindow");
-const QString kMainCommand = QStringLiteral("FeaturesShowmainformulawindow");
-
 // Generous: a loaded test machine builds a large window in well under a second.
 constexpr int kStepMs = 30000;
+
+QString mainName() { return qs(mainWindowRow().window); }
+QWidget* mainWindow() { return WindowRegistry::instance().existing(mainName()); }
+QString mainCommand() { return qs(mainWindowRow().command); }
 
 void say(const QString& line) {
     std::fprintf(stdout, "smoke: %s\n", qPrintable(line));
@@ -39,7 +40,7 @@ bool isOpenWindow(const QWidget* w) {
 
 // The main toolbar's button with `caption`, clicked as a user clicks it.
 bool clickToolbarButton(const QString& caption) {
-    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    QWidget* main = mainWindow();
     auto* toolbar = main ? main->findChild<IconToolbar*>() : nullptr;
     if (!toolbar) return false;
     for (QAction* action : toolbar->actions())
@@ -68,7 +69,7 @@ SmokeRun::SmokeRun(QApplication* application) : QObject(application) {
     });
     application->installEventFilter(this);
     say(QStringLiteral("platform %1, %2 windows").arg(QGuiApplication::platformName()).arg(order_.size()));
-    waitForPaint(kMainWindow);
+    waitForPaint(mainName());
 }
 
 void SmokeRun::waitForPaint(const QString& name) {
@@ -112,7 +113,7 @@ void SmokeRun::openNext() {
     QString how;
     if (!row->command.empty()) {
         how = QStringLiteral("its command ") + qs(row->command);
-        if (!MenuRouter::instance().dispatch(qs(row->command), -1, windows.existing(kMainWindow)))
+        if (!MenuRouter::instance().dispatch(qs(row->command), -1, mainWindow()))
             return fail(how + QStringLiteral(" was not handled"));
     } else if (!row->caption.empty()) {
         how = QStringLiteral("its toolbar button ") + qs(row->caption);
@@ -136,23 +137,23 @@ void SmokeRun::openNext() {
 
 // A command that names a minimised window brings it back.
 void SmokeRun::restoreMinimised() {
-    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    QWidget* main = mainWindow();
     if (!main) return fail(QStringLiteral("the main window is gone"));
     main->showMinimized();
     QTimer::singleShot(100, this, [this] {
-        QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+        QWidget* main = mainWindow();
         if (!main) return fail(QStringLiteral("the main window is gone"));
         // Wayland tells a client nothing of minimising: Qt asks the
         // compositor and forgets the state at once, and bringing the window
         // back is the compositor's, when the window asks to be activated.
         const bool kept = main->isMinimized();
-        MenuRouter::instance().dispatch(kMainCommand, -1, main);
+        MenuRouter::instance().dispatch(mainCommand(), -1, main);
         if (main->isMinimized() || !main->isVisible())
-            return fail(QStringLiteral("%1 left the minimised main window minimised").arg(kMainCommand));
-        say(kept ? QStringLiteral("minimised %1 restored by %2").arg(kMainWindow, kMainCommand)
+            return fail(QStringLiteral("%1 left the minimised main window minimised").arg(mainCommand()));
+        say(kept ? QStringLiteral("minimised %1 restored by %2").arg(mainName(), mainCommand())
                  : QStringLiteral("%1 asked to be minimised (the platform keeps no such state); %2 showed and "
                                   "activated it")
-                       .arg(kMainWindow, kMainCommand));
+                       .arg(mainName(), mainCommand()));
         deadline_.start();
         closeNext();
     });
@@ -162,7 +163,7 @@ void SmokeRun::restoreMinimised() {
 // their close boxes; the main window last.
 void SmokeRun::closeNext() {
     if (failed_) return;
-    QWidget* main = WindowRegistry::instance().existing(kMainWindow);
+    QWidget* main = mainWindow();
     const QWidgetList all = QApplication::topLevelWidgets();
     for (QWidget* w : all) {
         if (w == main || !isOpenWindow(w)) continue;
@@ -172,7 +173,7 @@ void SmokeRun::closeNext() {
         return;
     }
     if (!main) return fail(QStringLiteral("the main window is gone"));
-    say(QStringLiteral("closing %1, the last window").arg(kMainWindow));
+    say(QStringLiteral("closing %1, the last window").arg(mainName()));
     allClosed_ = true;
     main->close();
 }

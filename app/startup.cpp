@@ -10,6 +10,7 @@
 #include "platform/label_accessibility.h"
 #include "platform/last_window.h"
 #include "platform/menu_router.h"
+#include "platform/text.h"
 #include "platform/window_registry.h"
 
 namespace orrimax {
@@ -37,7 +38,7 @@ App* startApplication() {
     registerWindows();
     bindApplicationCommands();
     a->startupSteps << QStringLiteral("ApplicationAddMenuHandlers");
-    WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+    WindowRegistry::instance().show(qs(mainWindowRow().window));
     a->startupSteps << QStringLiteral("MakeDefaultView");
     return a;
 }

@@ -43,7 +43,7 @@ namespace {
 // The number bin shows the application's shared value.
 QWidget* makeNumberBin() { return new calculator::NumberBinWindow(app()->value); }
 
-// window, factory, menu command, toolbar caption.
+// window, factory, menu command, toolbar caption; the main window first.
 // A window not in this build has a null factory: its command and button are greyed.
 constexpr std::array kTools = {
     ToolRow{"formulaWindow", &makeWindow<formula::FormulaWindow>, "FeaturesShowmainformulawindow"},
@@ -82,6 +82,8 @@ constexpr std::array kTools = {
 }  // namespace
 
 std::span<const ToolRow> toolTable() { return kTools; }
+
+const ToolRow& mainWindowRow() { return kTools.front(); }
 
 void registerWindows() {
     WindowRegistry::instance().addTools(kTools);

@@ -10,6 +10,9 @@ namespace orrimax {
 
 std::span<const ToolRow> toolTable();
 
+// The main window's row, the table's first: the window start-up shows.
+const ToolRow& mainWindowRow();
+
 // Registers every built window of the table with the window registry.
 void registerWindows();
 
