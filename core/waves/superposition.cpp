@@ -1,7 +1,9 @@
 #include "core/waves/superposition.h"
 
 #include <cmath>
+#include <limits>
 
+#include "core/draw/clip.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::waves {
@@ -36,28 +38,12 @@ double timeAt(const SuperpositionState& s, double x) { return x * s.timeScale / 
 
 double sample(const Drawn& d, double t) { return d.amplitude * std::sin(kTwoPi * d.hertz * t + d.phase); }
 
-// The part of the segment from (x1, y1) to (x2, y2) whose rows lie in
-// [top, bottom]; false when none does. A cut end lies on the band's edge.
-bool cutToBand(double& x1, double& y1, double& x2, double& y2, double top, double bottom) {
-    if ((y1 < top && y2 < top) || (y1 > bottom && y2 > bottom)) return false;
-    const auto cut = [&](double& x, double& y, double edge) {
-        const double f = (edge - y1) / (y2 - y1);
-        x = x1 + (x2 - x1) * f;
-        y = edge;
-    };
-    double cx1 = x1, cy1 = y1, cx2 = x2, cy2 = y2;
-    if (y1 < top) cut(cx1, cy1, top);
-    else if (y1 > bottom) cut(cx1, cy1, bottom);
-    if (y2 < top) cut(cx2, cy2, top);
-    else if (y2 > bottom) cut(cx2, cy2, bottom);
-    x1 = cx1, y1 = cy1, x2 = cx2, y2 = cy2;
-    return true;
-}
-
 // A curve segment, cut to the band with room for the pen's round ends.
 void curveSegment(draw::Picture& pic, double x1, double y1, double x2, double y2) {
     const double half = pic.penWidth() / 2;
-    if (cutToBand(x1, y1, x2, y2, kCurveTop + half, kCurveBottom - half)) pic.line(x1, y1, x2, y2);
+    constexpr double open = std::numeric_limits<double>::infinity();
+    if (draw::clipToBox(x1, y1, x2, y2, {-open, kCurveTop + half, open, kCurveBottom - half}))
+        pic.line(x1, y1, x2, y2);
 }
 
 // Where the next segment starts: the row truncated toward zero. A row with
