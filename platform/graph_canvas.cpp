@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -152,13 +153,27 @@ void GraphCanvas::paintEvent(QPaintEvent*) {
 
 void GraphCanvas::enterEvent(QEnterEvent*) { emit pointerEntered(); }
 
-void GraphCanvas::mouseMoveEvent(QMouseEvent* e) {
+namespace {
+QPoint wholePixels(const QMouseEvent* e) {
     const QPointF at = e->position();
-    emit pointerMoved(int(std::floor(at.x())), int(std::floor(at.y())));
+    return {int(std::floor(at.x())), int(std::floor(at.y()))};
+}
+}  // namespace
+
+void GraphCanvas::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint at = wholePixels(e);
+    emit pointerMoved(at.x(), at.y());
 }
 
+// QWidget's double-click handler passes the second press on to this one.
 void GraphCanvas::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) emit pressed();
+    const QPoint at = wholePixels(e);
+    if (e->button() == Qt::LeftButton) emit pressed(at.x(), at.y());
+}
+
+void GraphCanvas::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint at = wholePixels(e);
+    if (e->button() == Qt::LeftButton) emit released(at.x(), at.y());
 }
 
 void GraphCanvas::leaveEvent(QEvent*) { emit pointerLeft(); }

@@ -52,8 +52,10 @@ public:
 
 signals:
     void pointerEntered();
-    void pointerMoved(int x, int y);  // whole pixels, rounded down
-    void pressed();                   // the left button
+    // Positions in whole pixels, rounded down.
+    void pointerMoved(int x, int y);
+    void pressed(int x, int y);   // the left button; a double-click's second press too
+    void released(int x, int y);  // the left button
     void pointerLeft();
 
 protected:
@@ -61,6 +63,7 @@ protected:
     void enterEvent(QEnterEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
 
 private:

@@ -5,13 +5,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -266,7 +264,8 @@ void AdditionWindow::buildOptions() {
 void AdditionWindow::connectControls() {
     connect(tabs_, &QTabWidget::currentChanged, this, &AdditionWindow::showPage);
     connect(canvas_, &GraphCanvas::pointerMoved, this, &AdditionWindow::pointerMoved);
-    canvas_->installEventFilter(this);  // presses and releases, with where they happen
+    connect(canvas_, &GraphCanvas::pressed, this, &AdditionWindow::press);
+    connect(canvas_, &GraphCanvas::released, this, &AdditionWindow::release);
     connect(method_, &QComboBox::currentIndexChanged, this, [this](int index) {
         board_.setMethod(index == 0 ? BoardMethod::HeadToTail : BoardMethod::FromOrigin);
     });
@@ -290,22 +289,6 @@ void AdditionWindow::showPage(int page) {
 }
 
 std::string AdditionWindow::unitText() const { return unitLength_->text().toStdString(); }
-
-bool AdditionWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != canvas_) return ToolWindow::eventFilter(watched, event);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
-        const auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            // Whole pixels rounded down, as the canvas reports its moves.
-            const int x = static_cast<int>(std::floor(e->position().x()));
-            const int y = static_cast<int>(std::floor(e->position().y()));
-            if (type == QEvent::MouseButtonRelease) release(x, y);
-            else press(x, y);  // a double-click's second press comes as its own event
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
-}
 
 void AdditionWindow::pointerMoved(int x, int y) {
     const bool dragging = board_.dragging();

@@ -46,7 +46,6 @@ private:
     void connectControls();
     void showPage(int page);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void pointerMoved(int x, int y);
     void press(int x, int y);
     void release(int x, int y);
