@@ -224,6 +224,45 @@ private slots:
         QCOMPARE(w->field(0)->text(), QStringLiteral("NaN"));
     }
 
+    // A time solved from y = yi + vi·t + ½a·t² where vi² dwarfs 2a·(yi − y):
+    // the small root keeps its digits (the exact roots of the typed values are
+    // 5.00050018e-3 s and 9.13500585e-3 s), in Kinematics and in Projectiles
+    // (where a = −g), with smart rounding and with none.
+    void verticalPositionTimesKeepTheirDigits_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("timeRow");
+        QTest::addColumn<QStringList>("fields");  // an empty entry is left as it is
+        QTest::addColumn<QString>("smart");
+        QTest::addColumn<QString>("unrounded");
+        QTest::newRow("kinematics fast launch") << 0 << 3 << QStringList{"0", "999.9", "-0.01", "", "5"}
+                                                << "5.00e-3" << "0.0050005";
+        QTest::newRow("kinematics small height") << 0 << 3 << QStringList{"-0.325", "37.8", "-0.0772", "", "0.0203"}
+                                                 << "9.14e-3" << "0.009135006";
+        QTest::newRow("projectiles fast launch") << 1 << 2 << QStringList{"0", "999.9", "", "0.01", "5"}
+                                                 << "5.00e-3" << "0.0050005";
+        QTest::newRow("projectiles small height") << 1 << 2 << QStringList{"-0.325", "37.8", "", "0.0772", "0.0203"}
+                                                  << "9.14e-3" << "0.009135006";
+    }
+    void verticalPositionTimesKeepTheirDigits() {
+        QFETCH(int, topic);
+        QFETCH(int, timeRow);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, smart);
+        QFETCH(QString, unrounded);
+        choose(topic, topic == 0 ? 1 : 3);
+        QCOMPARE(w->title()->text(), QStringLiteral("Vertical Position"));
+        clickRow(timeRow);
+        for (int r = 0; r < 5; ++r)
+            if (!fields[r].isEmpty()) type(r, fields[r]);
+        QCOMPARE(w->field(timeRow)->text(), smart);
+        w->setRoundingType(3);
+        type(4, QString());  // y typed again: solved under the new rounding
+        type(4, fields[4]);
+        const QString shown = w->field(timeRow)->text();
+        w->setRoundingType(5);
+        QCOMPARE(shown, unrounded);
+    }
+
     void rowLabelsAreNeverCut() {
         // Every variable label and unit of every equation fits its label with
         // this system's font ("P% = ", "N·m²/kg²" are the widest), and the
