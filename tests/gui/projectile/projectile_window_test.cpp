@@ -172,6 +172,40 @@ private slots:
         QVERIFY(find<QCheckBox>("Dragcheckbox")->isChecked());
     }
 
+    // Fast launches under the default drag: the landing time and range as the
+    // drag panel shows them, to their last digit (an accurate integration of
+    // the equations of motion lands them at 18.7565 s and 1290.869 m, at
+    // 1102.306 s, and at 0.0302 s and 54.37 m).
+    void dragLandingOfFastLaunches_data() {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QString>("height");
+        QTest::addColumn<QString>("gravity");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("150 m/s at 45") << "150" << "45" << "0" << "9.8" << "T = 18.757 s" << "X = 1290.87 m";
+        QTest::newRow("15 km/s at 45") << "15000" << "45" << "0" << "9.8" << "T = 1102.306 s" << "X = 212132.04 m";
+        QTest::newRow("steep downward") << "2041" << "-27.9" << "28.8" << "21.9" << "T = 0.030 s" << "X = 54.37 m";
+    }
+    void dragLandingOfFastLaunches() {
+        QFETCH(QString, speed);
+        QFETCH(QString, angle);
+        QFETCH(QString, height);
+        QFETCH(QString, gravity);
+        QFETCH(QString, time);
+        QFETCH(QString, range);
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        find<QCheckBox>("Dragcheckbox")->click();
+        type("gravity", gravity);
+        type("verticaldistance", height);
+        type("theta", angle);
+        type("initialvelocity", speed);
+        QTest::keyClick(find<QLineEdit>("initialvelocity"), Qt::Key_Return);
+        QCOMPARE(text("timedrag"), time + kCr);
+        QCOMPARE(text("draggingdistance"), range + kCr);
+        QVERIFY(services.messages.isEmpty());
+    }
+
     // The drag box ticked without a mouse (keyboard, assistive technology)
     // switches drag on as a click does; a pasted launch value recomputes.
     void dragBoxAndPastedValuesWithoutAMouse() {

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "formula/formula_toolbar.h"
 #include "app/startup.h"
@@ -150,6 +152,43 @@ private slots:
             QCOMPARE(slider("Slider1")->maximum(), 100);  // amplitude sliders keep theirs
             QCOMPARE(window->plot().labels.front().text, std::string(c.firstLabel));
         }
+    }
+
+    // Frequencies and time scales typed into the fields, none a whole multiple
+    // of anything: wave 1 is drawn at each column x as 100 sin(2π f t) above
+    // the axis, t = x · scale / 100, worked out here from the typed texts, and
+    // its axis crossings lie half a period of 100 / (f · scale) pixels apart.
+    void typedFrequencyAndTimeScaleDrawTheirSine_data() {
+        QTest::addColumn<QString>("hertz");
+        QTest::addColumn<QString>("timeScale");
+        QTest::addColumn<double>("period");  // pixels
+        QTest::newRow("1.00001 Hz at 1 s") << "1.00001" << "1" << 99.999;
+        QTest::newRow("2.718281 Hz at 1 s") << "2.718281" << "1" << 36.788;
+        QTest::newRow("1.5 Hz at 0.1234567 s") << "1.5" << "0.1234567" << 540.0;
+    }
+    void typedFrequencyAndTimeScaleDrawTheirSine() {
+        QFETCH(QString, hertz);
+        QFETCH(QString, timeScale);
+        QFETCH(double, period);
+        type("EditField1", timeScale);
+        type("ff1", hertz);
+        const double f = hertz.toDouble(), scale = timeScale.toDouble();
+        QVERIFY(std::abs(100 / (f * scale) - period) < 5e-4);  // the row's period, to its digits
+        std::vector<double> row(951, std::nan(""));
+        for (const draw::Item& d : window->plot().picture.items())
+            if (d.op == draw::Op::Line && d.color == kWaveColours[0]) row[static_cast<std::size_t>(d.to.x)] = d.to.y;
+        for (int x = 1; x <= 950; ++x) {
+            const double value = 100 * std::sin(2 * std::numbers::pi * f * (x * scale / 100));
+            QVERIFY2(std::abs(row[static_cast<std::size_t>(x)] - (163 - value)) < 1e-6, qPrintable(QString::number(x)));
+        }
+        std::vector<double> crossings;  // each placed between its two columns by the values there
+        for (std::size_t x = 1; x < 950; ++x) {
+            const double a = 163 - row[x], b = 163 - row[x + 1];
+            if ((a < 0 && b >= 0) || (a > 0 && b <= 0)) crossings.push_back(static_cast<double>(x) + a / (a - b));
+        }
+        QVERIFY(crossings.size() >= 3);
+        const double measured = 2 * (crossings.back() - crossings.front()) / static_cast<double>(crossings.size() - 1);
+        QVERIFY2(std::abs(measured - period) < 1e-3 * period, qPrintable(QString::number(measured)));
     }
 
     // A time scale below 1 (or an emptied field) lowers the sliders' maxima
