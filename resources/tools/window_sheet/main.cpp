@@ -5,8 +5,8 @@
 // and "<window>-popup-<box>@<ratio>x.png", then "windows@<ratio>x.png" with
 // all of them side by side. Besides the windows as they open it shows what
 // only appears after a choice: the formula window's value rows and equation
-// list for every topic, the projectile simulator's help page, and every
-// circuit tile in its three looks.
+// list for every topic, the projectile simulator's help page, every circuit
+// tile in its three looks, and the canvases once used (see kUsedStates).
 //
 // It fails (exit 1, each problem on stderr) when a window does not open, is
 // blank or grabs at another size than it has, or an image is not written or
@@ -26,25 +26,32 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/startup.h"
 #include "formula/formula_window.h"
+#include "platform/graph_canvas.h"
 #include "platform/menu_router.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 #include "platform/picture_cache.h"
+#include "tools/thermo/thermo_window.h"
 
 using namespace orrimax;
 using orrimax::formula::FormulaWindow;
@@ -267,6 +274,81 @@ void addCircuitCells(Sheet& sheet, const QString& window, QMainWindow* w) {
     sheet.add(window + QStringLiteral("-cells"), strip.copy(0, 0, strip.width(), int(y * r)));
 }
 
+// The canvases as they look once used, each grabbed after its window's own
+// shot: a heat-exchange run to its end (both graphs, then the table), both
+// Atwood machines, a solved quadratic, and the projectile's tracking marker
+// at the launch, with the pointer in the graph's first column.
+void runHeatExchange(Sheet& sheet, const QString& name, QWidget* w) {
+    auto* thermo = qobject_cast<thermo::ThermoWindow*>(w);
+    auto* start = w->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+    auto* graph = w->findChild<QComboBox*>(QStringLiteral("PopupMenu6"));
+    auto* pages = w->findChild<QTabBar*>();
+    if (!thermo || !start || !graph || !pages) return sheet.add(name + QStringLiteral("-run"), QImage());
+    start->click();
+    for (int waited = 0; thermo->runTimerActive() && waited < 60000; waited += 100) settle(100);
+    for (int row = 0; row < graph->count(); ++row) {
+        graph->setCurrentIndex(row);
+        settle(20);
+        sheet.add(name + QStringLiteral("-run-graph%1").arg(row + 1), w->grab());
+    }
+    graph->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    settle(20);
+    sheet.add(name + QStringLiteral("-run-table"), w->grab());
+    pages->setCurrentIndex(0);
+}
+
+void showAtwoodMachines(Sheet& sheet, const QString& name, QWidget* w) {
+    for (const char* situation : {"J", "K"}) {
+        QToolButton* button = nullptr;
+        for (QToolButton* b : w->findChildren<QToolButton*>())
+            if (b->text() == QLatin1String(situation)) button = b;
+        if (!button) return sheet.add(name + QStringLiteral("-") + QLatin1String(situation), QImage());
+        button->click();
+        settle(20);
+        sheet.add(name + QStringLiteral("-") + QLatin1String(situation), w->grab());
+    }
+}
+
+void solveQuadratic(Sheet& sheet, const QString& name, QWidget* w) {
+    // x² + 2x − 3 = (x + 3)(x − 1)
+    const std::pair<const char*, const char*> coefficients[] = {{"a_field", "1"}, {"b_field", "2"}, {"c_field", "-3"}};
+    for (const auto& [field, text] : coefficients) {
+        auto* edit = w->findChild<QLineEdit*>(QLatin1String(field));
+        if (!edit) return sheet.add(name + QStringLiteral("-solved"), QImage());
+        edit->setText(QLatin1String(text));
+    }
+    settle(20);
+    sheet.add(name + QStringLiteral("-solved"), w->grab());
+}
+
+void markLaunch(Sheet& sheet, const QString& name, QWidget* w) {
+    GraphCanvas* graph = nullptr;
+    for (GraphCanvas* c : w->findChildren<GraphCanvas*>())
+        if (c->isVisible()) graph = c;
+    if (!graph) return sheet.add(name + QStringLiteral("-marker"), QImage());
+    const QPointF at(0, graph->height() / 2);
+    QEnterEvent enter(at, at, at);
+    QApplication::sendEvent(graph, &enter);
+    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(graph, &move);
+    settle(20);
+    sheet.add(name + QStringLiteral("-marker"), w->grab());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(graph, &leave);
+}
+
+struct UsedState {
+    const char* window;
+    void (*show)(Sheet&, const QString&, QWidget*);
+};
+constexpr UsedState kUsedStates[] = {
+    {"Thermowindow", &runHeatExchange},
+    {"fbdsim", &showAtwoodMachines},
+    {"Quadratic", &solveQuadratic},
+    {"trajectory", &markLaunch},
+};
+
 // Every picture a names file lists, at its natural size and this ratio.
 void addPictures(Sheet& sheet, const QString& title, const QString& namesFile) {
     QFile file(namesFile);
@@ -344,6 +426,8 @@ int main(int argc, char** argv) {
         addPopups(sheet, name, w);
         if (auto* f = qobject_cast<FormulaWindow*>(w)) addFormulaStates(sheet, f);
         if (auto* main = qobject_cast<QMainWindow*>(w)) addCircuitCells(sheet, name, main);
+        for (const UsedState& used : kUsedStates)
+            if (name == QLatin1String(used.window)) used.show(sheet, name, w);
         // A window's help page, where it has one.
         if (MenuRouter::instance().dispatch(QStringLiteral("ViewHelp"), -1, w)) {
             settle();
