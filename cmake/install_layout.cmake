@@ -7,7 +7,11 @@
 # The program looks for its modules beside itself and in that library folder,
 # reached from its own folder by ORRIMAX_MODULE_FOLDER (platform/module_entry.h),
 # never at a path fixed when it was built. Both run paths are relative to the
-# files themselves ($ORIGIN), so the installed files can move together.
+# files themselves ($ORIGIN), so the installed files can move together. The
+# build's own files take the same run paths: left to itself, CMake pads an
+# empty build run path with colons for the install to overwrite, and the
+# loader reads each empty entry as the current folder, so a program started
+# from the build would load its libraries from wherever it was started.
 #
 # In the build the modules go to <build>/<libdir>/orrimax, where every program
 # one folder below the build folder (<build>/app/orrimax, the tests in
@@ -31,7 +35,7 @@ function(orrimax_module name source library)
   target_include_directories(orrimax_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(orrimax_${name} PRIVATE ${library})
   set_target_properties(orrimax_${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${ORRIMAX_BUILD_MODULE_DIR}
-                                                   INSTALL_RPATH "$ORIGIN")
+                                                   INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
   add_dependencies(orrimax_platform orrimax_${name})
   install(TARGETS orrimax_${name} LIBRARY DESTINATION ${ORRIMAX_MODULE_INSTALL_DIR})
 endfunction()
@@ -39,6 +43,7 @@ endfunction()
 # orrimax_program(<target>)
 # Installs the program in <bindir>, its run path leading to its modules' folder.
 function(orrimax_program target)
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${ORRIMAX_MODULE_FOLDER}")
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${ORRIMAX_MODULE_FOLDER}"
+                                             BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
