@@ -46,9 +46,15 @@ SeriesResult seriesStatistics(const std::vector<std::string>& values, const std:
     x.reserve(n);
     for (const std::string& text : values) x.push_back(parseNumber(text));
 
-    double largest = std::fabs(a);
+    // The spread is judged against the values alone: the accepted value takes
+    // no part in the average or in the differences from it, so it must not
+    // decide which of them are noise (an accepted value of 1e15 would read
+    // 9.7, 9.9 and 9.8 as equal). The average against the accepted value
+    // counts both magnitudes.
+    double largest = 0;
     for (double v : x) largest = std::max(largest, std::fabs(v));
     const double noise = 4 * std::numeric_limits<double>::epsilon() * largest;
+    const double errorNoise = 4 * std::numeric_limits<double>::epsilon() * std::max(largest, std::fabs(a));
 
     SeriesResult r;
     const double average = compensatedSum(x) / static_cast<double>(n);
@@ -62,7 +68,7 @@ SeriesResult seriesStatistics(const std::vector<std::string>& values, const std:
         r.values.push_back({static_cast<float>(d), percentError(v - a, a)});
     }
     r.deviation = static_cast<float>(std::sqrt(squares / (static_cast<double>(n) - 1.0)));
-    r.overallPercentError = percentError(difference(average, a, noise), a);
+    r.overallPercentError = percentError(difference(average, a, errorNoise), a);
     return r;
 }
 

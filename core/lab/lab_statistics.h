@@ -13,10 +13,12 @@
 // precision, the precision they are shown in. So 9.7, 9.9 and 9.8 against
 // 9.8 give the average 9.8, the deviation 0.1, the differences -0.1, 0.1 and
 // 0 and an overall error of 0, not values off in their seventh digit. The
-// average is taken from a compensated sum, and a difference (from the average,
-// or of the average or a value from the accepted value) within four units in
-// the last place of the largest magnitude is 0: the typed decimals are only
-// held to that in binary, so a smaller difference is noise, not data.
+// average is taken from a compensated sum, and a difference from the average
+// within four units in the last place of the largest value is 0, as is the
+// average's difference from the accepted value within four units in the last
+// place of the larger of the two: the typed decimals are only held to that in
+// binary, so a smaller difference is noise, not data. The accepted value
+// plays no part in the average, the differences or the deviation.
 // Nothing is validated: a = 0 gives infinite or not-a-number percent errors,
 // n = 1 a not-a-number deviation; their texts are those of the default
 // conversion. Units are those the user measured in.

@@ -237,6 +237,46 @@ TEST(Series, HundredthsAgainstWholeNumberArithmetic) {
     }
 }
 
+// The accepted value plays no part in the spread of the values: series of
+// hundredths against accepted values from 1e-30 to 1e30 keep the deviation
+// worked out in whole numbers, √(Σ (n·kᵢ − Σk)² / (n²(n − 1))) / 100, and
+// the differences they have against an accepted value of 1. (An accepted
+// value of 2e14 once read 9.7, 9.9 and 9.8 as equal: deviation 0.)
+TEST(Series, AcceptedValueLeavesTheSpreadAlone) {
+    std::mt19937 rng(4610);
+    std::uniform_int_distribution<int> hundredths(-5000, 5000), count(2, 12), power(-30, 30);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int n = count(rng);
+        std::vector<long long> k(static_cast<std::size_t>(n));
+        std::vector<std::string> texts;
+        long long sum = 0;
+        for (long long& v : k) {
+            v = hundredths(rng);
+            sum += v;
+            texts.push_back(std::to_string(static_cast<double>(v) / 100.0));  // "-12.340000"
+        }
+        long long squares = 0;
+        for (long long v : k) squares += (n * v - sum) * (n * v - sum);
+        const double deviation =
+            static_cast<double>(std::sqrt(static_cast<long double>(squares) / (static_cast<long double>(n) * n * (n - 1))) / 100);
+        const double a = (trial % 2 ? -1 : 1) * mantissa(rng) * std::pow(10.0, power(rng));
+        const SeriesResult plain = seriesStatistics(texts, "1");
+        const SeriesResult r = seriesStatistics(texts, toText(a));
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", accepted " << toText(a));
+        ASSERT_NEAR(r.deviation, deviation, 1e-6 * (1 + deviation));
+        ASSERT_EQ(r.deviation, plain.deviation);
+        ASSERT_EQ(r.average, plain.average);
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(r.values[static_cast<std::size_t>(i)].difference, plain.values[static_cast<std::size_t>(i)].difference)
+                << "row " << i;
+    }
+    const SeriesResult huge = seriesStatistics({"9.7", "9.9", "9.8"}, "2e14");
+    EXPECT_EQ(toText(huge.deviation), "0.1");
+    EXPECT_EQ(toText(huge.values[0].difference), "-0.1");
+    EXPECT_EQ(toText(huge.values[2].difference), "0");
+}
+
 // Values typed before a smaller count is chosen take no part afterwards: the
 // rows shown are the rows counted.
 TEST(Sheet, SmallerCountForgetsValuesOfRowsNoLongerShown) {
