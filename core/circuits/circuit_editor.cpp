@@ -12,13 +12,15 @@ constexpr std::string_view kUnsavedCaption = "Save unsaved Data";
 constexpr std::string_view kSavedCaption = "Data is saved";
 
 // A cell's value as the entry field shows it: a source's size without its
-// direction's sign; a wire has none.
+// direction's sign; a wire has none. The text reads back to the stored value,
+// since Return stores the field again: 1.0000001 Ω shown as "1" would become
+// 1 Ω by a click and Return.
 std::string valueText(const Cell& c) {
     switch (c.part) {
         case Component::Wire: return "0";
-        case Component::Resistor: return toText(c.resistance);
+        case Component::Resistor: return typedText(c.resistance);
         case Component::SourceForwards:
-        case Component::SourceBackwards: return toText(std::fabs(c.voltage));
+        case Component::SourceBackwards: return typedText(std::fabs(c.voltage));
     }
     return "0";
 }

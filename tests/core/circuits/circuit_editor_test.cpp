@@ -2,7 +2,13 @@
 // circuit-type switch and the looks of the cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "core/circuits/circuit_editor.h"
 #include "core/numbers/number_text.h"
@@ -99,6 +105,37 @@ TEST(Editor, ClickStoresNothing) {
     EXPECT_EQ(e.entryText(), "9");
     EXPECT_EQ(e.grid().voltage(tall(6)), -9.0f);
     EXPECT_EQ(e.grid().resistance(tall(1)), 6.0f);
+}
+
+// A value shown again by a click reads back as itself: Return after the click
+// stores the field once more and must leave the circuit as it was. Named
+// values with more digits than single precision shows, then typed numbers of
+// random size and digits, each in a resistor and in sources of both ways.
+TEST(Editor, ClickThenReturnKeepsTheStoredValue) {
+    std::vector<std::string> typed = {"1.0000001", "123456789", "16777217", "0.1", "3e8", "6.674e-11", "1e-45"};
+    std::mt19937 rng(4646);
+    std::uniform_int_distribution<int> digits(1, 9), power(-40, 38);
+    std::uniform_int_distribution<std::uint32_t> mantissa(0, 99999999);
+    for (int n = 0; n < 400; ++n) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%d.%08ue%d", digits(rng), mantissa(rng), power(rng));
+        typed.push_back(text);
+    }
+    const Component parts[] = {Component::Resistor, Component::SourceForwards, Component::SourceBackwards};
+    for (const std::string& t : typed) {
+        for (Component part : parts) {
+            CircuitEditor e = opened();
+            place(e, tall(3), part, t);
+            const Cell stored = e.grid().at(tall(3));
+            e.clickCell(tall(1));
+            e.clickCell(tall(3));
+            e.pressReturn();
+            SCOPED_TRACE(t + " shown as " + e.entryText());
+            ASSERT_EQ(e.grid().at(tall(3)).resistance, stored.resistance);
+            ASSERT_EQ(e.grid().at(tall(3)).voltage, stored.voltage);
+            ASSERT_EQ(e.grid().at(tall(3)).resistance + std::fabs(e.grid().at(tall(3)).voltage), parseNumberF(t));
+        }
+    }
 }
 
 TEST(Editor, ClickAfterReversingAnotherSourceLeavesThisOneAlone) {
