@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/numbers/steps_to_end.h"
 
 namespace orrimax::motion {
 
@@ -47,12 +48,9 @@ MotionTable buildTable(const Motion& m, std::string_view stepText) {
     MotionTable table;
     table.motion = m;
     table.step = tableStep(stepText);
-    // The row count: the rows before the duration and one at it. A row time
-    // within rounding of the duration is the last row (the single-precision
-    // step stands for the typed one to a part in 2^24, so 10 ÷ 0.01 reads as
-    // 1000.000002), and a step that does not divide it ends with a shorter one.
-    const double q = m.duration / static_cast<double>(table.step);
-    const double n = std::isfinite(q) ? std::ceil(q - std::fabs(q) * 0x1p-22) : q;
+    // The row count: the rows before the duration and one at it; a step that
+    // does not divide the duration ends with a shorter one.
+    const double n = stepsToEnd(m.duration, static_cast<double>(table.step));
     if (!(n >= 0)) return table;  // negative (or not a number): no rows
     if (n + 1 > static_cast<double>(kMaxTableRows)) {
         table.rows = kMaxTableRows;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numbers/number_text.h"
+#include "core/numbers/steps_to_end.h"
 #include "core/projectile/drag_flight.h"
 
 namespace orrimax::projectile {
@@ -45,11 +46,15 @@ std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastT
 
 // Appends the data rows: at dt, 2 dt, ... (the running time held as `Time`)
 // while they come before `end`, then the row at `end` itself, where the
-// flight lands. Returns the time of the last row. A table that stops short of
-// `end` (at the row cap, or where the step no longer moves the running time
-// on) is marked cut.
+// flight lands. A step that reaches `end` within rounding is that last row
+// (steps_to_end.h), whichever way the running time has rounded, so the
+// landing is never listed twice. Returns the time of the last row. A table
+// that stops short of `end` (at the row cap, or where the step no longer
+// moves the running time on) is marked cut.
 template <class Time, class RowAt>
 double fillRows(MotionTable& table, double end, double dt, RowAt rowAt) {
+    const double landingStep = stepsToEnd(end, dt);
+    double steps = 0;
     Time t = 0;
     while (end > static_cast<double>(t) && dt > 0) {
         if (table.rows.size() > kMaxTableRows) {
@@ -58,7 +63,8 @@ double fillRows(MotionTable& table, double end, double dt, RowAt rowAt) {
         }
         const Time next = static_cast<Time>(static_cast<double>(t) + dt);
         if (!(next > t)) break;  // the step is below the running time's resolution
-        if (static_cast<double>(next) >= end) {
+        steps += 1;
+        if (static_cast<double>(next) >= end || steps >= landingStep) {
             table.rows.push_back(rowAt(end));
             return end;
         }

@@ -15,12 +15,13 @@
 //
 // Both tables end at the landing: rows at dt, 2dt, ... before the flight's
 // end, then a last row at the landing time itself, so no row lies below the
-// landing height. Ideal table: vx = v0 cos, vy = vy0 - g t, x = vx t,
-// y = vy0 t - (g/2) t^2 + y0, the running time accumulated in single precision
-// (t = float(t + dt)), up to the ideal flight time, between an empty row
-// before and after. Drag table: the closed form of drag_flight.h, time
-// accumulated in double precision, up to the drag landing time, after one
-// empty row.
+// landing height; a step that reaches the landing within rounding is that
+// last row (steps_to_end.h), so the landing is listed once. Ideal table:
+// vx = v0 cos, vy = vy0 - g t, x = vx t, y = vy0 t - (g/2) t^2 + y0, the
+// running time accumulated in single precision (t = float(t + dt)), up to the
+// ideal flight time, between an empty row before and after. Drag table: the
+// closed form of drag_flight.h, time accumulated in double precision, up to
+// the drag landing time, after one empty row.
 //
 // Bounds: at most kMaxTableRows data rows; a step that is not a positive number
 // gives no data rows, and the rows end where the step no longer advances the

@@ -114,6 +114,79 @@ TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
     }
 }
 
+// A flight that lasts a whole number of steps lists its landing once, as the
+// last of exactly that many rows, whichever way the running time or the
+// flight time has rounded: a ball thrown straight up at 9.8 m/s under
+// 9.8 m/s² lands at 1.9999999999999978 s, where 40 steps of 0.05 s gather
+// to 1.99999917 s in single precision, and had listed "2.0" twice.
+TEST(MotionTable, LandingOnAStepIsListedOnce) {
+    struct Case {
+        const char* name;
+        double v0, theta, g, step;
+        std::size_t dataRows;
+        const char* before;  // T of the row before the landing; nullptr: the landing is the only row
+        const char* landing;
+    };
+    const Case cases[] = {
+        {"up_9.8_by_0.05", 9.8, 90, 9.8, 0.05, 40, "1.95", "2.0"},
+        {"up_9.8_by_0.01", 9.8, 90, 9.8, 0.01, 200, "1.99", "2.0"},
+        {"up_9.8_by_0.1", 9.8, 90, 9.8, 0.1, 20, "1.9", "2.0"},
+        {"up_19.6_by_0.1", 19.6, 90, 9.8, 0.1, 40, "3.9", "4.0"},
+        {"up_4.9_by_0.01", 4.9, 90, 9.8, 0.01, 100, "0.99", "1.0"},
+        // The degree factor puts this landing at 0.1000000135 s: one step.
+        {"back_at_150_by_0.1", 1, 150, 10, 0.1, 1, nullptr, "0.1"},
+    };
+    for (const Case& c : cases) {
+        LaunchInputs in = defaults(c.g);
+        in.v0 = c.v0;
+        in.theta = c.theta;
+        in.yi = 0;
+        const double T = computeIdealFlight(c.v0, c.theta, 0, c.g, 0, 1).T;
+        const MotionTable t = idealMotionTable(in, T, c.step);
+        ASSERT_EQ(t.rows.size(), c.dataRows + 2) << c.name;
+        EXPECT_FALSE(t.cut) << c.name;
+        const TableCells landing = rowCells(t.rows[c.dataRows]);
+        EXPECT_EQ(landing[0], c.landing) << c.name;
+        EXPECT_EQ(landing[5], "0.0") << c.name;
+        EXPECT_EQ(t.rows[c.dataRows].t, T) << c.name;
+        if (c.before) {
+            EXPECT_EQ(rowCells(t.rows[c.dataRows - 1])[0], c.before) << c.name;
+        }
+    }
+}
+
+// Over seeded random steps and step counts, both tables: an end within a
+// part in 10^9 of n steps, on either side, gives n rows, the last at the end;
+// an end half a step past n steps gives n + 1 rows, the last half a step
+// after the one before; no two rows stand closer than a quarter step.
+TEST(MotionTable, WholeStepFlightsEndOnTheirLastStep) {
+    std::mt19937_64 rng(46046);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (int i = 0; i < 300; ++i) {
+        const double step = std::uniform_int_distribution<int>(1, 200)(rng) / 100.0;
+        const auto n = static_cast<std::size_t>(std::uniform_int_distribution<int>(1, 900)(rng));
+        struct End {
+            double time;
+            std::size_t rows;
+        };
+        const End ends[] = {{static_cast<double>(n) * step * (1 + uniform(-1e-9, 1e-9)), n},
+                            {(static_cast<double>(n) + 0.5) * step, n + 1}};
+        for (const End& e : ends) {
+            const std::string what = std::to_string(e.time) + " s by " + std::to_string(step);
+            for (bool drag : {false, true}) {
+                const MotionTable t = drag ? dragMotionTable(defaults(), e.time, step) : idealMotionTable(defaults(), e.time, step);
+                std::vector<double> times;
+                for (const MotionRow& row : t.rows)
+                    if (!row.empty) times.push_back(row.t);
+                ASSERT_EQ(times.size(), e.rows) << what << (drag ? " drag" : " ideal");
+                EXPECT_EQ(times.back(), e.time) << what;
+                for (std::size_t k = 1; k < times.size(); ++k)
+                    EXPECT_GT(times[k] - times[k - 1], step / 4) << what << " row " << k;
+            }
+        }
+    }
+}
+
 // A launch above 90º moves towards negative x: its direction lies between
 // 90º and 180º while it rises and between -180º and -90º as it falls.
 TEST(MotionTable, DirectionBeyondAQuarterTurn) {
