@@ -9,10 +9,10 @@
 namespace orrimax::units {
 namespace {
 
-// Columns: Newtons, Dyns, Pounds.
+// Columns: Newtons, Dynes, Pounds.
 constexpr UnitRow kForce[] = {
     {"Newtons", "Newtons", "63", {x(1.0), x(100000.0), x(0.2248)}},
-    {"Dyns", "Dyns", "64", {x(1e-05), x(1.0), x(2.248e-06)}},
+    {"Dynes", "Dynes", "64", {x(1e-05), x(1.0), x(2.248e-06)}},
     {"Pound Force", "Pounds", "65", {x(4.4482), x(444822.0), x(1.0)}},
 };
 

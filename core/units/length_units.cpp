@@ -12,7 +12,7 @@ namespace {
 
 constexpr Recipe gap = kNoUnit;  // a separator row's column
 
-// Columns: Inches, Feet, Yards, Miles, -, Milimeters, Centimeters, Meters,
+// Columns: Inches, Feet, Yards, Miles, -, Millimeters, Centimeters, Meters,
 // Kilometers, -, Astron. Unit, Light Year.
 constexpr UnitRow kRows[] = {
     {"Inches", "Inches", "1",
@@ -28,7 +28,7 @@ constexpr UnitRow kRows[] = {
      {x(63360), x(5280), x(1760), x(1), gap, x(1609340), x(160934), x(1609.34), x(1.60934), gap, x(1.07578e-8),
       x(1.70111e-13)}},
     {},
-    {"Milimeters", "Milimeters", "6",
+    {"Millimeters", "Millimeters", "6",
      {x(0.0393701), x(0.00328084), x(0.00109361), x(6.21373e-7), gap, x(1), x(0.1), x(0.001), x(1e-6), gap,
       x(6.68458e-15), x(1.05702e-19)}},
     {"Centimeters", "Centimeters", "7",

@@ -89,7 +89,7 @@ const ReferenceTable kTables[] = {
     {kPlanetCodes[3], planetTable(3)},
     {kPlanetCodes[4], planetTable(4)},
     {kPlanetCodes[5], planetTable(5)},
-    {"111", {{{"\u2211", "Sigma"}, {"\u2206", "Delta"}, {"\u22A5", "Perpindicular"}}}},
+    {"111", {{{"\u2211", "Sigma"}, {"\u2206", "Delta"}, {"\u22A5", "Perpendicular"}}}},
     // The neutron's mass in kg, in the notation of the proton's. A beta
     // particle is an electron emitted by a nucleus: the electron's mass, and
     // (below) its charge, one elementary charge negative.

@@ -57,8 +57,8 @@ TEST_P(UnitCases, WriteTheirRows) {
     for (int r : c.emptyValueRows) EXPECT_EQ(list.cell(r, 1), "") << "row " << r;
 }
 
-const std::vector<const char*> kLength = {"Inches",     "Feet",        "Yards",  "Miles",      "",
-                                          "Milimeters", "Centimeters", "Meters", "Kilometers", "",
+const std::vector<const char*> kLength = {"Inches",       "Feet",        "Yards",  "Miles",      "",
+                                          "Millimeters",  "Centimeters", "Meters", "Kilometers", "",
                                           "Astron. Unit", "Light Year"};
 const std::vector<const char*> kMass = {"Ounces (Troy)", "Pounds", "Tons (Short)", "", "Grams", "Kilograms"};
 const std::vector<const char*> kTime = {"Nanoseconds", "Microseconds", "Milliseconds", "Seconds", "Minutes",
@@ -66,7 +66,7 @@ const std::vector<const char*> kTime = {"Nanoseconds", "Microseconds", "Millisec
 const std::vector<const char*> kSpeed = {"Miles/hour",  "Miles/minute",    "Feet/hour",      "Feet/minute",
                                          "Feet/second", "Kilometers/hour", "Kilometers/min", "Meters/second"};
 const std::vector<const char*> kPressure = {"Atmospheres", "Bars", "Cm. of mercury", "In. of mercury", "Pascals"};
-const std::vector<const char*> kForce = {"Newtons", "Dyns", "Pounds"};
+const std::vector<const char*> kForce = {"Newtons", "Dynes", "Pounds"};
 const std::vector<const char*> kTemperature = {"Celsius", "Fahrenheit", "Kelvin"};
 const std::vector<const char*> kVolume = {"Pint", "Quart", "Gallon", "Liter", "Meter Cubed"};
 const std::vector<const char*> kEnergy = {"BTU", "Calories", "Electron Volts", "Joules", "Watt-Hours"};
@@ -230,7 +230,7 @@ const TableCase kTableCases[] = {
     {"OrbitalVelocity", "109", {{7, "Neptune"}}, {{7, "5400"}, {12, "n/a"}}, {9, 11, 13, 14}},
     {"EscapeVelocity", "110", {{4, "Jupiter"}}, {{4, "59500"}, {8, "1100"}, {12, "617100"}}, {9, 11, 13, 14}},
     {"MathSymbolsAreExactCodePoints", "111", {{0, "\u2211"}, {1, "\u2206"}, {2, "\u22A5"}},
-     {{2, "Perpindicular"}}, {3, 14}},
+     {{2, "Perpendicular"}}, {3, 14}},
     // A beta particle is an electron: its mass beside the electron's (it had
     // read 8.363e-31), its charge 1- (it had read 1+, a positron's).
     {"ParticleMasses", "112", {{2, "Neutron"}, {4, "Alpha"}, {5, "Beta"}},

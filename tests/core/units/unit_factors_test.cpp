@@ -39,18 +39,18 @@ struct KindDefinitions {
 
 const std::vector<KindDefinitions> kDefinitions = {
     {"Length",  // metres
-     {{"Inches", 0.0254}, {"Feet", 0.3048}, {"Yards", 0.9144}, {"Miles", 1609.344}, {"Milimeters", 0.001},
+     {{"Inches", 0.0254}, {"Feet", 0.3048}, {"Yards", 0.9144}, {"Miles", 1609.344}, {"Millimeters", 0.001},
       {"Centimeters", 0.01}, {"Meters", 1.0}, {"Kilometers", 1000.0}, {"Astronomical Unit", 1.495978707e11},
       {"Light Years", 9.4607304725808e15}},
      {
       {"Inches", "Astronomical Unit", 1.69788e-13}, {"Inches", "Light Years", 2.68484e-18},
       {"Feet", "Miles", 0.000189}, {"Feet", "Astronomical Unit", 2.03746e-12}, {"Feet", "Light Years", 3.22181e-17},
       {"Yards", "Astronomical Unit", 6.11238e-12}, {"Yards", "Light Years", 9.66532e-17},
-      {"Miles", "Milimeters", 1609340}, {"Miles", "Centimeters", 160934}, {"Miles", "Meters", 1609.34},
+      {"Miles", "Millimeters", 1609340}, {"Miles", "Centimeters", 160934}, {"Miles", "Meters", 1609.34},
       {"Miles", "Kilometers", 1.60934}, {"Miles", "Astronomical Unit", 1.07578e-8},
-      {"Miles", "Light Years", 1.70111e-13}, {"Milimeters", "Inches", 0.0393701},
-      {"Milimeters", "Feet", 0.00328084}, {"Milimeters", "Yards", 0.00109361}, {"Milimeters", "Miles", 6.21373e-7},
-      {"Milimeters", "Astronomical Unit", 6.68458e-15}, {"Milimeters", "Light Years", 1.05702e-19},
+      {"Miles", "Light Years", 1.70111e-13}, {"Millimeters", "Inches", 0.0393701},
+      {"Millimeters", "Feet", 0.00328084}, {"Millimeters", "Yards", 0.00109361}, {"Millimeters", "Miles", 6.21373e-7},
+      {"Millimeters", "Astronomical Unit", 6.68458e-15}, {"Millimeters", "Light Years", 1.05702e-19},
       {"Centimeters", "Inches", 0.393701}, {"Centimeters", "Feet", 0.0328084}, {"Centimeters", "Yards", 0.0109361},
       {"Centimeters", "Miles", 6.21373e-6}, {"Centimeters", "Astronomical Unit", 6.68458e-14},
       {"Centimeters", "Light Years", 1.05702e-18}, {"Meters", "Inches", 39.3701}, {"Meters", "Feet", 3.28084},
@@ -60,11 +60,11 @@ const std::vector<KindDefinitions> kDefinitions = {
       {"Kilometers", "Astronomical Unit", 6.68458e-9}, {"Kilometers", "Light Years", 1.05702e-13},
       {"Astronomical Unit", "Inches", 5.88969e12}, {"Astronomical Unit", "Feet", 4.90807e11},
       {"Astronomical Unit", "Yards", 1.63602e11}, {"Astronomical Unit", "Miles", 9.29561e7},
-      {"Astronomical Unit", "Milimeters", 1.49598e14}, {"Astronomical Unit", "Centimeters", 1.49598e13},
+      {"Astronomical Unit", "Millimeters", 1.49598e14}, {"Astronomical Unit", "Centimeters", 1.49598e13},
       {"Astronomical Unit", "Meters", 1.49598e11}, {"Astronomical Unit", "Kilometers", 1.49598e8},
       {"Astronomical Unit", "Light Years", 1.58129e-5}, {"Light Years", "Inches", 3.72462e17},
       {"Light Years", "Feet", 3.10385e16}, {"Light Years", "Yards", 1.03462e16},
-      {"Light Years", "Miles", 5.87852e12}, {"Light Years", "Milimeters", 9.46053e18},
+      {"Light Years", "Miles", 5.87852e12}, {"Light Years", "Millimeters", 9.46053e18},
       {"Light Years", "Centimeters", 9.46053e17}, {"Light Years", "Meters", 9.46053e15},
       {"Light Years", "Kilometers", 9.46053e12}, {"Light Years", "Astronomical Unit", 63239.7}}},
     {"Time",  // seconds
@@ -100,10 +100,10 @@ const std::vector<KindDefinitions> kDefinitions = {
       {"Grams", "Tons", 1.10231e-06}, {"Kilograms", "Ounces (Troy)", 32.1507}, {"Kilograms", "Pounds", 2.20462},
       {"Kilograms", "Tons", 0.00110231}}},
     {"Force",  // newtons
-     {{"Newtons", 1.0}, {"Dyns", 1e-5}, {"Pound Force", 4.4482216152605}},
+     {{"Newtons", 1.0}, {"Dynes", 1e-5}, {"Pound Force", 4.4482216152605}},
      {
-      {"Newtons", "Pound Force", 0.2248}, {"Dyns", "Pound Force", 2.248e-06}, {"Pound Force", "Newtons", 4.4482},
-      {"Pound Force", "Dyns", 444822.0}}},
+      {"Newtons", "Pound Force", 0.2248}, {"Dynes", "Pound Force", 2.248e-06}, {"Pound Force", "Newtons", 4.4482},
+      {"Pound Force", "Dynes", 444822.0}}},
     {"Pressure",  // pascals
      {{"Atmospheres", 101325.0}, {"Bars", 1e5}, {"Centimeters of mercury", 101325.0 / 76.0},
       {"Inches of mercury", 101325.0 / 76.0 * 2.54}, {"Pascals", 1.0}},

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(result(0, 0), QStringLiteral("Inches"));
         QCOMPARE(result(0, 1), QStringLiteral("12"));
         QCOMPARE(result(1, 1), QStringLiteral("1"));
-        QCOMPARE(result(5, 0), QStringLiteral("Milimeters"));
+        QCOMPARE(result(5, 0), QStringLiteral("Millimeters"));
         QCOMPARE(result(5, 1), QStringLiteral("304.8"));
         QCOMPARE(result(10, 0), QStringLiteral("Astron. Unit"));
         QVERIFY(result(4, 0).isEmpty() && result(4, 1).isEmpty());
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(valueField()));
         QTest::keyClicks(valueField(), QStringLiteral("12"));
         QCOMPARE(result(1, 1), QStringLiteral("1"));
-        // Down through the units: "Miles" (row 3) is followed by "Milimeters" (row 5).
+        // Down through the units: "Miles" (row 3) is followed by "Millimeters" (row 5).
         units->setFocus(Qt::TabFocusReason);
         units->setCurrentCell(3, 0);
         QTest::keyClick(units, Qt::Key_Down);
