@@ -132,9 +132,11 @@ void PreferencesWindow::closeEvent(QCloseEvent* event) {
 void PreferencesWindow::saveFile() {
     FormulaSettings s = currentSettings();
     s.checkUpdates = checkUpdates_->isChecked() ? 1 : 0;
+    const QString folder = prefsFolder();
     QString problem;
-    if (!writePrefsFile(prefsFolder(), s, &problem))
-        Services::get().message(this, QStringLiteral("The preferences could not be saved. ") + problem);
+    if (!writePrefsFile(folder, s, &problem))
+        Services::get().message(
+            this, QStringLiteral("The preferences could not be saved to %1 (%2).").arg(prefsFileShown(folder), problem));
 }
 
 }  // namespace orrimax::prefs

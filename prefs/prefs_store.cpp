@@ -22,25 +22,47 @@ namespace {
 // The file holds four short lines; anything longer is read only this far.
 constexpr qint64 kMaxPrefsBytes = 4096;
 
+// Why this user has no home folder of their own to keep the settings in, or
+// an empty text when they have one. Without one (HOME unset or empty, the
+// filesystem root or no full path, and no absolute XDG_DATA_HOME) Qt names a
+// folder under the filesystem root, shared by every user, or one relative to
+// wherever the program was started.
+QString noHomeFolder() {
+    if (QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) return {};
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) return QStringLiteral("no home folder is set");
+    if (QDir::cleanPath(home) == QDir::rootPath()) return QStringLiteral("the home folder is the filesystem root");
+    if (QDir::isRelativePath(home)) return QStringLiteral("the home folder is not a full path");
+    return {};
+}
+
+// Orrimax's folder where Qt names the user's application-data folder, a home
+// folder or not.
+QString namedFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : QDir::cleanPath(QDir(data).filePath(QStringLiteral("Orrimax")));
+}
+
 }  // namespace
 
-// Orrimax's folder directly inside the user's application-data folder.
-// Without a home folder (HOME unset or empty, and no absolute XDG_DATA_HOME)
-// Qt would name one under the filesystem root, shared by every user: there
-// is then no folder, and nothing is read or written.
+// Orrimax's folder directly inside the user's application-data folder; none
+// without a home folder, and then nothing is read or written.
 QString prefsFolder() {
-    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (qEnvironmentVariableIsEmpty("HOME") && !(QDir::isAbsolutePath(dataHome))) return {};
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (data.isEmpty() || QDir::isRelativePath(data)) return {};
-    return QDir(data).filePath(QStringLiteral("Orrimax"));
+    if (!noHomeFolder().isEmpty()) return {};
+    const QString folder = namedFolder();
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) return {};
+    return folder;
 }
 
 QString prefsFilePath(const QString& folder) { return QDir(folder).filePath(qs(kPrefsFileName)); }
 
 bool writePrefsFile(const QString& folder, const FormulaSettings& settings, QString* problem) {
     if (folder.isEmpty()) {
-        if (problem) *problem = QStringLiteral("no home folder is set, so there is no folder of yours to keep them in");
+        if (problem) {
+            const QString why = noHomeFolder();
+            *problem = (why.isEmpty() ? QStringLiteral("no folder for application data is known") : why) +
+                       QStringLiteral(", so there is no folder of yours to keep them in");
+        }
         return false;
     }
     if (!QDir().mkpath(folder)) {
@@ -62,14 +84,15 @@ QString prefsReadProblem(const QString& path, const QString& detail) {
         .arg(QDir::toNativeSeparators(path), detail);
 }
 
+QString prefsFileShown(const QString& folder) {
+    return QDir::toNativeSeparators(prefsFilePath(folder.isEmpty() ? namedFolder() : folder));
+}
+
 QString prefsSaveProblem(const QString& folder, const QString& detail) {
-    const QString where = folder.isEmpty()
-                              ? QString()
-                              : QStringLiteral(" to %1").arg(QDir::toNativeSeparators(prefsFilePath(folder)));
     return QStringLiteral(
-               "The settings cannot be saved%1 (%2). Orrimax goes on with the default settings, "
+               "The settings cannot be saved to %1 (%2). Orrimax goes on with the default settings, "
                "and changes to them will not be kept.")
-        .arg(where, detail);
+        .arg(prefsFileShown(folder), detail);
 }
 
 LaunchResult runLaunchWork(const QString& folder) {

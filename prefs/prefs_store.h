@@ -22,10 +22,15 @@ struct LaunchResult {
 };
 
 // Orrimax's folder in the application-data folder of this user; empty when
-// the user has no home folder. An empty folder reads as a first launch, and
-// writing to it fails with a problem that says there is no home folder.
+// the user has no home folder of their own (HOME unset or empty, the
+// filesystem root or no full path, and no absolute XDG_DATA_HOME). An empty
+// folder reads as a first launch, and writing to it fails with a problem that
+// says why there is no folder.
 QString prefsFolder();
 QString prefsFilePath(const QString& folder);
+// The file as the user is told of it: in `folder`, or, with no folder, where
+// it would have gone (under the filesystem root).
+QString prefsFileShown(const QString& folder);
 
 // Reads the file; a missing one is a first launch, which writes nothing here.
 LaunchResult runLaunchWork(const QString& folder);

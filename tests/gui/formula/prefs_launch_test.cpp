@@ -257,29 +257,55 @@ private slots:
         QVERIFY(services.messages.isEmpty());
     }
 
-    // Without a home folder nothing is read or written (Qt would name a
-    // folder under the filesystem root), and the user is told the settings
-    // cannot be kept.
+    // Without a home folder of the user's nothing is read or written (Qt
+    // would name a folder under the filesystem root, shared by every user),
+    // and the user is told where the settings could not be saved, at the
+    // launch and when the preferences window closes.
+    void noHomeFolderWritesNothing_data() {
+        QTest::addColumn<QByteArray>("home");  // null: unset
+        QTest::addColumn<QString>("why");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("no home folder is set");
+        QTest::newRow("empty") << QByteArray("") << QStringLiteral("no home folder is set");
+        QTest::newRow("root") << QByteArray("/") << QStringLiteral("the home folder is the filesystem root");
+        QTest::newRow("root twice") << QByteArray("//") << QStringLiteral("the home folder is the filesystem root");
+    }
     void noHomeFolderWritesNothing() {
-        const QByteArray home = qgetenv("HOME");
-        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qunsetenv("HOME");
+        QFETCH(QByteArray, home);
+        QFETCH(QString, why);
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        if (home.isNull()) qunsetenv("HOME");
+        else qputenv("HOME", home);
         qunsetenv("XDG_DATA_HOME");
-        const QString rootFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-                                       .filePath(QStringLiteral("Orrimax"));
-        const bool rootFolderWasThere = QFileInfo::exists(rootFolder);
+        const QString rootFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                   QStringLiteral("/Orrimax"));
+        // The first folder of that path not there yet: whatever a save made starts there.
+        QString firstMade = rootFolder;
+        while (!QFileInfo::exists(QFileInfo(firstMade).path())) firstMade = QFileInfo(firstMade).path();
+        const bool thereBefore = QFileInfo::exists(firstMade);
         const QString noFolder = prefsFolder();
         FormulaWindow* w = launch();
         QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
-        const bool written = !rootFolderWasThere && QFileInfo::exists(rootFolder);
-        if (written) QDir(rootFolder).removeRecursively();
-        qputenv("HOME", home);
-        if (!dataHome.isEmpty()) qputenv("XDG_DATA_HOME", dataHome);
+        QWidget* prefs = WindowRegistry::instance().show(QStringLiteral("prefs"));
+        QVERIFY(prefs);
+        prefs->close();  // saves as it closes
+        const bool written = !thereBefore && QFileInfo::exists(firstMade);
+        if (written) QDir(firstMade).removeRecursively();
+        qputenv("HOME", savedHome);
+        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
+        QVERIFY(rootFolder.startsWith(QDir::rootPath()));
         QVERIFY(noFolder.isEmpty());
-        QVERIFY2(!written, qPrintable(rootFolder));
-        QCOMPARE(services.messages.size(), 1);
-        QVERIFY2(services.messages.first().contains(QStringLiteral("no home folder")),
-                 qPrintable(services.messages.first()));
+        QVERIFY2(!written, qPrintable(firstMade));
+        QCOMPARE(services.messages.size(), 2);  // the launch's save, then the window's
+        const QString file = QDir::toNativeSeparators(rootFolder + QStringLiteral("/OrrimaxPrefs"));
+        QCOMPARE(services.messages[0],
+                 QStringLiteral("The settings cannot be saved to %1 (%2, so there is no folder of yours to keep them "
+                                "in). Orrimax goes on with the default settings, and changes to them will not be kept.")
+                     .arg(file, why));
+        QCOMPARE(services.messages[1],
+                 QStringLiteral("The preferences could not be saved to %1 (%2, so there is no folder of yours to keep "
+                                "them in).")
+                     .arg(file, why));
         QCOMPARE(w->roundingType(), 5);  // the defaults are in force
         QCOMPARE(w->calcMode(), 0);
         WindowRegistry::instance().closeAll();
