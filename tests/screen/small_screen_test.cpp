@@ -57,6 +57,13 @@ private slots:
                 QVERIFY2(seen.width() >= whole.width() && seen.height() >= whole.height(),
                          qPrintable(QStringLiteral("%1: %2x%3 of %4x%5 reachable").arg(name).arg(seen.width())
                                         .arg(seen.height()).arg(whole.width()).arg(whole.height())));
+                // A scroll area only where the screen is too small: one whose
+                // content all stands in view is a window that did fit.
+                if (tool->scrollsContent()) {
+                    const auto* area = qobject_cast<const QScrollArea*>(tool->centralWidget());
+                    QVERIFY2(area && (area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0),
+                             qPrintable(name + QStringLiteral(" scrolls with all of its content in view")));
+                }
             }
             if (name != QLatin1String("formulaWindow")) window->close();
         }
