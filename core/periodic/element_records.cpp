@@ -29,7 +29,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     // Argon's radius, volume, temperatures and heat of fusion complete the row in the forms of its neighbours.
     {18, "Argon", "Argon (Ar)", "39.948", "Noble Gases", "0.88 Angstroms", "24.2 cm³/mol", "-189.35º C", "-185.85º C", "1.188 kJ/mol", "0"},
     {19, "potassium", "Potassium (K)", "39.0983", "Alkali-metals", "2.77 Angstroms", "45.46 cm³/mol", "63.35º C", "759º C", " 2.334 kJ/mol", "+1"},
-    {20, "calcium", "Calcium (Ca)", "40.078", "Alkaline-Earth metals", "2.23 Angstroms", "29.9 cm³/mol", "839º C", "1484º C", " 8.54 kJ/mol", "+2"},
+    // Volume 25.9 cm³/mol (40.078 g/mol over 1.55 g/cm³), not 29.9.
+    {20, "calcium", "Calcium (Ca)", "40.078", "Alkaline-Earth metals", "2.23 Angstroms", "25.9 cm³/mol", "839º C", "1484º C", " 8.54 kJ/mol", "+2"},
     {21, "Scandium", "Scandium (Sc)", "44.955", "Transition metals", "2.09 Angstroms", "15 cm³/mol", "1539º C", "2831º C", " 14.1 kJ/mol", "+3"},
     {22, "Titanium", "Titanium (Ti)", "47.867", "Transition metals", "2 Angstroms", "10.64 cm³/mol", "1660º C", "3287º C", " 15.45 kJ/mol", "+3,+4"},
     {23, "Vanadium", "Vanadium (V)", "50.9415", "Transition metals", "1.92 Angstroms", "8.78 cm³/mol", "1902º C", "3409º C", " 20.9 kJ/mol", "+4,+5"},
@@ -70,7 +71,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {54, "Xenon", "Xenon (Xe)", "131.29", "Noble Gases", "1.24 Angstroms", "37.3 cm³/mol", "-111.7º C", "-107.97º C", "2.297 kJ/mol", "0"},
     {55, "cesium", "Cesium (Cs)", "132.90545", "Alkali-metals", "3.34 Angstroms", "71.07 cm³/mol", "28.55º C", "671º C", " 2.092 kJ/mol", "+1"},
     {56, "Barium", "Barium (Ba)", "137.327", "Alkaline-Earth metals", "2.78 Angstroms", "39.24 cm³/mol", "729º C", "1898º C", " 7.75 kJ/mol", "+2"},
-    {57, "Lanthanum", "Lanthanum (La)", "138.9055", "Lanthanides", "2.74 Angstroms", "20.73 cm³/mol", "920º C", "3457º C", " 6.2 kJ/mol", "+3"},
+    // Volume 22.6 cm³/mol (138.9055 g/mol over 6.146 g/cm³), not 20.73.
+    {57, "Lanthanum", "Lanthanum (La)", "138.9055", "Lanthanides", "2.74 Angstroms", "22.6 cm³/mol", "920º C", "3457º C", " 6.2 kJ/mol", "+3"},
     {58, "Cerium", "Cerium (Ce)", "140.116", "Lanthanides", "2.7 Angstroms", "20.67 cm³/mol", "798º C", "3426º C", " 5.46 kJ/mol", "+3"},
     {59, "Praseodymium", "Praseodymium (Pr)", "140.90765", "Lanthanides", "2.67 Angstroms", "20.8 cm³/mol", "931º C", "3512º C", " 6.89 kJ/mol", "+3"},
     {60, "Neodymium", "Neodymium (Nd)", "144.24", "Lanthanides", "2.64 Angstroms", "20.6 cm³/mol", "1016º C", "3068º C", "7.14 kJ/mol", "+3"},

@@ -174,6 +174,10 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"arsenic's heat of fusion", 33, &ElementRecord::heatOfFusion, "24.44 kJ/mol", 24.44, 0.01},   // was 369.9
         {"berkelium melts", 97, &ElementRecord::meltingPoint, "986º C", 986, 1},                       // was 386
         {"fermium melts", 100, &ElementRecord::meltingPoint, "1527º C", 1527, 1},                      // was 860
+        // Was 29.9: calcium's 40.078 g/mol over 1.55 g/cm³.
+        {"calcium's volume", 20, &ElementRecord::atomicVolume, "25.9 cm³/mol", 25.86, 0.1},
+        // Was 20.73: lanthanum's 138.9055 g/mol over 6.146 g/cm³.
+        {"lanthanum's volume", 57, &ElementRecord::atomicVolume, "22.6 cm³/mol", 22.60, 0.1},
     };
     for (const Case& c : cases) {
         const std::string_view text = elementRecord(c.number)->*c.field;
@@ -258,8 +262,8 @@ TEST(ElementRecords, AtomicVolumeIsMassOverDensity) {
         int number;
         double density;
     };
-    const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96},
-                          {47, 10.49}, {28, 8.908}, {61, 7.26}, {70, 6.965}};
+    const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96}, {47, 10.49},
+                          {28, 8.908}, {61, 7.26}, {70, 6.965}, {20, 1.55}, {57, 6.146}, {58, 6.77}};
     for (const Case& c : cases) {
         const ElementRecord& r = *elementRecord(c.number);
         EXPECT_NEAR(parseNumber(r.atomicVolume), massValue(r) / c.density, 0.03 * massValue(r) / c.density) << r.name;
