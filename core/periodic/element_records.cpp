@@ -9,7 +9,8 @@ namespace {
 // atomic volume, melting point, boiling point, heat of fusion, ionic charge.
 constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {1, "hydrogen", "Hydrogen", "1.00794", "Non-metals", ".79 Angstroms", "14.4 cm³/mol", "-258.975º C", "-252.734º C", " .05868 kJ/mol", "+1"},
-    {2, "Helium", "Helium (He)", "4.002602", "Noble Gases", "0.49 Angstroms", "n/a cm³/mol", "-272.05º C", "-268.785º C", "5.23 kJ/mol", "0"},
+    // Heat of fusion 0.0138 kJ/mol, far below neon's 0.3317, not 5.23.
+    {2, "Helium", "Helium (He)", "4.002602", "Noble Gases", "0.49 Angstroms", "n/a cm³/mol", "-272.05º C", "-268.785º C", "0.0138 kJ/mol", "0"},
     {3, "lithium", "Lithium", "6.941", "Alkali Metals", "2.05 Angstroms", "13.1 cm³/mol", "180.7º C", "1342º C", " 3 kJ/mol", "+1"},
     // Mass 9.012182 (IUPAC standard atomic weight), not 9.012982.
     {4, "Berylium", "Beryllium (Be)", "9.012182", "Alkaline-Earth metals", "1.4 Angstroms", "5 cm³/mol", "1278º C", "2970º C", " 12.2 kJ/mol", "+2"},

@@ -174,6 +174,7 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"arsenic's heat of fusion", 33, &ElementRecord::heatOfFusion, "24.44 kJ/mol", 24.44, 0.01},   // was 369.9
         {"berkelium melts", 97, &ElementRecord::meltingPoint, "986º C", 986, 1},                       // was 386
         {"fermium melts", 100, &ElementRecord::meltingPoint, "1527º C", 1527, 1},                      // was 860
+        {"helium's heat of fusion", 2, &ElementRecord::heatOfFusion, "0.0138 kJ/mol", 0.0138, 1e-4},  // was 5.23
         // Was 29.9: calcium's 40.078 g/mol over 1.55 g/cm³.
         {"calcium's volume", 20, &ElementRecord::atomicVolume, "25.9 cm³/mol", 25.86, 0.1},
         // Was 20.73: lanthanum's 138.9055 g/mol over 6.146 g/cm³.
@@ -241,6 +242,17 @@ TEST(ElementRecords, NothingMeltsAboveItsBoilingPoint) {
     for (const ElementRecord& r : elementRecords()) {
         if (r.meltingPoint.starts_with("n/a") || r.boilingPoint.starts_with("n/a")) continue;
         EXPECT_LT(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)) << r.name;
+    }
+}
+
+// The noble gases bind more strongly the more electrons they hold: their
+// heats of fusion rise down the group, helium's far the least.
+TEST(ElementRecords, NobleGasHeatsOfFusionRiseDownTheGroup) {
+    double below = 0;
+    for (int number : {2, 10, 18, 36, 54, 86}) {
+        const double heat = parseNumber(elementRecord(number)->heatOfFusion);
+        EXPECT_GT(heat, below) << elementRecord(number)->name;
+        below = heat;
     }
 }
 
