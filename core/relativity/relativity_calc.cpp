@@ -17,6 +17,22 @@ std::string quantityText(std::string_view prefix, double value, std::string_view
     return text + formatMask(value, kMask) + std::string(unit);
 }
 
+// u / c of plane b seen from plane a. Two planes moving the same way next to
+// c differ in the last digits of their doubles, so wb − wa and 1 − βa·βb
+// cancel to a few digits (.99999999999999 and .999999999999999 read .822 c
+// for .818 c); there both are taken from the distances below c:
+//   βb − βa = ±(κa − κb),   1 − βa·βb = κa + κb − κa·κb,
+// the denominator written alike for both orders, so the two groups of a pair
+// stay exactly opposite.
+double observedSpeed(const PlaneVelocity& a, const PlaneVelocity& b) {
+    const bool sameWay = (a.beta > 0 && b.beta > 0) || (a.beta < 0 && b.beta < 0);
+    if (sameWay && std::fabs(a.beta) >= 0.5 && std::fabs(b.beta) >= 0.5) {
+        const double apart = a.complement + b.complement - a.complement * b.complement;
+        return std::copysign(1.0, a.beta) * (a.complement - b.complement) / apart;
+    }
+    return relativeVelocity(kSpeedOfLight * a.beta, kSpeedOfLight * b.beta) / kSpeedOfLight;
+}
+
 }  // namespace
 
 const std::array<ObservationGroup, kGroupCount> kObservationGroups{{
@@ -51,10 +67,9 @@ RelativityOutcome relativityMethod(const PlaneInputs& planes) {
         const ObservationGroup& group = kObservationGroups[g];
         const auto a = static_cast<std::size_t>(group.observer);
         const auto b = static_cast<std::size_t>(group.observed);
-        const double u = relativeVelocity(kSpeedOfLight * velocity[a].beta, kSpeedOfLight * velocity[b].beta);
         const double f = contractionFactor(velocity[a], velocity[b]);
         const PlaneTexts& rest = planes[b];
-        results[g].speed = "v: " + formatMask(u / kSpeedOfLight, kMask) + " c";
+        results[g].speed = "v: " + formatMask(observedSpeed(velocity[a], velocity[b]), kMask) + " c";
         results[g].length = quantityText("L: ", f * parseNumber(rest.length), " m");
         results[g].mass = quantityText("m: ", parseNumber(rest.mass) / f, " kg");
         results[g].time = quantityText("t: ", parseNumber(rest.time) / f, " s");

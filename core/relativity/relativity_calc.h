@@ -9,6 +9,9 @@
 //   f = sqrt(1 − u²/c²)                   (1/γ), taken from βi and βj
 //                                         without cancellation (lorentz_factor.h)
 //   speed = u / c,  L = f·L0,  m = m0 / f,  t = t0 / f   (observed plane's rest values)
+// For two planes moving the same way, both at 0.5 c or more, wj − wi and
+// 1 − wi·wj/c² cancel; there the speed is taken from the distances below c,
+// κ = 1 − |β| (lorentz_factor.h): u/c = ±(κi − κj) / (κi + κj − κi·κj).
 // u is the velocity of plane j in plane i's rest frame: the addition of
 // velocities of the help pages, applied to the outside observer's βj seen
 // from a frame moving at βi. It is signed from the observer's frame, so the

@@ -2,7 +2,9 @@
 // dilated masses and times, their texts and the refusal of light speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -88,6 +90,12 @@ const GroupCase kGroupCases[] = {
     // γ = 999999.50000025 between .999999 and -.999999 (not 1000011.061).
     {"opposite_planes_at_point_999999", ".999999", "-.999999", "1", "1", "1",
      {"v: -1.0 c", "L: .0 m", "m: 999999.5 kg", "t: 999999.5 s"}},
+    // Both moving right next to c: the speed is 9/11 c to its last shown digit
+    // (from the doubles' difference it read .822 c beside a length of .575 m).
+    {"same_way_next_to_c_keeps_the_speeds_digits", "0.99999999999999", "0.999999999999999", "1", "1", "1",
+     {"v: .818 c", "L: .575 m", "m: 1.739 kg", "t: 1.739 s"}},
+    {"same_way_left_next_to_c_keeps_the_speeds_digits", "-0.99999999999999", "-0.999999999999999", "1", "1", "1",
+     {"v: -.818 c", "L: .575 m", "m: 1.739 kg", "t: 1.739 s"}},
     {"same_velocity_near_c_sees_no_motion", "0.99999999", "0.99999999", "5", "7", "2",
      {"v: .0 c", "L: 5.0 m", "m: 7.0 kg", "t: 2.0 s"}},
     {"near_light_is_accepted", "0", "0.999", "1000", "1", "1",
@@ -256,6 +264,54 @@ TEST(RelativityMethod, ShownFiguresAgreeWithTheirGammaOverRandomPlanes) {
         EXPECT_NEAR(number(g.mass), M * gamma, 0.0005 + 1e-9 * M * gamma);
         EXPECT_NEAR(number(g.time), T * gamma, 0.0005 + 1e-9 * T * gamma);
         EXPECT_EQ(r[group(2, 1)].speed.substr(3), g.speed[3] == '-' ? g.speed.substr(4) : "-" + g.speed.substr(3));
+    }
+}
+
+// The speed of random pairs next to c, each way and the same way, against
+// the velocity addition worked out exactly in whole numbers on the typed
+// decimals: with βx = bx / 10^n for the whole numbers bx = ±(10^n − ax),
+//   u/c = 10^n·(bj − bi) / (10^2n − bi·bj),
+// exact within 128 bits for n up to 17, then rounded to the thousandths shown.
+TEST(RelativityMethod, SpeedsNextToLightAgreeWithExactArithmeticOverRandomPlanes) {
+    using Wide = __int128;
+    std::mt19937_64 rng(1101);
+    const auto typed = [](bool negative, std::uint64_t digits, int n) {
+        std::string d = std::to_string(digits);
+        d.insert(0, static_cast<std::size_t>(n) - d.size(), '0');
+        return std::string(negative ? "-0." : "0.") + d;
+    };
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + static_cast<int>(rng() % 17);
+        std::uint64_t scale = 1;
+        for (int k = 0; k < n; ++k) scale *= 10;
+        // κ = a / 10^n from 10^-n up to 0.5: every plane at half c or faster.
+        const std::uint64_t largest = std::min<std::uint64_t>(9999, scale / 2);
+        const std::uint64_t ai = 1 + rng() % largest, aj = 1 + rng() % largest;
+        const bool negI = rng() & 1, negJ = rng() & 1;
+        const std::string ti = typed(negI, scale - ai, n), tj = typed(negJ, scale - aj, n);
+        // A decimal whose double is 1 reads as light speed and is refused.
+        if (std::fabs(std::strtod(ti.c_str(), nullptr)) >= 1 || std::fabs(std::strtod(tj.c_str(), nullptr)) >= 1)
+            continue;
+        const Wide bi = (negI ? -1 : 1) * Wide(scale - ai), bj = (negJ ? -1 : 1) * Wide(scale - aj);
+        const Wide numerator = Wide(scale) * (bj - bi) * 1000;  // thousandths of c
+        const Wide denominator = Wide(scale) * Wide(scale) - bi * bj;
+        const Wide magnitude = numerator < 0 ? -numerator : numerator;
+        Wide thousandths = magnitude / denominator;
+        const Wide twiceRest = 2 * (magnitude % denominator);
+        // Within a billionth of a half the last shown digit is the double's to choose.
+        const Wide offHalf = twiceRest > denominator ? twiceRest - denominator : denominator - twiceRest;
+        if (offHalf * 1000000000 < denominator) continue;
+        if (twiceRest > denominator) ++thousandths;
+        const long long expected = static_cast<long long>(numerator < 0 ? -thousandths : thousandths);
+
+        const GroupResults r = results(planes(ti.c_str(), tj.c_str(), ""));
+        const std::string& speed = r[group(1, 2)].speed;
+        SCOPED_TRACE(ti + " observes " + tj + ": " + speed);
+        ASSERT_EQ(std::llround(std::strtod(speed.c_str() + 3, nullptr) * 1000), expected);
+        const std::string& back = r[group(2, 1)].speed;
+        const std::string opposite =
+            speed[3] == '-' ? speed.substr(4) : (speed == "v: .0 c" ? speed.substr(3) : "-" + speed.substr(3));
+        ASSERT_EQ(back.substr(3), opposite);
     }
 }
 
