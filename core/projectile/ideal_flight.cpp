@@ -13,13 +13,13 @@ double idealFlightTime(double vy0, double yi, double g, double yL) {
 
 IdealFlight computeIdealFlight(double v0, double theta, double yi, double g, double yL, double m) {
     IdealFlight f;
-    f.thetaR = kDegFlight * theta;
+    f.thetaR = kDegToRad * theta;
     f.vy0 = std::sin(f.thetaR) * v0;
     f.vx0 = v0 * std::cos(f.thetaR);
     f.T = idealFlightTime(f.vy0, yi, g, yL);
     f.X = v0 * std::cos(f.thetaR) * f.T;
     // Through sin(2 theta) on purpose: a launch speed of 0 gives 0/0 here.
-    f.tApex = ((v0 * v0 / g) * std::sin((theta * 2) * kDegFlight) / f.vx0) / 2;
+    f.tApex = ((v0 * v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) / 2;
     f.Hm = (0.5 * g) * f.tApex * f.tApex + yi;
     f.Hmt = f.vy0 / g;
     const double vyLanding = f.vy0 - f.T * g;

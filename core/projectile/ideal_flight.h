@@ -4,7 +4,7 @@
 // ending when it comes down to the landing height yL.
 //
 //   x(t) = vx0 t,   y(t) = vy0 t - g t^2 / 2 + yi
-//   vx0 = v0 cos(theta_r),  vy0 = sin(theta_r) v0,  theta_r = 0.017453292 theta
+//   vx0 = v0 cos(theta_r),  vy0 = sin(theta_r) v0,  theta_r = theta pi/180
 //   T   = later root of g/2 t^2 - vy0 t - (yi - yL) = 0       (s)
 //   X   = v0 cos(theta_r) T                                  (m)
 //   Hm  = g/2 t_apex^2 + yi, t_apex through sin(2 theta)     (m)

@@ -29,13 +29,13 @@ LandingHeight::LandingHeight(const LandingTerms& t)
     : k_(t.k),
       negK_(-1 * t.k),
       v0k_(t.v0 / t.k),
-      s_(std::sin(kDegLanding * t.theta)),
+      s_(std::sin(kDegToRad * t.theta)),
       gk2_(t.g / (t.k * t.k)),
       yi_(t.yi),
       yL_(t.yL) {}
 
 double landingPeakTime(const LandingTerms& t) {
-    const double vs = t.v0 * std::sin(kDegLanding * t.theta);  // launch's upward speed, m/s
+    const double vs = t.v0 * std::sin(kDegToRad * t.theta);  // launch's upward speed, m/s
     if (!(vs > 0)) return 0;
     if (!(t.g > 0)) return kInfinity;  // nothing pulls it down
     // D' = 0 where E = g / (g + k v0 s); beyond reach where g + k v0 s <= 0

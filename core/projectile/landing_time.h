@@ -3,7 +3,7 @@
 //
 // The height of the drag flight above the landing height at time t (s):
 //   D(t) = ((v0/k)(1 - E) s + (g/(k k))((1 - k t) - E) + yi) - yL     m
-//   E = e^((-1 k) t),  s = sin(0.0174532925 theta)
+//   E = e^((-1 k) t),  s = sin(theta pi/180)
 // v0 (m/s) and g (m/s^2) are magnitudes, theta (degrees) and k (1/s) keep
 // their signs. Its slope D'(t) = v0 s E - (g/k)(1 - E) is a linear function
 // of E, which is monotone in t, so it changes sign at most once: D rises to

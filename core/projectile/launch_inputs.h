@@ -12,15 +12,16 @@
 //   m   mass                    kg (only the kinetic energies use it)
 //   k   linear drag constant    1/s (drag acceleration is -k times the velocity)
 // All flight arithmetic is double precision.
+#include <numbers>
 #include <string>
 
 namespace orrimax::projectile {
 
-// Degree factors. They are literals, slightly off pi/180, and each computation
-// keeps its own so that every figure matches to the last digit.
-inline constexpr double kDegFlight = 0.017453292;              // flights, graph, read-outs, tables
-inline constexpr double kDegComponents = 0.01745329252222222;  // launch components of the result pages
-inline constexpr double kDegLanding = 0.0174532925;            // drag landing-time search
+// Degrees to radians, pi/180 to double precision. Every launch angle converts
+// with this one factor, so the landing time, the range, the launch
+// components, the graph, the read-outs and the tables all describe the one
+// flight launched at the typed angle.
+inline constexpr double kDegToRad = std::numbers::pi / 180;
 inline constexpr double kRadToDegReadout = 57.29577951308233;  // direction in the pointer read-out
 inline constexpr double kRadToDegTable = 57.29577951;          // direction in the motion tables
 

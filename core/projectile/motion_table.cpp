@@ -31,7 +31,7 @@ struct IdealLaunch {
 };
 
 IdealLaunch idealLaunch(const LaunchInputs& in) {
-    const double r = kDegFlight * in.theta;
+    const double r = kDegToRad * in.theta;
     return {in.v0 * std::cos(r), in.v0 * std::sin(r), std::fabs(in.g), in.yi};
 }
 
@@ -76,7 +76,7 @@ double fillRows(MotionTable& table, double end, double dt, RowAt rowAt) {
 }
 
 DragMotion dragMotion(const LaunchInputs& in) {
-    return {in.v0, kDegFlight * in.theta, std::fabs(in.g), in.k, in.yi};
+    return {in.v0, kDegToRad * in.theta, std::fabs(in.g), in.k, in.yi};
 }
 
 MotionRow dragState(const DragMotion& m, double t) {

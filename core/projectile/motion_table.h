@@ -10,7 +10,7 @@
 //   Vy (m/s)  vertical velocity, positive upwards
 //   X (m)     horizontal distance from the launch point
 //   Y (m)     height
-// Angles convert with 0.017453292. Gravity is taken as its magnitude and the
+// Angles convert with pi/180. Gravity is taken as its magnitude and the
 // step as its magnitude.
 //
 // Both tables end at the landing: rows at dt, 2dt, ... before the flight's

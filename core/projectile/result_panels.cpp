@@ -140,8 +140,8 @@ PanelFigures panelFigures(const LaunchInputs& in, const IdealFlight& ideal, cons
                           double dragTime) {
     PanelFigures f;
     f.v0 = in.v0;
-    f.vxi = std::cos(kDegComponents * in.theta) * in.v0;
-    f.vyi = std::sin(kDegComponents * in.theta) * in.v0;
+    f.vxi = std::cos(kDegToRad * in.theta) * in.v0;
+    f.vyi = std::sin(kDegToRad * in.theta) * in.v0;
     f.g = in.g;
     f.theta = in.theta;
     // A launch whose vertical speed is not above 0 never climbs, with or

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "core/projectile/drag_flight.h"
 #include "core/projectile/ideal_flight.h"
@@ -10,6 +11,8 @@
 namespace orrimax::projectile {
 namespace {
 
+constexpr double kRad = std::numbers::pi / 180;  // radians per degree
+
 TEST(IdealFlight, DefaultLaunch) {
     const IdealFlight f = computeIdealFlight(10, 30, 15, 9.8, 0, 1);
     ASSERT_TRUE(f.valid());
@@ -18,7 +21,7 @@ TEST(IdealFlight, DefaultLaunch) {
     EXPECT_NEAR(f.Hm, 16.276, 0.0005);
     EXPECT_NEAR(f.Hmt, 0.510, 0.0005);
     EXPECT_NEAR(f.Vf, 19.849, 0.0005);
-    // Energy: m v0^2 / 2 + m g (yi - yL), up to the degree factor's last digits.
+    // Energy: m v0^2 / 2 + m g (yi - yL).
     EXPECT_NEAR(f.Fke, 0.5 * 100 + 9.8 * 15, 0.01);
 }
 
@@ -43,7 +46,7 @@ TEST(IdealFlight, Validity) {
 TEST(IdealFlight, LevelGroundAndVerticalLaunch) {
     const IdealFlight level = computeIdealFlight(10, 30, 0, 9.8, 0, 1);
     EXPECT_DOUBLE_EQ(level.T, 2 * level.vy0 / 9.8);
-    // The degree factor sits just below pi/180: a vertical launch keeps a tiny range.
+    // pi/2 in double lies just below a right angle: a vertical launch keeps a tiny range.
     const IdealFlight up = computeIdealFlight(10, 90, 0, 9.8, 0, 1);
     EXPECT_GT(up.X, 0);
     EXPECT_LT(up.X, 1e-6);
@@ -61,7 +64,7 @@ struct DragCase {
 TEST(DragFlight, DefaultLaunchFigures) {
     const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.05});
     ASSERT_EQ(landing.status, LandingStatus::Landed);
-    const DragMotion m{10, kDegFlight * 30, 9.8, 0.05, 15};
+    const DragMotion m{10, kRad * 30, 9.8, 0.05, 15};
     const DragFigures f = computeDragFigures(m, landing.time, 1);
     EXPECT_NEAR(landing.time, 2.353, 0.0005);
     EXPECT_NEAR(f.X, 19.226, 0.0005);
@@ -79,7 +82,7 @@ TEST(DragFlight, DefaultLaunchFigures) {
 TEST(DragFlight, ApexOfDownwardLaunch) {
     const DragCase cases[] = {{"up 30", 30, 0.504, 16.254}, {"down 30", -30, 0.517, 11.151}};
     for (const DragCase& c : cases) {
-        const DragMotion m{10, kDegFlight * c.theta, 9.8, 0.05, 15};
+        const DragMotion m{10, kRad * c.theta, 9.8, 0.05, 15};
         const DragFigures f = computeDragFigures(m, 1, 1);
         EXPECT_NEAR(f.Hmt, c.Hmt, 0.0005) << c.name;
         EXPECT_NEAR(f.Hm, c.Hm, 0.0005) << c.name;
@@ -89,7 +92,7 @@ TEST(DragFlight, ApexOfDownwardLaunch) {
 TEST(DragFlight, SmallDragApproachesIdeal) {
     const IdealFlight ideal = computeIdealFlight(10, 30, 15, 9.8, 0, 1);
     const LandingResult landing = findLandingTime({10, 30, 9.8, 15, 0, 0.0001});
-    const DragFigures f = computeDragFigures({10, kDegFlight * 30, 9.8, 0.0001, 15}, landing.time, 1);
+    const DragFigures f = computeDragFigures({10, kRad * 30, 9.8, 0.0001, 15}, landing.time, 1);
     EXPECT_NEAR(landing.time, ideal.T, 0.001);
     EXPECT_NEAR(f.X, ideal.X, 0.01);
     EXPECT_NEAR(f.Hm, ideal.Hm, 0.01);

@@ -9,84 +9,26 @@
 #include "core/projectile/drag_flight.h"
 #include "core/projectile/landing_time.h"
 #include "core/projectile/launch_inputs.h"
+#include "tests/core/projectile/drag_reference.h"
 
 namespace orrimax::projectile {
 namespace {
 
-struct Launch {
-    const char* name;
-    double v0, theta, g, yi, yL, k;
-};
+using reference::Launch;
+using reference::Landing;
 
 LandingTerms terms(const Launch& l) { return {std::fabs(l.v0), l.theta, std::fabs(l.g), l.yi, l.yL, l.k}; }
 
 double rangeAt(const Launch& l, double t) {
-    const DragMotion m{std::fabs(l.v0), kDegFlight * l.theta, std::fabs(l.g), l.k, l.yi};
+    const DragMotion m{std::fabs(l.v0), l.theta * std::numbers::pi / 180, std::fabs(l.g), l.k, l.yi};
     return m.x(t);
 }
 
-// The reference: the equations of motion x'' = -k x', y'' = -g - k y'
-// integrated by the classical Runge-Kutta method, and the landing taken where
-// the height comes down through the landing height, bisected inside the step.
-struct State {
-    double x, y, vx, vy;
-};
-
-State rk4(const State& s, double h, double g, double k) {
-    auto f = [&](const State& a) { return State{a.vx, a.vy, -k * a.vx, -g - k * a.vy}; };
-    auto add = [](const State& a, const State& d, double c) {
-        return State{a.x + c * d.x, a.y + c * d.y, a.vx + c * d.vx, a.vy + c * d.vy};
-    };
-    const State k1 = f(s), k2 = f(add(s, k1, h / 2)), k3 = f(add(s, k2, h / 2)), k4 = f(add(s, k3, h));
-    return {s.x + h / 6 * (k1.x + 2 * k2.x + 2 * k3.x + k4.x), s.y + h / 6 * (k1.y + 2 * k2.y + 2 * k3.y + k4.y),
-            s.vx + h / 6 * (k1.vx + 2 * k2.vx + 2 * k3.vx + k4.vx),
-            s.vy + h / 6 * (k1.vy + 2 * k2.vy + 2 * k3.vy + k4.vy)};
-}
-
-struct Landing {
-    bool found = false;
-    double t = 0, x = 0;
-};
-
-// Integrates `steps` steps up to `horizon` and finds the first step in which
-// the height goes from above the landing height to at or below it.
-Landing integrate(const Launch& l, double horizon, int steps) {
-    const double g = std::fabs(l.g), v0 = std::fabs(l.v0);
-    // Linear drag keeps the two directions apart, so each launch component
-    // can take the degree factor of the figure it decides: the landing
-    // search's for the height, the range's for the distance.
-    State s{0, l.yi, v0 * std::cos(kDegFlight * l.theta), v0 * std::sin(kDegLanding * l.theta)};
-    const double h = horizon / steps;
-    for (int i = 0; i < steps; ++i) {
-        const State next = rk4(s, h, g, l.k);
-        if (s.y > l.yL && next.y <= l.yL) {
-            double lo = 0, hi = h;
-            for (int j = 0; j < 80; ++j) {
-                const double mid = (lo + hi) / 2;
-                (rk4(s, mid, g, l.k).y > l.yL ? lo : hi) = mid;
-            }
-            return {true, i * h + hi, rk4(s, hi, g, l.k).x};
-        }
-        s = next;
-    }
-    return {};
-}
-
-Landing referenceLanding(const Launch& l) {
-    // A coarse run finds the horizon, a fine run over it the landing.
-    double horizon = 1;
-    Landing coarse;
-    for (int i = 0; i < 80 && !coarse.found; ++i, horizon *= 2) coarse = integrate(l, horizon, 400);
-    if (!coarse.found) return {};
-    for (double h = coarse.t * 1.25 + 1e-9;; h *= 2) {
-        const Landing fine = integrate(l, h, 40000);
-        if (fine.found) return fine;
-    }
-}
+Landing referenceLanding(const Launch& l) { return reference::landing(l); }
 
 // Seeded random flights that land, compared with the Runge-Kutta reference:
-// the landing time and the range at it within a part in ten million, far
-// inside the millisecond and the centimetre the panels show.
+// the landing time and the range at it within a part in ten million. (The
+// simulator model test holds the shown digits of faster, longer flights.)
 TEST(LandingTime, MatchesTheEquationsOfMotionOverRandomFlights) {
     std::mt19937_64 rng(20240611);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
@@ -137,10 +79,10 @@ TEST(LandingTime, WorkedFlights) {
     for (const Case& c : cases) {
         const LandingResult r = findLandingTime(terms(c.l));
         ASSERT_EQ(r.status, LandingStatus::Landed) << c.l.name;
-        // To the last shown digit and well beyond; the simulator's degree
-        // factors move the figures by parts in 10^8 from exact degrees.
-        EXPECT_NEAR(r.time, c.t, 1e-8 * c.t + 1e-6) << c.l.name;
-        EXPECT_NEAR(rangeAt(c.l, r.time), c.x, 1e-7 * c.x + 1e-5) << c.l.name;
+        // To the last shown digit and well beyond: the values are given to
+        // the micro-unit.
+        EXPECT_NEAR(r.time, c.t, 1e-6) << c.l.name;
+        EXPECT_NEAR(rangeAt(c.l, r.time), c.x, 1e-6) << c.l.name;
         const Landing ref = referenceLanding(c.l);
         EXPECT_NEAR(r.time, ref.t, 1e-7 * ref.t) << c.l.name;
     }

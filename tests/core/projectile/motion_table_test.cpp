@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,7 +73,7 @@ TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
         in.yL = uniform(-20, 0.8 * in.yi);
         in.k = uniform(0.001, 1);
         const double step = uniform(0.01, 2);
-        const double r = in.theta * kDegFlight;
+        const double r = in.theta * std::numbers::pi / 180;
         const double vx0 = in.v0 * std::cos(r);
         const std::string what = "v0 " + std::to_string(in.v0) + " theta " + std::to_string(in.theta) + " yi " +
                                  std::to_string(in.yi) + " yL " + std::to_string(in.yL) + " k " + std::to_string(in.k) +
@@ -133,7 +134,7 @@ TEST(MotionTable, LandingOnAStepIsListedOnce) {
         {"up_9.8_by_0.1", 9.8, 90, 9.8, 0.1, 20, "1.9", "2.0"},
         {"up_19.6_by_0.1", 19.6, 90, 9.8, 0.1, 40, "3.9", "4.0"},
         {"up_4.9_by_0.01", 4.9, 90, 9.8, 0.01, 100, "0.99", "1.0"},
-        // The degree factor puts this landing at 0.1000000135 s: one step.
+        // This landing lies a rounding short of 0.1 s (0.09999999999999999 s): one row.
         {"back_at_150_by_0.1", 1, 150, 10, 0.1, 1, nullptr, "0.1"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <string>
 
@@ -167,7 +168,7 @@ TEST(PointerReadout, DirectionKeepsItsQuadrant) {
         const int column = static_cast<int>(uniform(0, 500));
         // The ideal flight, written out here: vx and the rise rate at launch,
         // the landing as the later root of the height, the apex height.
-        const double r = in.theta * 0.017453292;
+        const double r = in.theta * std::numbers::pi / 180;
         const double vx = in.v0 * std::cos(r), vy0 = in.v0 * std::sin(r);
         const double T = (vy0 + std::sqrt(vy0 * vy0 + 2 * in.g * (in.yi - in.yL))) / in.g;
         const double X = vx * T, Hm = in.yi + vy0 * vy0 / (2 * in.g);

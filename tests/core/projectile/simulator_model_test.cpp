@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/numbers/number_text.h"
 #include "core/projectile/flight_picture.h"
 #include "core/projectile/grid_scale.h"
 #include "core/projectile/simulator_model.h"
+#include "tests/core/projectile/drag_reference.h"
 
 namespace orrimax::projectile {
 namespace {
@@ -102,7 +107,7 @@ TEST_F(Opened, DragLandingToTheShownDigit) {
     };
     const Case cases[] = {
         {"150", "45", "0", "9.8", "T = 18.757 s\r", "X = 1290.87 m\r"},
-        {"15000", "45", "0", "9.8", "T = 1102.306 s\r", "X = 212132.04 m\r"},
+        {"15000", "45", "0", "9.8", "T = 1102.306 s\r", "X = 212132.03 m\r"},
         {"2041", "-27.9", "28.8", "21.9", "T = 0.030 s\r", "X = 54.37 m\r"},
     };
     model.setDrag(true);
@@ -116,6 +121,71 @@ TEST_F(Opened, DragLandingToTheShownDigit) {
         EXPECT_EQ(model.labels().text(L::draggingdistance), c.X) << c.v0;
     }
     EXPECT_TRUE(model.takeMessages().empty());
+}
+
+// Seeded random flights under drag, from 10 m/s to 15 km/s with ranges up to
+// thousands of kilometres: the drag page's T and X and the drag table's
+// landing row show, to their last digit, the landing of the equations of
+// motion integrated here from the typed launch.
+TEST_F(Opened, DragFiguresMatchTheEquationsOfMotionOverRandomFlights) {
+    std::mt19937_64 rng(4545);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    // A number as typed: with `digits` decimals, or to `digits` significant digits.
+    auto typed = [](double v, int digits, bool significant = false) {
+        char b[64];
+        std::snprintf(b, sizeof b, significant ? "%.*g" : "%.*f", digits, v);
+        return std::string(b);
+    };
+    // The texts a value known to within `error` may show under `mask`: those
+    // of the two ends, which differ only where a rounding boundary lies between.
+    auto shows = [](const std::string& text, const std::string& prefix, double value, double error,
+                    const char* mask, const std::string& suffix) {
+        return text == prefix + formatMask(value - error, mask) + suffix ||
+               text == prefix + formatMask(value + error, mask) + suffix;
+    };
+    model.setDrag(true);
+    for (int i = 0; i < 200; ++i) {
+        const std::string v0 = typed(std::pow(10.0, uniform(1, std::log10(15000.0))), 2);
+        const std::string theta = typed(uniform(-89, 179), 2);
+        const std::string g = typed(uniform(1, 30), 2);
+        const std::string k = typed(std::pow(10.0, uniform(-3, 0)), 4);
+        const double yiTenths = std::floor(uniform(10, 3000));
+        const std::string yi = typed(yiTenths / 10, 1);
+        const std::string yL = typed(std::floor(uniform(-500, yiTenths)) / 10, 1);
+        // The landing height goes far down first, so no launch on the way is impossible.
+        model.editLaunchField(F::Landing, "-1000000");
+        for (const auto& [field, text] : {std::pair{F::Gravity, g}, {F::KConstant, k}, {F::Theta, theta},
+                                          {F::InitialVelocity, v0}, {F::VerticalDistance, yi}, {F::Landing, yL}})
+            model.editLaunchField(field, text);
+        model.enterLaunchField();
+        const std::string what = "v0 " + v0 + " theta " + theta + " g " + g + " k " + k + " yi " + yi + " yL " + yL;
+        ASSERT_TRUE(model.takeMessages().empty()) << what;
+
+        const reference::Launch l{"", std::stod(v0), std::stod(theta), std::stod(g), std::stod(yi), std::stod(yL),
+                                  std::stod(k)};
+        const reference::Landing fine = reference::landing(l, 80000), coarse = reference::landing(l, 40000);
+        ASSERT_TRUE(fine.found && coarse.found) << what;
+        // The halved step's change bounds the finer run's error many times
+        // over; the floor covers the rounding of its 80,000 steps, 80,000 half units
+        // in the last place at most.
+        const double errorT = std::fabs(fine.t - coarse.t) + 1e-12 * fine.t + 1e-12;
+        const double errorX = std::fabs(fine.x - coarse.x) + 1e-11 * std::fabs(fine.x) + 1e-9;
+        ASSERT_LT(errorT, 1e-5) << what;
+        ASSERT_LT(errorX, 2.5e-4) << what;
+        const std::string T = at(L::timedrag), X = at(L::draggingdistance);
+        EXPECT_TRUE(shows(T, "T = ", fine.t, errorT, "0.000", " s\r")) << what << ": " << T << " for " << fine.t;
+        EXPECT_TRUE(shows(X, "X = ", fine.x, errorX, "0.00", " m\r")) << what << ": " << X << " for " << fine.x;
+
+        // The drag table ends on the same landing.
+        model.editTableField(TableField::DragStep, typed(fine.t / uniform(2, 50), 4, true));
+        model.generateDragTable();
+        ASSERT_TRUE(model.takeMessages().empty()) << what;
+        const auto& rows = model.listRows(MotionList::Drag);
+        ASSERT_GE(rows.size(), 2u) << what;
+        const TableCells& last = rows.back();
+        EXPECT_TRUE(shows(last[0], "", fine.t, errorT, "-0.0##", "")) << what << ": " << last[0];
+        EXPECT_TRUE(shows(last[4], "", fine.x, errorX, "-0.0##", "")) << what << ": " << last[4];
+    }
 }
 
 // A launch aimed level or downward, or with no speed, is highest at the launch
