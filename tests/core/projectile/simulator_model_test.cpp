@@ -99,7 +99,7 @@ TEST_F(Opened, DragPanelsAndComparison) {
 
 // Worked drag flights: the landing time and range to their last shown digit
 // (reference landings from an accurate integration: 18.7565 s and
-// 1290.869 m, 1102.306 s, 0.0302 s and 54.37 m).
+// 1290.869 m, 1102.306 s and 212132.034 m, 0.0302 s and 54.37 m).
 TEST_F(Opened, DragLandingToTheShownDigit) {
     struct Case {
         const char *v0, *theta, *yi, *g;

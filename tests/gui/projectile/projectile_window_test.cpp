@@ -175,7 +175,7 @@ private slots:
     // Fast launches under the default drag: the landing time and range as the
     // drag panel shows them, to their last digit (an accurate integration of
     // the equations of motion lands them at 18.7565 s and 1290.869 m, at
-    // 1102.306 s, and at 0.0302 s and 54.37 m).
+    // 1102.306 s and 212132.034 m, and at 0.0302 s and 54.37 m).
     void dragLandingOfFastLaunches_data() {
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("angle");
@@ -184,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("range");
         QTest::newRow("150 m/s at 45") << "150" << "45" << "0" << "9.8" << "T = 18.757 s" << "X = 1290.87 m";
-        QTest::newRow("15 km/s at 45") << "15000" << "45" << "0" << "9.8" << "T = 1102.306 s" << "X = 212132.04 m";
+        QTest::newRow("15 km/s at 45") << "15000" << "45" << "0" << "9.8" << "T = 1102.306 s" << "X = 212132.03 m";
         QTest::newRow("steep downward") << "2041" << "-27.9" << "28.8" << "21.9" << "T = 0.030 s" << "X = 54.37 m";
     }
     void dragLandingOfFastLaunches() {
