@@ -18,6 +18,7 @@
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_menu_bar.h"
 #include "platform/picture_canvas.h"
+#include "platform/press_accessibility.h"
 #include "platform/shape_widget.h"
 
 namespace orrimax::circuits {
@@ -208,6 +209,7 @@ void CircuitWindow::buildDiagram() {
         canvas->setGeometry(place.left, place.top, isWide ? kWideCellWidth : kTallCellWidth,
                             isWide ? kWideCellHeight : kTallCellHeight);
         const CellRef cell = place.cell;
+        exposeAsButton(canvas);  // named in refresh()
         connect(canvas, &PictureCanvas::pressed, this, [this, cell] { clickCell(cell); });
         connect(canvas, &PictureCanvas::entered, this, [this, cell] {
             editor_.pointerEntered(cell);

@@ -9,6 +9,7 @@
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
 #include "platform/picture_canvas.h"
+#include "platform/press_accessibility.h"
 #include "tools/forces/force_window.h"
 
 namespace orrimax::forces {
@@ -154,6 +155,9 @@ void ForceWindow::buildDiagram() {
                                                     inDiagram(kHelpMarks[k]));
         helpMarks_[k]->setToolTip(QStringLiteral("Show the help pages"));
         helpMarks_[k]->setCursor(Qt::PointingHandCursor);
+        helpMarks_[k]->setAccessibleName(k == 0 ? QStringLiteral("Explain the equations of mass one")
+                                                : QStringLiteral("Explain the equations of mass two"));
+        exposeAsButton(helpMarks_[k]);
     }
     main_ = layout::label(scene_, QStringLiteral("accelText"), QString(), inDiagram({279, 461, 281, 62}), 20);
     main_->setWordWrap(true);

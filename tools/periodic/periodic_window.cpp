@@ -10,6 +10,7 @@
 #include "core/periodic/element_cells.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
+#include "platform/press_accessibility.h"
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
@@ -154,6 +155,8 @@ void PeriodicWindow::buildCells() {
         auto* w = new ElementCellWidget(cell.number, content());
         w->setObjectName(qs(cell.cellName));
         w->setGeometry(cell.box.x, cell.box.y, cell.box.w, cell.box.h);
+        w->setAccessibleName(qs(cell.hoverName) + QStringLiteral(" (") + qs(cell.symbol) + QLatin1Char(')'));
+        exposeAsButton(w);
         connect(w, &ElementCellWidget::hovered, this, &PeriodicWindow::hovered);
         connect(w, &ElementCellWidget::pressed, this, &PeriodicWindow::pressed);
         controls_.add(w->objectName(), w);

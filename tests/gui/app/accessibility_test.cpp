@@ -4,11 +4,13 @@
 // read-outs of results among them, tells assistive technology the text it
 // shows, also after a worked input has filled the results; no name or
 // description carries a control character (a line's carriage return); and
-// each cell of the circuit grid names its component and value.
+// each cell of the circuit grid names its component and value; a picture or
+// hot-spot that acts when clicked is a named button a screen reader can press.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QAbstractSlider>
+#include <QListWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -121,6 +123,73 @@ private slots:
                                   "Resistor, 3 \u03a9"})
             QVERIFY2(heard.contains(QString::fromUtf8(named)), qPrintable(heard.join(QStringLiteral(" | "))));
         w->close();
+    }
+
+    // The force diagrams' help marks, the circuit's cells and the periodic
+    // table's elements act when clicked: each is a button with a name of its
+    // own, and its press action does what a click does.
+    void controlsThatActAreNamedButtons() {
+        const auto press = [](QAccessibleInterface* a) {
+            QVERIFY(a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+
+        QWidget* forces = WindowRegistry::instance().show(QStringLiteral("fbdsim"));
+        QVERIFY(QTest::qWaitForWindowExposed(forces));
+        const struct { const char* mark; const char* heard; const char* explains; } marks[] = {
+            {"Canvas3", "Explain the equations of mass one", "net force expressions for mass one"},
+            {"Canvas4", "Explain the equations of mass two", "net force expressions for mass two"},
+        };
+        for (const auto& m : marks) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(forces->findChild<QWidget*>(m.mark));
+            QVERIFY2(a, m.mark);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(m.heard));
+            const qsizetype before = services.messages.size();
+            press(a);
+            QCOMPARE(services.messages.size(), before + 1);
+            QVERIFY2(services.messages.last().contains(QLatin1String(m.explains)), qPrintable(services.messages.last()));
+        }
+        forces->close();
+
+        QWidget* circuit = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
+        QVERIFY(QTest::qWaitForWindowExposed(circuit));
+        QWidget* fourOhms = nullptr;
+        for (QWidget* cell : circuit->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^canvas(Wide|Tall)$")))) {
+            if (!cell->isVisibleTo(circuit)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
+            QCOMPARE(a->role(), QAccessible::Button);
+            if (a->text(QAccessible::Name) == QString::fromUtf8("Resistor, 4 \u03a9")) fourOhms = cell;
+        }
+        QVERIFY(fourOhms);
+        press(QAccessible::queryAccessibleInterface(fourOhms));
+        QCOMPARE(circuit->findChild<QLineEdit*>(QStringLiteral("EnterField"))->text(), QStringLiteral("4"));
+        circuit->close();
+
+        QWidget* table = WindowRegistry::instance().show(QStringLiteral("daveduvov"));
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QSet<QString> names;
+        QAccessibleInterface* hydrogen = nullptr;
+        const QList<QWidget*> cells = table->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Canvas\\d+$")));
+        for (QWidget* cell : cells) {
+            if (!cell->inherits("orrimax::periodic::ElementCellWidget")) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(cell->objectName()));
+            names << a->text(QAccessible::Name);
+            if (cell->objectName() == QLatin1String("Canvas2")) hydrogen = a;
+        }
+        QCOMPARE(names.size(), 110);  // one name for each element
+        QVERIFY(hydrogen);
+        QCOMPARE(hydrogen->text(QAccessible::Name), QStringLiteral("Hydrogen (H)"));
+        auto* list = table->findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        QVERIFY(list);
+        const int rows = list->count();
+        press(hydrogen);
+        QCOMPARE(list->count(), rows + 1);
+        QVERIFY2(list->item(rows)->text().startsWith(QLatin1String("Hydrogen")), qPrintable(list->item(rows)->text()));
+        table->close();
     }
 };
 
