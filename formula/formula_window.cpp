@@ -16,6 +16,7 @@
 #include "platform/column_fit.h"
 #include "platform/striped_delegate.h"
 #include "platform/picture_canvas.h"
+#include "platform/press_accessibility.h"
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/text.h"
@@ -236,6 +237,7 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     layout::setFont(r.field, 16);
     r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), unitIn(l.frame), unitPoints);
 
+    exposeAsButton(r.frame);  // named for its row in syncRows()
     connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
         session_.rowClicked(row);
         sync();

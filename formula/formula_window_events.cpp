@@ -335,6 +335,11 @@ void FormulaWindow::syncRows() {
         setTextIfChanged(c.label, shownLabel(QString::fromStdString(session_.label(r))));
         setTextIfChanged(c.unit, QString::fromStdString(session_.unit(r)));
         layout::setAccessibleLabel(c.field, c.label->text());  // the field is read out by its row's label
+        // A click on the row's background solves for its variable.
+        QString variable = c.label->text();
+        if (variable.endsWith(QLatin1Char('='))) variable.chop(1);
+        const QString solveFor = QStringLiteral("Solve for ") + variable.trimmed();
+        if (c.frame->accessibleName() != solveFor) c.frame->setAccessibleName(solveFor);
         abbreviationList_->item(r, 0)->setText(QString::fromStdString(session_.abbreviation(r)));
         abbreviationList_->item(r, 1)->setText(QString::fromStdString(session_.meaning(r)));
         if (QAction* item = MenuRouter::instance().action(QStringLiteral("SelectEquationField"), r))

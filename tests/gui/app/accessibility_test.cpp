@@ -17,7 +17,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "core/formula/row_colours.h"
+#include "formula/formula_window.h"
 #include "platform/app.h"
+#include "platform/colour.h"
+#include "platform/shape_widget.h"
 #include "app/startup.h"
 #include "platform/window_registry.h"
 #include "tests/gui/readout_access.h"
@@ -125,7 +129,8 @@ private slots:
         w->close();
     }
 
-    // The force diagrams' help marks, the circuit's cells and the periodic
+    // The main window's value rows (a click on a row solves for it), the
+    // force diagrams' help marks, the circuit's cells and the periodic
     // table's elements act when clicked: each is a button with a name of its
     // own, and its press action does what a click does.
     void controlsThatActAreNamedButtons() {
@@ -134,6 +139,21 @@ private slots:
             QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
+
+        // Kinematics › Horizontal Position, solved for x as it opens.
+        auto* formula = qobject_cast<orrimax::formula::FormulaWindow*>(WindowRegistry::instance().show(QStringLiteral("formulaWindow")));
+        QVERIFY(formula);
+        const char* const variables[] = {"xi", "vi", "a", "t", "x"};
+        for (int row = 0; row < 5; ++row) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(formula->rowFrame(row));
+            QCOMPARE(a->role(), QAccessible::Button);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Solve for ") + QLatin1String(variables[row]));
+        }
+        press(QAccessible::queryAccessibleInterface(formula->rowFrame(3)));
+        QCOMPARE(formula->rowFrame(3)->fill(), orrimax::toQColor(orrimax::formula::kRowUnknown));
+        QCOMPARE(formula->rowFrame(4)->fill(), orrimax::toQColor(orrimax::formula::kRowPlain));
+        press(QAccessible::queryAccessibleInterface(formula->rowFrame(4)));
+        QCOMPARE(formula->rowFrame(4)->fill(), orrimax::toQColor(orrimax::formula::kRowUnknown));
 
         QWidget* forces = WindowRegistry::instance().show(QStringLiteral("fbdsim"));
         QVERIFY(QTest::qWaitForWindowExposed(forces));
