@@ -14,6 +14,7 @@
 #include "platform/shape_widget.h"
 #include "platform/text.h"
 #include "platform/picture_canvas.h"
+#include "platform/press_accessibility.h"
 
 namespace orrimax {
 
@@ -49,7 +50,11 @@ QWidget* Form::create(const FormRow& row, QWidget* content) {
             QLabel* l = layout::label(content, QString(), text(row), QRect(), pts > 0 ? pts : 13, row.style & kBold, align);
             l->setWordWrap(row.style & kWrap);
             layout::setTextColour(l, toQColor(row.colour));
-            if (row.style & kLink) l->setCursor(Qt::PointingHandCursor);
+            if (row.style & kLink) {
+                l->setCursor(Qt::PointingHandCursor);
+                l->setAccessibleName(l->text().trimmed());
+                exposeAsButton(l);
+            }
             return l;
         }
         case FormKind::TextField: {

@@ -130,7 +130,7 @@ private slots:
     }
 
     // The main window's value rows (a click on a row solves for it), the
-    // force diagrams' help marks, the circuit's cells and the periodic
+    // orbits window's links, the force diagrams' help marks, the circuit's cells and the periodic
     // table's elements act when clicked: each is a button with a name of its
     // own, and its press action does what a click does.
     void controlsThatActAreNamedButtons() {
@@ -172,6 +172,20 @@ private slots:
             QVERIFY2(services.messages.last().contains(QLatin1String(m.explains)), qPrintable(services.messages.last()));
         }
         forces->close();
+
+        // The orbits window's "More >" link turns to its page of more equations.
+        QWidget* orbits = WindowRegistry::instance().show(QStringLiteral("orbits"));
+        QVERIFY(QTest::qWaitForWindowExposed(orbits));
+        qobject_cast<QAbstractButton*>(orbits->findChild<QWidget*>(QStringLiteral("PushButton2")))->click();
+        QWidget* more = orbits->findChild<QWidget*>(QStringLiteral("StaticText40"));
+        QVERIFY(more && more->isVisible());
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(more);
+        QCOMPARE(link->role(), QAccessible::Button);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("More >"));
+        press(link);
+        QVERIFY(orbits->findChild<QWidget*>(QStringLiteral("StaticText38"))->isVisible());
+        QVERIFY(!more->isVisible());
+        orbits->close();
 
         QWidget* circuit = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
         QVERIFY(QTest::qWaitForWindowExposed(circuit));
