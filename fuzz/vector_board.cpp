@@ -111,7 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             b.reset();
             mouseHeads.clear();
             break;
-        case 9: unit = text(in); break;
+        case 9:  // the unit length typed: the typed vectors take its scale, as in the window
+            unit = text(in);
+            b.setUnit(unit);
+            break;
         case 11: b.release(); break;
         case 12:
             b.setEntryMode(in.pick(2) ? vectors::EntryMode::Components : vectors::EntryMode::MagnitudeDirection);

@@ -21,7 +21,8 @@
 // tail, vector k starts at the head of vector k - 1 (vector 1 at the origin),
 // so the chain's heads are the running sums of the steps (summed in double)
 // and the last one is the sum of the rows; from the origin each vector runs
-// from the origin to its own step.
+// from the origin to its own step. The rows are what the user typed, so a new
+// unit length places every vector again.
 //
 // The overall row sums the rows' ∆X and ∆Y texts (board_rows.h).
 #include <vector>
@@ -62,6 +63,9 @@ public:
     // length as typed now. False, changing nothing, for a cell that does not
     // exist or that the mode does not type.
     bool setCell(int row, int column, const std::string& text, const std::string& unitText);
+    // The unit length changed: every vector is placed again from its row, so
+    // the chain keeps ending where the overall row's vector does.
+    void setUnit(const std::string& unitText) { place(unitText); }
 
 private:
     void fillResults(BoardRow& row) const;

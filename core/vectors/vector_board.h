@@ -101,6 +101,9 @@ public:
         return typed_.setCell(row, column, text, unitText);
     }
     void setEntryMode(EntryMode mode) { typed_.setMode(mode); }
+    // The unit length was typed: the typed vectors take the new scale (the
+    // mouse vectors keep their heads and their rows as listed).
+    void setUnit(const std::string& unitText) { typed_.setUnit(unitText); }
 
     // "Reset Vector Grid": no mouse vectors, no Mouse Input rows, an empty
     // overall row; the typed rows and their vectors stay.

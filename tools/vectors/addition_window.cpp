@@ -279,6 +279,10 @@ void AdditionWindow::connectControls() {
             &AdditionWindow::addPosition);
     connect(controls_.get<QPushButton>(QStringLiteral("BevelButton2")), &QPushButton::clicked, this,
             &AdditionWindow::deletePosition);
+    connect(unitLength_, &QLineEdit::textChanged, this, [this] {
+        board_.setUnit(unitText());
+        redraw();
+    });
     for (QCheckBox* box : {secondaryAxes_, guidelines_, vectorNumbers_, overallVector_})
         connect(box, &QCheckBox::toggled, this, &AdditionWindow::redraw);
 }

@@ -116,6 +116,38 @@ TEST(TypedChain, HeadsAreRunningSumsOfTheSteps) {
     }
 }
 
+// A new unit length places the typed rows again: the heads are the running
+// sums of 25·(∆X, −∆Y)/u at the new u, and the chain still ends at the
+// overall row's vector, for random rows typed at another unit length.
+TEST(TypedChain, ANewUnitLengthPlacesEveryVectorAgain) {
+    std::mt19937 rng(4504);
+    std::uniform_int_distribution<int> cents(-900, 900);
+    const char* units[] = {"2", "0.5", "3", "0.25", "1"};
+    for (int trial = 0; trial < 100; ++trial) {
+        TypedVectors t;
+        const int n = 1 + trial % 9;
+        for (int r = 0; r < n; ++r) {
+            t.add();
+            ASSERT_TRUE(t.setCell(r, 1, std::to_string(cents(rng) / 100.0), "1"));
+            ASSERT_TRUE(t.setCell(r, 2, std::to_string(cents(rng) / 100.0), "1"));
+        }
+        const std::string unit = units[trial % 5];
+        t.setUnit(unit);
+        const double u = std::stod(unit);
+        double sx = 0, sy = 0;
+        for (int r = 0; r < n; ++r) {
+            const TypedVector& v = t.vectors()[static_cast<std::size_t>(r)];
+            sx += 25 * std::stod(v.row[1]) / u;
+            sy -= 25 * std::stod(v.row[2]) / u;
+            EXPECT_NEAR(v.head.x, sx, 1e-3) << "trial " << trial << " row " << r;
+            EXPECT_NEAR(v.head.y, sy, 1e-3) << "trial " << trial << " row " << r;
+        }
+        // The overall row is summed in single precision: within 1e-4 units.
+        EXPECT_NEAR(t.vectors().back().head.x, 25 * t.overallX() / u, 25e-4 / u) << "trial " << trial;
+        EXPECT_NEAR(t.vectors().back().head.y, -25 * t.overallY() / u, 25e-4 / u) << "trial " << trial;
+    }
+}
+
 TEST(TypedChain, DeletingKeepsTheRestAndAddingExtendsTheEnd) {
     TypedVectors t;
     t.add();

@@ -122,6 +122,15 @@ class AdditionWindowTest : public QObject {
         const QTableWidgetItem* item = control<QTableWidget>("vectorlistbox2")->item(r, column);
         return item && item->flags().testFlag(Qt::ItemIsEditable);
     }
+    // On the Manual Input page, the rows (3, 4) and (6, 8) typed by components.
+    void typeThreeFourAndSixEight() {
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        addRows(2);
+        typeCell(0, 1, "3");
+        typeCell(0, 2, "4");
+        typeCell(1, 1, "6");
+        typeCell(1, 2, "8");
+    }
     void setEntryMode(int index) { control<QComboBox>("PopupMenu1")->setCurrentIndex(index); }
     void addRows(int n) {
         for (int i = 0; i < n; ++i) QTest::mouseClick(control<QPushButton>("BevelButton1"), Qt::LeftButton);
@@ -389,12 +398,7 @@ private slots:
     // The columns are ∆X and ∆Y: each typed vector starts at the head before
     // it, and each row shows its own magnitude and angle.
     void typedRowsChainHeadToTail() {
-        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
-        addRows(2);
-        typeCell(0, 1, "3");
-        typeCell(0, 2, "4");
-        typeCell(1, 1, "6");
-        typeCell(1, 2, "8");
+        typeThreeFourAndSixEight();
         QCOMPARE(row("vectorlistbox2", 0), (QStringList{"", "3", "4", "5.00", "53.13\u00BA"}));
         QCOMPARE(row("vectorlistbox2", 1), (QStringList{"", "6", "8", "10.00", "53.13\u00BA"}));
         QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "9.00", "12.00", "15.00", "53.13\u00BA"}));
@@ -408,6 +412,18 @@ private slots:
         QCOMPARE(row("vectorlistbox2", 2), (QStringList{"", "", "2", "2.00", "90.00\u00BA"}));
         QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "2.00", "2.00", "2.83", "45.00\u00BA"}));
         expectTypedChain(3, 2, 2);
+    }
+
+    // The rows are what was typed: a new unit length redraws the chain at its
+    // scale, still ending where the overall row's red vector does.
+    void typedChainFollowsTheUnitLength() {
+        typeThreeFourAndSixEight();
+        auto* unit = control<QLineEdit>("unitlength");
+        unit->setFocus();
+        unit->selectAll();
+        QTest::keyClicks(unit, "2");
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "9.00", "12.00", "15.00", "53.13\u00BA"}));
+        expectTypedChain(2, 9 / 2.0, 12 / 2.0);  // in gridlines of 2 units
     }
 
     void magnitudeAndDirectionEntersComponents() {
