@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/numbers/quarter_turns.h"
 
 namespace orrimax::forces {
 
@@ -47,10 +48,33 @@ float f(double v) { return static_cast<float>(v); }
 Solution result(std::string text) { return {true, TextStyle::Result, std::move(text), {}}; }
 Solution warning(std::string text) { return {true, TextStyle::Warning, std::move(text), {}}; }
 
+// The direction of A's pull, cos φ and sin φ: exact for a pull straight
+// along or across the ground (a whole multiple of 90º), where the degree
+// factor would leave a forward part of 1e-14; whole turns are taken off
+// first (exactly), so the rounding stays that of an angle below 360º.
+struct PullDirection {
+    D c, s;
+};
+PullDirection pullDirection(float phi) {
+    if (const auto q = quarterTurns(phi)) return {D(quarterCosine(*q)), D(quarterSine(*q))};
+    const D turn = radians(std::fmod(phi, 360.0f));  // fmod is exact
+    return {std::cos(turn), std::sin(turn)};
+}
+
+// Whether some tension at this angle beats µ times the normal force:
+// T·(cos φ + µ·sin φ) > µ·m₁g needs a forward part and a positive bracket.
+// A bracket within the rounding of the cosine and sine (parts in 1e13 of its
+// terms) is 0: at φ = −45º and µ = 1 no tension starts the block, where the
+// rounded bracket of 1e-14 would ask for some 10¹⁵ N.
+bool tensionCanReach(D c, D s, float mu) {
+    const D reach = c + w(mu) * s;
+    return c > 0 && reach > 1e-12 * (std::fabs(c) + std::fabs(w(mu) * s));
+}
+
 // A: m₁ on level ground pulled by T at φ above the horizontal; a > 0 along the pull.
 Solution blockPulled(const RowValues& r, bool friction) {
     const float m1 = r[0], tension = r[1], phi = r[2], muK = friction ? r[3] : 0.0f, muS = r[4], g = r[5];
-    const D c = std::cos(radians(phi)), s = std::sin(radians(phi));
+    const auto [c, s] = pullDirection(phi);
     const float weight = m1 * g;
     D normal = w(weight) - w(tension) * s;
     bool held = false;
@@ -65,12 +89,12 @@ Solution blockPulled(const RowValues& r, bool friction) {
     // has no forward part (cos φ ≤ 0) or where a harder pull presses the
     // block down at least as much as it pulls it along (the bracket ≤ 0).
     const D staticReach = c + w(muS) * s, kineticReach = c + w(muK) * s;
-    out.lines = {c > 0 && staticReach > 0 ? "Min Tension to overcome static friction: " +
-                                                resultNumber(f(w(muS * m1 * g) / staticReach)) + " N"
-                                          : "No tension at this angle can start the block",
-                 c > 0 && kineticReach > 0 ? "Min Tension to move at a constant speed: " +
-                                                 resultNumber(f(w(muK * m1 * g) / kineticReach)) + " N"
-                                           : "No tension at this angle can move the block at a constant speed",
+    out.lines = {tensionCanReach(c, s, muS) ? "Min Tension to overcome static friction: " +
+                                                  resultNumber(f(w(muS * m1 * g) / staticReach)) + " N"
+                                            : "No tension at this angle can start the block",
+                 tensionCanReach(c, s, muK) ? "Min Tension to move at a constant speed: " +
+                                                  resultNumber(f(w(muK * m1 * g) / kineticReach)) + " N"
+                                            : "No tension at this angle can move the block at a constant speed",
                  std::string()};
     return out;
 }

@@ -64,6 +64,26 @@ const Case kCases[] = {
     {"A_pullBackwardsWithoutFriction", 1, {10, 50, 120, 0.2f, 0.3f, 9.8f, 0}, false, W,
      "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
      "No tension at this angle can move the block at a constant speed", kEmptied},
+    // Exactly on the edge: at 45º below the horizontal with µ = 1 a harder
+    // pull presses the block down as much as it pulls it along, so no
+    // tension starts it or keeps it moving (not some 10¹⁵ N).
+    {"A_edgeOfFrictionNoTension", 1, {10, 50, -45, 1, 1, 9.8f, 0}, true, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
+    {"A_edgeOfFrictionWholeTurnsOn", 1, {10, 50, 315, 1, 1, 9.8f, 0}, true, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
+    // A pull straight up or down has no forward part: no tension moves the
+    // block along the ground, also where it lifts it off (150 N > m₁g).
+    {"A_straightUpLiftsButDoesNotPull", 1, {10, 150, 90, 0.5f, 0.5f, 9.8f, 0}, true, W,
+     "Not enough tension to cause an acceleration", "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
+    {"A_straightDownWithoutFriction", 1, {10, 50, -90, 0, 0, 9.8f, 0}, false, R, "a = .00m/s²",
+     "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
+    {"A_straightUpAfterWholeTurns", 1, {10, 50, 450, 0, 0, 9.8f, 0}, false, R, "a = .00m/s²",
+     "No tension at this angle can start the block",
+     "No tension at this angle can move the block at a constant speed", kEmptied},
     {"A_unusedRowSix", 1, {10, 50, 30, 0.2f, 0.3f, 9.8f, -77}, true, R, "a = 2.87m/s²",
      "Min Tension to overcome static friction: 28.94 N", "Min Tension to move at a constant speed: 20.29 N", kEmptied},
     // B: block alone on a ramp. Rows θ, g, µk, µs.

@@ -140,6 +140,9 @@ private slots:
         QCOMPARE(text("accelText"), QStringLiteral("Not enough tension to cause an acceleration"));
         QCOMPARE(text("subCalcText1"), QStringLiteral("No tension at this angle can start the block"));
         QCOMPARE(text("subCalcText2"), QStringLiteral("Min Tension to move at a constant speed: 188.63 N"));
+        typeRows({nullptr, nullptr, "-45", "1"});  // exactly on the edge: µ = 1 at 45º down
+        QCOMPARE(text("subCalcText1"), QStringLiteral("No tension at this angle can start the block"));
+        QCOMPARE(text("subCalcText2"), QStringLiteral("No tension at this angle can move the block at a constant speed"));
         click("D");
         typeRows({"10", "30", "60", "0", nullptr, "0.1", "0.3"});
         QCOMPARE(text("accelText"), QStringLiteral("a = .00m/s²"));
