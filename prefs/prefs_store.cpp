@@ -22,17 +22,26 @@ namespace {
 // The file holds four short lines; anything longer is read only this far.
 constexpr qint64 kMaxPrefsBytes = 4096;
 
+// Whether `path` names the filesystem root, however it is spelt ("/", "//",
+// "/..", a link to it).
+bool isFilesystemRoot(const QString& path) {
+    return QDir::cleanPath(path) == QDir::rootPath() || QFileInfo(path).canonicalFilePath() == QDir::rootPath();
+}
+
 // Why this user has no home folder of their own to keep the settings in, or
 // an empty text when they have one. Without one (HOME unset or empty, the
 // filesystem root or no full path, and no absolute XDG_DATA_HOME) Qt names a
 // folder under the filesystem root, shared by every user, or one relative to
-// wherever the program was started.
+// wherever the program was started. A home that does not exist is no home
+// either: making the folder would make the home itself, at the filesystem
+// root for a home such as /nonexistent.
 QString noHomeFolder() {
     if (QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) return {};
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty()) return QStringLiteral("no home folder is set");
-    if (QDir::cleanPath(home) == QDir::rootPath()) return QStringLiteral("the home folder is the filesystem root");
     if (QDir::isRelativePath(home)) return QStringLiteral("the home folder is not a full path");
+    if (isFilesystemRoot(home)) return QStringLiteral("the home folder is the filesystem root");
+    if (!QFileInfo::exists(home)) return QStringLiteral("the home folder does not exist");
     return {};
 }
 

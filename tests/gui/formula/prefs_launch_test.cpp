@@ -268,6 +268,10 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << QStringLiteral("no home folder is set");
         QTest::newRow("root") << QByteArray("/") << QStringLiteral("the home folder is the filesystem root");
         QTest::newRow("root twice") << QByteArray("//") << QStringLiteral("the home folder is the filesystem root");
+        QTest::newRow("root's parent") << QByteArray("/..") << QStringLiteral("the home folder is the filesystem root");
+        // Saving would make the home itself (as root, /nonexistent/.local/... at the filesystem root).
+        QTest::newRow("missing") << QFile::encodeName(QDir::tempPath() + QStringLiteral("/orrimax-no-home-%1").arg(getpid()))
+                                 << QStringLiteral("the home folder does not exist");
     }
     void noHomeFolderWritesNothing() {
         QFETCH(QByteArray, home);
