@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,9 +14,12 @@
 namespace orrimax {
 namespace {
 
+// An editable combo box holds the focus itself and hands its keys to its line edit.
 bool editsText(const QObject* o) {
+    const auto* combo = qobject_cast<const QComboBox*>(o);
     return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
-           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           (combo && combo->isEditable());
 }
 
 // The action shows in `window`: on one of its menus or added to it.
@@ -39,14 +43,34 @@ bool menuTakes(const QWidget* window, const QKeySequence& keys) {
     return false;
 }
 
+// The shortcut of one of the application's own menu commands (not the
+// editing entries, which are the field's own commands).
+bool isApplicationShortcut(const QKeySequence& keys) {
+    for (const QAction* a : MenuRouter::instance().findChildren<QAction*>())
+        if (a->property("routed").toBool() && a->shortcut() == keys) return true;
+    return false;
+}
+
+QKeySequence keysOf(const QKeyEvent* key) {
+    return QKeySequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+}
+
 class MenuShortcutPriority : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride || !editsText(watched)) return false;
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !editsText(watched)) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence keys(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+        const QKeySequence keys = keysOf(key);
+        if (type == QEvent::KeyPress) {
+            // A window whose menus lack an application shortcut (one with a
+            // menu bar of its own) lets the key do nothing rather than reach
+            // the field's own binding: Ctrl+U would erase the line.
+            return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) &&
+                   isApplicationShortcut(keys) && !menuTakes(static_cast<QWidget*>(watched)->window(), keys);
+        }
         if (!menuTakes(static_cast<QWidget*>(watched)->window(), keys)) return false;
         watched->event(event);  // offered to the field...
         event->ignore();        // ...and left to the menu

@@ -3,7 +3,9 @@
 // the shortcut of a menu command the field's window can run goes to that
 // command, never to the field. Ctrl+U opens the unit converter instead of
 // erasing the line, so no shortcut deletes typed values. The field still
-// hears the key offered, so it knows that the press went to a menu.
+// hears the key offered, so it knows that the press went to a menu. In a
+// window whose own menus lack one of the application's shortcuts, that key
+// does nothing in a field. An editable combo box counts as a field.
 class QObject;
 
 namespace orrimax {

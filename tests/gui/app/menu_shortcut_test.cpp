@@ -4,6 +4,8 @@
 // typed values survive every menu shortcut. One key, one command: Ctrl+O
 // opens the calculator.
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,6 +18,29 @@ using namespace orrimax;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::FakeServices;
 using orrimax::testing::startTestApplication;
+
+namespace {
+
+// A field's own key bindings as under X11: it claims Ctrl+U for itself
+// (erase the line) when the key is offered to it, and records the presses of
+// letter keys that reach it.
+class KeySpy : public QObject {
+public:
+    QList<QKeyCombination> pressed;
+    bool eventFilter(QObject*, QEvent* event) override {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride &&
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_U)) {
+            key->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            pressed << key->keyCombination();
+        return false;
+    }
+};
+
+}  // namespace
 
 class MenuShortcutTest : public QObject {
     Q_OBJECT
@@ -37,7 +62,9 @@ class MenuShortcutTest : public QObject {
 private slots:
     void initTestCase() { startTestApplication(services); }
     void cleanup() {
-        for (const char* name : {"mrunit", "zozevuvuv", "optics", "orbits", "Quadratic", "motionanalysis", "fbdsim"}) deleteWindow(name);
+        for (const char* name : {"mrunit", "zozevuvuv", "optics", "orbits", "Quadratic", "motionanalysis", "fbdsim",
+                                 "zadavezOro", "vectorWindow", "GraphWindow"})
+            deleteWindow(name);
     }
 
     // Ctrl+U in a field: the converter opens and the field keeps its text.
@@ -84,6 +111,50 @@ private slots:
         QCOMPARE(f->text(), QStringLiteral("3.25"));
         QWidget* opened = WindowRegistry::instance().existing(opens);
         QVERIFY(opened && opened->isVisible());
+    }
+
+    // Ctrl+U never reaches a field's own binding (which erases the line under
+    // X11): not in an editable combo box, which holds the focus for its line,
+    // and not in a window whose own menu bar has no Unit Converter entry (the
+    // circuit simulator, the vector calculator), where the key does nothing.
+    void noFieldHearsAnApplicationShortcut_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("opensConverter");
+        QTest::newRow("formula field") << "formulaWindow" << "eqField0" << true;
+        QTest::newRow("editable combo box") << "GraphWindow" << "ComboBox1" << true;
+        QTest::newRow("circuits, own menu bar") << "zadavezOro" << "EnterField" << false;
+        QTest::newRow("vector calculator, own menu bar") << "vectorWindow" << "magField" << false;
+    }
+
+    void noFieldHearsAnApplicationShortcut() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(bool, opensConverter);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QWidget* target = w->findChild<QWidget*>(field);
+        QVERIFY(target);
+        auto* combo = qobject_cast<QComboBox*>(target);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(target);
+        QVERIFY(line);
+        target->setFocus(Qt::MouseFocusReason);
+        line->setText(QStringLiteral("12.5"));
+        KeySpy spy;
+        target->installEventFilter(&spy);
+        QTest::keyClick(target, Qt::Key_U, Qt::ControlModifier);
+        target->removeEventFilter(&spy);
+        QVERIFY2(spy.pressed.isEmpty(), "the field's own handling heard Ctrl+U");
+        QCOMPARE(line->text(), QStringLiteral("12.5"));
+        QWidget* converter = existing("mrunit");
+        QCOMPARE(converter && converter->isVisible(), opensConverter);
+        // Typing still reaches the field.
+        if (converter) converter->close();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        target->setFocus(Qt::MouseFocusReason);
+        line->setCursorPosition(static_cast<int>(line->text().size()));
+        QTest::keyClick(target, Qt::Key_5);
+        QCOMPARE(line->text(), QStringLiteral("12.55"));
     }
 
     void ctrlOOpensTheCalculatorOnly() {
