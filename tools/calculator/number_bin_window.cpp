@@ -42,6 +42,7 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     list_->horizontalHeader()->setSectionsClickable(false);  // a heading click never sorts
     list_->setColumnWidth(0, kNumberColumnWidth);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);  // Tab leaves the list instead of circling its cells
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

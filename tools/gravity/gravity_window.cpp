@@ -81,6 +81,7 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
     list->horizontalHeader()->setSectionsClickable(false);
     list->verticalHeader()->hide();
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setTabKeyNavigation(false);  // Tab leaves the read-outs instead of circling their cells
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -59,6 +59,7 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     results_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     results_->verticalHeader()->hide();
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setTabKeyNavigation(false);  // Tab leaves the read-outs instead of circling their cells
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

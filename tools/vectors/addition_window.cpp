@@ -218,6 +218,7 @@ void AdditionWindow::buildLists() {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->setTabKeyNavigation(false);  // Tab leaves a list instead of circling its cells
         list->setItemDelegate(new StripedDelegate(list));
         for (int col = 0; col < kListColumns; ++col) {
             list->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kListHeadings[col])));

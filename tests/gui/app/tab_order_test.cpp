@@ -2,10 +2,13 @@
 // real widgets from the control the window opens in. Relativity walks each
 // plane top to bottom; orbits takes A, then B; the force diagrams reach
 // every input before the situation buttons, whose focus shows; motion opens
-// in its first field.
+// in its first field. No list or table holds the Tab key.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -31,8 +34,67 @@ class TabOrderTest : public QObject {
         return f ? f->objectName() : QString();
     }
 
+    // Another control than `view` that Tab can reach in its window.
+    static bool hasOtherTabStop(QWidget* window, QWidget* view) {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w != view && !view->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                return true;
+        return false;
+    }
+
+    // Each list and table shown now: Tab from its first cell leaves it after
+    // at most one press per cell (a table of cells to fill walks them first);
+    // `checked` gathers the views seen.
+    static void tabLeavesTheShownLists(QWidget* window, QSet<QAbstractItemView*>& checked) {
+        for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (checked.contains(view) || !view->isVisible() || !view->isEnabled() || !(view->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (qobject_cast<QAbstractItemView*>(view->parentWidget()) || !hasOtherTabStop(window, view)) continue;
+            checked.insert(view);
+            QAbstractItemModel* model = view->model();
+            const int cells = model ? model->rowCount() * std::max(1, model->columnCount()) : 0;
+            view->setFocus(Qt::TabFocusReason);
+            if (cells > 0) view->setCurrentIndex(model->index(0, 0));
+            const auto inside = [view] {
+                QWidget* f = QApplication::focusWidget();
+                return f && (f == view || view->isAncestorOf(f));
+            };
+            for (int press = 0; press <= cells && inside(); ++press) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(!inside(), qPrintable(view->objectName() + QStringLiteral(" holds the Tab key")));
+        }
+    }
+
 private slots:
     void initTestCase() { startTestApplication(services); }
+
+    // Every window, on each of its pages: a list or table that only shows
+    // rows lets Tab go on to the next control (the gravity inspector's
+    // read-outs, the number bin, the lab results, the motion tables).
+    void tabLeavesEveryList_data() { orrimax::testing::addBuiltWindowRows(); }
+
+    void tabLeavesEveryList() {
+        QFETCH(QString, window);
+        QWidget* w = open(window);
+        QVERIFY(w);
+        QSet<QAbstractItemView*> checked;
+        const auto everyTab = [&] {
+            for (QTabBar* bar : w->findChildren<QTabBar*>())
+                for (int i = 0; i < bar->count(); ++i) {
+                    bar->setCurrentIndex(i);
+                    tabLeavesTheShownLists(w, checked);
+                    if (QTest::currentTestFailed()) return;
+                }
+        };
+        tabLeavesTheShownLists(w, checked);
+        everyTab();
+        for (QPushButton* segment : w->findChildren<QPushButton*>())  // segmented pages
+            if (segment->objectName().startsWith(QStringLiteral("segment")) && segment->isVisible()) {
+                segment->click();
+                tabLeavesTheShownLists(w, checked);
+                everyTab();
+            }
+        w->close();
+    }
 
     // The window opens in the first control named; each Tab goes on to the next.
     void tabWalksTheLayout_data() {
