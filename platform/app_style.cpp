@@ -10,6 +10,8 @@ namespace orrimax {
 
 namespace {
 
+constexpr qreal kPushButtonRadius = 2;  // Fusion's push button corners
+
 // An icon that asks its style for the real icon on the first request for
 // pixels or sizes, and answers every request from that icon from then on.
 class ReadWhenDrawnEngine : public QIconEngine {
@@ -101,6 +103,12 @@ void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComp
             if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option))
                 return drawLookButton(*look, this, *button, painter, widget);
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+void AppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButtonBevel) drawKeyboardFocusRing(*option, painter, kPushButtonRadius);
 }
 
 }  // namespace orrimax

@@ -1,5 +1,5 @@
 #pragma once
-// The application's style: Fusion, with two differences.
+// The application's style: Fusion, with three differences.
 //
 // The icons of the extension buttons of toolbars and menu bars are read when
 // first drawn. A bar shows its extension button only when its entries
@@ -7,6 +7,9 @@
 // icon's files then probes them through every image-format plugin, which
 // would load those plugins (and the libraries they need) before each main
 // window's first paint.
+//
+// A push button the keyboard reached carries a ring (a default button looks
+// the same focused or not in Fusion).
 //
 // Icon toolbars (IconToolbar) and their buttons are measured and drawn in the
 // toolbar's own look (ToolbarLook). A style sheet would say the same, but it
@@ -29,6 +32,8 @@ public:
                            const QWidget* widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
     // Whether `which` is handed out unread, to be read when first drawn.
     static bool readWhenDrawn(StandardPixmap which);

@@ -25,6 +25,19 @@ QSize lookButtonSize(const ToolbarLook& look, const QSize& contents) {
     return contents + QSize(3 + pad.left() + pad.right(), 3 + pad.top() + pad.bottom());
 }
 
+void drawKeyboardFocusRing(const QStyleOption& option, QPainter* painter, qreal radius) {
+    const QStyle::State needed = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Enabled;
+    if ((option.state & needed) != needed) return;
+    constexpr qreal kRing = 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), kRing));
+    painter->setBrush(Qt::NoBrush);
+    const qreal inset = kRing / 2;
+    painter->drawRoundedRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter->restore();
+}
+
 void drawLookButton(const ToolbarLook& look, const QStyle* style, const QStyleOptionToolButton& option,
                     QPainter* painter, const QWidget* button) {
     // Pressed outranks hovered; a disabled button shows neither.
@@ -41,18 +54,8 @@ void drawLookButton(const ToolbarLook& look, const QStyle* style, const QStyleOp
         painter->fillPath(shape, background);
         painter->setRenderHint(QPainter::Antialiasing, wasSmooth);
     }
-    // The button the keyboard reached carries a ring in the palette's
-    // highlight, as plain as a focused field's.
-    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange) && enabled) {
-        constexpr qreal kRing = 2;
-        const bool wasSmooth = painter->testRenderHint(QPainter::Antialiasing);
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(option.palette.color(QPalette::Highlight), kRing));
-        painter->setBrush(Qt::NoBrush);
-        const qreal inset = kRing / 2;
-        painter->drawRoundedRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset), look.radius, look.radius);
-        painter->setRenderHint(QPainter::Antialiasing, wasSmooth);
-    }
+    // The button the keyboard reached carries a ring, as plain as a focused field's.
+    drawKeyboardFocusRing(option, painter, look.radius);
     QStyleOptionToolButton label(option);
     label.rect = option.rect.marginsRemoved(look.buttonPadding);
     style->drawControl(QStyle::CE_ToolButtonLabel, &label, painter, button);

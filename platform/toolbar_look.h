@@ -14,6 +14,7 @@
 class QPainter;
 class QSize;
 class QStyle;
+class QStyleOption;
 class QStyleOptionToolButton;
 class QWidget;
 
@@ -36,6 +37,11 @@ const ToolbarLook* toolbarLookOf(const QWidget* toolbar);
 
 // The look of `button` when it is a button of an IconToolbar, else null.
 const ToolbarLook* buttonLookOf(const QWidget* button);
+
+// The ring a control carries while the keyboard has brought the focus to it:
+// the palette's highlight, 2 pixels wide, inside `option`'s rectangle with
+// corners of `radius`. Draws nothing for a control without that focus.
+void drawKeyboardFocusRing(const QStyleOption& option, QPainter* painter, qreal radius);
 
 // A button's size for its icon and caption's `contents`.
 QSize lookButtonSize(const ToolbarLook& look, const QSize& contents);

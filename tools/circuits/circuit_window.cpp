@@ -277,6 +277,13 @@ void CircuitWindow::buildHeader() {
     for (int code = 0; code < kComponentCount; ++code)
         itemSelectPopUp_->addItem(qs(componentText(*componentFromCode(code))));
     layout::pair(label5, itemSelectPopUp_);
+
+    // Tab follows the layout: the row at the top (left to right), then the
+    // component pop-up above its value field, then the colour-code button below.
+    setTabOrder(currentBox_, circuitTypePopup_);
+    setTabOrder(circuitTypePopup_, itemSelectPopUp_);
+    setTabOrder(itemSelectPopUp_, enterField_);
+    setTabOrder(enterField_, colourCodeButton_);
 }
 
 void CircuitWindow::bindMenus() {

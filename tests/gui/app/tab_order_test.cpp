@@ -67,6 +67,37 @@ class TabOrderTest : public QObject {
 private slots:
     void initTestCase() { startTestApplication(services); }
 
+    // Every push button the keyboard reaches shows it plainly, the default
+    // buttons too (relativity's and orbits' "Calculate", the heat exchange's
+    // "Start"), which otherwise look the same focused or not.
+    void keyboardFocusShowsOnEveryButton_data() { orrimax::testing::addBuiltWindowRows(); }
+
+    void keyboardFocusShowsOnEveryButton() {
+        QFETCH(QString, window);
+        QWidget* w = open(window);
+        QVERIFY(w);
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Tab);  // the keyboard moves the focus
+        for (QPushButton* button : w->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus)) continue;
+            button->setFocus(Qt::TabFocusReason);
+            QVERIFY(button->hasFocus());
+            const QImage focused = button->grab().toImage();
+            button->clearFocus();
+            const QImage plain = button->grab().toImage();
+            QCOMPARE(focused.size(), plain.size());
+            int changed = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const QColor a = focused.pixelColor(x, y), b = plain.pixelColor(x, y);
+                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
+                        ++changed;
+                }
+            QVERIFY2(changed >= plain.width() + plain.height(),
+                     qPrintable(button->objectName() + QStringLiteral(": %1 pixels change").arg(changed)));
+        }
+        w->close();
+    }
+
     // Every window, on each of its pages: a list or table that only shows
     // rows lets Tab go on to the next control (the gravity inspector's
     // read-outs, the number bin, the lab results, the motion tables).
@@ -108,6 +139,9 @@ private slots:
                                 << QStringList{"PopupMenu1", "aaxis", "baxis", "ecc", "PushButton1"};
         QTest::newRow("motion") << "motionanalysis" << ""
                                 << QStringList{"initialposition", "initialvelocity", "accelerationfield", "timefield"};
+        QTest::newRow("circuits") << "zadavezOro" << ""
+                                  << QStringList{"EnterField", "PushButton1", "currentBox", "circuitTypePopup",
+                                                 "itemSelectPopUp", "EnterField"};
         QTest::newRow("force diagrams") << "fbdsim" << ""
                                         << QStringList{"field", "field", "field", "field", "field", "field",
                                                        "RangeSlider", "startField", "EndField"};
