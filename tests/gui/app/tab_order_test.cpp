@@ -34,6 +34,23 @@ class TabOrderTest : public QObject {
         return f ? f->objectName() : QString();
     }
 
+    // The pixels of `w` that losing its focus changes clearly (in a colour
+    // far from the focused one); `w` is left without the focus.
+    static int pixelsFocusChanges(QWidget* w) {
+        const QImage focused = w->grab().toImage();
+        w->clearFocus();
+        const QImage plain = w->grab().toImage();
+        if (focused.size() != plain.size()) return 0;
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor a = focused.pixelColor(x, y), b = plain.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
+                    ++changed;
+            }
+        return changed;
+    }
+
     // Another control than `view` that Tab can reach in its window.
     static bool hasOtherTabStop(QWidget* window, QWidget* view) {
         for (QWidget* w : window->findChildren<QWidget*>())
@@ -81,18 +98,8 @@ private slots:
             if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus)) continue;
             button->setFocus(Qt::TabFocusReason);
             QVERIFY(button->hasFocus());
-            const QImage focused = button->grab().toImage();
-            button->clearFocus();
-            const QImage plain = button->grab().toImage();
-            QCOMPARE(focused.size(), plain.size());
-            int changed = 0;
-            for (int y = 0; y < plain.height(); ++y)
-                for (int x = 0; x < plain.width(); ++x) {
-                    const QColor a = focused.pixelColor(x, y), b = plain.pixelColor(x, y);
-                    if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
-                        ++changed;
-                }
-            QVERIFY2(changed >= plain.width() + plain.height(),
+            const int changed = pixelsFocusChanges(button);
+            QVERIFY2(changed >= (button->width() + button->height()) * button->devicePixelRatio(),
                      qPrintable(button->objectName() + QStringLiteral(": %1 pixels change").arg(changed)));
         }
         w->close();
@@ -178,19 +185,9 @@ private slots:
         QVERIFY(seen.contains(QStringLiteral("EndField")));
         auto* button = qobject_cast<QToolButton*>(QApplication::focusWidget());
         QVERIFY(button);
-        const QImage focused = button->grab().toImage();
-        button->clearFocus();
-        const QImage plain = button->grab().toImage();
-        QCOMPARE(focused.size(), plain.size());
-        int changed = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x) {
-                const QColor a = focused.pixelColor(x, y), b = plain.pixelColor(x, y);
-                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
-                    ++changed;
-            }
         // A ring around the button: at least its perimeter, in a clearly different colour.
-        QVERIFY2(changed >= plain.width() + plain.height(), qPrintable(QString::number(changed)));
+        const int changed = pixelsFocusChanges(button);
+        QVERIFY2(changed >= (button->width() + button->height()) * button->devicePixelRatio(), qPrintable(QString::number(changed)));
         button->setFocus(Qt::TabFocusReason);
         const QString title = w->findChild<QLabel*>(QStringLiteral("NameDisplay"))->text();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
