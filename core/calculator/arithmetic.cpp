@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calculator/decimal_result.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::calculator {
@@ -66,7 +67,8 @@ void Arithmetic::chain(const OperatorRow& pressed) {
     const double first = readOperand(prev);
     const OperatorRow* pendingRow = rowOfCode(part);
     if (!pendingRow) return;
-    const std::string r = toText(apply(pendingRow->op, first, second));
+    const std::string r =
+        resultText(pendingRow->op, {prev, first}, {display, second}, apply(pendingRow->op, first, second));
     expression = r + pressed.after;
     display.clear();
     prev = r;
@@ -86,7 +88,7 @@ void Arithmetic::complete() {
     const OperatorRow* row = rowOfCode(part);
     if (!row) return;
     expression = prev + row->between + display + " =";
-    display = toText(apply(row->op, first, second));
+    display = resultText(row->op, {prev, first}, {display, second}, apply(row->op, first, second));
 }
 
 void Arithmetic::clear() {

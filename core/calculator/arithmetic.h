@@ -14,7 +14,9 @@
 // Operands are read in double precision (the empty text reads as 0, and the
 // calculator's own texts of infinities and not-a-number read back as those
 // values); results are written with the default number-to-text conversion of
-// a double.
+// a double, except that a sum, difference or product of two decimal texts
+// shows its exact decimal value wherever that is known and fits in the shown
+// digits (core/calculator/decimal_result.h).
 #include <array>
 #include <string>
 #include <string_view>
