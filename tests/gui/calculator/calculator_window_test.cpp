@@ -245,6 +245,7 @@ private slots:
         QTest::newRow("decimals") << "0.1+0.2\n" << "0.1 + 0.2 =" << "0.3";
         QTest::newRow("signs") << "-3*-2=" << "-3 x -2 =" << "6";
         QTest::newRow("chain") << "7-2-1=" << "5 - 1 =" << "4";
+        QTest::newRow("decimal chain") << "67875.743-67012.5269+576\n" << "863.2161 + 576 =" << "1439.2161";
     }
 
     void typedSums() {
