@@ -21,6 +21,7 @@
 #include "platform/layout.h"
 #include "platform/text.h"
 #include "platform/window_registry.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::formula {
 
@@ -288,7 +289,7 @@ void FormulaWindow::buildDescription(QWidget* c) {
     abbreviationList_->setShowGrid(false);
     abbreviationList_->setFrameShape(QFrame::NoFrame);
     abbreviationList_->setSelectionMode(QAbstractItemView::NoSelection);  // for reading only
-    abbreviationList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    showRowsOnly(*abbreviationList_);
     abbreviationList_->setFocusPolicy(Qt::NoFocus);
     abbreviationList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     abbreviationList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -309,7 +310,7 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         list->setItemDelegate(new StripedDelegate(list));
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        showRowsOnly(*list);
         // Every row is one line in one font: the first row's size stands for
         // all, so laying the list out measures one text instead of each.
         list->setUniformItemSizes(true);

@@ -3,7 +3,8 @@
 // prefix, the figure under a pattern mask, a unit suffix and, for the rows so
 // marked, a carriage return (character 13). Degrees show as " º" (U+00BA).
 // The launch components on the Ideal and Drag pages are those of the flights:
-// Vxi = cos(theta pi/180) v0, Vyi likewise with sin. Differences on the Comparison page are ideal minus drag.
+// Vxi = cos(theta pi/180) v0, Vyi likewise with sin. Differences on the
+// Comparison page are ideal minus drag.
 //
 // A launch whose vertical speed is not above 0 shows the launch height as the
 // maximum height and 0 s as its time, for both flights and on every page.

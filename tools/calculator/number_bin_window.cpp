@@ -12,6 +12,7 @@
 #include "platform/layout.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::calculator {
 namespace {
@@ -41,8 +42,7 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->horizontalHeader()->setSectionsClickable(false);  // a heading click never sorts
     list_->setColumnWidth(0, kNumberColumnWidth);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setTabKeyNavigation(false);  // Tab leaves the list instead of circling its cells
+    showRowsOnly(*list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,6 +15,7 @@
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::gravity {
 namespace {
@@ -80,8 +81,7 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     list->horizontalHeader()->setSectionsClickable(false);
     list->verticalHeader()->hide();
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setTabKeyNavigation(false);  // Tab leaves the read-outs instead of circling their cells
+    showRowsOnly(*list);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

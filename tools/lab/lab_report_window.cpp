@@ -9,6 +9,7 @@
 
 #include "platform/layout.h"
 #include "platform/text.h"
+#include "platform/shown_rows.h"
 #include "tools/lab/lab_bands.h"
 #include "tools/lab/lab_list.h"
 #include "tools/lab/lab_menus.h"
@@ -58,8 +59,7 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     results_->horizontalHeader()->setSectionsClickable(false);
     results_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     results_->verticalHeader()->hide();
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->setTabKeyNavigation(false);  // Tab leaves the read-outs instead of circling their cells
+    showRowsOnly(*results_);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -18,6 +18,7 @@
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
 #include "platform/graph_canvas.h"
+#include "platform/shown_rows.h"
 #include "tools/motion/motion_table_model.h"
 
 namespace orrimax::motion {
@@ -109,8 +110,7 @@ void writeFitted(QLabel* l, const std::string& text, double points) { layout::se
 void setupTable(QTableView* view) {
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setTabKeyNavigation(false);  // Tab leaves the table instead of circling its cells
+    showRowsOnly(*view);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "tools/projectile/motion_list.h"
 
 #include "platform/text.h"
+#include "platform/shown_rows.h"
 
 #include <QFont>
 #include <QHeaderView>
@@ -54,8 +55,7 @@ MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);  // Tab leaves the table instead of circling its cells
+    showRowsOnly(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setGridStyle(Qt::DotLine);

@@ -8,6 +8,7 @@
 #include "core/numbers/number_text.h"
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::thermo {
 
@@ -95,8 +96,7 @@ RunTableView::RunTableView(const ThermoModel& model, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);  // Tab leaves the table instead of circling its cells
+    showRowsOnly(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setShowGrid(false);

@@ -9,6 +9,7 @@
 
 #include "platform/layout.h"
 #include "platform/striped_delegate.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::units {
 
@@ -30,8 +31,7 @@ StripedList::StripedList(int columns, const QString& heading, QWidget* parent) :
     setWordWrap(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setTabKeyNavigation(false);
+    showRowsOnly(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setDragEnabled(false);

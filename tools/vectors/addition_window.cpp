@@ -20,6 +20,7 @@
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
 #include "platform/graph_canvas.h"
+#include "platform/shown_rows.h"
 
 namespace orrimax::vectors {
 namespace {
@@ -217,8 +218,7 @@ void AdditionWindow::buildLists() {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->setTabKeyNavigation(false);  // Tab leaves a list instead of circling its cells
+        showRowsOnly(*list);
         list->setItemDelegate(new StripedDelegate(list));
         for (int col = 0; col < kListColumns; ++col) {
             list->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kListHeadings[col])));

@@ -20,6 +20,7 @@
 #include "platform/striped_delegate.h"
 #include "platform/text.h"
 #include "platform/picture_canvas.h"
+#include "platform/shown_rows.h"
 #include "tools/vectors/calculator_controls.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"
@@ -146,7 +147,7 @@ QWidget* VectorWindow::create(const CalcControl& row) {
             list_ = new QTableWidget(VectorCalculator::kVectors, kColumns, parent);
             layout::setFont(list_, row.points);
             list_->setItemDelegate(new StripedDelegate(list_));
-            list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            showRowsOnly(*list_);
             list_->setSelectionBehavior(QAbstractItemView::SelectRows);
             list_->setSelectionMode(QAbstractItemView::SingleSelection);
             list_->setSortingEnabled(false);
