@@ -18,8 +18,8 @@
 // the critical value 2mω: each starts at x(0) = A cos δ, and the damped
 // motion oscillates at ωd, not at ω, and not at all at or beyond critical
 // damping. With b = 0 it is A cos(ωt + δ). A mass of 0 (γ not finite) gives
-// no number. In the pendulum setting the length field stands in the mass's
-// place.
+// no number. In the pendulum setting the length L (m) stands in the mass's
+// place, so there b is in m/s and γ = b/2L.
 #include "core/oscillations/oscillator_fields.h"
 
 namespace orrimax::oscillations {

@@ -64,7 +64,7 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
     p.phase = "δ: " + F(delta) + " rads";
     p.parameter1 = "k: " + F(k) + " " + kind.unit1;
     p.parameter2 = "M: " + F(m) + " " + kind.unit2;
-    p.damping = "b: " + F(b) + " kg/s";
+    p.damping = "b: " + F(b) + " " + kind.dampingUnit;
     p.period = "L: " + F(T) + " s";
     if (m > 0 && k > 0) p.energy = "Eo:" + F(initialEnergy(fields)) + " " + kind.energyUnit;
     return p;

@@ -13,9 +13,10 @@
 //   spring    E0 = ½·k·x0² + ½·m·v0²            J
 //   pendulum  E0 = ½·(g/L)·x0² + ½·v0²           J/kg (per kilogram of bob,
 //             the small-swing pendulum, x0 the arc from the lowest point)
-// The period line shows seconds, the damping constant kg/s (N·s/m), and the
-// units of the first two parameters follow the oscillator chosen (N/m and kg
-// for a spring, m/s² and m for a pendulum).
+// The period line shows seconds; the units of the first two parameters and
+// of the damping constant follow the oscillator chosen (N/m, kg and kg/s for
+// a spring; m/s², m and m/s for a pendulum, whose length stands in the mass's
+// place in the decay rate b/2m).
 #include <optional>
 #include <string>
 

@@ -44,6 +44,7 @@ void OscillatorFields::choose(int row) {
     name2_ = kind.name2;
     unit1_ = kind.unit1;
     unit2_ = kind.unit2;
+    dampingUnit_ = kind.dampingUnit;
     write(Field::Parameter1, kind.parameter1);
     enabled_ = true;
 }

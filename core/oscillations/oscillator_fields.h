@@ -46,7 +46,9 @@ inline constexpr std::size_t kFieldCount = 8;
 
 // The chooser's rows and the captions each one gives the first two rows.
 // A spring's energy is in joules; a pendulum, whose mass is not asked for,
-// has its energy per kilogram of bob.
+// has its energy per kilogram of bob. The damping constant b enters the decay
+// rate b/2m, where the pendulum's length stands in the mass's place: so b is
+// in kg/s for the spring and in m/s for the pendulum.
 struct OscillatorKind {
     const char* caption;
     const char* name1;  // caption of the first parameter
@@ -56,10 +58,11 @@ struct OscillatorKind {
     const char* parameter1;  // text put into the first parameter field
     bool energyPerKilogram;
     const char* energyUnit;
+    const char* dampingUnit;
 };
 inline constexpr std::array<OscillatorKind, 2> kOscillatorKinds{{
-    {"Mass on a Spring", "k:", "M:", "N/m", "kg", "", false, "J"},
-    {"Pendulum", "g:", "L:", "m/s²", "m", "9.8", true, "J/kg"},
+    {"Mass on a Spring", "k:", "M:", "N/m", "kg", "", false, "J", "kg/s"},
+    {"Pendulum", "g:", "L:", "m/s²", "m", "9.8", true, "J/kg", "m/s"},
 }};
 
 inline constexpr double kTwoPi = 6.283185307179586;
@@ -89,6 +92,7 @@ public:
     const char* name2() const { return name2_; }
     const char* unit1() const { return unit1_; }
     const char* unit2() const { return unit2_; }
+    const char* dampingUnit() const { return dampingUnit_; }
     // Field writes made by the handlers since the last user action.
     int cascadeWrites() const { return writes_; }
 
@@ -114,6 +118,7 @@ private:
     const char* name2_ = "m:";
     const char* unit1_ = "N/m";
     const char* unit2_ = "Kg";
+    const char* dampingUnit_ = "kg/s";
     int writes_ = 0;
 };
 

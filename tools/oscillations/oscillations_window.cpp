@@ -185,6 +185,7 @@ void OscillationsWindow::showFields(const QLineEdit* typing) {
     form_.get<QLabel>("StaticText6")->setText(QString::fromUtf8(f.name2()));
     form_.get<QLabel>("StaticText7")->setText(QString::fromUtf8(f.unit1()));
     form_.get<QLabel>("StaticText8")->setText(QString::fromUtf8(f.unit2()));
+    form_.get<QLabel>("StaticText19")->setText(QString::fromUtf8(f.dampingUnit()));
     auto* kinds = form_.get<QComboBox>("PopupMenu1");
     if (kinds->currentIndex() != f.chosenRow()) {
         const QSignalBlocker block(kinds);

@@ -175,6 +175,8 @@ TEST(DataPanel, PendulumParametersInTheirUnits) {
     const DataPanel p = dataPanelFor(fields, DataPanel{});
     EXPECT_EQ(p.parameter1, "k: 9.8 m/s²");
     EXPECT_EQ(p.parameter2, "M: 5.0 m");
+    // The decay rate is b/2L: b is in m/s here, not kg/s.
+    EXPECT_EQ(p.damping, "b: 2.0 m/s");
     // Per kilogram: x0 = 10 m, v0 = −(b/2L)·x0 = −2 m/s: ½·(9.8/5)·10² + ½·2².
     EXPECT_EQ(p.energy, "Eo:100.0 J/kg");
 }

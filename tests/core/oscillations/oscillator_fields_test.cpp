@@ -164,11 +164,13 @@ TEST(OscillatorFields, PendulumThenSpringAgain) {
     EXPECT_STREQ(fields.name2(), "L:");
     EXPECT_STREQ(fields.unit1(), "m/s²");
     EXPECT_STREQ(fields.unit2(), "m");
+    EXPECT_STREQ(fields.dampingUnit(), "m/s");  // the decay rate b/2L
     EXPECT_EQ(fields.text(Field::Parameter1), "9.8");
     EXPECT_EQ(fields.text(Field::Omega), "1.4");
     EXPECT_EQ(fields.text(Field::Frequency), ".2228");
     EXPECT_EQ(fields.text(Field::Period), "4.488");
     fields.choose(0);
+    EXPECT_STREQ(fields.dampingUnit(), "kg/s");
     EXPECT_EQ(fields.text(Field::Parameter1), "");
     EXPECT_EQ(fields.text(Field::Parameter2), "5");
     EXPECT_EQ(fields.text(Field::Omega), ".0");

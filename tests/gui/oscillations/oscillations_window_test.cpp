@@ -138,7 +138,8 @@ private slots:
     }
 
     // The worked state: the energy of the x and v the read-out shows at t = 0,
-    // in joules; the pendulum's per kilogram; damping in kg/s.
+    // in joules; the pendulum's per kilogram; damping in kg/s for the spring
+    // and in m/s for the pendulum, whose length stands in the decay rate b/2L.
     void energyOfTheStateShown() {
         type("optfield1", QStringLiteral("10"));
         type("phase", QStringLiteral("0.3"));
@@ -154,6 +155,10 @@ private slots:
         type("phase", QStringLiteral("0"));
         QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
         QCOMPARE(text("denergy"), QStringLiteral("Eo:100.0 J/kg"));  // ½(g/L)·10² + ½·2²
+        QCOMPARE(text("ddecay"), QStringLiteral("b: 2.0 m/s"));
+        QCOMPARE(text("StaticText19"), QStringLiteral("m/s"));
+        combo("PopupMenu1")->setCurrentIndex(0);
+        QCOMPARE(text("StaticText19"), QStringLiteral("kg/s"));
     }
 
     void spanZoomAndCurvesRedraw() {
