@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const double back = orrimax::parseNumber(written);
             double expected = p;
             if (input == waves::WaveInput::Frequency) expected = p / 10.0;
-            if (input == waves::WaveInput::Phase && wave > 0) expected = p / 100.0;
+            if (input == waves::WaveInput::Phase) expected = p / 100.0;
             require(back == expected, "a slider's text reads back as its value");
             waves::editWave(s, wave, input, written);
             break;

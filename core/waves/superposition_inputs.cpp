@@ -1,6 +1,6 @@
 #include "core/waves/superposition_inputs.h"
 
-#include <array>
+#include <numbers>
 
 #include "core/numbers/number_text.h"
 
@@ -8,18 +8,8 @@ namespace orrimax::waves {
 
 namespace {
 
-// A wave's phase unit: the field's value v becomes (v x scale) x pi-factor;
-// the slider writes position / divisor.
-struct PhaseUnit {
-    double scale;
-    double piFactor;
-    double sliderDivisor;
-};
-constexpr std::array<PhaseUnit, kWaveCount> kPhaseUnits{{
-    {1, 1, 1},                    // radians
-    {100, 3.14159265358979, 100}, // hundreds of pi radians
-    {100, 1, 100},                // hundreds of radians
-}};
+constexpr double kPhaseUnit = std::numbers::pi;  // a phase field's value is in units of pi
+constexpr double kPhaseSlider = 100;            // slider steps per unit of the phase field
 
 constexpr double kFrequencyStore = 100;   // field hertz to stored hundredths
 constexpr double kFrequencySlider = 10;   // slider steps per hertz
@@ -35,11 +25,7 @@ bool editWave(SuperpositionState& s, int wave, WaveInput input, std::string_view
     switch (input) {
         case WaveInput::Amplitude: w.amplitude = v; break;
         case WaveInput::Frequency: w.frequency = v * kFrequencyStore; break;
-        case WaveInput::Phase: {
-            const PhaseUnit& unit = kPhaseUnits[static_cast<std::size_t>(wave)];
-            w.phase = (v * unit.scale) * unit.piFactor;
-            break;
-        }
+        case WaveInput::Phase: w.phase = v * kPhaseUnit; break;
     }
     return true;
 }
@@ -55,11 +41,9 @@ std::string waveSliderText(int wave, WaveInput input, int position) {
     switch (input) {
         case WaveInput::Amplitude: return wholeNumber(position);
         case WaveInput::Frequency: return toText(position / kFrequencySlider);
-        case WaveInput::Phase: {
+        case WaveInput::Phase:
             if (wave < 0 || wave >= kWaveCount) return {};
-            const double divisor = kPhaseUnits[static_cast<std::size_t>(wave)].sliderDivisor;
-            return divisor == 1 ? wholeNumber(position) : toText(position / divisor);
-        }
+            return toText(position / kPhaseSlider);
     }
     return {};
 }

@@ -4,13 +4,13 @@
 // A field's text is read leniently (not a number reads as 0) and stored:
 //   amplitude  v pixels           frequency  v x 100 (hundredths of a hertz)
 //   zoom       v percent          time scale v seconds per gridline
-// Each wave keeps its own phase unit, as its field has always read it:
-//   wave 1  v radians,  wave 2  (v x 100) x 3.14159265358979,  wave 3  v x 100.
+//   phase      v x pi radians, as the "π" beside every phase field says
+//              (0.5 is a quarter cycle, 1 turns the wave over, 2 is a cycle)
 // A slider only writes its field's text (the field then stores the value):
-//   amplitude, zoom and wave 1's phase: the position as a whole number;
-//   frequency: position / 10; phase of waves 2 and 3: position / 100.
-// So the frequency sliders give s / 10 Hz and the phase sliders s, s x pi
-// and s radians.
+//   amplitude and zoom: the position as a whole number;
+//   frequency: position / 10;  phase: position / 100.
+// So the frequency sliders give s / 10 Hz and the phase sliders s / 100 pi
+// radians, the same for all three waves.
 #include <cstdint>
 #include <string>
 #include <string_view>

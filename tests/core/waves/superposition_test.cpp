@@ -31,26 +31,30 @@ TEST(Superposition, OpeningWaveOnePeaksWhereTheGridSays) {
 }
 
 // Each wave is A·sin(2π·f·t + φ) at t = x·timeScale/100, written here from
-// the typed hertz and seconds, for random frequencies, time scales and phases
-// (the frequencies and time scales of the sliders and beyond, none of them
-// whole multiples of anything).
+// the typed hertz, seconds and phase (in units of π, as the label beside
+// every phase field says), for random waves, frequencies, time scales and
+// phases (the frequencies and time scales of the sliders and beyond, none of
+// them whole multiples of anything).
 TEST(Superposition, EveryWaveIsItsSineAtItsTimeOverRandomInputs) {
     std::mt19937_64 rng(14101);
-    std::uniform_real_distribution<double> hertz(0.0, 120.0), seconds(0.0, 10.0), phase(-7.0, 7.0),
+    std::uniform_real_distribution<double> hertz(0.0, 120.0), seconds(0.0, 10.0), phase(-3.0, 3.0),
         amplitude(-150.0, 150.0), column(0.0, 950.0);
+    std::uniform_int_distribution<int> anyWave(0, kWaveCount - 1);
     for (int n = 0; n < 2000; ++n) {
         SuperpositionState s = SuperpositionState::opening();
+        const int i = anyWave(rng);
         const double f = hertz(rng), T = seconds(rng), P = phase(rng), A = amplitude(rng);
-        ASSERT_TRUE(editWave(s, 0, WaveInput::Frequency, std::to_string(f)));
-        ASSERT_TRUE(editWave(s, 0, WaveInput::Amplitude, std::to_string(A)));
-        ASSERT_TRUE(editWave(s, 0, WaveInput::Phase, std::to_string(P)));
+        ASSERT_TRUE(editWave(s, i, WaveInput::Frequency, std::to_string(f)));
+        ASSERT_TRUE(editWave(s, i, WaveInput::Amplitude, std::to_string(A)));
+        ASSERT_TRUE(editWave(s, i, WaveInput::Phase, std::to_string(P)));
         editTimeScale(s, std::to_string(T));
         const double tf = std::stod(std::to_string(f)), tT = std::stod(std::to_string(T));
         const double tP = std::stod(std::to_string(P)), tA = std::stod(std::to_string(A));
         const double x = std::round(column(rng));
         const double t = x * tT / 100;
-        const double expected = tA * std::sin(2 * M_PI * tf * t + tP);
-        EXPECT_NEAR(waveValue(s, 0, x), expected, 1e-9 * (1 + 2 * M_PI * tf * t)) << f << " Hz, " << T << " s, x " << x;
+        const double expected = tA * std::sin(2 * M_PI * tf * t + tP * M_PI);
+        EXPECT_NEAR(waveValue(s, i, x), expected, 1e-9 * (1 + 2 * M_PI * tf * t))
+            << "wave " << i + 1 << ", " << f << " Hz, " << T << " s, " << P << " pi, x " << x;
     }
 }
 
@@ -276,25 +280,30 @@ TEST(SuperpositionPlot, HugeAmplitudesDrawNothingUnbounded) {
     }
 }
 
-TEST(SuperpositionInputs, EachWaveKeepsItsPhaseUnit) {
+// Every phase field reads its value in units of π, as the "π" beside it
+// says, the same for all three waves: 0.5 starts the wave a quarter cycle on.
+TEST(SuperpositionInputs, EveryPhaseFieldReadsUnitsOfPi) {
     struct Case {
         const char* name;
-        int wave;
         const char* text;
-        double phase;
+        double phase;       // radians
+        double startValue;  // the wave at x = 0 (amplitude 100)
     };
     const Case cases[] = {
-        {"wave one in radians", 0, "0.5", 0.5},
-        {"wave two in hundreds of pi", 1, "0.5", (0.5 * 100) * 3.14159265358979},
-        {"wave three in hundreds of radians", 2, "0.5", 50},
-        {"wave two at 0.01 is pi", 1, "0.01", (0.01 * 100) * 3.14159265358979},
-        {"not a number reads 0", 2, "abc", 0},
-        {"a negative phase keeps its sign", 0, "-2", -2},
+        {"half of pi starts at the crest", "0.5", M_PI / 2, 100},
+        {"pi turns the wave over", "1", M_PI, 0},
+        {"two pi is a whole cycle", "2", 2 * M_PI, 0},
+        {"a hundredth of pi", "0.01", 0.01 * M_PI, 100 * std::sin(0.01 * M_PI)},
+        {"a negative phase keeps its sign", "-0.5", -M_PI / 2, -100},
+        {"not a number reads 0", "abc", 0, 0},
     };
-    for (const Case& c : cases) {
-        SuperpositionState s = SuperpositionState::opening();
-        ASSERT_TRUE(editWave(s, c.wave, WaveInput::Phase, c.text)) << c.name;
-        EXPECT_DOUBLE_EQ(s.waves[static_cast<std::size_t>(c.wave)].phase, c.phase) << c.name;
+    for (int i = 0; i < kWaveCount; ++i) {
+        for (const Case& c : cases) {
+            SuperpositionState s = SuperpositionState::opening();
+            ASSERT_TRUE(editWave(s, i, WaveInput::Phase, c.text)) << c.name;
+            EXPECT_NEAR(s.waves[static_cast<std::size_t>(i)].phase, c.phase, 1e-15) << c.name << ", wave " << i + 1;
+            EXPECT_NEAR(waveValue(s, i, 0), c.startValue, 1e-12) << c.name << ", wave " << i + 1;
+        }
     }
 }
 
@@ -345,9 +354,10 @@ TEST(SuperpositionInputs, SliderTexts) {
         {"amplitude as a whole number", 0, WaveInput::Amplitude, 37, "37"},
         {"frequency in tenths of a hertz", 0, WaveInput::Frequency, 25, "2.5"},
         {"frequency at the top", 2, WaveInput::Frequency, 100, "10"},
-        {"wave one's phase as a whole number", 0, WaveInput::Phase, 3, "3"},
-        {"wave two's phase in hundredths", 1, WaveInput::Phase, 1, "0.01"},
-        {"wave three's phase in hundredths", 2, WaveInput::Phase, 50, "0.5"},
+        {"wave one's phase in hundredths of pi", 0, WaveInput::Phase, 3, "0.03"},
+        {"wave two's phase in hundredths of pi", 1, WaveInput::Phase, 1, "0.01"},
+        {"wave three's phase in hundredths of pi", 2, WaveInput::Phase, 50, "0.5"},
+        {"a whole pi at 100", 0, WaveInput::Phase, 100, "1"},
         {"no such wave", 5, WaveInput::Phase, 50, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(waveSliderText(c.wave, c.input, c.position), c.text) << c.name;

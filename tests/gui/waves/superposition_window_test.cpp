@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Superposition"));
         QCOMPARE(window->content()->size(), QSize(998, 594));
         const SuperpositionState& s = window->state();
-        QCOMPARE(s.waves[0].phase, 0.0);  // while its field shows 2
+        QCOMPARE(s.waves[0].phase, 0.0);  // while its field shows 2 (2π, the same look)
         QCOMPARE(field("ooffset1")->text(), QStringLiteral("2"));
         QCOMPARE(slider("Slider2")->value(), 100);
         QCOMPARE(field("ff1")->text(), QStringLiteral("1"));
@@ -110,7 +110,7 @@ private slots:
             const char* text;
         };
         const Case cases[] = {
-            {"Slider2", 25, "ff1", "2.5"},   {"Slider10", 3, "ooffset1", "3"}, {"Slider11", 1, "ooffset2", "0.01"},
+            {"Slider2", 25, "ff1", "2.5"},   {"Slider10", 3, "ooffset1", "0.03"}, {"Slider11", 1, "ooffset2", "0.01"},
             {"Slider12", 50, "ooffset3", "0.5"}, {"Slider9", 50, "zoomzoomzoom", "50"}, {"Slider3", 40, "aamp2", "40"},
         };
         for (const Case& c : cases) {
@@ -119,9 +119,10 @@ private slots:
         }
         const SuperpositionState& s = window->state();
         QCOMPARE(s.waves[0].frequency, 250.0);
-        QCOMPARE(s.waves[0].phase, 3.0);
-        QCOMPARE(s.waves[1].phase, (0.01 * 100) * 3.14159265358979);
-        QCOMPARE(s.waves[2].phase, 50.0);
+        // Every phase field reads units of π, as the label beside it says.
+        QCOMPARE(s.waves[0].phase, 0.03 * std::numbers::pi);
+        QCOMPARE(s.waves[1].phase, 0.01 * std::numbers::pi);
+        QCOMPARE(s.waves[2].phase, 0.5 * std::numbers::pi);
         QCOMPARE(s.zoom, 50.0);
         QCOMPARE(s.waves[1].amplitude, 40.0);
     }
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(window->state().waves[0].frequency, 200.0);
         QCOMPARE(slider("Slider2")->value(), 100);
         type("ooffset2", QStringLiteral("0.5"));
-        QCOMPARE(window->state().waves[1].phase, (0.5 * 100) * 3.14159265358979);
+        QCOMPARE(window->state().waves[1].phase, 0.5 * std::numbers::pi);
     }
 
     void timeScaleSetsSliderMaximaAndLabels() {
@@ -214,8 +215,8 @@ private slots:
             const SuperpositionState& s = window->state();
             QCOMPARE(s.waves[0].frequency, 300.0);
             QCOMPARE(s.waves[1].frequency, 200.0);
-            QCOMPARE(s.waves[0].phase, 1.5);
-            QCOMPARE(s.waves[1].phase, (0.4 * 100) * 3.14159265358979);
+            QCOMPARE(s.waves[0].phase, 1.5 * std::numbers::pi);
+            QCOMPARE(s.waves[1].phase, 0.4 * std::numbers::pi);
             type("EditField1", QStringLiteral("1"));
             QCOMPARE(field("ff1")->text(), QStringLiteral("3"));
             QCOMPARE(slider("Slider2")->maximum(), 100);
