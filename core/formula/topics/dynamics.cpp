@@ -25,10 +25,10 @@ constexpr double kFourPiSquared = 39.47841760435743;
 double solveNormalForce(int unknown, const FieldValues& v) {
     const float m = v.f[0], g = v.f[1], theta = v.f[2], n = v.f[3];
     switch (unknown) {
-    case 1: return quot(n, g * cosine(kDegreeToRadian * theta));
-    case 2: return quot(n, m * cosine(kDegreeToRadian * theta));
+    case 1: return quot(n, g * cosineOfDegrees(theta, kDegreeToRadian));
+    case 2: return quot(n, m * cosineOfDegrees(theta, kDegreeToRadian));
     case 3: return kRadianToDegree * arcCosine(quot(n, m * g));  // single: m·g
-    case 4: return (m * g) * cosine(kDegreeToRadian * theta);    // single: m·g
+    case 4: return (m * g) * cosineOfDegrees(theta, kDegreeToRadian);    // single: m·g
     }
     return 0.0;
 }

@@ -22,8 +22,8 @@
 namespace orrimax::formula {
 namespace {
 
-// Slightly below π/180: the degree factor carries 14 significant digits, so
-// sin 180º and cos 90º come out near 1e-14, not 0.
+// Slightly below π/180 (14 significant digits); at whole multiples of 90º
+// the sine and cosine are exact (core/formula/precision.h).
 constexpr double kDegreesToRadians = 0.017453292519943;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
@@ -43,7 +43,7 @@ double solveCoulomb(int unknown, const FieldValues& v) {
 // F = q·v·B·sin θ; fields q, v, B, θ, F. θ comes back in -90..90.
 double solveMagneticForce(int unknown, const FieldValues& v) {
     const double q = v.d[0], vel = v.d[1], b = v.d[2], theta = v.d[3], f = v.d[4];
-    const double s = sine(kDegreesToRadians * theta);
+    const double s = sineOfDegrees(theta, kDegreesToRadians);
     switch (unknown) {
     case 1: return f / ((b * vel) * s);
     case 2: return f / ((b * q) * s);
@@ -58,7 +58,7 @@ double solveMagneticForce(int unknown, const FieldValues& v) {
 // 0..180. Field 5 has no formula.
 double solveFlux(int unknown, const FieldValues& v) {
     const double x = v.d[0], a = v.d[1], theta = v.d[2], phi = v.d[3];
-    const double c = cosine(kDegreesToRadians * theta);
+    const double c = cosineOfDegrees(theta, kDegreesToRadians);
     switch (unknown) {
     case 1: return phi / (c * a);
     case 2: return phi / (c * x);
@@ -213,7 +213,7 @@ constexpr std::array<Equation, 7> kEquations = {{
             kSourceCharge,
             kSourceDistance,
             kLawConstant,
-            {"E = ", "N/c", "E", "the electric field measured in Newtons per Coulomb"},
+            {"E = ", "N/C", "E", "the electric field measured in Newtons per Coulomb"},
             kEmpty,
         }},
         .description =
@@ -233,7 +233,7 @@ constexpr std::array<Equation, 7> kEquations = {{
             kSourceCharge,
             kSourceDistance,
             kLawConstant,
-            {"V = ", "J/c", "V", "the electric potential measured in Joules per Coulomb"},
+            {"V = ", "J/C", "V", "the electric potential measured in Joules per Coulomb"},
             kEmpty,
         }},
         .description =

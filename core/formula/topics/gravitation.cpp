@@ -17,8 +17,9 @@ namespace orrimax::formula {
 namespace {
 
 constexpr double kFourPiSquared = 39.47841760435743;
-// The cube root of the orbital radius is taken with this exponent, not 1/3.
-constexpr double kCubeRootExponent = 0.3333333;
+// The cube root of the orbital radius: the double nearest 1/3 (a negative
+// radicand still gives no root).
+constexpr double kCubeRootExponent = 1.0 / 3.0;
 
 // T = √(4π²·r³/(G·M)); fields M, G, r, T.
 double solveOrbitalPeriod(int unknown, const FieldValues& v) {

@@ -18,7 +18,8 @@
 namespace orrimax::formula {
 namespace {
 
-// Slightly below π/180: sin 180º comes out near 5.3e-14, not 0.
+// Slightly below π/180; at whole multiples of 90º the sine is exact
+// (core/formula/precision.h).
 constexpr double kDegreesToRadians = 0.017453292519943;
 constexpr double kRadiansToDegrees = 57.29577951308232;
 
@@ -37,8 +38,8 @@ double solveIndex(int unknown, const FieldValues& v) {
 double solveCriticalAngle(int unknown, const FieldValues& v) {
     const float n1 = v.f[0], n2 = v.f[1], theta = v.f[2];
     switch (unknown) {
-    case 1: return quot(n2, sine(kDegreesToRadians * theta));
-    case 2: return n1 * sine(kDegreesToRadians * theta);
+    case 1: return quot(n2, sineOfDegrees(theta, kDegreesToRadians));
+    case 2: return n1 * sineOfDegrees(theta, kDegreesToRadians);
     case 3: return kRadiansToDegrees * arcSine(quot(n2, n1));
     }
     return 0.0;
@@ -48,10 +49,10 @@ double solveCriticalAngle(int unknown, const FieldValues& v) {
 double solveSnell(int unknown, const FieldValues& v) {
     const float n1 = v.f[0], theta1 = v.f[1], n2 = v.f[2], theta2 = v.f[3];
     switch (unknown) {
-    case 1: return quot(n2 * sine(kDegreesToRadians * theta2), sine(kDegreesToRadians * theta1));
-    case 2: return kRadiansToDegrees * arcSine(quot(n2 * sine(kDegreesToRadians * theta2), n1));
-    case 3: return quot(n1 * sine(kDegreesToRadians * theta1), sine(kDegreesToRadians * theta2));
-    case 4: return kRadiansToDegrees * arcSine(quot(n1 * sine(kDegreesToRadians * theta1), n2));
+    case 1: return quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), sineOfDegrees(theta1, kDegreesToRadians));
+    case 2: return kRadiansToDegrees * arcSine(quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), n1));
+    case 3: return quot(n1 * sineOfDegrees(theta1, kDegreesToRadians), sineOfDegrees(theta2, kDegreesToRadians));
+    case 4: return kRadiansToDegrees * arcSine(quot(n1 * sineOfDegrees(theta1, kDegreesToRadians), n2));
     }
     return 0.0;
 }
@@ -60,10 +61,10 @@ double solveSnell(int unknown, const FieldValues& v) {
 double solveGrating(int unknown, const FieldValues& v) {
     const float n = v.f[0], lambda = v.f[1], theta = v.f[2], d = v.f[3];
     switch (unknown) {
-    case 1: return quot(d * sine(theta * kDegreesToRadians), lambda);
-    case 2: return quot(d * sine(theta * kDegreesToRadians), n);  // as the line number
+    case 1: return quot(d * sineOfDegrees(theta, kDegreesToRadians), lambda);
+    case 2: return quot(d * sineOfDegrees(theta, kDegreesToRadians), n);  // as the line number
     case 3: return arcSine(quot(n * lambda, d)) * kRadiansToDegrees;  // single: n·λ
-    case 4: return quot(n * lambda, sine(theta * kDegreesToRadians));  // single: n·λ
+    case 4: return quot(n * lambda, sineOfDegrees(theta, kDegreesToRadians));  // single: n·λ
     }
     return 0.0;
 }
@@ -94,7 +95,7 @@ constexpr std::array<Equation, 6> kEquations = {{
         .rows = {{
             {"v = ", "m/s", "v", "velocity of the light ray in meters per second"},
             {"c = ", "m/s", "c", "the speed of light in meters per second"},
-            {"n = ", "n", "n", "the index of refraction which has no unit"},
+            {"n = ", "", "n", "the index of refraction which has no unit"},
             kEmpty,
             kEmpty,
         }},

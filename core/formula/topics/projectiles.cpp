@@ -13,16 +13,15 @@ namespace {
 
 constexpr double kDegreesToRadiansShort = 0.01745329251994;  // component equations
 constexpr double kDegreesToRadians = 0.017453292519943;      // range and angle
-constexpr double kRadiansToDegrees = 57.29577951308232;      // range
-constexpr double kRadiansToDegreesShort = 57.2957;           // projectile angle
+constexpr double kRadiansToDegrees = 57.29577951308232;      // range and angle
 
 // vix = vi·cos θ; fields vi, θ, vix. θ comes back in 0..180.
 double solveHorizontalComponent(int unknown, const FieldValues& v) {
     const float vi = v.f[0], theta = v.f[1], vix = v.f[2];
     switch (unknown) {
-    case 1: return quot(vix, cosine(theta * kDegreesToRadiansShort));
+    case 1: return quot(vix, cosineOfDegrees(theta, kDegreesToRadiansShort));
     case 2: return quot(arcCosine(quot(vix, vi)), kDegreesToRadiansShort);
-    case 3: return vi * cosine(kDegreesToRadiansShort * theta);
+    case 3: return vi * cosineOfDegrees(theta, kDegreesToRadiansShort);
     }
     return 0.0;
 }
@@ -31,9 +30,9 @@ double solveHorizontalComponent(int unknown, const FieldValues& v) {
 double solveVerticalComponent(int unknown, const FieldValues& v) {
     const float vi = v.f[0], theta = v.f[1], viy = v.f[2];
     switch (unknown) {
-    case 1: return quot(viy, sine(theta * kDegreesToRadiansShort));
+    case 1: return quot(viy, sineOfDegrees(theta, kDegreesToRadiansShort));
     case 2: return quot(arcSine(quot(viy, vi)), kDegreesToRadiansShort);
-    case 3: return vi * sine(kDegreesToRadiansShort * theta);
+    case 3: return vi * sineOfDegrees(theta, kDegreesToRadiansShort);
     }
     return 0.0;
 }
@@ -73,10 +72,10 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
 double solveRange(int unknown, const FieldValues& v) {
     const float vi = v.f[0], theta = v.f[1], g = v.f[2], dx = v.f[3];
     switch (unknown) {
-    case 1: return root(quot(g * dx, sine((2.0 * theta) * kDegreesToRadians)));
+    case 1: return root(quot(g * dx, sineOfDegrees(2.0 * theta, kDegreesToRadians)));
     case 2: return quot(kRadiansToDegrees * arcSine(quot(g * dx, vi * vi)), 2.0);
-    case 3: return quot((vi * vi) * sine((2.0 * theta) * kDegreesToRadians), dx);
-    case 4: return quot((vi * vi) * sine((2.0 * theta) * kDegreesToRadians), g);
+    case 3: return quot((vi * vi) * sineOfDegrees(2.0 * theta, kDegreesToRadians), dx);
+    case 4: return quot((vi * vi) * sineOfDegrees(2.0 * theta, kDegreesToRadians), g);
     }
     return 0.0;
 }
@@ -96,9 +95,9 @@ double solveOverallVelocity(int unknown, const FieldValues& v) {
 double solveAngle(int unknown, const FieldValues& v) {
     const float vx = v.f[0], vy = v.f[1], theta = v.f[2];
     switch (unknown) {
-    case 1: return quot(vy, tangent(kDegreesToRadians * theta));
-    case 2: return vx * tangent(kDegreesToRadians * theta);
-    case 3: return kRadiansToDegreesShort * arcTangent(quot(vy, vx));
+    case 1: return quot(vy, tangentOfDegrees(theta, kDegreesToRadians));
+    case 2: return vx * tangentOfDegrees(theta, kDegreesToRadians);
+    case 3: return kRadiansToDegrees * arcTangent(quot(vy, vx));
     }
     return 0.0;
 }

@@ -40,11 +40,11 @@ const Case kCases[] = {
     // Normal force: N = (m·g)·cos(K·θ), K = 0.017453292519943.
     {"normal_30", 4, 4, {"10", "9.8", "30", "", ""}, 84.87049102783203, Match::Exact},
     {"normal_level", 4, 4, {"10", "9.8", "0", "", ""}, 98.0},
-    // cos(90·K) is 2.6e-14, not 0 (π/180 would give 6e-17): N stays tiny.
-    {"normal_vertical", 4, 4, {"10", "9.8", "90", "", ""}, 2.595485024819988e-12,
-     Match::Exact},
-    {"normal_vertical_mass", 4, 1, {"", "9.8", "90", "98", ""}, 377578762272768.0,
-     Match::Exact},
+    // cos 90º is exactly 0 (from the radians it would read 2.6e-14): a wall
+    // takes no normal force, and no mass gives one.
+    {"normal_vertical", 4, 4, {"10", "9.8", "90", "", ""}, 0.0, Match::Exact},
+    {"normal_vertical_mass", 4, 1, {"", "9.8", "90", "98", ""}, kInf},
+    {"normal_upside_down", 4, 4, {"10", "9.8", "180", "", ""}, -98.0, Match::Exact},
     {"normal_gravity", 4, 2, {"10", "", "30", "84.87049102783203", ""}, 9.8, Match::Exact},
     {"normal_angle_60", 4, 3, {"10", "9.8", "", "49", ""}, 60.0},
     {"normal_angle_no_force", 4, 3, {"10", "9.8", "", "0", ""}, 90.0},

@@ -51,9 +51,10 @@ const Case kCases[] = {
     {"magnetic_force_angle_right", 1, 4, {"2", "3", "4", "", "24"}, 90.0},
     {"magnetic_force_angle_negative", 1, 4, {"2", "3", "4", "", "-24"}, -90.0},
     {"magnetic_force_angle_beyond", 1, 4, {"2", "3", "4", "", "25"}, kNaN},
-    // sin 180º is about 5.3e-14 with the 14-digit degree factor, not 0.
-    {"magnetic_force_reversed", 1, 5, {"2", "3", "4", "180", ""}, 1.2712579470011698e-12},
-    {"magnetic_force_reversed_charge", 1, 1, {"", "3", "4", "180", "24"}, 37757875388416.0},
+    // sin 180º is exactly 0 (from the radians it would read 5.3e-14): no
+    // force, and no charge gives one.
+    {"magnetic_force_reversed", 1, 5, {"2", "3", "4", "180", ""}, 0.0, Match::Exact},
+    {"magnetic_force_reversed_charge", 1, 1, {"", "3", "4", "180", "24"}, kInf},
     {"magnetic_force_along_field", 1, 1, {"", "3", "4", "0", "24"}, kInf},
     {"magnetic_force_along_field_nothing", 1, 1, {"", "3", "4", "0", "0"}, kNaN},
 
@@ -65,9 +66,9 @@ const Case kCases[] = {
     {"electric_flux_angle_square_on", 2, 3, {"2", "3", "", "6", ""}, 0.0},
     {"electric_flux_angle_reversed", 2, 3, {"2", "3", "", "-6", ""}, 180.0},
     {"electric_flux_angle_beyond", 2, 3, {"2", "3", "", "7", ""}, kNaN},
-    // cos 90º is about 2.6e-14, not 0.
-    {"electric_flux_edge_on", 2, 4, {"2", "3", "90", "", ""}, 1.5890724337514622e-13},
-    {"electric_flux_edge_on_field", 2, 1, {"", "3", "90", "3", ""}, 37757875388416.0},
+    // cos 90º is exactly 0 (from the radians it would read 2.6e-14).
+    {"electric_flux_edge_on", 2, 4, {"2", "3", "90", "", ""}, 0.0, Match::Exact},
+    {"electric_flux_edge_on_field", 2, 1, {"", "3", "90", "3", ""}, kInf},
     {"electric_flux_unknown_5", 2, 5, {"2", "3", "60", "3", "7"}, 0.0},
 
     // Magnetic flux φ = B·A·cos θ.
@@ -173,7 +174,9 @@ TEST(Electromagnetism, Texts) {
     // Greek phi in the label, Latin phi in the abbreviation.
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].label, "\u03C6 = ");
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].abbreviation, "\u0278");
-    EXPECT_EQ(equationAt(kElectromagnetism, 4)->rows[3].unit, "N/c");
+    // Per coulomb: "C", not the "c" that stands for the speed of light.
+    EXPECT_EQ(equationAt(kElectromagnetism, 4)->rows[3].unit, "N/C");
+    EXPECT_EQ(equationAt(kElectromagnetism, 5)->rows[3].unit, "J/C");
     // U is an energy, in joules.
     EXPECT_EQ(equationAt(kElectromagnetism, 6)->rows[4].unit, "J");
     // φ = B·A·cos θ: a flux through an area, no change over time.

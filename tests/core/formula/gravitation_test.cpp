@@ -1,6 +1,13 @@
 // Gravitation formulas: worked numbers, double precision from the parsed
-// fields to the result, the 0.3333333 exponent, the pre-filled G and IEEE
+// fields to the result, the cube root of the orbit, the pre-filled G and IEEE
 // results of bad inputs.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
@@ -14,8 +21,6 @@ constexpr int kGravitation = 6;
 // Equations whose round trip (solve the default row, then each other row
 // back from it) does not recover every input:
 //   kNonInvertible  equation                     row  why
-//   {6, 0, 3}       Orbital Period               r    the exponent 0.3333333 is not 1/3: r comes
-//                                                     back about 1.6e-6 of itself short
 //   {6, 3, 3}       Gravitational Acceleration   r    the square root gives the positive r
 //   {6, 4, 4}       Gravitational Force          r    the square root gives the positive r
 const Case kCases[] = {
@@ -23,10 +28,9 @@ const Case kCases[] = {
     {"period", 0, 4, {"5.97e24", "6.67e-11", "6.65e6", "", ""}, 5399.6083984375, Match::Exact},
     {"period_mass", 0, 1, {"", "6.67e-11", "6.65e6", "5399.6083984375", ""}, 5.97e24},
     {"period_constant", 0, 2, {"5.97e24", "", "6.65e6", "5399.6083984375", ""}, 6.67e-11},
-    // (G·M·T²/4π²)^0.3333333: some ten metres short of the cube root
-    // 6650321.6.
-    {"period_radius_exponent", 0, 3, {"5.97e24", "6.67e-11", "", "5400", ""}, 6650311.0,
-     Match::Exact},
+    // The cube root of G·M·T²/4π², 6650321.6 m (an exponent of 0.3333333
+    // made it 6650311).
+    {"period_radius", 0, 3, {"5.97e24", "6.67e-11", "", "5400", ""}, 6650321.6253728662},
     {"period_radius_negative_base", 0, 3, {"-5.97e24", "6.67e-11", "", "5400", ""}, kNaN},
     {"period_nothing", 0, 4, {"", "", "", "", ""}, kNaN},
     {"period_unknown_5", 0, 5, {"5.97e24", "6.67e-11", "6.65e6", "5400", ""}, 0.0},
@@ -101,6 +105,29 @@ INSTANTIATE_TEST_SUITE_P(Table, GravitationCases, ::testing::ValuesIn(kCases), c
 // Showing an equation writes "6.67e-11" into its G row when that row reads
 // 0 (row 2 in the four-row equations, row 3 in the five-row ones), and the
 // solve of that run already uses it.
+// The orbit's radius is the cube root of G·M·T²/4π² to single precision,
+// over seeded random masses from a moon's to a star's and periods from
+// minutes to centuries; the reference is taken in long double.
+TEST(Gravitation, OrbitRadiusIsTheCubeRoot) {
+    std::mt19937 rng(61);
+    std::uniform_real_distribution<double> exponent(0.0, 1.0);
+    const Equation& period = *equationAt(kGravitation, 0);
+    for (int trial = 0; trial < 2000; ++trial) {
+        char mass[32], time[32];
+        std::snprintf(mass, sizeof mass, "%.5g", std::pow(10.0, 20.0 + 11.0 * exponent(rng)));
+        std::snprintf(time, sizeof time, "%.5g", std::pow(10.0, 2.0 + 7.5 * exponent(rng)));
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double cube = 6.67e-11L * std::strtold(mass, nullptr) * std::strtold(time, nullptr) *
+                                 std::strtold(time, nullptr) / (4 * pi * pi);
+        const double want = static_cast<double>(std::cbrt(cube));
+        const float got = period.resultFor(3, readFieldValues(std::array<std::string, kFieldCount>{
+                                                  mass, "6.67e-11", "", time, ""}));
+        // Within one rounding to single precision (an exponent of 0.3333333
+        // was about 1.6e-6 of the radius short).
+        ASSERT_NEAR(got, want, 6e-8 * want) << "M " << mass << " T " << time;
+    }
+}
+
 TEST(Gravitation, ConstantIsPrefilledIntoTheGRow) {
     FormulaSession s;
     s.open();

@@ -36,8 +36,8 @@ const Case kCases[] = {
     {"critical_angle_none", 1, 3, {"1", "1.5", "", "", ""}, kNaN},
     {"critical_angle_nothing", 1, 3, {"", "", "", "", ""}, kNaN},
     {"critical_angle_n1_grazing", 1, 1, {"", "1", "0", "", ""}, kInf},
-    // sin 180º is about 5.3e-14 with the 14-digit degree factor, not 0.
-    {"critical_angle_n1_reversed", 1, 1, {"", "1", "180", "", ""}, 18878937694208.0},
+    // sin 180º is exactly 0 (from the radians it would read 5.3e-14).
+    {"critical_angle_n1_reversed", 1, 1, {"", "1", "180", "", ""}, kInf},
     {"critical_angle_unknown_4", 1, 4, {"1.5", "1", "41.8", "", ""}, 0.0},
 
     // Snell's law n₁·sin θ₁ = n₂·sin θ₂.
@@ -118,6 +118,9 @@ TEST(Optics, TypedLightSpeedIsKept) {
 }
 
 TEST(Optics, Texts) {
+    // An index of refraction has no unit: its row shows none, as n₁ and n₂ do.
+    EXPECT_EQ(equationAt(kOptics, 0)->rows[2].unit, "");
+    EXPECT_EQ(equationAt(kOptics, 1)->rows[0].unit, "");
     EXPECT_EQ(equationAt(kOptics, 1)->rows[2].label, "\u03B8= ");
     EXPECT_EQ(equationAt(kOptics, 1)->rows[2].unit, "\u00BA");  // not the degree sign
     EXPECT_EQ(equationAt(kOptics, 2)->rows[1].label, "\u03B8\u2081 = ");

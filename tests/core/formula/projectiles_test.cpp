@@ -1,10 +1,15 @@
 // Projectile formulas: results for the cases worked out by hand.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "core/formula/catalogue.h"
+#include "core/numbers/number_text.h"
 
 namespace orrimax::formula {
 namespace {
@@ -66,9 +71,9 @@ const Case kCases[] = {
     {"overall_v", 5, 3, {"3", "4", ""}, 5.0, 0},
     {"overall_vx", 5, 1, {"", "4", "5"}, 3.0, 0},
     {"overall_vy_too_small", 5, 1, {"", "4", "3"}, kNaN, 0},
-    {"angle_3_4", 6, 3, {"3", "4", ""}, 57.2957 * std::atan(4.0 / 3.0), 1e-5},
-    // The four-digit factor keeps a vertical launch just under 90.
-    {"angle_vertical", 6, 3, {"0", "5", ""}, 57.2957 * std::acos(0.0), 1e-5},
+    {"angle_3_4", 6, 3, {"3", "4", ""}, 53.13010235415598, 1e-5},
+    // Straight up is 90º, not the 89.99995 of a four-digit 57.2957.
+    {"angle_vertical", 6, 3, {"0", "5", ""}, 90.0, 0},
     {"angle_nothing", 6, 3, {"0", "0", ""}, kNaN, 0},
     {"angle_vy", 6, 2, {"3", "", "45"}, 3.0, 1e-5},
     {"velocity_time_vfy", 7, 4, {"10", "9.8", "2", ""}, 10.0 - 19.6, 1e-5},
@@ -95,18 +100,36 @@ TEST_P(ProjectileCases, Result) {
 INSTANTIATE_TEST_SUITE_P(Table, ProjectileCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Projectiles, VerticalAngleStaysBelowNinety) {
-    EXPECT_LT(solve(6, 3, {"0", "5", ""}), 90.0f);
+// The angle of a velocity is atan(vy/vx) in degrees to single precision, over
+// seeded random components of either sign; the reference is taken in long
+// double with π to its digits (a four-digit 57.2957 was 1.4e-6 of the angle
+// low, visible in the unrounded and thousandths settings).
+TEST(Projectiles, AngleOfVelocityIsTheArcTangentInDegrees) {
+    std::mt19937 rng(16);
+    std::uniform_real_distribution<double> exponent(-2.0, 3.0);
+    const long double pi = 3.141592653589793238462643383279502884L;
+    for (int trial = 0; trial < 2000; ++trial) {
+        char vx[32], vy[32];
+        std::snprintf(vx, sizeof vx, "%.4g", (rng() % 2 ? -1 : 1) * std::pow(10.0, exponent(rng)));
+        std::snprintf(vy, sizeof vy, "%.4g", (rng() % 2 ? -1 : 1) * std::pow(10.0, exponent(rng)));
+        const long double ratio = static_cast<long double>(parseNumberF(vy)) / parseNumberF(vx);
+        const double want = static_cast<double>(std::atan(ratio) * 180 / pi);
+        const float got = solve(6, 3, {vx, vy, ""});
+        ASSERT_NEAR(got, want, 1.2e-7 * std::fabs(want)) << "vx " << vx << " vy " << vy;
+    }
 }
 
-// The tangent of 90° is finite because the factor is not exactly π/180.
-TEST(Projectiles, UprightAngleGivesFiniteComponent) {
-    const float vx = solve(6, 1, {"", "5", "90"});
-    EXPECT_TRUE(std::isfinite(vx));
-    EXPECT_NEAR(vx, 0.0f, 1e-9f);
-    const float vi = solve(0, 1, {"", "90", "1"});
-    EXPECT_TRUE(std::isfinite(vi));
-    EXPECT_GT(vi, 1e12f);
+TEST(Projectiles, VerticalAngleIsNinety) {
+    EXPECT_EQ(solve(6, 3, {"0", "5", ""}), 90.0f);
+}
+
+// At 90º the tangent is infinite and the cosine 0: a launch straight up has
+// no horizontal velocity, and no launch speed gives it a horizontal part
+// (from the radians these read 1.9e-14 and 3.4e11).
+TEST(Projectiles, UprightAngleHasNoHorizontalComponent) {
+    EXPECT_EQ(solve(6, 1, {"", "5", "90"}), 0.0f);
+    EXPECT_EQ(solve(0, 1, {"", "90", "1"}), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(solve(0, 3, {"20", "90", ""}), 0.0f);
 }
 
 TEST(Projectiles, GravityRowsArePrefilled) {
