@@ -17,7 +17,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {5, "Boron", "Boron", "10.811", "Metalloids", "1.17 Angstroms", "4.6 cm³/mol", "2300º C", "4002º C", " 50.2 kJ/mol", "+3"},
     {6, "Carbon", "Carbon", "12.0107", "Non-Metal", ".91 Angstroms", "4.58 cm³/mol", "3500º C", "4827º C", " n/a kJ/mol", "+4"},
     {7, "Nitrogen", "Nitrogen (N)", "14.00674", "Non-Metals", "0.75 Angstroms", "17.3 cm³/mol", "-209.86º C", "-195.65º C", "0.3604 kJ/mol", "-3"},
-    {8, "Oxygen", "Oxygen (O)", "15.9994", "Non-Metals", "0.65 Angstroms", "14 cm³/mol", "-222.65º C", "-182.82º C", "0.222 kJ/mol", "-2"},
+    // Oxygen melts at 54.36 K, -218.79 °C, not -222.65 (50.5 K).
+    {8, "Oxygen", "Oxygen (O)", "15.9994", "Non-Metals", "0.65 Angstroms", "14 cm³/mol", "-218.79º C", "-182.82º C", "0.222 kJ/mol", "-2"},
     {9, "Flourine", "Fluorine (F)", "18.9984", "Halogens", "0.57 Angstroms", "17.1 cm³/mol", "-219.52º C", "-188.05º C", "0.2552 kJ/mol", "-1"},
     {10, "Neon", "Neon (Ne)", "20.1797", "Noble Gases", "0.51 Angstroms", "16.7 cm³/mol", "-248.447º C", "-245.904º C", "0.3317 kJ/mol", "0"},
     {11, "sodium", "Sodium", "22.98977", "Alkali Metals", "2.23 Angstroms", "23.7 cm³/mol", "98º C", "883º C", " 2.598 kJ/mol", "+1"},
@@ -68,7 +69,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {50, "Tin", "Tin (Sn)", "118.71", "Metals", "1.72 Angstroms", "16.3 cm³/mol", "232.06º C", "2270º C", "7.029 kJ/mol", "+2,(+4)"},
     {51, "Antimony", "Antimony (Sb)", "121.76", "Metalloid", "1.53 Angstroms", "18.23 cm³/mol", "630.9º C", "1587º C", "19.87 kJ/mol", "+3,+5"},
     {52, "Tellurium", "Tellurium (Te)", "127.6", "Metalloid", "1.42 Angstroms", "20.5 cm³/mol", "449.65º C", "988º C", "17.49 kJ/mol", "-2"},
-    {53, "Iodine", "Iodine (I)", "126.9044", "Halogens", "1.32 Angstroms", "24.74 cm³/mol", "113.5º C", "185.4º C", "7.824 kJ/mol", "-1"},
+    // Volume 25.74 cm³/mol (126.9044 g/mol over 4.93 g/cm³), not 24.74.
+    {53, "Iodine", "Iodine (I)", "126.9044", "Halogens", "1.32 Angstroms", "25.74 cm³/mol", "113.5º C", "185.4º C", "7.824 kJ/mol", "-1"},
     {54, "Xenon", "Xenon (Xe)", "131.29", "Noble Gases", "1.24 Angstroms", "37.3 cm³/mol", "-111.7º C", "-107.97º C", "2.297 kJ/mol", "0"},
     {55, "cesium", "Cesium (Cs)", "132.90545", "Alkali-metals", "3.34 Angstroms", "71.07 cm³/mol", "28.55º C", "671º C", " 2.092 kJ/mol", "+1"},
     {56, "Barium", "Barium (Ba)", "137.327", "Alkaline-Earth metals", "2.78 Angstroms", "39.24 cm³/mol", "729º C", "1898º C", " 7.75 kJ/mol", "+2"},

@@ -179,6 +179,10 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"calcium's volume", 20, &ElementRecord::atomicVolume, "25.9 cm³/mol", 25.86, 0.1},
         // Was 20.73: lanthanum's 138.9055 g/mol over 6.146 g/cm³.
         {"lanthanum's volume", 57, &ElementRecord::atomicVolume, "22.6 cm³/mol", 22.60, 0.1},
+        // Was 24.74: iodine's 126.9044 g/mol over 4.933 g/cm³.
+        {"iodine's volume", 53, &ElementRecord::atomicVolume, "25.74 cm³/mol", 25.73, 0.02},
+        // Was -222.65: oxygen's triple point, 54.36 K.
+        {"oxygen melts", 8, &ElementRecord::meltingPoint, "-218.79º C", 54.36 - 273.15, 0.01},
     };
     for (const Case& c : cases) {
         const std::string_view text = elementRecord(c.number)->*c.field;
@@ -275,7 +279,7 @@ TEST(ElementRecords, AtomicVolumeIsMassOverDensity) {
         double density;
     };
     const Case cases[] = {{22, 4.506}, {40, 6.52}, {72, 13.31}, {26, 7.874}, {29, 8.96}, {47, 10.49},
-                          {28, 8.908}, {61, 7.26}, {70, 6.965}, {20, 1.55}, {57, 6.146}, {58, 6.77}};
+                          {28, 8.908}, {61, 7.26}, {70, 6.965}, {20, 1.55}, {57, 6.146}, {58, 6.77}, {53, 4.933}};
     for (const Case& c : cases) {
         const ElementRecord& r = *elementRecord(c.number);
         EXPECT_NEAR(parseNumber(r.atomicVolume), massValue(r) / c.density, 0.03 * massValue(r) / c.density) << r.name;
