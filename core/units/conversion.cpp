@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/numbers/number_text.h"
+#include "core/units/exact_recipe.h"
 #include "core/units/reference_tables.h"
 #include "core/units/unit_catalogue.h"
 
@@ -13,14 +14,14 @@ const std::string kEmpty;
 
 bool inList(int row, int column) { return row >= 0 && row < kResultRows && column >= 0 && column < 2; }
 
-void writeUnits(const UnitCase& c, double value, ResultList& list) {
+void writeUnits(const UnitCase& c, std::string_view typed, double value, ResultList& list) {
     for (int r = 0; r < kWrittenRows; ++r) {
         const auto i = static_cast<std::size_t>(r);
         list.set(r, 0, i < c.kindRows.size() ? std::string(c.kindRows[i].caption) : std::string());
     }
     for (std::size_t r = 0; r < c.kindRows.size() && r < kMaxUnitRows; ++r) {
         if (c.kindRows[r].separator() || c.unit->to[r].empty()) continue;
-        list.set(static_cast<int>(r), 1, valueText(c.unit->to[r].apply(value)));
+        list.set(static_cast<int>(r), 1, shownValue(c.unit->to[r], typed, value));
     }
 }
 
@@ -57,7 +58,7 @@ Shown convert(std::string_view code, std::string_view typed, ResultList& list) {
     const double value = parseNumber(typed);
     if (const UnitCase c = unitByCode(code); c.unit) {
         list.clear();
-        writeUnits(c, value, list);
+        writeUnits(c, typed, value, list);
         return Shown::Units;
     }
     if (const ReferenceTable* table = referenceTable(code)) {

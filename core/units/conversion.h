@@ -6,7 +6,8 @@
 // The typed text is read leniently (empty or no number reads 0; a magnitude
 // beyond the double range reads as the largest double). Each unit value is
 // computed from the typed value alone by the recipes of unit_rows.h and shown
-// by valueText.
+// as the exact result of the typed decimal and the recipe's constants,
+// rounded to valueText's fifteen digits (exact_recipe.h).
 #include <array>
 #include <string>
 #include <string_view>

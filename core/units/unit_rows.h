@@ -21,9 +21,17 @@ namespace orrimax::units {
 
 enum class Op : std::uint8_t { None, Multiply, Divide, Add, Subtract };
 
+// A formula constant as an exact fraction (9/5, 5/9, 27315/100); a zero
+// denominator marks a factor that is only its double literal.
+struct Ratio {
+    std::int64_t num = 0;
+    std::int64_t den = 0;
+};
+
 struct Step {
     Op op = Op::None;
     double constant = 0.0;
+    Ratio exact{};  // the constant's exact value, where the step has one
 };
 
 // At most three operations applied to the typed value in order; no operation
@@ -35,13 +43,16 @@ struct Recipe {
     double apply(double value) const;
 };
 
-// The common one-operation recipes and the temperature formulas.
+// The common one-operation recipes and the temperature formulas. A formula
+// step's double is the one nearest its fraction (9/5 gives 1.8, 5/9 gives
+// 0.5555555555555556), and the fraction lets the result be shown exactly.
 constexpr Recipe x(double factor) { return Recipe{{Step{Op::Multiply, factor}}}; }
 constexpr Recipe over(double divisor) { return Recipe{{Step{Op::Divide, divisor}}}; }
 constexpr Recipe steps(Step a, Step b = {}, Step c = {}) { return Recipe{{a, b, c}}; }
-constexpr Step times(double c) { return {Op::Multiply, c}; }
-constexpr Step plus(double c) { return {Op::Add, c}; }
-constexpr Step minus(double c) { return {Op::Subtract, c}; }
+constexpr double nearest(Ratio r) { return static_cast<double>(r.num) / static_cast<double>(r.den); }
+constexpr Step times(Ratio r) { return {Op::Multiply, nearest(r), r}; }
+constexpr Step plus(Ratio r) { return {Op::Add, nearest(r), r}; }
+constexpr Step minus(Ratio r) { return {Op::Subtract, nearest(r), r}; }
 // A separator column: no unit in that row.
 inline constexpr Recipe kNoUnit{};
 
