@@ -73,6 +73,10 @@ void refraction(FuzzInput& in) {
     const opt::RefractionTexts t = opt::resultTexts(r, typed(in), typed(in), typed(in));
     for (const std::string* s : {&t.refraction, &t.critical, &t.polarising, &t.speed1, &t.speed2}) requireResult(*s);
     requireFinite(opt::rayDiagram(r, slider));
+    const std::string n1Text = typed(in), n2Text = typed(in);
+    const opt::Refraction typedRefraction = opt::refractTyped(n1Text, n2Text, slider);
+    requireResult(opt::resultTexts(typedRefraction, "", n1Text, n2Text).refraction);
+    requireFinite(opt::rayDiagram(typedRefraction, slider));
     const std::string angle = typed(in);
     opt::sliderForAngle(angle);
     opt::angleForSlider(anyInt(in));

@@ -6,8 +6,10 @@
 // to the angle: the angle of incidence is thetaI = 90 - v degrees.
 // All in double precision, with the window's own conversion factors
 // kDegToRad = 0.017453292519943278 and kRadToDeg = 57.29577951308238:
-//   s       = (n1 / n2) sin(thetaI kDegToRad)
-//   thetaR  = asin(s) kRadToDeg          (Snell: n1 sin thetaI = n2 sin thetaR)
+//   s       = (n1 / n2) sin(thetaI pi/180)
+//   thetaR  = asin(s) 180/pi             (Snell: n1 sin thetaI = n2 sin thetaR)
+//             in extended precision, rounded once to the 15 significant
+//             digits its label shows, so the label's last digit is right
 //   thetaC  = asin(n2 / n1) kRadToDeg    only when n1 > n2
 //   thetaP  = atan(n2 / n1) kRadToDeg    (Brewster: tan thetaP = n2 / n1)
 //   speeds  1 / n1 and 1 / n2, as fractions of the speed of light c.
@@ -15,6 +17,7 @@
 // reflection, |s| > 1, or n2 = 0).
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/draw/picture.h"
 
@@ -36,6 +39,11 @@ struct Refraction {
 };
 
 Refraction refract(double n1, double n2, int sliderValue);
+// The same from the index fields' texts (read as parseNumber reads them),
+// taking thetaR from the typed decimal digits rather than from the double
+// nearest them: next to grazing refraction that rounding shows in thetaR's
+// last digits.
+Refraction refractTyped(std::string_view n1Text, std::string_view n2Text, int sliderValue);
 
 // The eight result texts of the Calculations box. A quantity that has no
 // value (no refracted ray, no critical angle, or an index of 0 making an
@@ -59,9 +67,11 @@ std::string indexForSlider(int position);
 
 // The ray diagram: a 498 x 332 picture of which the left 332 columns show.
 // Medium 1 fills x 0 to 166, medium 2 x 166 to 332; the rays meet at
-// C = (166, 166). The incident and reflected rays start on the edges of the
-// left half as the slider sectors place them; the refracted ray leaves C
-// toward the right or bottom edge.
+// C = (166, 166) on the boundary, the normal being the row y = 166. Each ray
+// is drawn at its true angle to the normal, from C to the edge of its half:
+// the incident ray at thetaI = 90 - v above the normal (below it for
+// positions v past 90), the reflected ray at thetaI on the other side, both
+// for 0 <= v <= 180 only, and the refracted ray at thetaR in medium 2.
 inline constexpr double kDiagramWidth = 498;
 inline constexpr double kDiagramHeight = 332;
 inline constexpr double kBoundary = 166;

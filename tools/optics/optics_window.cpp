@@ -13,7 +13,6 @@
 #include <QSlider>
 #include <QStackedWidget>
 
-#include "core/numbers/number_text.h"
 #include "core/optics/media.h"
 #include "platform/colour.h"
 #include "platform/layout.h"
@@ -287,7 +286,7 @@ void OpticsWindow::recompute() {
     const std::string n1Text = indexField(0)->text().toStdString();
     const std::string n2Text = indexField(1)->text().toStdString();
     const int v = angleSlider_->value();
-    refraction_ = refract(parseNumber(n1Text), parseNumber(n2Text), v);
+    refraction_ = refractTyped(n1Text, n2Text, v);
     const RefractionTexts texts = resultTexts(refraction_, field("mainangle")->text().toStdString(), n1Text, n2Text);
     for (const ResultLabel& r : kResults) label(r.name)->setText(qs(texts.*r.text));
     diagram_ = rayDiagram(refraction_, v);

@@ -4,6 +4,8 @@
 
 #include <climits>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "core/optics/media.h"
 #include "core/optics/refraction.h"
@@ -47,12 +49,67 @@ TEST(Refraction, WorkedCases) {
     }
 }
 
-TEST(Refraction, EqualIndicesAtGrazingComeOutJustAboveNinety) {
-    // s is exactly 1 and the window's radians-to-degrees factor lies just above 180/pi.
+TEST(Refraction, EqualIndicesAtGrazingRefractAlongTheBoundary) {
+    // s is exactly 1: thetaR is 90, so there is no refracted ray to show.
     const Refraction r = refract(1.2, 1.2, 0);
-    EXPECT_GT(r.refraction, 90);
+    EXPECT_EQ(r.refraction, 90);
     EXPECT_FALSE(r.hasRefractedRay());
     EXPECT_EQ(resultTexts(r, "90", "1.2", "1.2").refraction, "\u03B8r: ");
+}
+
+// thetaR's label shows 15 significant digits; each is right. The worked rows
+// were taken to 30 digits by hand from the typed decimals.
+TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
+    struct Case {
+        const char* n1;
+        const char* n2;
+        int slider;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1.00000", "1.00000", 1, "\u03B8r: 89\u00BA"},  // showed 88.9999999999998
+        {"1.33", "1.33", 45, "\u03B8r: 45\u00BA"},
+        {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734\u00BA"},  // exact 88.620301606573379989...
+        {"1.5", "1", 60, "\u03B8r: 48.5903778907291\u00BA"},
+        {"1", "1.5", 60, "\u03B8r: 19.4712206344907\u00BA"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
+            << c.n1 << " " << c.n2 << " " << c.slider;
+}
+
+// For seeded random typed indices and every slider position, the shown thetaR
+// brackets the exact solution of Snell's law n1 sin(thetaI) = n2 sin(thetaR):
+// half a unit of its last shown digit below it n2 sin(theta) is too small,
+// half a unit above it too large. Worked forward, in extended precision, from
+// the typed digits.
+TEST(RefractionTexts, ShownRefractionAngleBracketsSnellsLaw) {
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<int> thousandths(1000, 3000);
+    constexpr long double pi = 3.141592653589793238462643383279502884L;
+    const auto radians = [&](long double degrees) { return degrees * pi / 180; };
+    for (int k = 0; k < 4000; ++k) {
+        const int a = thousandths(random), b = thousandths(random), v = k % 91;
+        const std::string n1 = std::to_string(a / 1000) + "." + std::to_string(1000 + a % 1000).substr(1);
+        const std::string n2 = std::to_string(b / 1000) + "." + std::to_string(1000 + b % 1000).substr(1);
+        const std::string shown = resultTexts(refractTyped(n1, n2, v), "", n1, n2).refraction;
+        const long double lhs = a / 1000.0L * std::sin(radians(90 - v));
+        const long double theta = lhs / (b / 1000.0L) < 1 ? std::asin(lhs / (b / 1000.0L)) : 0;
+        // Next to grazing refraction the bracket is narrower than the arithmetic here.
+        if (lhs >= b / 1000.0L || std::cos(theta) < 1e-3L) continue;
+        const std::string digits = shown.substr(std::string("\u03B8r: ").size());
+        ASSERT_TRUE(digits.ends_with("\u00BA")) << shown;
+        const std::string number = digits.substr(0, digits.size() - std::string("\u00BA").size());
+        const long double value = std::stold(number);
+        if (value == 0) {  // along the normal, exactly
+            EXPECT_EQ(lhs, 0) << n1 << " " << n2 << " " << v;
+            continue;
+        }
+        // Half a unit in the 15th significant digit.
+        const long double half = 0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(value))) - 14);
+        EXPECT_LT(b / 1000.0L * std::sin(radians(value - half)), lhs) << n1 << " " << n2 << " " << v << " " << shown;
+        EXPECT_GT(b / 1000.0L * std::sin(radians(value + half)), lhs) << n1 << " " << n2 << " " << v << " " << shown;
+    }
 }
 
 TEST(Refraction, SnellResidualVanishesWhereARayExists) {
@@ -248,8 +305,10 @@ TEST(RayDiagram, RayEnds) {
         double qx, qy;  // refracted end
     };
     const Case cases[] = {
-        {"glass to air at 30 degrees", 1.5, 1, 60, 0, 166 * std::tan(15 * kDegToRad), 0,
-         166 + 166 * std::tan(30 * kDegToRad), true, 321.6, 332},
+        {"glass to air at 30 degrees", 1.5, 1, 60, 0, 166 - 166 * std::tan(30 * kDegToRad), 0,
+         166 + 166 * std::tan(30 * kDegToRad), true, 166 + 166 / std::tan(48.5904 * kDegToRad), 332},
+        {"60 degrees from glass to water", 1.5, 1.33, 30, 166 - 166 / std::tan(60 * kDegToRad), 0,
+         166 - 166 / std::tan(60 * kDegToRad), 332, true, 166 + 166 / std::tan(77.6128 * kDegToRad), 332},
         {"total internal reflection", 1.5, 1, 45, 0, 0, 0, 332, false, 0, 0},
         {"along the normal", 1, 1.5, 90, 0, 166, 0, 166, true, 332, 166},
         {"equal indices at 45", 1, 1, 45, 0, 0, 0, 332, true, 332, 332},
@@ -279,17 +338,57 @@ TEST(RayDiagram, RayEnds) {
     }
 }
 
-TEST(RayDiagram, SectorsJoinAndOutsideDrawsNoRay) {
-    // Each sector begins where the one before ends.
-    for (int v : {45, 90, 135}) {
-        const draw::Picture below = rayDiagram(refract(1, 1, 0), v);
-        const draw::Picture before = rayDiagram(refract(1, 1, 0), v - 1);
-        EXPECT_NEAR(ray(below, kIncidentRay)->from.x, ray(before, kIncidentRay)->from.x, 6) << v;
-        EXPECT_NEAR(ray(below, kIncidentRay)->from.y, ray(before, kIncidentRay)->from.y, 6) << v;
+// Every ray is drawn at its true angle to the normal (the row y = 166), from
+// C to the edge of its half: the reflected ray mirrors the incident one and
+// the refracted ray leaves at the shown thetaR, checked against the angles
+// measured back from the drawn lines for seeded random indices and every
+// slider position.
+TEST(RayDiagram, RaysMeetTheNormalAtTheirAngles) {
+    std::mt19937 random(15101);
+    std::uniform_real_distribution<double> index(1, 3);
+    const auto measured = [](const draw::Item& d) {
+        return std::atan2(std::fabs(d.to.y - d.from.y), std::fabs(d.to.x - d.from.x)) * 180 / M_PI;
+    };
+    const auto onLeftEdge = [](const draw::Point& p) {
+        return std::fabs(p.x) < 1e-9 || std::fabs(p.y) < 1e-9 || std::fabs(p.y - 332) < 1e-9;
+    };
+    for (int k = 0; k < 300; ++k) {
+        const double n1 = index(random), n2 = index(random);
+        for (int v = 0; v <= 90; ++v) {
+            const Refraction r = refract(n1, n2, v);
+            const draw::Picture pic = rayDiagram(r, v);
+            const draw::Item* in = ray(pic, kIncidentRay);
+            const draw::Item* out = ray(pic, kReflectedRay);
+            ASSERT_TRUE(in && out) << v;
+            const double thetaI = 90 - v;
+            EXPECT_NEAR(measured(*in), thetaI, 1e-9) << v;
+            EXPECT_NEAR(measured(*out), thetaI, 1e-9) << v;
+            // Incident from above the normal, reflected below it, both in medium 1.
+            EXPECT_LE(in->from.y, 166 + 1e-9) << v;
+            EXPECT_GE(out->from.y, 166 - 1e-9) << v;
+            EXPECT_TRUE(onLeftEdge(in->from) && in->from.x <= 166 + 1e-9) << v;
+            EXPECT_TRUE(onLeftEdge(out->from) && out->from.x <= 166 + 1e-9) << v;
+            const draw::Item* bent = ray(pic, kRefractedRay);
+            ASSERT_EQ(bent != nullptr, r.hasRefractedRay()) << n1 << " " << n2 << " " << v;
+            if (!bent) continue;
+            EXPECT_NEAR(measured(*bent), r.refraction, 1e-9) << n1 << " " << n2 << " " << v;
+            EXPECT_GE(bent->to.y, 166 - 1e-9);
+            EXPECT_TRUE(std::fabs(bent->to.x - 332) < 1e-9 || std::fabs(bent->to.y - 332) < 1e-9)
+                << bent->to.x << " " << bent->to.y;
+        }
     }
+}
+
+TEST(RayDiagram, BelowTheNormalPastNinetyAndOutsideDrawsNoRay) {
+    // Positions past 90 bring the incident ray from below the normal.
+    const draw::Item* in120 = ray(rayDiagram(refract(1, 1, 120), 120), kIncidentRay);
+    ASSERT_TRUE(in120);
+    EXPECT_EQ(in120->from.x, 0);
+    EXPECT_NEAR(in120->from.y, 166 + 166 * std::tan(30 * kDegToRad), 1e-9);
     const draw::Picture at180 = rayDiagram(refract(1, 1, 180), 180);
     EXPECT_NEAR(ray(at180, kIncidentRay)->from.x, 166, 1e-9);
     EXPECT_EQ(ray(at180, kIncidentRay)->from.y, 332);
+    EXPECT_EQ(ray(at180, kReflectedRay)->from.y, 0);
     for (int v : {-1, 181}) {
         const draw::Picture pic = rayDiagram(refract(1, 1, v), v);
         EXPECT_EQ(ray(pic, kIncidentRay), nullptr) << v;

@@ -107,6 +107,25 @@ private slots:
         QCOMPARE(window->refraction().incidence, 30.0);
     }
 
+    // The refraction angle's fifteen digits are all right, worked from the
+    // typed indices: equal indices at 89 degrees showed 88.9999999999998.
+    void refractionAngleShowsItsDigitsRight() {
+        struct Case {
+            const char* n1;
+            const char* n2;
+            int slider;
+            const char* shown;
+        };
+        const Case cases[] = {{"1.00000", "1.00000", 1, "\u03B8r: 89"},
+                              {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734"}};
+        for (const Case& c : cases) {
+            type("refrac1", QString::fromLatin1(c.n1));
+            type("refrac2", QString::fromLatin1(c.n2));
+            slider("Slider1")->setValue(c.slider);
+            QCOMPARE(text("StaticText22"), QString::fromUtf8(c.shown) + kDeg);
+        }
+    }
+
     // Every result label is read out by its current text.
     void resultsExposeTheirTextToAssistiveTechnology() {
         type("refrac1", QStringLiteral("1.5"));
