@@ -70,9 +70,10 @@ PreferencesWindow::PreferencesWindow(QWidget* parent) : ToolWindow(QStringLitera
     layout::pair(roundingLabel_, rounding_);
     layout::pair(modeTitle_, calcMode_);
 
-    setTabOrder(rounding_, checkUpdates_);
+    // Top to bottom as laid out.
+    setTabOrder(rounding_, calcMode_);
+    setTabOrder(calcMode_, checkUpdates_);
     setTabOrder(checkUpdates_, update_);
-    setTabOrder(update_, calcMode_);
 
     fillList(rounding_, prefs::roundingRows());
     fillList(calcMode_, prefs::calcModeRows());

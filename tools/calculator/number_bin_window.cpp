@@ -65,9 +65,10 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     auto* insert = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(26, 15, 103, 20));
     insert->setText(QStringLiteral("Insert Value"));
     insert->setAutoDefault(false);
-    setTabOrder(list_, newValue_);
-    setTabOrder(newValue_, valueField_);
-    setTabOrder(valueField_, insert);
+    // As laid out: the button and its field on the top row, the list, the copied value.
+    setTabOrder(insert, newValue_);
+    setTabOrder(newValue_, list_);
+    setTabOrder(list_, valueField_);
     newValue_->setFocus();  // the window opens ready for a value to insert
 
     connect(insert, &QPushButton::clicked, this, &NumberBinWindow::insertValue);

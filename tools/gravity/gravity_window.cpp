@@ -157,8 +157,9 @@ void GravityWindow::buildInputs(QWidget* c) {
     QWidget::setTabOrder(field("planetMassField"), field("planetRadiusField"));
     QWidget::setTabOrder(field("planetRadiusField"), field("radiusCenterField"));
     QWidget::setTabOrder(field("radiusCenterField"), field("secondMass"));
-    QWidget::setTabOrder(field("secondMass"), field("sunDIstanceField"));
-    QWidget::setTabOrder(field("sunDIstanceField"), field("sunMassField"));
+    // Then the sun's column, top to bottom as laid out.
+    QWidget::setTabOrder(field("secondMass"), field("sunMassField"));
+    QWidget::setTabOrder(field("sunMassField"), field("sunDIstanceField"));
 }
 
 void GravityWindow::buildBands(QWidget* c) {

@@ -216,12 +216,13 @@ void MotionWindow::buildInputs() {
         settings_.tracers = on;
         redraw();
     });
-    setTabOrder(previous, grid);
+    // Down the panel as laid out: the fields, the time slider under them,
+    // the two boxes; the window opens in the first field, and the page tabs
+    // and the graphs' zoom sliders follow.
+    setTabOrder(previous, slider);
+    setTabOrder(slider, grid);
     setTabOrder(grid, tracers);
-    setTabOrder(tracers, slider);
-    // The inputs come first: the window opens in the first field, and the
-    // page tabs and the graphs' zoom sliders follow the time slider.
-    setTabOrder(slider, tabs_);
+    setTabOrder(tracers, tabs_);
     controls_.get<QLineEdit>(QString::fromLatin1(inputRows().front().field))->setFocus();
 }
 

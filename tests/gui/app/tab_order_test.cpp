@@ -2,7 +2,9 @@
 // real widgets from the control the window opens in. Relativity walks each
 // plane top to bottom; orbits takes A, then B; the force diagrams reach
 // every input before the situation buttons, whose focus shows; motion opens
-// in its first field. No list or table holds the Tab key.
+// in its first field and goes on to the time slider under the fields before
+// the boxes below it; the number bin, the gravity inspector's sun column and
+// the preferences go top to bottom. No list or table holds the Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -145,7 +147,15 @@ private slots:
         QTest::newRow("orbits") << "orbits" << "PopupMenu1"
                                 << QStringList{"PopupMenu1", "aaxis", "baxis", "ecc", "PushButton1"};
         QTest::newRow("motion") << "motionanalysis" << ""
-                                << QStringList{"initialposition", "initialvelocity", "accelerationfield", "timefield"};
+                                << QStringList{"initialposition", "initialvelocity", "accelerationfield", "timefield",
+                                               "Slider4", "checkgrid", "tracercheck", "TabPanel1"};
+        QTest::newRow("number bin") << "traywindow" << ""
+                                    << QStringList{"newval", "traylistbox", "valuefield", "PushButton1", "newval"};
+        QTest::newRow("gravity") << "gravityWindow" << "planetMassField"
+                                 << QStringList{"planetMassField", "planetRadiusField", "radiusCenterField",
+                                                "secondMass", "sunMassField", "sunDIstanceField"};
+        QTest::newRow("preferences") << "prefs" << ""
+                                     << QStringList{"roundingmenu", "calcModeMenu", "CheckUpdateBox", "UpdateButton"};
         QTest::newRow("circuits") << "zadavezOro" << ""
                                   << QStringList{"EnterField", "PushButton1", "currentBox", "circuitTypePopup",
                                                  "itemSelectPopUp", "EnterField"};
