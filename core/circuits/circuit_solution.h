@@ -4,16 +4,21 @@
 //
 // The mesh equations (see mesh_table.h) are solved by Cramer's rule:
 //   D  = det(R),  Dj = det(R with column j replaced by E),  ij = Dj / D.
-// Sums, products and determinants are single precision, one rounding per
-// operation, grouped as written; each quotient is taken in double precision
-// from single-precision operands and stored back in single precision.
+// The cells hold single-precision values; the sums, determinants, quotients
+// and read-outs are taken from them in double precision, and each shown
+// figure is narrowed to single precision once, as the last step. Single
+// precision throughout would lose the circuit to cancellation wherever a
+// large resistance is shared: 12 V through 1 ohm into 1 Mohm parallel to
+// 1 ohm gives R11·R22 − R12² = 1000001² − 1000000² = 2000001, which single
+// precision rounds to 2097152 (i1 = 5.91 A, and 5.72 V across the 1 Mohm,
+// for 6.00 A and 6.00 V).
 //
 // For the selected cell (resistance R in ohms) the read-out gives
 //   I  the current through it (A): its mesh current, or i(k) - i(k+1) across
-//      a branch shared by meshes k and k+1 (single precision), flowing the
-//      way that mesh is walked (clockwise),
-//   V = R * I (V, single precision), the drop across a resistor or wire,
-//   P = V * I = I^2 * R (W, double precision), so a 0 ohm cell dissipates 0 W.
+//      a branch shared by meshes k and k+1, flowing the way that mesh is
+//      walked (clockwise),
+//   V = R * I (V), the drop across a resistor or wire,
+//   P = V * I = I^2 * R (W), so a 0 ohm cell dissipates 0 W.
 // For a selected source the read-out is its own:
 //   V = ±E, the source's voltage as a rise in the way I flows (V),
 //   P = V * I, the power it delivers (W; negative while it is charged).
@@ -38,27 +43,27 @@ struct WarningLine {
 };
 
 struct ReadOut {
-    float current = 0.0f;     // A
+    float current = 0.0f;     // A, as shown
     float resistance = 0.0f;  // ohms
-    float voltage = 0.0f;     // V
+    float voltage = 0.0f;     // V, as shown
     double power = 0.0;       // W
     std::string currentText;  // "i₁ - i₂ =  2.00 A"
     std::string voltageText;  // "V = 12.00 V"
     std::string powerText;    // "P = 24.00 W"
 };
 
-using MeshMatrix = std::array<std::array<float, kMaxMeshes>, kMaxMeshes>;
-using MeshVector = std::array<float, kMaxMeshes>;
+using MeshMatrix = std::array<std::array<double, kMaxMeshes>, kMaxMeshes>;
+using MeshVector = std::array<double, kMaxMeshes>;
 
 struct CircuitSolution {
     CircuitType type = CircuitType::ThreeBranch;
     int meshCount = 3;
     MeshMatrix coefficients{};  // Rkj, ohms (unused rows and columns 0)
     MeshVector sources{};       // Ek, volts
-    float determinant = 0.0f;   // D
+    double determinant = 0.0;   // D
     MeshVector numerators{};    // Dj
     MeshVector meshCurrents{};  // ij, amperes, clockwise
-    bool solvable = false;      // D is not 0 and every mesh current is finite
+    bool solvable = false;      // D is not 0 and every mesh current is finite as shown
 
     WarningLine warning;
     std::array<std::string, kMaxMeshes> equations;  // empty beyond meshCount

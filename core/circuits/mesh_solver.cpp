@@ -10,18 +10,22 @@ namespace orrimax::circuits {
 
 namespace {
 
-// Single-precision sum of the cells' resistances, in the row's order.
-float resistanceSum(const CircuitGrid& grid, std::span<const CellRef> cells) {
-    float sum = grid.resistance(cells.front());
-    for (std::size_t k = 1; k < cells.size(); ++k) sum = sum + grid.resistance(cells[k]);
+double value(float x) { return static_cast<double>(x); }
+
+// Sum of the cells' resistances, in the row's order, in double precision
+// (exact for values of like size, so a small resistance beside a large one
+// is not lost).
+double resistanceSum(const CircuitGrid& grid, std::span<const CellRef> cells) {
+    double sum = value(grid.resistance(cells.front()));
+    for (std::size_t k = 1; k < cells.size(); ++k) sum = sum + value(grid.resistance(cells[k]));
     return sum;
 }
 
-float sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
-    float sum = grid.voltage(cells.front().cell);
+double sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
+    double sum = value(grid.voltage(cells.front().cell));
     if (cells.front().sign < 0) sum = -sum;
     for (std::size_t k = 1; k < cells.size(); ++k) {
-        const float e = grid.voltage(cells[k].cell);
+        const double e = value(grid.voltage(cells[k].cell));
         sum = cells[k].sign > 0 ? sum + e : sum - e;
     }
     return sum;
@@ -29,28 +33,30 @@ float sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
 
 // -(upper + lower): negation is exact; subtracting from +0 keeps an empty
 // branch at 0 rather than -0.
-float sharedCoefficient(const CircuitGrid& grid, const BranchRow& branch) {
-    const float sum = grid.resistance(branch.upper) + grid.resistance(branch.lower);
-    return 0.0f - sum;
+double sharedCoefficient(const CircuitGrid& grid, const BranchRow& branch) {
+    const double sum = value(grid.resistance(branch.upper)) + value(grid.resistance(branch.lower));
+    return 0.0 - sum;
 }
 
-float determinant(int n, const MeshMatrix& m) {
+// With resistances of 0 or more, a circuit with no single solution has a row
+// of zeros, or one row the negation of another; either way D comes out
+// exactly 0, whatever the rounding.
+double determinant(int n, const MeshMatrix& m) {
     switch (n) {
         case 1: return m[0][0];
         case 2: return (m[0][0] * m[1][1]) - (m[1][0] * m[0][1]);
         case 3: {
-            const float a = m[0][0], b = m[0][1], c = m[0][2];
-            const float d = m[1][0], e = m[1][1], f = m[1][2];
-            const float g = m[2][0], h = m[2][1], i = m[2][2];
+            const double a = m[0][0], b = m[0][1], c = m[0][2];
+            const double d = m[1][0], e = m[1][1], f = m[1][2];
+            const double g = m[2][0], h = m[2][1], i = m[2][2];
             return ((a * ((e * i) - (h * f))) - (b * ((d * i) - (g * f)))) + (c * ((d * h) - (g * e)));
         }
     }
     throw std::out_of_range("mesh count");
 }
 
-float quotient(float numerator, float denominator) {
-    return static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator));
-}
+// A figure as shown: single precision.
+float shown(double x) { return static_cast<float>(x); }
 
 bool allResistancesZero(const CircuitGrid& grid, std::span<const CellRef> cells, int ownMesh) {
     for (CellRef c : cells)
@@ -72,7 +78,7 @@ WarningLine warningFor(const CircuitTypeRow& type, const CircuitGrid& grid, cons
             return {std::string(kOutmostLoopWarning), kWarningColour};
     }
     if (!s.solvable) {
-        const bool noResistance = type.meshCount == 1 && s.coefficients[0][0] == 0.0f;
+        const bool noResistance = type.meshCount == 1 && s.coefficients[0][0] == 0.0;
         return {std::string(noResistance ? kNoLoopResistanceWarning : kNoSingleSolutionWarning), kWarningColour};
     }
     return {std::string(kHintText), kHintColour};
@@ -84,9 +90,9 @@ std::string equationLine(const CircuitTypeRow& type, const CircuitSolution& s, i
     line += ":  (";
     for (int j = 0; j < s.meshCount; ++j) {
         if (j > 0) line += " + (";
-        line += toText(s.coefficients[k][j]) + " Ω)i" + std::string(meshRow(j + 1).subscript);
+        line += toText(shown(s.coefficients[k][j])) + " Ω)i" + std::string(meshRow(j + 1).subscript);
     }
-    line += std::string(type.equalsText) + toText(s.sources[k]) + " V";
+    line += std::string(type.equalsText) + toText(shown(s.sources[k])) + " V";
     return line;
 }
 
@@ -94,18 +100,24 @@ std::optional<ReadOut> readOutFor(const CircuitGrid& grid, const CircuitSolution
     if (!selected) return std::nullopt;
     const auto through = cellCurrent(*selected, s.meshCount);
     if (!through) return std::nullopt;
+    // The current of a shared branch is a difference of mesh currents: taken
+    // before they are narrowed, so the small current through a large shared
+    // resistance keeps its digits.
+    double current = s.meshCurrents[static_cast<std::size_t>(through->plusMesh - 1)];
+    if (through->minusMesh > 0) current = current - s.meshCurrents[static_cast<std::size_t>(through->minusMesh - 1)];
     ReadOut r;
-    r.current = s.meshCurrents[static_cast<std::size_t>(through->plusMesh - 1)];
-    if (through->minusMesh > 0) r.current = r.current - s.meshCurrents[static_cast<std::size_t>(through->minusMesh - 1)];
     r.resistance = grid.resistance(*selected);
+    double voltage = 0.0;
     if (isSource(grid.at(*selected).part)) {
         // A source: its own voltage, as a rise in the way the current flows,
         // and the power it delivers.
-        r.voltage = static_cast<float>(through->voltageSign) * grid.voltage(*selected);
+        voltage = static_cast<double>(through->voltageSign) * value(grid.voltage(*selected));
     } else {
-        r.voltage = r.resistance * r.current;
+        voltage = value(r.resistance) * current;
     }
-    r.power = static_cast<double>(r.voltage) * static_cast<double>(r.current);
+    r.current = shown(current);
+    r.voltage = shown(voltage);
+    r.power = voltage * current;
     r.currentText = readOutCurrentLine(through->opening, r.current);
     r.voltageText = readOutVoltageLine(r.voltage);
     r.powerText = readOutPowerLine(r.power);
@@ -134,19 +146,19 @@ CircuitSolution solveCircuit(CircuitType type, const CircuitGrid& grid, std::opt
     }
 
     s.determinant = determinant(n, s.coefficients);
-    s.solvable = s.determinant != 0.0f;
+    s.solvable = s.determinant != 0.0;
     for (int j = 0; j < n; ++j) {
         MeshMatrix replaced = s.coefficients;
         for (int k = 0; k < n; ++k) replaced[k][j] = s.sources[k];
         s.numerators[j] = determinant(n, replaced);
-        s.meshCurrents[j] = quotient(s.numerators[j], s.determinant);
-        if (!std::isfinite(s.meshCurrents[j])) s.solvable = false;
+        s.meshCurrents[j] = s.numerators[j] / s.determinant;
+        if (!std::isfinite(shown(s.meshCurrents[j]))) s.solvable = false;
     }
 
     s.warning = warningFor(row, grid, s);
     for (int k = 0; k < n; ++k) {
         s.equations[k] = equationLine(row, s, k);
-        s.currents[k] = meshCurrentLine(meshRow(k + 1).subscript, s.meshCurrents[k]);
+        s.currents[k] = meshCurrentLine(meshRow(k + 1).subscript, shown(s.meshCurrents[k]));
     }
     s.readOut = readOutFor(grid, s, selected);
     return s;
