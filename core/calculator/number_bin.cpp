@@ -23,7 +23,7 @@ void NumberBin::activate() {
 }
 
 void NumberBin::insert(std::string_view text) {
-    const float v = parseNumberF(text);
+    const float v = static_cast<float>(parseNumber(text));  // beyond the float range: infinite
     value_.push_back(v);
     store_.push_back(v);
     shown_ = Shown::Kept;

@@ -13,7 +13,10 @@
 //
 // Numbers are single precision: a typed text is read leniently in double
 // precision (not a number reads as 0) and rounded; each is shown with the
-// default number-to-text conversion of a float.
+// default number-to-text conversion of a float. A number beyond the float
+// range is kept as infinite and shows "INF" or "-INF": the bin keeps numbers
+// to hand back, and the largest float in place of 1e39 would be a different
+// number shown as if it were the one typed.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -41,8 +41,18 @@ TEST(NumberBin, InsertedTexts) {
         const char* text;
         const char* shown;
     };
-    const Case cases[] = {{"letters", "abc", "0"},      {"empty", "", "0"},         {"negative", "-2.5", "-2.5"},
-                          {"single", "0.1", "0.1"},     {"huge", "1e300", "3.402823e+38"}};
+    // Beyond the float range a number is kept as infinite, not as the largest
+    // float (1e39 showing 3.402823e+38 would be another number); the largest
+    // float itself and the texts that round to it stay finite.
+    const Case cases[] = {{"letters", "abc", "0"},
+                          {"empty", "", "0"},
+                          {"negative", "-2.5", "-2.5"},
+                          {"single", "0.1", "0.1"},
+                          {"huge", "1e300", "INF"},
+                          {"just beyond the float range", "1e39", "INF"},
+                          {"negative beyond the float range", "-1e39", "-INF"},
+                          {"largest float", "3.4028235e38", "3.402823e+38"},
+                          {"below the smallest float", "1e-46", "0"}};
     for (const Case& c : cases) {
         std::vector<float> store;
         NumberBin bin = opened(store);
