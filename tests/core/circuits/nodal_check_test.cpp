@@ -104,6 +104,25 @@ std::optional<std::vector<double>> nodalCurrents(const CircuitGrid& grid, const 
     return std::vector<double>(x->begin() + kNodes, x->end());
 }
 
+// A random circuit: trial t is of circuit type t % 3, and each of its cells
+// holds what `draw` gives (nothing: a wire).
+struct RandomCircuit {
+    CircuitType type;
+    CircuitGrid grid;
+    std::vector<Branch> used;
+};
+template <class Draw>
+RandomCircuit randomCircuit(int trial, Draw& draw) {
+    RandomCircuit c{static_cast<CircuitType>(trial % 3), {}, {}};
+    const int lastColumn = 2 + 2 * (trial % 3);
+    for (const Branch& b : branches()) {
+        if (b.column > lastColumn) continue;
+        c.used.push_back(b);
+        if (const auto cell = draw()) c.grid.at(b.cell) = *cell;
+    }
+    return c;
+}
+
 TEST(NodalCheck, DefaultCircuitSourceDeliversOneHundredAndEightWatts) {
     const auto s = solveCircuit(CircuitType::ThreeBranch, CircuitGrid::defaultCircuit(), tall(0));
     std::vector<Branch> used = branches();
@@ -128,22 +147,17 @@ TEST(NodalCheck, EveryCellOfRandomCircuitsAgreesWithTheNodalSolution) {
     std::mt19937 rng(29104);
     std::uniform_real_distribution<float> ohms(1.0f, 20.0f), volts(-24.0f, 24.0f);
     std::uniform_int_distribution<int> kind(0, 9);
-    const std::vector<Branch> all = branches();
+    // Whole volts and quarter ohms keep the single-precision sums exact-ish.
+    const auto draw = [&]() -> std::optional<Cell> {
+        const int k = kind(rng);
+        if (k < 5) return testing::resistor(std::round(ohms(rng) * 4) / 4);
+        if (k < 7) return testing::forwards(std::round(volts(rng)));
+        if (k < 8) return testing::backwards(std::round(volts(rng)));
+        return std::nullopt;
+    };
     int compared = 0;
     for (int trial = 0; trial < 600; ++trial) {
-        const auto type = static_cast<CircuitType>(trial % 3);
-        const int lastColumn = 2 + 2 * (trial % 3);
-        CircuitGrid grid;
-        std::vector<Branch> used;
-        for (const Branch& b : all) {
-            if (b.column > lastColumn) continue;
-            used.push_back(b);
-            const int k = kind(rng);
-            // Whole volts and quarter ohms keep the single-precision sums exact-ish.
-            if (k < 5) grid.at(b.cell) = testing::resistor(std::round(ohms(rng) * 4) / 4);
-            else if (k < 7) grid.at(b.cell) = testing::forwards(std::round(volts(rng)));
-            else if (k < 8) grid.at(b.cell) = testing::backwards(std::round(volts(rng)));
-        }
+        const auto [type, grid, used] = randomCircuit(trial, draw);
         const auto nodal = nodalCurrents(grid, used);
         // A loop of wires and sources alone has no single solution either way.
         if (!nodal || !solveCircuit(type, grid, std::nullopt).solvable) continue;
@@ -239,7 +253,6 @@ TEST(NodalCheck, WideRangesAgreeWithTheNodalSolutionAtTheShownDigits) {
     std::mt19937 rng(61042);
     std::uniform_real_distribution<double> decade(-1.0, 6.0);
     std::uniform_int_distribution<int> kind(0, 19), volts(1, 50);
-    const std::vector<Branch> all = branches();
     const auto threeDigits = [](double x) {
         const double unit = std::pow(10.0, std::floor(std::log10(x)) - 2);
         return static_cast<float>(std::round(x / unit) * unit);
@@ -247,19 +260,15 @@ TEST(NodalCheck, WideRangesAgreeWithTheNodalSolutionAtTheShownDigits) {
     const auto within = [](double shown, double want) {
         return std::fabs(shown - want) <= 0.005 + std::fabs(want) * 0x1p-23;
     };
+    const auto draw = [&]() -> std::optional<Cell> {
+        const int k = kind(rng);
+        if (k < 9) return testing::resistor(threeDigits(std::pow(10.0, decade(rng))));
+        if (k < 12) return testing::forwards(static_cast<float>(volts(rng)));
+        if (k < 14) return testing::backwards(static_cast<float>(volts(rng)));
+        return std::nullopt;
+    };
     for (int trial = 0; trial < 1500; ++trial) {
-        const auto type = static_cast<CircuitType>(trial % 3);
-        const int lastColumn = 2 + 2 * (trial % 3);
-        CircuitGrid grid;
-        std::vector<Branch> used;
-        for (const Branch& b : all) {
-            if (b.column > lastColumn) continue;
-            used.push_back(b);
-            const int k = kind(rng);
-            if (k < 9) grid.at(b.cell) = testing::resistor(threeDigits(std::pow(10.0, decade(rng))));
-            else if (k < 12) grid.at(b.cell) = testing::forwards(static_cast<float>(volts(rng)));
-            else if (k < 14) grid.at(b.cell) = testing::backwards(static_cast<float>(volts(rng)));
-        }
+        const auto [type, grid, used] = randomCircuit(trial, draw);
         const auto nodal = nodalSolution(grid, used);
         const auto whole = solveCircuit(type, grid, std::nullopt);
         if (!nodal) {
