@@ -1,74 +1,22 @@
 #include "core/calculator/decimal_result.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
+#include "core/numbers/decimal_places.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::calculator {
 namespace {
 
-// Beyond these places, or magnitudes, a typed decimal may read as a
-// subnormal, as zero or as the largest double: no longer within half an ulp.
-constexpr int kPlaceLimit = 290;
-constexpr double kMagnitudeLimit = 1e290;
 constexpr double kUlpHalf = 0x1p-53;
-constexpr std::uint64_t kShownLimit = 1'000'000'000'000'000;  // 10^15: 15 digits
 
 bool withinLimits(const Operand& o, int place) {
-    return std::abs(place) <= kPlaceLimit && std::fabs(o.value) <= kMagnitudeLimit;
-}
-
-// `value` rounded to the nearest multiple of 10^place, as a whole count of
-// that unit; none where the count has more than 15 digits. The value's 18
-// significant digits are rounded, off by at most 0.005 units of that place
-// when the count fits, so a value within 0.45 units of a multiple rounds to it.
-std::optional<std::int64_t> unitsOf(double value, int place) {
-    char buf[48];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 17);
-    const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));  // "-d.ddd…e-XX"
-    const std::size_t e = sci.find('e');
-    std::uint64_t digits = 0;
-    for (std::size_t i = 0; i < e; ++i)
-        if (sci[i] >= '0' && sci[i] <= '9') digits = digits * 10 + static_cast<std::uint64_t>(sci[i] - '0');
-    int power = 0;
-    const std::string_view exponent = sci.substr(e + (sci[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-    // The 18 digits stand for digits · 10^(power - 17).
-    const int shift = place - (power - 17);
-    if (shift < 2 || shift > 18) return std::nullopt;  // too many digits, or below the place
-    std::uint64_t unit = 1;
-    for (int i = 0; i < shift; ++i) unit *= 10;
-    const std::uint64_t count = (digits + unit / 2) / unit;
-    if (count >= kShownLimit) return std::nullopt;
-    const auto magnitude = static_cast<std::int64_t>(count);
-    return std::signbit(value) ? -magnitude : magnitude;
+    return std::abs(place) <= kDecimalPlaceLimit && std::fabs(o.value) <= kDecimalMagnitudeLimit;
 }
 
 }  // namespace
-
-std::optional<int> lastPlace(std::string_view text) {
-    const std::string_view number = leadingNumber(text);
-    if (number.empty()) return std::nullopt;
-    // Saturated counts: a place this far out is refused by the limits anyway.
-    constexpr long long kFar = 100'000;
-    long long decimals = 0;
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
-        if (number[i] == '.') point = true;
-        else if (point) decimals = std::min(decimals + 1, kFar);
-    }
-    long long exponent = 0;
-    bool negative = false;
-    for (++i; i < number.size(); ++i) {
-        if (number[i] == '-') negative = true;
-        else if (number[i] != '+') exponent = std::min(exponent * 10 + (number[i] - '0'), kFar);
-    }
-    return static_cast<int>((negative ? -exponent : exponent) - decimals);
-}
 
 std::string resultText(Operator op, Operand first, Operand second, double result) {
     const std::string plain = toText(result);
@@ -79,7 +27,7 @@ std::string resultText(Operator op, Operand first, Operand second, double result
 
     const bool product = op == Operator::Multiply;
     const int place = product ? *a + *b : std::min(*a, *b);
-    if (std::abs(place) > kPlaceLimit) return plain;
+    if (std::abs(place) > kDecimalPlaceLimit) return plain;
     const double bound = product ? 3 * std::fabs(result) * kUlpHalf
                                  : (std::fabs(first.value) + std::fabs(second.value) + std::fabs(result)) * kUlpHalf;
     if (!(bound < 0.45 * std::pow(10.0, place))) return plain;

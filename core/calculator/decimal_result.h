@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/calculator/arithmetic.h"
+#include "core/numbers/decimal_places.h"  // lastPlace
 
 namespace orrimax::calculator {
 
@@ -33,10 +34,6 @@ struct Operand {
     std::string_view text;  // as typed or shown
     double value;           // as readOperand reads it
 };
-
-// The power of ten of the last digit of the number `text` leads with (the
-// number readOperand reads); none for a text without one.
-std::optional<int> lastPlace(std::string_view text);
 
 // The text shown for `result`, the double value of `first op second`.
 std::string resultText(Operator op, Operand first, Operand second, double result);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/calculator/arithmetic.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/quarter_turns.h"
 
@@ -30,19 +31,23 @@ float commonLog(float x) { return f(std::log(double(x)) / std::log(10.0)); }
 float naturalLog(float x) { return f(std::log(double(x))); }
 // At a whole multiple of 90° the functions take their exact values
 // (core/numbers/quarter_turns.h); from the radians cos 90° would read 2.6e-14.
+// Whole turns come off first, exactly (fmod), so the degree factor meets at
+// most 360°: applied to 9.4e8° its shortfall from π/180 alone turned the
+// angle by 2.8e-7 radians, and cos 936330258° read -0.4999998, not -0.5.
+double radians(float x) { return kToRadians * std::fmod(double(x), 360.0); }
 float cosine(float x) {
     if (const auto q = quarterTurns(x)) return f(quarterCosine(*q));
-    return f(std::cos(kToRadians * x));
+    return f(std::cos(radians(x)));
 }
 float sine(float x) {
     if (const auto q = quarterTurns(x)) return f(quarterSine(*q));
-    return f(std::sin(kToRadians * x));
+    return f(std::sin(radians(x)));
 }
 // At an odd multiple of 90° the tangent is undefined: not-a-number, shown
 // like every other value outside a function's domain.
 float tangent(float x) {
     if (const auto q = quarterTurns(x)) return *q % 2 ? std::numeric_limits<float>::quiet_NaN() : 0.0f;
-    return f(std::tan(kToRadians * x));
+    return f(std::tan(radians(x)));
 }
 float powerOfE(float x) { return f(std::pow(kE, double(x))); }
 float arcCosine(float x) { return f(kToDegrees * std::acos(double(x))); }
@@ -89,7 +94,10 @@ std::span<const FunctionKey> functionKeys() { return kFunctions; }
 std::span<const ConstantKey> constantKeys() { return kConstants; }
 
 KeyResult applyFunction(const FunctionKey& key, std::string_view display) {
-    const float x = parseNumberF(display);
+    // The calculator's own texts of infinities and not-a-number ("INF" after
+    // 1/0) read back as those values, as Equals reads them, not as 0.
+    const double read = readOperand(display);
+    const float x = std::isfinite(read) ? parseNumberF(display) : static_cast<float>(read);
     const float y = key.result(x);
     return {key.before + toText(x) + key.after, toText(y)};
 }

@@ -23,6 +23,11 @@
 // The memory row ("MC", "MR", "MS", "M+") acts exactly as "1/x", "x²", "x³"
 // and "10ˣ": the calculator keeps no memory register.
 //
+// The operand is the display read leniently; the calculator's own texts of
+// infinities and not-a-number read back as those values (1/x of "INF" is 0).
+// Trigonometric keys take whole turns off exactly before converting to
+// radians, so a large angle keeps all its shown digits.
+//
 // Each key writes the expression line and then the display; the pending
 // operation is left as it was.
 #include <span>

@@ -6,10 +6,14 @@
 // (vector_resolution.h), 0 to 360 degrees counter-clockwise from +x, shown
 // through "-#.00" and "º" (U+00BA).
 //
-// An overall row sums the ∆X and ∆Y texts of its list's rows, in single
-// precision and row order: the two-decimal values the user sees.
+// An overall row sums the ∆X and ∆Y texts of its list's rows: the decimal
+// values the user sees, added exactly (core/numbers/decimal_places.h) and held
+// in single precision. Rows that close a loop sum to exactly 0, so the
+// overall vector is then the zero vector, with no angle.
 #include <array>
 #include <string>
+
+#include "core/numbers/decimal_places.h"
 
 namespace orrimax::vectors {
 
@@ -31,12 +35,19 @@ std::string boardAngleText(double x, double y);
 BoardRow vectorRow(int number, float dx, float dy);
 
 // Running sum of rows' ∆X and ∆Y texts.
-struct RowSum {
-    float x = 0;
-    float y = 0;
+class RowSum {
+public:
     void add(const BoardRow& row);
+    // The sum in single precision.
+    float x() const { return x_; }
+    float y() const { return y_; }
     // The overall row of the sum: no number, components, magnitude, angle.
     BoardRow row() const;
+
+private:
+    DecimalSum sumX_, sumY_;
+    float x_ = 0;
+    float y_ = 0;
 };
 
 }  // namespace orrimax::vectors

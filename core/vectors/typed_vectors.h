@@ -44,8 +44,8 @@ public:
     const std::vector<TypedVector>& vectors() const { return vectors_; }
     const BoardRow& overallRow() const { return overallRow_; }
     // The overall vector in units, y upward.
-    float overallX() const { return overall_.x; }
-    float overallY() const { return overall_.y; }
+    float overallX() const { return overall_.x(); }
+    float overallY() const { return overall_.y(); }
 
     EntryMode mode() const { return mode_; }
     // Switching changes no row: the cells the new mode types are already filled in.

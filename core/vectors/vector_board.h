@@ -76,8 +76,8 @@ public:
     const std::vector<MouseVector>& mouseVectors() const { return mouse_; }
     const BoardRow& overallRow() const { return overallRow_; }
     // The overall vector of the Mouse Input rows, in units, y upward.
-    float overallX() const { return overall_.x; }
-    float overallY() const { return overall_.y; }
+    float overallX() const { return overall_.x(); }
+    float overallY() const { return overall_.y(); }
     const TypedVectors& typed() const { return typed_; }
 
     // The pointer moved to canvas point (px, py) of a canvas w x h pixels

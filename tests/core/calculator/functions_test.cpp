@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "core/calculator/display_entry.h"
@@ -79,7 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"reciprocalOfText", "1/x", "abc", "1/0 = ", "INF"},
         FunctionCase{"squareOverflows", "x\u00b2", "1e20", "1e+20\u00b2 = ", "INF"},
         FunctionCase{"negativeSquareShowsNoSign", "x\u00b2", "-3", "-3\u00b2 = ", "9"},
-        FunctionCase{"negativeCubeKeepsItsSign", "x\u00b3", "-2", "-2\u00b3 = ", "-8"}),
+        FunctionCase{"negativeCubeKeepsItsSign", "x\u00b3", "-2", "-2\u00b3 = ", "-8"},
+        // The calculator's own texts of infinities and not-a-number read back as those values.
+        FunctionCase{"reciprocalOfInfinity", "1/x", "INF", "1/INF = ", "0"},
+        FunctionCase{"squareOfMinusInfinity", "x\u00b2", "-INF", "-INF\u00b2 = ", "INF"},
+        FunctionCase{"rootOfNotANumber", "\u00b2\u221a", "NaN", "\u221aNaN =", "NaN"},
+        FunctionCase{"cosOfInfinity", "cos", "INF", "cos(INF\u00ba) =", "NaN"},
+        FunctionCase{"atanOfInfinity", "atan", "INF", "atan(INF) =", "90"},
+        FunctionCase{"powerOfTenOfMinusInfinity", "10\u02e3", "-INF", "10^-INF", "0"},
+        // Whole turns come off exactly: the degree factor meets at most 360°.
+        FunctionCase{"cosOfNineHundredMillionDegrees", "cos", "936330240", "cos(9.363302e+08\u00ba) =", "-0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Functions, CubeRoundsAfterEachProduct) {
@@ -130,6 +140,50 @@ TEST(Functions, WholeMultiplesOfNinetyDegreesAreExact) {
             EXPECT_EQ(tan, "NaN");
         } else {
             EXPECT_EQ(tan, "0");
+        }
+    }
+}
+
+// x mod 360 of a float, exactly, by whole-number arithmetic: x = m · 2^k with
+// m a whole number below 2^24, and 2^k mod 360 taken by repeated doubling.
+double turnRemainder(float x) {
+    int k = 0;
+    const double m = std::ldexp(std::frexp(static_cast<double>(x), &k), 24);  // whole, |m| < 2^24
+    k -= 24;
+    if (k < 0) {  // |x| < 2^24: its whole part is exact in a long long
+        const double whole = std::trunc(static_cast<double>(x));
+        return static_cast<double>(static_cast<long long>(whole) % 360) + (static_cast<double>(x) - whole);
+    }
+    long long p = 1;
+    for (int i = 0; i < k; ++i) p = p * 2 % 360;
+    return static_cast<double>(static_cast<long long>(m) % 360 * p % 360);
+}
+
+// Seeded random angles up to 10^20 degrees (the display takes nine whole
+// digits, and results such as x² run further) against cos, sin and tan of
+// their remainder in whole turns, taken here in long double: every shown
+// value is right to its seven digits, give or take the single-precision
+// rounding of the result.
+TEST(Functions, LargeAnglesKeepTheirShownDigits) {
+    std::mt19937_64 rng(936330258);
+    std::uniform_real_distribution<double> exponent(3, 20);
+    const long double toRadians = 3.141592653589793238462643383279502884L / 180;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string text = toText(static_cast<float>((rng() % 2 ? 1 : -1) * std::pow(10.0, exponent(rng))));
+        const float x = parseNumberF(text);  // the operand, as the key reads the display
+        const long double r = turnRemainder(x) * toRadians;
+        const struct {
+            const char* caption;
+            long double value;
+        } keys[] = {{"cos", cosl(r)}, {"sin", sinl(r)}, {"tan", tanl(r)}};
+        for (const auto& k : keys) {
+            const std::string shown = press(k.caption, text.c_str()).display;
+            if (std::fabs(static_cast<double>(k.value)) > 1e7) continue;  // next to a pole of tan
+            const double ref = static_cast<double>(k.value);
+            // Half a unit of the seventh digit and one float rounding, or 1e-12 next to a zero.
+            const double tolerance = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(ref))) - 6) +
+                                     std::fabs(ref) * 0x1p-24 + 1e-12;
+            EXPECT_NEAR(parseNumber(shown), ref, tolerance) << k.caption << "(" << text << ")";
         }
     }
 }

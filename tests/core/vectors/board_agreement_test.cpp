@@ -9,6 +9,7 @@
 #include <numbers>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vectors/board_picture.h"
@@ -315,6 +316,79 @@ TEST(DraggedAgreement, RowsChainAndOverallOverRandomDrags) {
         const Segment red = redLine(pic);
         expectPoint(red.x2, red.y2, kCx + lastX, kCy + lastY, where + ": red arrow");
         EXPECT_EQ(readoutText(pic), "From Origin: X =" + centsText(sx) + ", " + centsText(sy)) << where;
+    }
+}
+
+// ---- Closed loops ------------------------------------------------------------
+
+// Vectors that lead back to the origin add up to the zero vector: the overall
+// row shows no angle and the red arrow has no length. The rows' texts are
+// added as the decimals they show; added as floats, this triangle's
+// -5.12 + 6.28 - 1.16 and -2.16 + 9.48 - 7.32 left (3.6e-07, -4.8e-07),
+// shown as ".00, .00, .00" with the angle "306.87º".
+TEST(ClosedLoop, WorkedTriangleIsTheZeroVector) {
+    VectorBoard b;
+    for (auto [x, y] : {std::pair{-128, 54}, {29, -183}, {0, 0}}) {
+        b.pointerMoved(canvasX(x), canvasY(y), W, H, "1");
+        ASSERT_TRUE(b.press("1"));
+        b.release();
+    }
+    ASSERT_EQ(b.mouseVectors()[0].row[1], "-5.12");
+    ASSERT_EQ(b.mouseVectors()[1].row[1], "6.28");
+    ASSERT_EQ(b.mouseVectors()[2].row[1], "-1.16");
+    EXPECT_EQ(b.overallRow(), (BoardRow{"", ".00", ".00", ".00", ""}));
+    EXPECT_EQ(b.overallX(), 0.0f);
+    EXPECT_EQ(b.overallY(), 0.0f);
+}
+
+// Over seeded random loops, clicked with the pointer at unit lengths where a
+// pixel is whole hundredths (so the rows cancel) and typed as components, the
+// overall row is that of the zero vector; over random chains that end on the
+// positive x axis its angle is 0, not 360.
+TEST(ClosedLoop, RandomLoopsAddUpToTheZeroVector) {
+    std::mt19937 rng(4711);
+    std::uniform_int_distribution<int> ox(-300, 300), oy(-220, 220), size(2, 12);
+    std::uniform_int_distribution<long long> hundredths(-99999, 99999);
+    const char* const units[] = {"1", "2", "0.5"};
+    const BoardRow zero{"", ".00", ".00", ".00", ""};
+    for (int trial = 0; trial < 400; ++trial) {
+        const std::string where = "trial " + std::to_string(trial);
+        const std::string unit = units[trial % 3];
+        const int n = size(rng);
+        // With the pointer: n - 1 heads anywhere, the last at the origin.
+        VectorBoard b;
+        for (int k = 1; k <= n; ++k) {
+            const bool last = k == n;
+            b.pointerMoved(canvasX(last ? 0 : ox(rng)), canvasY(last ? 0 : oy(rng)), W, H, unit);
+            ASSERT_TRUE(b.press(unit));
+            b.release();
+        }
+        EXPECT_EQ(b.overallRow(), zero) << where;
+        EXPECT_EQ(b.overallX(), 0.0f) << where;
+        EXPECT_EQ(b.overallY(), 0.0f) << where;
+        // Typed: n - 1 rows anywhere, the last one back to the start.
+        long long sx = 0, sy = 0;
+        for (int r = 0; r < n; ++r) {
+            const bool last = r == n - 1;
+            const long long x = last ? -sx : hundredths(rng), y = last ? -sy : hundredths(rng);
+            sx += x;
+            sy += y;
+            ASSERT_TRUE(b.addManualRow());
+            ASSERT_TRUE(b.setManualCell(r, 1, centsText(x), unit));
+            ASSERT_TRUE(b.setManualCell(r, 2, centsText(y), unit));
+        }
+        EXPECT_EQ(b.typed().overallRow(), zero) << where;
+        // A chain that ends on the positive x axis points at 0º.
+        VectorBoard axis;
+        const int end = std::abs(ox(rng)) + 1;
+        for (int k = 1; k <= n; ++k) {
+            const bool last = k == n;
+            axis.pointerMoved(canvasX(last ? end : ox(rng)), canvasY(last ? 0 : oy(rng)), W, H, unit);
+            ASSERT_TRUE(axis.press(unit));
+            axis.release();
+        }
+        EXPECT_EQ(axis.overallRow()[2], ".00") << where;
+        EXPECT_EQ(axis.overallRow()[4], ".00\u00BA") << where;
     }
 }
 
