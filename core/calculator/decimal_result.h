@@ -1,27 +1,24 @@
 #pragma once
-// The text of a sum, difference or product of two typed decimals.
+// The text of a sum, difference, product or quotient of two decimal texts.
 //
 // Operands travel as decimal text but are computed with in double precision,
 // so 67875.743 - 67012.5269 comes out as 863.21610000000453… where the exact
-// result is 863.2161. Yet the exact result of such an operation is a whole
-// multiple of a known power of ten, 10^p:
-//   - the last place of a decimal text is the power of ten of its last written
-//     digit ("1.25" -> -2, "1200" -> 0, "1e-5" -> -5, "8.999999e+09" -> 3);
-//   - a sum or difference ends at the finer place of its two operands, a
-//     product at the sum of their places.
-// Reading each operand and rounding the operation cost half an ulp each, so
-// the double result r lies within u(|a| + |b| + |r|) of the exact result for
-// + and -, and within 3u|r| for x (u = 2^-53). Where that bound stays under
-// 0.45 · 10^p, r rounded to the nearest multiple of 10^p is the exact result;
-// where it has at most 15 significant digits it is shown, digit for digit.
-// Whenever both operands have at most 15 significant digits and the exact
-// result fits in 15, the bound holds, so such a result is always exact.
+// result is 863.2161, and 31719711.67 / 361902 as 87.64724060657304…, shown
+// 87.647240606573, where the exact quotient 87.6472406065730502… shows
+// 87.6472406065731. So the result is worked out from the two texts' decimals
+// exactly, in whole numbers of up to 38 digits: a decimal text is a whole
+// number of units of its last place (core/numbers/decimal_places.h), a sum or
+// difference is one of the finer place, a product one of the sum of the
+// places, and a quotient is divided out to beyond the shown digits with its
+// remainder kept. That exact result is rounded (halves to even) to the 15
+// significant digits the display shows, or to the unit from 10^15 to 2^53,
+// where whole numbers show every digit.
 //
-// Everywhere else the result is the default conversion of r, as before:
-// division, an operand that is no decimal text (empty, "NaN", "INF"), places
-// or operand magnitudes beyond 10^±290 (where reading no longer costs only
-// half an ulp), and exact results of more than 15 significant digits.
-#include <optional>
+// Everywhere else the result is the default conversion of the double result,
+// as before: an operand that is no decimal text (empty, "NaN", "INF"), a zero
+// or non-finite result (its sign and spelling as computed), places beyond
+// 10^±290, and operands whose alignment would need more than 38 digits (such
+// as 1e300 + 1e-300, where the double result shows the same digits).
 #include <string>
 #include <string_view>
 

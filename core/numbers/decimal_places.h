@@ -11,7 +11,6 @@
 // stays under 0.45 · 10^p, the double sum rounded to the nearest multiple of
 // 10^p is the exact sum. So texts that cancel give exactly 0, where float or
 // double sums of their binary values leave a residue such as 3.6e-07.
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -20,12 +19,6 @@ namespace orrimax {
 // The power of ten of the last digit of the number `text` leads with (the
 // number parseNumber reads); none for a text without one.
 std::optional<int> lastPlace(std::string_view text);
-
-// `value` rounded to the nearest multiple of 10^place, as a whole count of
-// that unit; none where the count has more than 15 digits. The value's 18
-// significant digits are rounded, off by at most 0.005 units of that place
-// when the count fits, so a value within 0.45 units of a multiple rounds to it.
-std::optional<std::int64_t> unitsOf(double value, int place);
 
 // Beyond these places, or magnitudes, a decimal text may read as a
 // subnormal, as zero or as the largest double: no longer within half an ulp.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -49,7 +50,14 @@ TEST(DecimalResult, WorkedChains) {
         {"sixteenDigits", {"123456789.1234567", "1"}, {Add}, "123456790.123457"},
         // Places beyond 10^-290: the double result's own text.
         {"tinyProduct", {"1.5e-200", "2e-100"}, {Multiply}, "3e-300"},
-        // Division keeps the double quotient.
+        // Results of more digits are the exact result rounded to the fifteen
+        // shown digits, not the double result's text.
+        {"productOfTwentyDigits", {"-4426819.423", "-1195939.5734"}, {Multiply}, "5294208532261.45"},
+        {"sumOfSixteenDigits", {"-29.5241403265023", "406808"}, {Add}, "406778.475859673"},
+        {"quotient", {"31719711.67", "361902"}, {Divide}, "87.6472406065731"},
+        {"quotientOfTenths", {"463.303", "7.149"}, {Divide}, "64.8066862498252"},
+        // A whole number from 10^15 to 2^53 shows every digit: rounded to the unit.
+        {"sixteenDigitProduct", {"598142947.7", "-10844815.2"}, {Multiply}, "-6486749730989765"},
         {"third", {"1", "3"}, {Divide}, "0.333333333333333"},
         {"tenthsQuotient", {"0.3", "0.1"}, {Divide}, "3"},
         {"sevenths", {"2", "7"}, {Divide}, "0.285714285714286"},
@@ -139,23 +147,25 @@ std::string typedDecimal(std::mt19937_64& rng) {
     return text;
 }
 
-// Over random chains of typed decimals, each sum, difference and product
-// shows exactly the decimal result of the two texts it was computed from,
-// wherever that result has at most fifteen significant digits. A step ends
-// with Equals or with the next operator; quotients join the chains now and
-// then, so that fifteen-digit operands come along.
-TEST(DecimalResult, SumsDifferencesAndProductsAreExact) {
-    std::mt19937_64 rng(20261215);
-    std::uniform_int_distribution<int> pick(0, 9), length(1, 8), coin(0, 1);
-    const auto randomOperator = [&] {
-        const int k = pick(rng);
-        return k < 3 ? Operator::Add : k < 6 ? Operator::Subtract : k < 9 ? Operator::Multiply : Operator::Divide;
-    };
-    int checked = 0;
+// One step of a random chain: its two operand texts, its operator and the
+// text it showed.
+struct Step {
+    std::string first;
+    Operator op;
+    std::string second;
+    std::string shown;
+};
+
+// 4000 random chains of typed decimals, each step ending with Equals or with
+// the next operator (drawn by `pickOperator`); every step goes to `check`.
+template <typename PickOperator, typename Check>
+void randomChains(std::uint64_t seed, PickOperator pickOperator, Check check) {
+    std::mt19937_64 rng(seed);
+    std::uniform_int_distribution<int> length(1, 8), coin(0, 1);
     for (int chain = 0; chain < 4000; ++chain) {
         Arithmetic a;
         a.display = typedDecimal(rng);
-        Operator op = randomOperator();
+        Operator op = pickOperator(rng);
         a.press(op);
         const int steps = length(rng);
         for (int s = 0; s < steps; ++s) {
@@ -163,7 +173,7 @@ TEST(DecimalResult, SumsDifferencesAndProductsAreExact) {
             const std::string second = typedDecimal(rng);
             a.display = second;
             const bool last = s + 1 == steps;
-            const Operator next = randomOperator();
+            const Operator next = pickOperator(rng);
             std::string shown;
             if (last || coin(rng) == 0) {
                 a.equals();
@@ -173,21 +183,100 @@ TEST(DecimalResult, SumsDifferencesAndProductsAreExact) {
                 a.press(next);
                 shown = a.prev;
             }
-            const Operator done = std::exchange(op, next);
-            if (done == Operator::Divide) continue;
-            const std::optional<Exact> firstExact = parseExact(first);
-            if (!firstExact) continue;  // a quotient by zero went before
-            const std::optional<Exact> exact = exactResult(done, *firstExact, *parseExact(second));
-            if (!exact || !fitsShownDigits(*exact)) continue;
-            const std::optional<Exact> got = parseExact(shown);
-            ASSERT_TRUE(got) << shown;
-            EXPECT_TRUE(got->coefficient == exact->coefficient && got->place == exact->place)
-                << first << ' ' << static_cast<int>(done) << ' ' << second << " shows " << shown;
-            ++checked;
+            check(Step{first, std::exchange(op, next), second, shown});
         }
     }
+}
+
+// Over random chains of typed decimals, each sum, difference and product
+// shows exactly the decimal result of the two texts it was computed from,
+// wherever that result has at most fifteen significant digits. Quotients join
+// the chains now and then, so that fifteen-digit operands come along.
+TEST(DecimalResult, SumsDifferencesAndProductsAreExact) {
+    std::uniform_int_distribution<int> pick(0, 9);
+    const auto randomOperator = [&](std::mt19937_64& rng) {
+        const int k = pick(rng);
+        return k < 3 ? Operator::Add : k < 6 ? Operator::Subtract : k < 9 ? Operator::Multiply : Operator::Divide;
+    };
+    int checked = 0;
+    randomChains(20261215, randomOperator, [&](const Step& step) {
+        if (step.op == Operator::Divide) return;
+        const std::optional<Exact> firstExact = parseExact(step.first);
+        if (!firstExact) return;  // a quotient by zero went before
+        const std::optional<Exact> exact = exactResult(step.op, *firstExact, *parseExact(step.second));
+        if (!exact || !fitsShownDigits(*exact)) return;
+        const std::optional<Exact> got = parseExact(step.shown);
+        ASSERT_TRUE(got) << step.shown;
+        EXPECT_TRUE(got->coefficient == exact->coefficient && got->place == exact->place)
+            << step.first << ' ' << static_cast<int>(step.op) << ' ' << step.second << " shows " << step.shown;
+        ++checked;
+    });
     // The chains are not mostly too wide to check.
     EXPECT_GT(checked, 8000);
+}
+
+std::optional<__int128> times(__int128 a, __int128 b) {
+    __int128 r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
+    return r;
+}
+
+std::optional<__int128> scaled(__int128 a, int power) {
+    return power > 38 ? std::nullopt : times(a, tenTo(power));
+}
+
+int digitsOf(__int128 v) {
+    int n = 0;
+    for (; v != 0; v /= 10) ++n;
+    return n;
+}
+
+// Whether the shown text lies within half a unit of its last shown digit of
+// num / den · 10^p: the fifteenth significant digit, or the unit for a whole
+// number of sixteen digits. None where the check does not fit in 127 bits.
+std::optional<bool> withinHalfAUnit(const std::string& text, const Exact& shown, __int128 num, __int128 den, int p) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const int lead = digitsOf(shown.coefficient) - 1 + shown.place;
+    const bool writtenOut = text.find_first_of(".e") == std::string::npos;
+    const int unit = writtenOut && lead >= 15 ? 0 : lead - 14;
+    const int q = std::min({shown.place, p, unit});
+    const auto s = scaled(shown.coefficient, shown.place - q);
+    const auto n = scaled(num, p - q);
+    const auto u = scaled(den, unit - q);
+    if (!s || !n || !u) return std::nullopt;
+    const auto sd = times(*s, den);
+    if (!sd) return std::nullopt;
+    const __int128 gap = *sd - *n;
+    const auto twice = times(gap < 0 ? -gap : gap, 2);
+    if (!twice) return std::nullopt;
+    return *twice <= *u;
+}
+
+// Over random chains of typed decimals, every sum, difference, product and
+// quotient shows the exact result of the two texts it was computed from,
+// rounded to the digits it shows, checked here by cross-multiplying in whole
+// numbers (the double results were off in the fifteenth digit about once in
+// a hundred: 31719711.67 / 361902 showed 87.647240606573).
+TEST(DecimalResult, EveryResultIsTheExactOneToItsShownDigits) {
+    std::uniform_int_distribution<int> pick(0, 3);
+    const Operator ops[] = {Operator::Add, Operator::Subtract, Operator::Multiply, Operator::Divide};
+    randomChains(15151515, [&](std::mt19937_64& rng) { return ops[pick(rng)]; }, [](const Step& step) {
+        const std::optional<Exact> x = parseExact(step.first), y = parseExact(step.second), got = parseExact(step.shown);
+        if (!x || !y || !got || got->coefficient == 0) return;  // infinities, not-a-number, zeros
+        std::optional<bool> ok;
+        if (step.op == Operator::Divide) {
+            ok = withinHalfAUnit(step.shown, *got, x->coefficient, y->coefficient, x->place - y->place);
+        } else if (const std::optional<Exact> exact = exactResult(step.op, *x, *y)) {
+            ok = withinHalfAUnit(step.shown, *got, exact->coefficient, 1, exact->place);
+        }
+        if (ok) {
+            EXPECT_TRUE(*ok) << step.first << ' ' << static_cast<int>(step.op) << ' ' << step.second << " shows "
+                             << step.shown;
+        }
+    });
 }
 
 }  // namespace
