@@ -35,7 +35,7 @@ double value(FuzzInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
     projectile::LandingTerms t;
-    t.v0 = std::fabs(value(in));
+    t.v0 = value(in);  // a negative speed launches the other way
     t.theta = value(in);
     t.g = std::fabs(value(in));
     t.yi = value(in);

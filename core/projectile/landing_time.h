@@ -4,10 +4,12 @@
 // The height of the drag flight above the landing height at time t (s):
 //   D(t) = ((v0/k)(1 - E) s + (g/(k k))((1 - k t) - E) + yi) - yL     m
 //   E = e^((-1 k) t),  s = sin(theta pi/180)
-// v0 (m/s) and g (m/s^2) are magnitudes, theta (degrees) and k (1/s) keep
-// their signs. Its slope D'(t) = v0 s E - (g/k)(1 - E) is a linear function
-// of E, which is monotone in t, so it changes sign at most once: D rises to
-// its peak, at t_p = ln(1 + k v0 s / g) / k where v0 s > 0 (at t_p = 0
+// g (m/s^2) is a magnitude; v0 (m/s), theta (degrees) and k (1/s) keep
+// their signs (a negative speed launches the other way, as the ideal flight
+// and the drag figures take it, so the landing belongs to the flight shown).
+// Its slope D'(t) = v0 s E - (g/k)(1 - E) is a linear function of E, which
+// is monotone in t, so it changes sign at most once: D rises to its peak, at
+// t_p = ln(1 + k v0 s / g) / k where v0 s > 0 (at t_p = 0
 // otherwise), and falls after it.
 //
 // The landing time is where the flight comes down through the landing
@@ -26,9 +28,9 @@
 
 namespace orrimax::projectile {
 
-// The terms of D(t) for one launch (v0 and g already magnitudes).
+// The terms of D(t) for one launch (g already a magnitude).
 struct LandingTerms {
-    double v0 = 0;     // m/s
+    double v0 = 0;     // m/s, with its sign
     double theta = 0;  // degrees
     double g = 0;      // m/s^2
     double yi = 0;     // m

@@ -44,35 +44,36 @@ std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastT
     return "The step no longer moves the time on: " + stop;
 }
 
-// Appends the data rows: at dt, 2 dt, ... (the running time held as `Time`)
-// while they come before `end`, then the row at `end` itself, where the
+// Appends the data rows: at dt, 2 dt, ... (the running time summed in double
+// precision, so a row's values belong to the time it shows) while they come
+// before `end`, then the row at `end` itself, where the
 // flight lands. A step that reaches `end` within rounding is that last row
 // (steps_to_end.h), whichever way the running time has rounded, so the
 // landing is never listed twice. Returns the time of the last row. A table
 // that stops short of `end` (at the row cap, or where the step no longer
 // moves the running time on) is marked cut.
-template <class Time, class RowAt>
+template <class RowAt>
 double fillRows(MotionTable& table, double end, double dt, RowAt rowAt) {
     const double landingStep = stepsToEnd(end, dt);
     double steps = 0;
-    Time t = 0;
-    while (end > static_cast<double>(t) && dt > 0) {
+    double t = 0;
+    while (end > t && dt > 0) {
         if (table.rows.size() > kMaxTableRows) {
             table.capped = true;
             break;
         }
-        const Time next = static_cast<Time>(static_cast<double>(t) + dt);
+        const double next = t + dt;
         if (!(next > t)) break;  // the step is below the running time's resolution
         steps += 1;
-        if (static_cast<double>(next) >= end || steps >= landingStep) {
+        if (next >= end || steps >= landingStep) {
             table.rows.push_back(rowAt(end));
             return end;
         }
         t = next;
-        table.rows.push_back(rowAt(static_cast<double>(t)));
+        table.rows.push_back(rowAt(t));
     }
-    table.cut = dt > 0 && end > static_cast<double>(t);
-    return static_cast<double>(t);
+    table.cut = dt > 0 && end > t;
+    return t;
 }
 
 DragMotion dragMotion(const LaunchInputs& in) {
@@ -103,7 +104,7 @@ MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double s
     MotionTable table;
     table.rows.push_back({});  // spacer before the data
     const IdealLaunch launch = idealLaunch(in);
-    const double last = fillRows<float>(table, flightTime, std::fabs(step), [&](double t) { return launch.at(t); });
+    const double last = fillRows(table, flightTime, std::fabs(step), [&](double t) { return launch.at(t); });
     MotionRow closing;  // spacer after the data
     if (table.cut) closing.note = cutNote(table, table.rows.size() - 1, last, flightTime);
     table.rows.push_back(closing);
@@ -116,7 +117,7 @@ MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step
     MotionTable table;
     table.rows.push_back({});
     const DragMotion m = dragMotion(in);
-    const double last = fillRows<double>(table, dragTime, std::fabs(step), [&](double t) { return dragState(m, t); });
+    const double last = fillRows(table, dragTime, std::fabs(step), [&](double t) { return dragState(m, t); });
     if (table.cut) {
         MotionRow closing;
         closing.note = cutNote(table, table.rows.size() - 1, last, dragTime);

@@ -16,11 +16,13 @@
 // Both tables end at the landing: rows at dt, 2dt, ... before the flight's
 // end, then a last row at the landing time itself, so no row lies below the
 // landing height; a step that reaches the landing within rounding is that
-// last row (steps_to_end.h), so the landing is listed once. Ideal table:
-// vx = v0 cos, vy = vy0 - g t, x = vx t, y = vy0 t - (g/2) t^2 + y0, the
-// running time accumulated in single precision (t = float(t + dt)), up to the
-// ideal flight time, between an empty row before and after. Drag table: the
-// closed form of drag_flight.h, time accumulated in double precision, up to
+// last row (steps_to_end.h), so the landing is listed once. The running time
+// is summed in double precision in both tables: summed in single precision it
+// drifts from the multiples of the step by more than the shown digits (at a
+// 0.2 s step the row meant for 134.8 s stood at 134.79909 s, and its x 2.6 m
+// short of x(134.8)). Ideal table: vx = v0 cos, vy = vy0 - g t, x = vx t,
+// y = vy0 t - (g/2) t^2 + y0, up to the ideal flight time, between an empty
+// row before and after. Drag table: the closed form of drag_flight.h, up to
 // the drag landing time, after one empty row.
 //
 // Bounds: at most kMaxTableRows data rows; a step that is not a positive number

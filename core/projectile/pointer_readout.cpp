@@ -30,9 +30,9 @@ void clearReadout(LabelBoard& board) {
 ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64_t tracking,
                              std::int64_t column, LabelBoard& board) {
     const double g = std::fabs(in.g);
-    const IdealFlight f = computeIdealFlight(std::fabs(in.v0), in.theta, in.yi, g, in.yL, 0);
+    const IdealFlight f = computeIdealFlight(in.v0, in.theta, in.yi, g, in.yL, 0);
     const double vx0 = f.vx0, vy0 = f.vy0, T = f.T, X = f.X, Hm = f.Hm;
-    const DragMotion drag{std::fabs(in.v0), f.thetaR, g, in.k, in.yi};
+    const DragMotion drag{in.v0, f.thetaR, g, in.k, in.yi};
 
     const GraphScale scale{X, Hm};
     const double p = static_cast<double>(column);

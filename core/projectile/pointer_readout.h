@@ -1,8 +1,8 @@
 #pragma once
 // Read-out of the tracked flight at the pointer's column over the graph.
 //
-// The ideal flight is recomputed from the inputs (launch speed and gravity as
-// magnitudes), and the column pₓ (0..499) maps to a time on the flight the way
+// The ideal flight is recomputed from the inputs (gravity as its magnitude,
+// the launch speed with its sign, as the graph draws it), and the column pₓ (0..499) maps to a time on the flight the way
 // the graph maps it: range scale (X > Hm) t = (pₓ/500) T; height scale
 // (Hm > X) t = (pₓ/500) Hm / vx0 while pₓ is left of the landing column
 // L = 500 X/Hm, "---" in all seven labels right of it, nothing at L; no

@@ -49,7 +49,7 @@ constexpr PanelRow kIdealRows[] = {
     {L::thetad, "θ = ", &F::theta, "0.00", " º", Cr::Yes, false},
     {L::timed, "T = ", &F::T, "0.000", " s", Cr::Yes, false},
     {L::distanced, "X = ", &F::X, "0.00", " m", Cr::Yes, false},
-    {L::heightmaximumdistanced, "Hm = ", &F::HmIdealPage, "0.00", " m", Cr::UnlessDownward, false},
+    {L::heightmaximumdistanced, "Hm = ", &F::Hm, "0.00", " m", Cr::UnlessDownward, false},
     {L::heighttimed, "Hmt = ", &F::Hmt, "0.00", " s", Cr::Yes, false},
     {L::idealFke, "Fke = ", &F::Fke, "0.00", " J", Cr::No, false},
 };
@@ -155,7 +155,6 @@ PanelFigures panelFigures(const LaunchInputs& in, const IdealFlight& ideal, cons
     f.Hmt = climbs ? ideal.Hmt : 0.0;
     f.Vf = ideal.Vf;
     f.Fke = ideal.Fke;
-    f.HmIdealPage = in.theta < 0 ? in.yi : f.Hm;
     f.Td = dragTime;
     f.Xd = drag.X;
     f.Hmd = climbs ? drag.Hm : in.yi;

@@ -7,7 +7,10 @@
 // Comparison page are ideal minus drag.
 //
 // A launch whose vertical speed is not above 0 shows the launch height as the
-// maximum height and 0 s as its time, for both flights and on every page.
+// maximum height and 0 s as its time, for both flights and on every page; one
+// that climbs shows its apex, also at an angle below 0 (-350º, or a negative
+// speed at a downward angle). The Ideal page's Hm line ends without a carriage
+// return for an angle below 0.
 //
 // The main calculation writes the standard form; the colon-form composer
 // writes the Ideal and Drag pages with "Vi: ", "A: " and so on. A flight under
@@ -26,7 +29,6 @@ inline constexpr const char* kUnavailable = "N/A";
 struct PanelFigures {
     double v0 = 0, vxi = 0, vyi = 0, g = 0, theta = 0;                 // launch
     double T = 0, X = 0, Hm = 0, Hmt = 0, Vf = 0, Fke = 0;             // ideal flight
-    double HmIdealPage = 0;                                           // Hm, or yi for a downward launch
     double Td = 0, Xd = 0, Hmd = 0, Hmtd = 0, Vfd = 0, Fked = 0;       // flight under drag
     double dT = 0, dX = 0, dHmt = 0, dHm = 0, dVf = 0;                 // ideal minus drag
 };

@@ -17,7 +17,7 @@ void SimulatorModel::storeInputs() { history_.store(N_, inputs()); }
 void SimulatorModel::findDragLandingTime() {
     if (!drag_) return;  // the last landing time stays
     const LaunchInputs in = inputs();
-    const LandingTerms terms{std::fabs(in.v0), in.theta, std::fabs(in.g), in.yi, in.yL, in.k};
+    const LandingTerms terms{in.v0, in.theta, std::fabs(in.g), in.yi, in.yL, in.k};
     const LandingResult r = findLandingTime(terms);
     dragStatus_ = r.status;
     dragTime_ = r.time;

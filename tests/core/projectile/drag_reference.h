@@ -3,7 +3,8 @@
 // the equations of motion x'' = -k x', y'' = -g - k y' integrated by the
 // classical Runge-Kutta method from the launch components at theta pi/180,
 // and the landing taken where the height comes down through the landing
-// height, bisected inside the step.
+// height, bisected inside the step. A negative launch speed launches the
+// other way: the components are v0 cos and v0 sin with its sign.
 #include <cmath>
 #include <numbers>
 
@@ -31,13 +32,14 @@ inline State rk4(const State& s, double h, double g, double k) {
 
 struct Landing {
     bool found = false;
-    double t = 0, x = 0;  // s, m
+    double t = 0, x = 0;    // s, m
+    double vx = 0, vy = 0;  // velocity at the landing, m/s
 };
 
 // Integrates `steps` steps up to `horizon` and finds the first step in which
 // the height goes from above the landing height to at or below it.
 inline Landing integrate(const Launch& l, double horizon, int steps) {
-    const double g = std::fabs(l.g), v0 = std::fabs(l.v0);
+    const double g = std::fabs(l.g), v0 = l.v0;
     const double r = l.theta * std::numbers::pi / 180;
     State s{0, l.yi, v0 * std::cos(r), v0 * std::sin(r)};
     const double h = horizon / steps;
@@ -49,7 +51,8 @@ inline Landing integrate(const Launch& l, double horizon, int steps) {
                 const double mid = (lo + hi) / 2;
                 (rk4(s, mid, g, l.k).y > l.yL ? lo : hi) = mid;
             }
-            return {true, i * h + hi, rk4(s, hi, g, l.k).x};
+            const State at = rk4(s, hi, g, l.k);
+            return {true, i * h + hi, at.x, at.vx, at.vy};
         }
         s = next;
     }

@@ -9,6 +9,7 @@
 
 #include "core/projectile/ideal_flight.h"
 #include "core/projectile/landing_time.h"
+#include "core/numbers/number_text.h"
 #include "core/projectile/motion_table.h"
 
 namespace orrimax::projectile {
@@ -99,8 +100,7 @@ TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
             double previous = 0;
             for (const MotionRow& row : data) {
                 EXPECT_GT(row.t, previous) << what;
-                // (the ideal table's time rounds to single precision at each step)
-                EXPECT_LE(row.t - previous, step * (1 + 1e-6) + 2.4e-7 * row.t) << what;
+                EXPECT_LE(row.t - previous, step * (1 + 1e-9)) << what;
                 EXPECT_LE(row.t, f.end) << what;
                 EXPECT_GE(row.y, in.yL - scale) << what << (f.drag ? " drag" : " ideal") << " t " << row.t;
                 previous = row.t;
@@ -111,6 +111,69 @@ TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
             }
             EXPECT_EQ(data.back().t, f.end) << what;
             EXPECT_NEAR(data.back().y, in.yL, scale) << what;
+        }
+    }
+}
+
+// Every data row of the ideal table shows the state at its own time, n steps
+// of the typed step: over seeded random launches of up to a thousand rows,
+// each of the six cells against the drag-free motion evaluated here in long
+// double at n times the step. (The time summed in single precision drifted:
+// at a 0.2 s step the row meant for 134.8 s read "134.799" and its x 2.6 m
+// short, and at a 0.01 s step one row in six showed a digit off.)
+TEST(MotionTable, IdealRowsShowTheStateAtTheirStep) {
+    struct Launch {
+        const char* name;
+        double v0, theta, yi, g, yL, step;
+    };
+    std::vector<Launch> launches = {{"fast_at_0.2", 3286, -329.4, 24.19, 24.79, 0, 0.2},
+                                    {"steep_at_0.01", 57.57, 89.6, 0, 24.79, 0.32, 0.01}};
+    std::mt19937_64 rng(4648);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (int i = 0; i < 150; ++i)
+        launches.push_back({"random", std::pow(10.0, uniform(0, 3.5)), uniform(-80, 179), uniform(0, 300),
+                            uniform(1, 30), uniform(-100, 0), std::pow(10.0, uniform(-2, 0.5))});
+    using LD = long double;
+    const LD degree = std::numbers::pi_v<long double> / 180;
+    for (const Launch& l : launches) {
+        LaunchInputs in = defaults();
+        in.v0 = l.v0;
+        in.theta = l.theta;
+        in.yi = l.yi;
+        in.g = l.g;
+        in.yL = l.yL;
+        const double T = computeIdealFlight(in.v0, in.theta, in.yi, in.g, in.yL, 1).T;
+        const MotionTable t = idealMotionTable(in, T, l.step);
+        const LD vx = LD(l.v0) * std::cos(LD(l.theta) * degree), vy0 = LD(l.v0) * std::sin(LD(l.theta) * degree);
+        const std::string what = std::string(l.name) + " v0 " + std::to_string(l.v0) + " theta " +
+                                 std::to_string(l.theta) + " step " + std::to_string(l.step);
+        std::size_t n = 0;
+        for (std::size_t r = 1; r + 2 < t.rows.size(); ++r) {  // the data rows before the landing row
+            if (t.rows[r].empty) continue;
+            const LD time = LD(++n) * LD(l.step);
+            const LD vy = vy0 - LD(l.g) * time;
+            const LD expected[6] = {time,
+                                    std::atan2(vy, vx) / degree,
+                                    std::sqrt(vx * vx + vy * vy),
+                                    vy,
+                                    vx * time,
+                                    vy0 * time - LD(l.g) / 2 * time * time + LD(l.yi)};
+            const TableCells shown = rowCells(t.rows[r]);
+            for (int c = 0; c < 6; ++c) {
+                // The ends of a band that covers the double arithmetic of the
+                // table (and the ten digits of its degree factor); they differ
+                // only where a rounding boundary lies between.
+                const double e = static_cast<double>(expected[c]);
+                const double tt = static_cast<double>(time);
+                const double band = 1e-11 * (std::fabs(e) + l.v0 * tt + l.g * tt * tt + std::fabs(l.yi) + 1) +
+                                    (c == 1 ? 1e-10 * std::fabs(e) : 0);
+                EXPECT_TRUE(shown[c] == formatMask(e - band, kTableMask) || shown[c] == formatMask(e + band, kTableMask))
+                    << what << " row " << n << " column " << c << ": " << shown[c] << " for " << e;
+            }
+        }
+        if (std::string(l.name) == "fast_at_0.2") {
+            ASSERT_GT(t.rows.size(), 675u);
+            EXPECT_EQ(rowCells(t.rows[674])[0], "134.8") << what;
         }
     }
 }
@@ -250,9 +313,9 @@ TEST(MotionTable, BoundedForAnyStepAndFlightTime) {
         EXPECT_EQ(drag.rows.size(), c.dragRows + 1 + (c.capped ? 1 : 0)) << c.name;  // a capped table adds its note
         EXPECT_EQ(drag.capped, c.capped) << c.name;
     }
-    // A step too small to move the single-precision time ends the ideal table
-    // at once; the double-precision drag table still ends at its row cap.
-    EXPECT_EQ(idealMotionTable(defaults(), kIdealT, 1e-50).rows.size(), 2u);
+    // A step far below the shown digits still moves the running time of
+    // either table on: both end at their row cap, with their note.
+    EXPECT_EQ(idealMotionTable(defaults(), kIdealT, 1e-50).rows.size(), cap + 2);
     EXPECT_EQ(dragMotionTable(defaults(), kIdealT, 1e-50).rows.size(), cap + 2);
 }
 
@@ -272,8 +335,7 @@ TEST(MotionTable, CutTablesSaySoInTheirLastRow) {
         {"idealCapped", false, 52.002, 0.05, "Cut after 1000 rows: the table stops at 50.0 s of the 52.002 s flight"},
         {"dragCapped", true, 60, 0.05, "Cut after 1000 rows: the table stops at 50.0 s of the 60.0 s flight"},
         {"idealEndless", false, inf, 1, "Cut after 1000 rows: the table stops at 1000.0 s of an endless flight"},
-        {"idealStalled", false, kIdealT, 1e-50,
-         "The step no longer moves the time on: the table stops at 0.0 s of the 2.333 s flight"},
+        {"idealTinyStep", false, kIdealT, 1e-50, "Cut after 1000 rows: the table stops at 0.0 s of the 2.333 s flight"},
         {"exactlyAtTheCap", false, 500.0, 0.5, nullptr},
         {"stepZero", false, kIdealT, 0, nullptr},
         {"flightNotANumber", true, std::nan(""), 0.05, nullptr},

@@ -123,41 +123,50 @@ TEST_F(Opened, DragLandingToTheShownDigit) {
     EXPECT_TRUE(model.takeMessages().empty());
 }
 
+// A number as typed: with `digits` decimals, or to `digits` significant digits.
+std::string typed(double v, int digits, bool significant = false) {
+    char b[64];
+    std::snprintf(b, sizeof b, significant ? "%.*g" : "%.*f", digits, v);
+    return std::string(b);
+}
+
+// The texts a value known to within `error` may show under `mask`: those of
+// the two ends, which differ only where a rounding boundary lies between.
+bool shows(const std::string& text, const std::string& prefix, double value, double error, const char* mask,
+           const std::string& suffix) {
+    return text == prefix + formatMask(value - error, mask) + suffix ||
+           text == prefix + formatMask(value + error, mask) + suffix;
+}
+
+// Types one launch, the landing height first far down so that no launch on
+// the way is impossible, and enters it.
+void typeLaunch(SimulatorModel& model, const std::vector<std::pair<F, std::string>>& fields) {
+    model.editLaunchField(F::Landing, "-1000000");
+    for (const auto& [field, text] : fields) model.editLaunchField(field, text);
+    model.enterLaunchField();
+}
+
 // Seeded random flights under drag, from 10 m/s to 15 km/s with ranges up to
-// thousands of kilometres: the drag page's T and X and the drag table's
+// thousands of kilometres: the drag page's T, X and Vf and the drag table's
 // landing row show, to their last digit, the landing of the equations of
-// motion integrated here from the typed launch.
+// motion integrated here from the typed launch. A negative speed launches
+// the other way, as the ideal page takes it; its landing had been searched
+// for the speed's magnitude, so T and X belonged to two different flights.
 TEST_F(Opened, DragFiguresMatchTheEquationsOfMotionOverRandomFlights) {
     std::mt19937_64 rng(4545);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
-    // A number as typed: with `digits` decimals, or to `digits` significant digits.
-    auto typed = [](double v, int digits, bool significant = false) {
-        char b[64];
-        std::snprintf(b, sizeof b, significant ? "%.*g" : "%.*f", digits, v);
-        return std::string(b);
-    };
-    // The texts a value known to within `error` may show under `mask`: those
-    // of the two ends, which differ only where a rounding boundary lies between.
-    auto shows = [](const std::string& text, const std::string& prefix, double value, double error,
-                    const char* mask, const std::string& suffix) {
-        return text == prefix + formatMask(value - error, mask) + suffix ||
-               text == prefix + formatMask(value + error, mask) + suffix;
-    };
     model.setDrag(true);
     for (int i = 0; i < 200; ++i) {
-        const std::string v0 = typed(std::pow(10.0, uniform(1, std::log10(15000.0))), 2);
+        // Every fourth speed is negative: the launch the other way.
+        const std::string v0 = typed((i % 4 == 3 ? -1 : 1) * std::pow(10.0, uniform(1, std::log10(15000.0))), 2);
         const std::string theta = typed(uniform(-89, 179), 2);
         const std::string g = typed(uniform(1, 30), 2);
         const std::string k = typed(std::pow(10.0, uniform(-3, 0)), 4);
         const double yiTenths = std::floor(uniform(10, 3000));
         const std::string yi = typed(yiTenths / 10, 1);
         const std::string yL = typed(std::floor(uniform(-500, yiTenths)) / 10, 1);
-        // The landing height goes far down first, so no launch on the way is impossible.
-        model.editLaunchField(F::Landing, "-1000000");
-        for (const auto& [field, text] : {std::pair{F::Gravity, g}, {F::KConstant, k}, {F::Theta, theta},
-                                          {F::InitialVelocity, v0}, {F::VerticalDistance, yi}, {F::Landing, yL}})
-            model.editLaunchField(field, text);
-        model.enterLaunchField();
+        typeLaunch(model, {{F::Gravity, g}, {F::KConstant, k}, {F::Theta, theta}, {F::InitialVelocity, v0},
+                           {F::VerticalDistance, yi}, {F::Landing, yL}});
         const std::string what = "v0 " + v0 + " theta " + theta + " g " + g + " k " + k + " yi " + yi + " yL " + yL;
         ASSERT_TRUE(model.takeMessages().empty()) << what;
 
@@ -170,11 +179,15 @@ TEST_F(Opened, DragFiguresMatchTheEquationsOfMotionOverRandomFlights) {
         // in the last place at most.
         const double errorT = std::fabs(fine.t - coarse.t) + 1e-12 * fine.t + 1e-12;
         const double errorX = std::fabs(fine.x - coarse.x) + 1e-11 * std::fabs(fine.x) + 1e-9;
+        const double vf = std::hypot(fine.vx, fine.vy);
+        const double errorV = std::fabs(vf - std::hypot(coarse.vx, coarse.vy)) + 1e-11 * vf + 1e-9;
         ASSERT_LT(errorT, 1e-5) << what;
         ASSERT_LT(errorX, 2.5e-4) << what;
-        const std::string T = at(L::timedrag), X = at(L::draggingdistance);
+        ASSERT_LT(errorV, 2.5e-4) << what;
+        const std::string T = at(L::timedrag), X = at(L::draggingdistance), V = at(L::dragfinalvelocity);
         EXPECT_TRUE(shows(T, "T = ", fine.t, errorT, "0.000", " s\r")) << what << ": " << T << " for " << fine.t;
         EXPECT_TRUE(shows(X, "X = ", fine.x, errorX, "0.00", " m\r")) << what << ": " << X << " for " << fine.x;
+        EXPECT_TRUE(shows(V, "Vf = ", vf, errorV, "0.00", " m/s\r")) << what << ": " << V << " for " << vf;
 
         // The drag table ends on the same landing.
         model.editTableField(TableField::DragStep, typed(fine.t / uniform(2, 50), 4, true));
@@ -251,6 +264,24 @@ const ApexCase kApexCases[] = {
       {L::compareheightmaxtime, "Hmt: 0.510 s"},
       {L::dragheightmax, "Hm = 16.254 m"},
       {L::compareheightmaxtimedrag, "Hmt: 0.504 s"}}},
+    // An angle below 0 that climbs: -350º is 10º above the horizontal
+    // (15 m + (10 sin 10º)² / 19.6 m). The Ideal page had shown the launch height.
+    {"climbing_at_minus_350",
+     {{F::Theta, "-350"}},
+     false,
+     {{L::heightmaximumdistanced, "Hm = 15.15 m"}, {L::cheightmax, "Hm: 15.154 m"}}},
+    // A negative speed at -30º is the default launch mirrored: it climbs
+    // to the same apex and lands after the same time, at -X.
+    {"negative_speed_at_minus_30",
+     {{F::InitialVelocity, "-10"}, {F::Theta, "-30"}},
+     true,
+     {{L::heightmaximumdistanced, "Hm = 16.28 m"},
+      {L::heighttimed, "Hmt = 0.51 s\r"},
+      {L::distanced, "X = -20.20 m\r"},
+      {L::dragheightmax, "Hm = 16.254 m"},
+      {L::timedrag, "T = 2.353 s\r"},
+      {L::draggingdistance, "X = -19.23 m\r"},
+      {L::dragfinalvelocity, "Vf = 18.95 m/s\r"}}},
 };
 
 class ApexPanels : public Opened, public ::testing::WithParamInterface<ApexCase> {};
