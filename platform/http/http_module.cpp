@@ -1,11 +1,15 @@
 // The HTTP GET of the services, built as the module liborrimax_http.so
 // (platform/http/http_get.h).
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "platform/http/http_get.h"
@@ -49,10 +53,11 @@ Failure plainFailure(QNetworkReply::NetworkError error, const QString& qtText) {
 }  // namespace
 }  // namespace orrimax::http
 
-extern "C" Q_DECL_EXPORT void orrimaxHttpGet(const QUrl& url, const orrimax::HttpOptions& options, QObject* context,
-                                             std::function<void(const orrimax::HttpResult&)> done) {
-    using namespace orrimax;
-    using namespace orrimax::http;
+namespace orrimax::http {
+namespace {
+
+void request(const QUrl& url, const HttpOptions& options, QObject* context,
+             std::function<void(const HttpResult&)> done) {
     // A client of its own for each request: a connection an earlier request
     // left hanging (at a proxy, say) is never handed to a later one.
     auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -115,4 +120,54 @@ extern "C" Q_DECL_EXPORT void orrimaxHttpGet(const QUrl& url, const orrimax::Htt
         if (state->body.size() > cap) finish({HttpFailure::TooLong, QStringLiteral("The reply was too long.")});
         else finish({HttpFailure::None, QString()});
     });
+}
+}  // namespace
+}  // namespace orrimax::http
+
+// Where the request goes straight to the server, its name is looked up first.
+// Qt's network client loads the TLS library (some 4 MB resident) as soon as an
+// https request is made; a name that does not resolve (offline, or no such
+// server) then fails without it. Through a proxy the proxy resolves the name,
+// so the request goes at once. A resolved name is kept in Qt's own cache, so
+// the request does not look it up again.
+extern "C" Q_DECL_EXPORT void orrimaxHttpGet(const QUrl& url, const orrimax::HttpOptions& options, QObject* context,
+                                             std::function<void(const orrimax::HttpResult&)> done) {
+    using namespace orrimax;
+    using namespace orrimax::http;
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url));
+    const bool direct = proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy;
+    if (!direct || url.host().isEmpty()) return request(url, options, context, std::move(done));
+
+    auto* waiter = new QObject(QCoreApplication::instance());
+    auto* overall = new QTimer(waiter);
+    overall->setSingleShot(true);
+    auto lookupId = std::make_shared<int>(-1);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QPointer<QObject> guard(context);
+    QObject::connect(overall, &QTimer::timeout, waiter, [waiter, lookupId, guard, done] {
+        QHostInfo::abortHostLookup(*lookupId);
+        waiter->deleteLater();
+        HttpResult r;
+        r.failure = HttpFailure::TooSlow;
+        r.error = QStringLiteral("The request took too long.");
+        if (guard) done(r);
+    });
+    overall->start(options.overallMs);
+    auto answered = [url, options, waiter, overall, clock, guard, done](const QHostInfo& info) {
+        overall->stop();
+        waiter->deleteLater();
+        if (!guard) return;
+        if (info.error() != QHostInfo::NoError) {
+            // Worded as the request itself words a name that does not resolve.
+            HttpResult r;
+            r.failure = HttpFailure::Unreachable;
+            r.error = QStringLiteral("The server could not be reached (Host %1 not found).").arg(url.host());
+            return done(r);
+        }
+        HttpOptions rest = options;
+        rest.overallMs = static_cast<int>(std::max<qint64>(1, options.overallMs - clock->elapsed()));
+        request(url, rest, guard, done);
+    };
+    *lookupId = QHostInfo::lookupHost(url.host(), waiter, answered);
 }

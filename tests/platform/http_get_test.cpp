@@ -1,6 +1,7 @@
 // The real HTTP GET against a server on 127.0.0.1: statuses, the size cap and
 // both time limits.
 #include <QEventLoop>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -150,6 +151,22 @@ TEST(HttpGet, AProxyAnswerThatIsNoHttpReplyIsSaidSo) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.failure, HttpFailure::NotHttp) << r.error.toStdString();
     EXPECT_EQ(r.error, QStringLiteral("The answer was not an HTTP reply."));
+}
+
+// A server name that does not resolve (.invalid never does) fails as
+// unreachable, and the TLS library an https request would need is never
+// loaded for it: offline, the version check costs no TLS memory. Each test
+// runs in a process of its own, so nothing earlier has loaded it.
+TEST(HttpGet, ANameThatDoesNotResolveFailsWithoutLoadingTls) {
+    const HttpResult r = fetch(QUrl(QStringLiteral("https://updates.orrimax.invalid/version")), {});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.failure, HttpFailure::Unreachable);
+    EXPECT_EQ(r.error, QStringLiteral("The server could not be reached (Host updates.orrimax.invalid not found)."));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("libssl")) << "the TLS library was loaded";
+    EXPECT_FALSE(mapped.contains("libcrypto")) << "the TLS library was loaded";
 }
 
 TEST(HttpGet, TheOverallLimitHoldsEvenWhileBytesTrickle) {
