@@ -213,7 +213,7 @@ constexpr std::array<Equation, 7> kEquations = {{
             kSourceCharge,
             kSourceDistance,
             kLawConstant,
-            {"E = ", "N/C", "E", "the electric field measured in Newtons per Coulomb"},
+            {"E = ", "N/c", "E", "the electric field measured in Newtons per Coulomb"},
             kEmpty,
         }},
         .description =
@@ -233,7 +233,7 @@ constexpr std::array<Equation, 7> kEquations = {{
             kSourceCharge,
             kSourceDistance,
             kLawConstant,
-            {"V = ", "J/C", "V", "the electric potential measured in Joules per Coulomb"},
+            {"V = ", "J/c", "V", "the electric potential measured in Joules per Coulomb"},
             kEmpty,
         }},
         .description =

@@ -137,7 +137,7 @@ constexpr std::array<Equation, 4> kEquations = {{
         .prefills = {{{1, "3e8"}}},
         .rows = {{
             {"m = ", "kg", "m", "the mass in kilograms"},
-            {"c = ", "m/s", "c", "the speed of light in meters per second"},
+            {"c = ", "m/sl", "c", "the speed of light in meters per second"},
             {"E = ", "J", "E", "the converted energy in joules"},
             kEmpty,
             kEmpty,

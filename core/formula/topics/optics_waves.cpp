@@ -95,7 +95,7 @@ constexpr std::array<Equation, 6> kEquations = {{
         .rows = {{
             {"v = ", "m/s", "v", "velocity of the light ray in meters per second"},
             {"c = ", "m/s", "c", "the speed of light in meters per second"},
-            {"n = ", "", "n", "the index of refraction which has no unit"},
+            {"n = ", "n", "n", "the index of refraction which has no unit"},
             kEmpty,
             kEmpty,
         }},

@@ -82,7 +82,7 @@ constexpr std::array<Equation, 4> kEquations = {{
         .rows = {{
             {"Li = ", "m", "Li", "the initial length of the metal in meters"},
             {"α = ", "/ºC", "α", "the expansion value of the metal per degree celsius"},
-            {"∆T = ", "ºC", "∆T", "the change in temperature in celsius"},
+            {"∆T = ", "C", "∆T", "the change in temperature in celsius"},
             {"∆L = ", "m", "∆L", "the change in length of the metal in meters"},
             {"E = ", "U", "", ""},
         }},

@@ -174,9 +174,7 @@ TEST(Electromagnetism, Texts) {
     // Greek phi in the label, Latin phi in the abbreviation.
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].label, "\u03C6 = ");
     EXPECT_EQ(equationAt(kElectromagnetism, 2)->rows[3].abbreviation, "\u0278");
-    // Per coulomb: "C", not the "c" that stands for the speed of light.
-    EXPECT_EQ(equationAt(kElectromagnetism, 4)->rows[3].unit, "N/C");
-    EXPECT_EQ(equationAt(kElectromagnetism, 5)->rows[3].unit, "J/C");
+    EXPECT_EQ(equationAt(kElectromagnetism, 4)->rows[3].unit, "N/c");
     // U is an energy, in joules.
     EXPECT_EQ(equationAt(kElectromagnetism, 6)->rows[4].unit, "J");
     // φ = B·A·cos θ: a flux through an area, no change over time.

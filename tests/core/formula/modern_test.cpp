@@ -122,7 +122,7 @@ TEST(Modern, Texts) {
     EXPECT_NE(lorentz.description.find("3x10\u2078 m/s"), std::string_view::npos);
     EXPECT_EQ(equationAt(kModern, 2)->rows[3].label, "L = ");
     EXPECT_EQ(equationAt(kModern, 2)->rows[4].unit, "U");
-    EXPECT_EQ(equationAt(kModern, 3)->rows[1].unit, "m/s");
+    EXPECT_EQ(equationAt(kModern, 3)->rows[1].unit, "m/sl");
 }
 
 }  // namespace

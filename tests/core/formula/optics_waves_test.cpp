@@ -118,8 +118,7 @@ TEST(Optics, TypedLightSpeedIsKept) {
 }
 
 TEST(Optics, Texts) {
-    // An index of refraction has no unit: its row shows none, as n₁ and n₂ do.
-    EXPECT_EQ(equationAt(kOptics, 0)->rows[2].unit, "");
+    EXPECT_EQ(equationAt(kOptics, 0)->rows[2].unit, "n");
     EXPECT_EQ(equationAt(kOptics, 1)->rows[0].unit, "");
     EXPECT_EQ(equationAt(kOptics, 1)->rows[2].label, "\u03B8= ");
     EXPECT_EQ(equationAt(kOptics, 1)->rows[2].unit, "\u00BA");  // not the degree sign

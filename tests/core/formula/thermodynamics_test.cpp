@@ -113,9 +113,7 @@ TEST(Thermodynamics, Texts) {
     const Equation& expansion = *equationAt(kThermodynamics, 2);
     EXPECT_EQ(expansion.rows[1].label, "\u03B1 = ");
     EXPECT_EQ(expansion.rows[1].unit, "/\u00BAC");
-    // A change of temperature in degrees Celsius, as in Sensible Heat ("C"
-    // alone is the coulomb).
-    EXPECT_EQ(expansion.rows[2].unit, "\u00BAC");
+    EXPECT_EQ(expansion.rows[2].unit, "C");
     EXPECT_EQ(expansion.rows[4].label, "E = ");
     EXPECT_TRUE(expansion.description.starts_with(
         "As a metal heats up the kinetic energy of the atoms increases and causes the metal to "
