@@ -25,8 +25,8 @@ enum class WaveInput { Amplitude, Frequency, Phase };
 bool editWave(SuperpositionState& s, int wave, WaveInput input, std::string_view text);
 void editZoom(SuperpositionState& s, std::string_view text);
 // Stores the time scale and returns the new maximum of the six frequency and
-// phase sliders: 100 x the scale truncated toward zero, held to the range of
-// a slider position.
+// phase sliders: 100 x the scale as typed, truncated toward zero (2.3 gives
+// 230, 0.333 gives 33), held to the range of a slider position.
 int editTimeScale(SuperpositionState& s, std::string_view text);
 
 // The text a slider at `position` writes into its wave field.

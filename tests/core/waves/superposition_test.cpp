@@ -331,6 +331,10 @@ TEST(SuperpositionInputs, TimeScaleSetsTheSliderMaxima) {
     const Case cases[] = {
         {"two seconds", "2", 2, 200},
         {"a third truncates", "0.333", 0.333, 33},
+        // Held as 2.2999999999999998, whose product is 229.99999999999997.
+        {"a whole number of hundredths", "2.3", 2.3, 230},
+        {"negative hundredths", "-2.3", -2.3, -230},
+        {"hundredths with trailing zeros", "16.900", 16.9, 1690},
         {"not a number", "abc", 0, 0},
         {"negative", "-1.5", -1.5, -150},
         {"beyond a slider position", "1e300", 1e300, std::numeric_limits<int>::max()},
@@ -339,6 +343,34 @@ TEST(SuperpositionInputs, TimeScaleSetsTheSliderMaxima) {
         SuperpositionState s = SuperpositionState::opening();
         EXPECT_EQ(editTimeScale(s, c.text), c.maximum) << c.name;
         EXPECT_EQ(s.timeScale, c.timeScale) << c.name;
+    }
+}
+
+// The maxima are 100 x the typed decimal truncated, told here in whole
+// numbers: a text N / 10^d has the hundredfold N·100 / 10^d, truncated toward
+// zero by integer division.
+TEST(SuperpositionInputs, SliderMaximaAreTheTypedHundredfoldOverRandomScales) {
+    std::mt19937_64 rng(20261215);
+    std::uniform_int_distribution<long long> digits(-2'000'000, 2'000'000);
+    std::uniform_int_distribution<int> places(0, 5);
+    int wrong = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const long long n = digits(rng);
+        const int d = places(rng);
+        long long scale = 1;
+        for (int k = 0; k < d; ++k) scale *= 10;
+        const long long whole = (n < 0 ? -n : n) / scale, frac = (n < 0 ? -n : n) % scale;
+        std::string text = (n < 0 ? "-" : "") + std::to_string(whole);
+        if (d > 0) {
+            std::string f = std::to_string(frac);
+            text += "." + std::string(std::size_t(d) - f.size(), '0') + f;
+        }
+        const long long expected = n * 100 / scale;  // C++ division truncates toward zero
+        SuperpositionState s = SuperpositionState::opening();
+        const int got = editTimeScale(s, text);
+        if (got != expected) ++wrong;
+        EXPECT_EQ(got, expected) << text;
+        if (wrong > 5) break;
     }
 }
 
