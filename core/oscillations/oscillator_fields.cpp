@@ -59,9 +59,11 @@ void OscillatorFields::edit(Field field, std::string_view text) {
 }
 
 void OscillatorFields::writeValue(Field field, double value) {
-    // Only a finite value is kept: "∞" reads back as infinite and the empty
-    // text of a value that is no number reads as 0.
-    write(field, derivedText(value), std::isfinite(value) ? std::optional<double>(value) : std::nullopt);
+    // "∞" reads back as infinite. A value that is no number is kept beside
+    // its empty text, so the values derived from it have none either: read
+    // as 0, the empty ω of √(−10 / 5) gave f = 0 and T = ∞, and further down
+    // the cascade ω = ∞ and T = 0.
+    write(field, derivedText(value), std::isinf(value) ? std::nullopt : std::optional<double>(value));
 }
 
 void OscillatorFields::write(Field field, std::string text, std::optional<double> exact) {

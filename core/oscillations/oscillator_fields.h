@@ -7,7 +7,8 @@
 // one another: f = 1/T, ω = 2π/T, f = ω/2π, ω = 2πf. Every derived value is written
 // with the mask "-#.0###" (2 → "2.0", 0.25 → ".25"); an infinite value (the
 // period of a standing oscillator) is written "∞" and reads back as infinite,
-// a value that is no number at all (0 ÷ 0) leaves the field empty. All
+// a value that is no number at all (0 ÷ 0, the root of a negative quotient)
+// leaves the field empty, and the fields derived from it too. All
 // arithmetic in double precision; other texts read leniently.
 //
 // Writing a field's text runs that field's handler when the text changes, and

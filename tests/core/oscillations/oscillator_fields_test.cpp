@@ -74,6 +74,9 @@ const EditCase kEdits[] = {
     {"period 45 typed digit by digit", 0, Field::Period, "45", ".1396", ".0222", "45.0", "45.0"},
     {"frequency 0", 0, Field::Frequency, "0", ".0", "0", "∞", "0"},
     {"frequency 7", 0, Field::Frequency, "7", "43.9823", "7.0", ".1429", "7.0"},
+    // No real root: no number, not ω = ∞ and T = 0 from an empty text read as 0.
+    {"spring k minus 10", 0, Field::Parameter1, "-10", "", "", "", "-10"},
+    {"pendulum g minus 9.8", 1, Field::Parameter1, "-9.8", "", "", "", "-9.8"},
 };
 
 class Edits : public ::testing::TestWithParam<EditCase> {};
@@ -109,6 +112,9 @@ const ParameterCase kParameterEdits[] = {
     // And this to 6.4569.
     {"pendulum L 0.235", 1, {{Field::Parameter2, "0.235"}}, "6.4577", "1.0278", ".973"},
     {"k 6.2832 over M 3", 0, {{Field::Parameter2, "3"}, {Field::Parameter1, "6.2832"}}, "1.4472", ".2303", "4.3416"},
+    // 0 / 0 has no number, whichever is typed first (this gave ω ∞ or ω 0).
+    {"k 0 then M 0", 0, {{Field::Parameter1, "0"}, {Field::Parameter2, "0"}}, "", "", ""},
+    {"M 0 then k 0", 0, {{Field::Parameter2, "0"}, {Field::Parameter1, "0"}}, "", "", ""},
 };
 
 class ParameterEdits : public ::testing::TestWithParam<ParameterCase> {};
@@ -126,9 +132,11 @@ TEST_P(ParameterEdits, OmegaIsTheRootOfTheirQuotient) {
 
 INSTANTIATE_TEST_SUITE_P(Oscillations, ParameterEdits, ::testing::ValuesIn(kParameterEdits), caseName);
 
-// Random sequences of parameter edits, typed a keystroke at a time.
-TEST(OscillatorFieldsProperty, AfterAnyParameterEditOmegaFAndTFollowTheParameters) {
-    std::mt19937 rng(7);
+// Random sequences of parameter edits, typed a keystroke at a time; with
+// `negatives`, either parameter is negative half of the time, and a negative
+// quotient has no root: ω, f and T then show no number (empty), as 0 / 0 does.
+void randomParameterEdits(unsigned seed, bool negatives) {
+    std::mt19937 rng(seed);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     for (int n = 0; n < 300; ++n) {
         OscillatorFields fields;
@@ -136,7 +144,8 @@ TEST(OscillatorFieldsProperty, AfterAnyParameterEditOmegaFAndTFollowTheParameter
         fields.choose(n % 2);
         for (int edit = 0; edit < 4; ++edit) {
             const Field field = edit % 2 == 0 ? Field::Parameter1 : Field::Parameter2;
-            const double value = std::exp(uniform(std::log(0.01), std::log(1000)));
+            double value = std::exp(uniform(std::log(0.01), std::log(1000)));
+            if (negatives && uniform(0, 1) < 0.5) value = -value;
             typeInto(fields, field, toText(value));
             const double k = parseNumber(fields.text(Field::Parameter1)), m = parseNumber(fields.text(Field::Parameter2));
             const double omega = std::sqrt(k / m);
@@ -146,6 +155,10 @@ TEST(OscillatorFieldsProperty, AfterAnyParameterEditOmegaFAndTFollowTheParameter
         }
     }
 }
+
+TEST(OscillatorFieldsProperty, AfterAnyParameterEditOmegaFAndTFollowTheParameters) { randomParameterEdits(7, false); }
+
+TEST(OscillatorFieldsProperty, ParametersOfEitherSignGiveTheRootOrNoNumber) { randomParameterEdits(11, true); }
 
 TEST(OscillatorFields, SpringKTenMassFive) {
     OscillatorFields fields;
@@ -200,11 +213,16 @@ TEST(OscillatorFields, WithNoChooserRowOnlyTheMassWritesOmega) {
 
 // Whether ω, f and T, as shown, can belong to one oscillation: some f lies
 // within half a unit of the last shown decimal of f, of ω / 2π and of 1 / T.
-// An infinite period goes with f = 0.
+// An infinite period goes with f = 0. Parameters with no root (a negative
+// quotient, 0 / 0) leave all three with no number, and empty.
 bool agree(const OscillatorFields& fields) {
     const double h = 0.00005 * (1 + 1e-9);
     const double inf = std::numeric_limits<double>::infinity();
     const double f = fields.value(Field::Frequency), w = fields.value(Field::Omega);
+    const Field derived[] = {Field::Omega, Field::Frequency, Field::Period};
+    if (std::any_of(std::begin(derived), std::end(derived), [&](Field d) { return std::isnan(fields.value(d)); }))
+        return std::all_of(std::begin(derived), std::end(derived),
+                           [&](Field d) { return std::isnan(fields.value(d)) && fields.text(d).empty(); });
     double lo = std::max(f - h, (w - h) / kTwoPi), hi = std::min(f + h, (w + h) / kTwoPi);
     if (std::isinf(fields.value(Field::Period))) {
         lo = std::max(lo, 0.0);
