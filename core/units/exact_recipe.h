@@ -11,10 +11,11 @@
 // as its fraction, 5/9; a factor as the decimal its literal is written in,
 // 1.69788e-13), the steps are done in integers, and the result is rounded
 // once, halves to even, to the fifteen significant digits the converter
-// shows. Precision: exact while each step's reduced numerator stays below
-// 2^126 and its denominator below 2^123 (about 37 digits: a typed text of
-// fifteen digits times a factor of eight); beyond that there is no exact
-// text and the double result is shown.
+// shows (core/numbers/exact_decimal.h). Precision: exact while each step's
+// reduced numerator and denominator fit 128 bits (about 38 digits: a typed
+// text of fifteen digits times a factor of eight) and the shown digits lie
+// within 10^±290; beyond that there is no exact text and the double result
+// is shown.
 #include <string>
 #include <string_view>
 
