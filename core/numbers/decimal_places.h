@@ -4,15 +4,14 @@
 //
 // A number written in decimals, "1.25" or "8.999999e+09", is a whole multiple
 // of the power of ten of its last written digit, its last place ("1.25" -> -2,
-// "1200" -> 0, "1e-5" -> -5, "8.999999e+09" -> 3). A sum of such numbers is a
-// whole multiple of 10^p, p the finest of their places. Reading each text and
-// adding in double precision cost half an ulp each, so the double sum lies
-// within (n + 1) u Σ|v| of the exact sum for n terms (u = 2^-53); where that
-// stays under 0.45 · 10^p, the double sum rounded to the nearest multiple of
-// 10^p is the exact sum. So texts that cancel give exactly 0, where float or
-// double sums of their binary values leave a residue such as 3.6e-07.
+// "1200" -> 0, "1e-5" -> -5, "8.999999e+09" -> 3). A sum of such numbers is
+// exactly a decimal again, told by exact decimal arithmetic
+// (core/numbers/exact_decimal.h), where float or double sums of their binary
+// values leave a residue such as 3.6e-07 for texts that cancel.
 #include <optional>
 #include <string_view>
+
+#include "core/numbers/exact_decimal.h"
 
 namespace orrimax {
 
@@ -31,16 +30,15 @@ class DecimalSum {
 public:
     void add(std::string_view text);
     // The exact sum of the texts' decimals, correctly rounded to a double,
-    // wherever it can be told and has at most 15 significant digits (see
-    // above); otherwise the double sum of the values read.
+    // wherever it is a decimal of at most 15 significant digits and every
+    // text's place and value lie within the limits above; otherwise the
+    // double sum of the values read.
     double value() const;
 
 private:
     double total_ = 0;
-    double magnitudes_ = 0;  // Σ|v|
     int terms_ = 0;
-    std::optional<int> place_;  // the finest place of the terms
-    bool decimal_ = true;       // every term's place is known and within the limits
+    std::optional<numbers::ExactDecimal> exact_ = numbers::ExactDecimal{};  // none once it cannot be told
 };
 
 }  // namespace orrimax

@@ -155,43 +155,48 @@ std::optional<Wide> ExactDecimal::wholePart() const {
     return whole;
 }
 
-std::optional<double> ExactDecimal::rounded(int digits) const {
+std::optional<double> ExactDecimal::rounded(int digits) const { return shown(digits, false); }
+
+std::optional<double> ExactDecimal::exactly(int digits) const { return shown(digits, true); }
+
+std::optional<double> ExactDecimal::shown(int digits, bool exactOnly) const {
     if (num_ == 0) return 0.0;
     const auto n = static_cast<std::size_t>(std::clamp(digits, 1, 19));
-    std::string shown;     // significant digits, the first one nonzero
+    std::string kept;      // significant digits, the first one nonzero
     long long power = -1;  // power of ten of the first digit, before the place
     if (const Wide whole = num_ / den_; whole != 0) {
-        shown = decimalDigits(whole);
-        power = static_cast<long long>(shown.size()) - 1;
+        kept = decimalDigits(whole);
+        power = static_cast<long long>(kept.size()) - 1;
     }
     Wide rest = num_ % den_;
-    while (shown.size() <= n) {
+    while (kept.size() <= n) {
         const int digit = nextDigit(rest, den_);
-        if (shown.empty() && digit == 0) --power;
-        else shown.push_back(static_cast<char>('0' + digit));
+        if (kept.empty() && digit == 0) --power;
+        else kept.push_back(static_cast<char>('0' + digit));
     }
     // The first digit past the kept ones, and whether anything follows it.
-    const char next = shown[n];
-    const bool beyond = rest != 0 || shown.find_first_not_of('0', n + 1) != std::string::npos;
-    shown.resize(n);
-    if (next > '5' || (next == '5' && (beyond || (shown.back() - '0') % 2 == 1))) {
+    const char next = kept[n];
+    const bool beyond = rest != 0 || kept.find_first_not_of('0', n + 1) != std::string::npos;
+    if (exactOnly && (next != '0' || beyond)) return std::nullopt;
+    kept.resize(n);
+    if (next > '5' || (next == '5' && (beyond || (kept.back() - '0') % 2 == 1))) {
         std::size_t i = n;
-        while (i > 0 && shown[i - 1] == '9') shown[--i] = '0';
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
         if (i == 0) {
-            shown.insert(shown.begin(), '1');
-            shown.pop_back();
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
             ++power;
         } else {
-            ++shown[i - 1];
+            ++kept[i - 1];
         }
     }
     long long last = place_ + power - static_cast<long long>(n - 1);  // place of the last kept digit
-    while (shown.size() > 1 && shown.back() == '0') {
-        shown.pop_back();
+    while (kept.size() > 1 && kept.back() == '0') {
+        kept.pop_back();
         ++last;
     }
     if (std::llabs(last) > kDecimalPlaceLimit) return std::nullopt;
-    return parseNumber((negative_ ? "-" : "") + shown + "e" + std::to_string(last));
+    return parseNumber((negative_ ? "-" : "") + kept + "e" + std::to_string(last));
 }
 
 std::optional<ExactDecimal> sum(const ExactDecimal& a, const ExactDecimal& b) {

@@ -57,6 +57,10 @@ public:
     // the rounded decimal's last nonzero digit lies beyond
     // 10^±kDecimalPlaceLimit.
     std::optional<double> rounded(int digits) const;
+    // The double nearest the value where it is a decimal of at most `digits`
+    // significant digits (1 to 19); none otherwise, and none where its last
+    // nonzero digit lies beyond 10^±kDecimalPlaceLimit.
+    std::optional<double> exactly(int digits) const;
 
     friend std::optional<ExactDecimal> sum(const ExactDecimal& a, const ExactDecimal& b);
     friend std::optional<ExactDecimal> difference(const ExactDecimal& a, ExactDecimal b);
@@ -67,6 +71,8 @@ public:
     friend bool operator==(const ExactDecimal&, const ExactDecimal&) = default;
 
 private:
+    // rounded(), or exactly() for `exactOnly`.
+    std::optional<double> shown(int digits, bool exactOnly) const;
     // Lowest terms, tens into the place, a canonical zero; none where the
     // place runs beyond any meaningful range.
     static std::optional<ExactDecimal> normalized(Wide num, Wide den, long long place, bool negative);

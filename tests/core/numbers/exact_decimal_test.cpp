@@ -246,6 +246,20 @@ TEST(ExactDecimal, RoundsHalvesToEvenAtTheFifteenthDigit) {
     EXPECT_FALSE(ExactDecimal::fraction(1, 0));
 }
 
+// exactly() tells a decimal of at most the asked digits, and nothing else.
+TEST(ExactDecimal, ExactlyOnlyWhereNothingIsDropped) {
+    const auto read = [](const char* t) { return *ExactDecimal::read(t); };
+    EXPECT_EQ(*sum(read("0.1"), read("0.2"))->exactly(15), 0.3);
+    EXPECT_EQ(*sum(read("-5.12"), *sum(read("6.28"), read("-1.16")))->exactly(15), 0.0);
+    EXPECT_EQ(*ExactDecimal::fraction(1, 8)->exactly(3), 0.125);
+    EXPECT_FALSE(ExactDecimal::fraction(1, 8)->exactly(2));
+    EXPECT_FALSE(ExactDecimal::fraction(1, 3)->exactly(19));
+    EXPECT_EQ(*read("123456789012345e20").exactly(15), 123456789012345e20);
+    EXPECT_FALSE(read("1234567890123456").exactly(15));
+    EXPECT_TRUE(read("1e-290").exactly(15));
+    EXPECT_FALSE(product(read("1e-290"), read("1e-5"))->exactly(15));  // beyond the places
+}
+
 // 31719711.67 / 361902 is 87.6472406065730502…: a double quotient shows ...573.
 TEST(ExactDecimal, QuotientOfWorkedTexts) {
     const auto q = quotient(*ExactDecimal::read("31719711.67"), *ExactDecimal::read("361902"));
