@@ -133,13 +133,12 @@ std::string roundedText(Big x, int digits, bool inexact) {
     return (x.negative ? "-" : "") + x.digits + "e" + std::to_string(x.place);
 }
 
+// In groups of nineteen digits, through the 64-bit text.
 std::string wideText(Wide v) {
-    std::string out;
-    do {
-        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return out;
+    constexpr std::uint64_t kGroup = 10'000'000'000'000'000'000u;
+    if (v < kGroup) return std::to_string(static_cast<std::uint64_t>(v));
+    const std::string low = std::to_string(static_cast<std::uint64_t>(v % kGroup));
+    return wideText(v / kGroup) + std::string(19 - low.size(), '0') + low;
 }
 
 // A decimal text of up to `maxDigits` digits, the point anywhere or nowhere,
