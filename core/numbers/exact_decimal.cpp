@@ -125,7 +125,7 @@ std::optional<ExactDecimal> ExactDecimal::read(std::string_view text) {
         if (c == 'e' || c == 'E') break;
         if (c < '0' || c > '9') continue;
         if (c == '0') {
-            ++zeros;
+            if (digits != 0) ++zeros;  // leading zeros count for nothing
             continue;
         }
         const std::optional<Wide> scale = powerOfTen(zeros + 1);
