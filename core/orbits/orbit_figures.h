@@ -4,8 +4,9 @@
 // Double precision throughout.
 //
 //   circumference  C = π (3(A + B) − √((3A + B)(A + 3B)))   AU (Ramanujan's
-//                  first approximation; relative error below 4·10⁻⁴ even for
-//                  a flat ellipse, zero for a circle), π = 3.14159265359
+//                  first approximation, which errs low: by 0.42 % for a flat
+//                  ellipse (B = 0), 0.08 % at B = A/10, 10⁻⁴ at B = A/4,
+//                  3·10⁻⁶ at B = A/2, zero for a circle), π = 3.14159265359
 //   period         T = √(M³)                                  years (Kepler's
 //                  third law about the Sun)
 //   scale          2M                                         AU
@@ -18,8 +19,11 @@
 // given; the model keeps it the one of the axes, e = √(1 − m²/M²), so that
 // the perihelion, aphelion and focus distance M·e agree.
 // Products of two axes are never formed where a root of them is wanted
-// (√(xy) as √x·√y, √(M³) as M·√M), so axes from 1e-300 to 1e300 AU keep
-// their figures instead of overflowing or underflowing to 0.
+// (√(xy) as √x·√y, √(M³) as M·√M), so the circumference, scale and focus
+// distance keep their digits for axes from 1e-300 to 1e300 AU. The period
+// itself, M^1.5 years, leaves the double range beyond about 3e205 AU (the
+// lines stay blank), and below about 1e-205 AU it is too small to carry the
+// speed's digits.
 #include <ostream>
 #include <string>
 

@@ -171,10 +171,13 @@ void OrbitsModel::pointAt(int x) {
     // Axes that make no orbit (as Calculate refuses them) have no point to read.
     Readout r{std::nan(""), std::nan("")};
     if (std::isfinite(A) && std::isfinite(B) && A > 0 && B >= 0) {
-        // The orbit as drawn: the major axis lies across a wide or round
-        // picture and upright in a tall one, whichever field holds it.
+        // The orbit as drawn: the major axis lies along the longer extent of
+        // the outline, whichever field holds it: across a wide or round
+        // picture, upright in a tall one. The outline's extents decide, not
+        // the whole-pixel half-axes that colour the picture: 338 wide and
+        // 339 high is drawn with blue axes but is still taller than wide.
         const double major = std::max(A, B), minor = std::min(A, B);
-        const bool tall = orbitGeometry(widthSlider_, heightSlider_).shape == OrbitShape::Tall;
+        const bool tall = kSliderMax - heightSlider_ > widthSlider_;
         r = readoutAt(x, widthSlider_, tall ? minor : major, tall ? major : minor);
     }
     xReadout_ = readoutText("X: ", r.x);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/numbers/number_text.h"
+#include "core/orbits/orbit_picture.h"
 #include "core/orbits/orbits_model.h"
 
 using namespace orrimax::orbits;
@@ -396,8 +397,10 @@ TEST(OrbitsModel, ReadoutIsThePointOfTheDrawnOrbitOverRandomOrbits) {
             model.calculate();
         } else {
             model.choosePlanet(1 + i % 9);
+            // Every other tall orbit is one pixel taller than wide, drawn
+            // with the blue axes of a circle when its whole-pixel halves agree.
             const int W = std::uniform_int_distribution<int>(20, 360)(rng);
-            const int H = std::uniform_int_distribution<int>(W + 20, 400)(rng);
+            const int H = (i / 3) % 2 ? W + 1 : std::uniform_int_distribution<int>(W + 20, 400)(rng);
             model.moveSliders(W, 400 - H);
         }
         const int W = model.widthSlider(), H = 400 - model.heightSlider();
@@ -424,6 +427,43 @@ TEST(OrbitsModel, ReadoutIsThePointOfTheDrawnOrbitOverRandomOrbits) {
         }
     }
 }
+
+// Outlines one pixel apart in width and height, whose whole-pixel half-axes
+// agree (the picture's axes are blue): the longer extent still carries the
+// major axis. Jupiter's scale, 5.2028 AU for 400 pixels.
+struct OneApartCase {
+    const char* name;
+    int W, H, x;
+    const char* xText;
+    const char* yText;
+};
+void PrintTo(const OneApartCase& c, std::ostream* os) { *os << c.name; }
+
+const OneApartCase kOneApart[] = {
+    // 300 wide, 301 high: B = 3.9021 AU across, A = 3.9151 AU upright.
+    {"taller right end", 300, 301, 350, "X: 3.902 AU", "Y: .000 AU"},
+    {"taller top", 300, 301, 200, "X: .000 AU", "Y: 3.915 AU"},
+    {"taller part way", 300, 301, 260, "X: 1.561 AU", "Y: 3.588 AU"},
+    // 301 wide, 300 high: A across, B upright.
+    {"wider right end", 301, 300, 350, "X: 3.902 AU", "Y: .318 AU"},
+    {"wider top", 301, 300, 200, "X: .000 AU", "Y: 3.902 AU"},
+};
+
+class OneApart : public ::testing::TestWithParam<OneApartCase> {};
+
+TEST_P(OneApart, ReadoutFollowsTheLongerExtent) {
+    const OneApartCase& c = GetParam();
+    OrbitsModel model;
+    model.open();
+    model.choosePlanet(5);
+    model.moveSliders(c.W, 400 - c.H);
+    ASSERT_EQ(orbitGeometry(c.W, 400 - c.H).shape, OrbitShape::Circular);
+    model.pointAt(c.x);
+    EXPECT_EQ(model.xReadout(), c.xText);
+    EXPECT_EQ(model.yReadout(), c.yText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, OneApart, ::testing::ValuesIn(kOneApart), caseName);
 
 // Columns far outside the canvas read as far beyond the orbit's ends, in
 // double precision: the integer column is never shifted in int arithmetic.
