@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::lab {
 namespace {
+
+using numbers::ExactDecimal;
 
 // A difference of two figures of the series within `noise` of 0 is 0: the
 // decimals typed are held to within half a unit in the last place of a double,
@@ -37,6 +42,22 @@ double compensatedSum(const std::vector<double>& x) {
     return std::isfinite(sum) ? sum + carried : sum;  // an overflow stays infinite
 }
 
+// A value as the decimal it stands for: the shortest that reads back to its
+// double, which is the typed number wherever that has at most 15 significant
+// digits, so values equal as doubles stay equal. None beyond the range of
+// exact decimals.
+std::optional<ExactDecimal> decimalOf(double v) { return ExactDecimal::read(typedText(v)); }
+
+// Enough digits to pick the double nearest an exact result.
+constexpr int kDigits = 19;
+
+// x − y exactly, rounded once; none where either is not known exactly.
+std::optional<double> exactDifference(const std::optional<ExactDecimal>& x, const std::optional<ExactDecimal>& y) {
+    if (!x || !y) return std::nullopt;
+    const std::optional<ExactDecimal> d = difference(*x, *y);
+    return d ? d->rounded(kDigits) : std::nullopt;
+}
+
 }  // namespace
 
 SeriesResult seriesStatistics(const std::vector<std::string>& values, const std::string& accepted) {
@@ -46,7 +67,21 @@ SeriesResult seriesStatistics(const std::vector<std::string>& values, const std:
     x.reserve(n);
     for (const std::string& text : values) x.push_back(parseNumber(text));
 
-    // The spread is judged against the values alone: the accepted value takes
+    // Exactly: the sum, the average, each value's difference from it and from
+    // the accepted value, and the average's from the accepted value.
+    const std::optional<ExactDecimal> exactA = decimalOf(a);
+    std::vector<std::optional<ExactDecimal>> exactX;
+    exactX.reserve(n);
+    std::optional<ExactDecimal> sum = ExactDecimal{};
+    for (double v : x) {
+        exactX.push_back(decimalOf(v));
+        sum = sum && exactX.back() ? numbers::sum(*sum, *exactX.back()) : std::nullopt;
+    }
+    const auto count = ExactDecimal::fraction(static_cast<std::int64_t>(n), 1);
+    const std::optional<ExactDecimal> exactAverage = sum && count ? quotient(*sum, *count) : std::nullopt;
+
+    // Where the decimals cannot be told, a difference next to 0 is noise. The
+    // spread is judged against the values alone: the accepted value takes
     // no part in the average or in the differences from it, so it must not
     // decide which of them are noise (an accepted value of 1e15 would read
     // 9.7, 9.9 and 9.8 as equal). The average against the accepted value
@@ -57,18 +92,22 @@ SeriesResult seriesStatistics(const std::vector<std::string>& values, const std:
     const double errorNoise = 4 * std::numeric_limits<double>::epsilon() * std::max(largest, std::fabs(a));
 
     SeriesResult r;
-    const double average = compensatedSum(x) / static_cast<double>(n);
+    const std::optional<double> shownAverage = exactAverage ? exactAverage->rounded(kDigits) : std::nullopt;
+    const double average = shownAverage ? *shownAverage : compensatedSum(x) / static_cast<double>(n);
     r.average = static_cast<float>(average);
 
     double squares = 0;
     r.values.reserve(n);
-    for (double v : x) {
-        const double d = difference(v, average, noise);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<double> spread = exactDifference(exactX[i], exactAverage);
+        const double d = spread ? *spread : difference(x[i], average, noise);
+        const std::optional<double> offset = exactDifference(exactX[i], exactA);
         squares += d * d;
-        r.values.push_back({static_cast<float>(d), percentError(v - a, a)});
+        r.values.push_back({static_cast<float>(d), percentError(offset ? *offset : x[i] - a, a)});
     }
     r.deviation = static_cast<float>(std::sqrt(squares / (static_cast<double>(n) - 1.0)));
-    r.overallPercentError = percentError(difference(average, a, errorNoise), a);
+    const std::optional<double> overall = exactDifference(exactAverage, exactA);
+    r.overallPercentError = percentError(overall ? *overall : difference(average, a, errorNoise), a);
     return r;
 }
 

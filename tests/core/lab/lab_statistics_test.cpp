@@ -185,6 +185,10 @@ TEST(Sheet, WorkedSeriesShowNoNoiseDigits) {
         // The naive double sum 0.6000000000000001 would leave -5.551115e-17 in row 2.
         {"tenthsWhoseSumRounds", {"0.1", "0.2", "0.3"}, "0.2", {"-0.1", "0", "0.1"}, {"-50", "0", "50"}, "0.2", "0.1",
          "0"},
+        // From the values' doubles: 1.999997e-06, -5.329511e-09, 1.0659e-08 and 1.732049e-06.
+        {"manyDigitsMillionthsApart", {"18763.453235", "18763.453235", "18763.453238"}, "18763.453236",
+         {"-1e-06", "-1e-06", "2e-06"}, {"-5.329509e-09", "-5.329509e-09", "1.065902e-08"}, "18763.45", "1.732051e-06",
+         "0"},
     };
     for (const Series& c : series) {
         SCOPED_TRACE(c.name);
@@ -275,6 +279,106 @@ TEST(Series, AcceptedValueLeavesTheSpreadAlone) {
     EXPECT_EQ(toText(huge.deviation), "0.1");
     EXPECT_EQ(toText(huge.values[0].difference), "-0.1");
     EXPECT_EQ(toText(huge.values[2].difference), "0");
+}
+
+// Values of many digits a few units of their last place apart: each value is
+// a whole count kᵢ of 10^−p, so the test works the statistics in whole
+// numbers, n·kᵢ − Σk, kᵢ − k_a and Σk − n·k_a, each divided once in long
+// double; every result must lie within one single-precision step of them.
+// Taken from the values' doubles, the differences lost their sixth digit
+// (the worked series manyDigitsMillionthsApart above).
+TEST(Series, ManyDigitValuesAgainstWholeNumberArithmetic) {
+    std::mt19937_64 rng(1957);
+    std::uniform_int_distribution<int> count(2, 20), digits(8, 15), offset(-9, 9), sign(0, 1);
+    auto withinAStep = [](float got, long double exact) {
+        const auto f = static_cast<float>(exact);
+        return got == f || got == std::nextafter(f, 0.0f) || got == std::nextafter(f, 2.0f * f);
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int n = count(rng);
+        const int nd = digits(rng);
+        std::uniform_int_distribution<long long> first(1, 8), next(0, 9);  // no carry into a 16th digit
+        long long base = first(rng);
+        for (int i = 1; i < nd; ++i) base = base * 10 + next(rng);
+        const int p = std::uniform_int_distribution<int>(0, nd)(rng);  // decimals
+        const long long s = sign(rng) ? -1 : 1;
+        auto text = [&](long long k) {  // k · 10^−p written out
+            std::string digitsText = std::to_string(k < 0 ? -k : k);
+            if (p > 0) {
+                if (static_cast<int>(digitsText.size()) <= p) digitsText.insert(0, p + 1 - digitsText.size(), '0');
+                digitsText.insert(digitsText.size() - p, ".");
+            }
+            return (k < 0 ? "-" : "") + digitsText;
+        };
+        std::vector<long long> k(static_cast<std::size_t>(n));
+        std::vector<std::string> texts;
+        long long sum = 0;
+        for (long long& v : k) {
+            v = s * (base + offset(rng));
+            sum += v;
+            texts.push_back(text(v));
+        }
+        const long long ka = s * (base + offset(rng));
+        const SeriesResult r = seriesStatistics(texts, text(ka));
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", " << texts[0] << " and " << texts[1]);
+        const long double unit = std::pow(10.0L, -p);
+        long double squares = 0;
+        for (int i = 0; i < n; ++i) {
+            const long long spread = n * k[static_cast<std::size_t>(i)] - sum;
+            const long double d = static_cast<long double>(spread) * unit / n;
+            squares += d * d;
+            const long double pct = 100.0L * static_cast<long double>(k[static_cast<std::size_t>(i)] - ka) /
+                                    static_cast<long double>(ka);
+            ASSERT_TRUE(withinAStep(r.values[static_cast<std::size_t>(i)].difference, d))
+                << "row " << i << ": " << r.values[static_cast<std::size_t>(i)].difference << " for "
+                << static_cast<double>(d);
+            ASSERT_TRUE(withinAStep(r.values[static_cast<std::size_t>(i)].percentError, pct))
+                << "row " << i << ": " << r.values[static_cast<std::size_t>(i)].percentError << " for "
+                << static_cast<double>(pct);
+        }
+        const long double deviation = std::sqrt(squares / (n - 1));
+        ASSERT_NEAR(r.deviation, static_cast<double>(deviation), 2e-7 * static_cast<double>(deviation));
+        const long double overall =
+            100.0L * static_cast<long double>(sum - n * ka) / (static_cast<long double>(n) * static_cast<long double>(ka));
+        ASSERT_TRUE(withinAStep(r.overallPercentError, overall))
+            << r.overallPercentError << " for " << static_cast<double>(overall);
+    }
+}
+
+// Values of both signs that nearly cancel, each a whole count kᵢ of 10^−p:
+// the average Σk / (n·10^p) worked in whole numbers. From the values' doubles
+// 734.6, 616.1, -734.8, -616.1 and 0.2 averaged 1.364464e-14, not 0.
+TEST(Series, ValuesThatCancelKeepTheirAverage) {
+    std::mt19937_64 rng(2417);
+    std::uniform_int_distribution<int> pairs(1, 10), digits(4, 12), residue(-3, 3), places(0, 9);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const int nd = digits(rng);
+        const int p = places(rng);
+        long long low = 1;
+        for (int i = 1; i < nd; ++i) low *= 10;
+        std::uniform_int_distribution<long long> magnitude(low, 10 * low - 1);
+        std::vector<long long> k;
+        for (int i = pairs(rng); i > 0; --i) {
+            const long long v = magnitude(rng);
+            k.push_back(v);
+            k.push_back(-v - residue(rng));
+        }
+        if (trial % 2) k.push_back(residue(rng));
+        std::vector<std::string> texts;
+        long long sum = 0;
+        for (long long v : k) {
+            sum += v;
+            texts.push_back(toText(static_cast<double>(v)) + "e-" + std::to_string(p));
+        }
+        const SeriesResult r = seriesStatistics(texts, "1");
+        const long double exact = static_cast<long double>(sum) / (static_cast<long double>(k.size()) * std::pow(10.0L, p));
+        SCOPED_TRACE(::testing::Message() << "trial " << trial << ", " << texts[0] << " and " << texts[1]);
+        const auto f = static_cast<float>(exact);
+        ASSERT_TRUE(r.average == f || r.average == std::nextafter(f, 0.0f) || r.average == std::nextafter(f, 2.0f * f))
+            << r.average << " for " << static_cast<double>(exact);
+    }
+    EXPECT_EQ(toText(seriesStatistics({"734.6", "616.1", "-734.8", "-616.1", "0.2"}, "1").average), "0");
+    EXPECT_EQ(toText(seriesStatistics({"12345678.90123", "-12345678.90122"}, "1").average), "5e-06");
 }
 
 // Values typed before a smaller count is chosen take no part afterwards: the
