@@ -27,6 +27,12 @@ namespace detail {
 
 double radians(float degrees) { return 0.017453292519943 * static_cast<double>(degrees); }
 
+Direction direction(float degrees) {
+    if (const auto q = quarterTurns(degrees)) return {double(quarterCosine(*q)), double(quarterSine(*q))};
+    const double turn = radians(std::fmod(degrees, 360.0f));  // fmod is exact
+    return {std::cos(turn), std::sin(turn)};
+}
+
 int startDirection(double drive, double hold) {
     if (drive > hold) return 1;
     if (drive < -hold) return -1;
@@ -48,19 +54,6 @@ float f(double v) { return static_cast<float>(v); }
 Solution result(std::string text) { return {true, TextStyle::Result, std::move(text), {}}; }
 Solution warning(std::string text) { return {true, TextStyle::Warning, std::move(text), {}}; }
 
-// The direction of A's pull, cos φ and sin φ: exact for a pull straight
-// along or across the ground (a whole multiple of 90º), where the degree
-// factor would leave a forward part of 1e-14; whole turns are taken off
-// first (exactly), so the rounding stays that of an angle below 360º.
-struct PullDirection {
-    D c, s;
-};
-PullDirection pullDirection(float phi) {
-    if (const auto q = quarterTurns(phi)) return {D(quarterCosine(*q)), D(quarterSine(*q))};
-    const D turn = radians(std::fmod(phi, 360.0f));  // fmod is exact
-    return {std::cos(turn), std::sin(turn)};
-}
-
 // Whether some tension at this angle beats µ times the normal force:
 // T·(cos φ + µ·sin φ) > µ·m₁g needs a forward part and a positive bracket.
 // A bracket within the rounding of the cosine and sine (parts in 1e13 of its
@@ -74,7 +67,7 @@ bool tensionCanReach(D c, D s, float mu) {
 // A: m₁ on level ground pulled by T at φ above the horizontal; a > 0 along the pull.
 Solution blockPulled(const RowValues& r, bool friction) {
     const float m1 = r[0], tension = r[1], phi = r[2], muK = friction ? r[3] : 0.0f, muS = r[4], g = r[5];
-    const auto [c, s] = pullDirection(phi);
+    const auto [c, s] = direction(phi);
     const float weight = m1 * g;
     D normal = w(weight) - w(tension) * s;
     bool held = false;
@@ -102,7 +95,8 @@ Solution blockPulled(const RowValues& r, bool friction) {
 // B: a block alone on a ramp at θ; a > 0 down the ramp.
 Solution blockOnRamp(const RowValues& r, bool friction) {
     const float theta = r[0], g = r[1], muK = friction ? r[2] : 0.0f, muS = r[3];
-    const D sinT = std::sin(radians(theta)), cosT = std::max(std::cos(radians(theta)), 0.0);
+    const Direction ramp = direction(theta);
+    const D sinT = ramp.s, cosT = std::max(ramp.c, 0.0);
     // From rest it slides only beyond the static angle, as the first line says.
     const bool held = friction && startDirection(sinT, staticCoefficient(friction, muS, muK) * cosT) <= 0;
     const float a = f(w(g) * (sinT - w(muK) * cosT));
@@ -120,8 +114,8 @@ Solution blockOnRamp(const RowValues& r, bool friction) {
 Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], tension = r[2], phi = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
     const float muS = r[6];
-    const D sinT = std::sin(radians(theta)), cosT = std::cos(radians(theta));
-    const D sinP = std::sin(radians(phi)), cosP = std::cos(radians(phi));
+    const auto [cosT, sinT] = direction(theta);
+    const auto [cosP, sinP] = direction(phi);
     const float weight = m1 * g;
     D normal = w(weight) * cosT - w(tension) * sinP;
     if (m1 > 0) normal = std::max(normal, 0.0);  // pulled off the ramp: no friction
@@ -165,7 +159,7 @@ Solution halfAtwood(const RowValues& r, bool friction) {
 // F: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂; a > 0 as m₂ descends.
 Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
-    const D s = std::sin(radians(theta)), c = std::cos(radians(theta));
+    const auto [c, s] = direction(theta);
     const float pull = m2 * g, weight = m1 * g;
     const bool physical = m1 > 0 && m2 > 0;
     // An overhanging ramp holds nothing back.
@@ -181,7 +175,10 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
                    : 0 > a  ? warning("M₂ is too small to overcome the friction or gravity of m₁")
                             : result("a = --");
     // Friction holds the masses whichever way they would slip: m₂ falling or m₁ sliding down.
-    const float restFriction = f((physical ? std::fabs(drive) : drive) / (w(weight) * cf));
+    // Balanced masses need none; on a vertical ramp, with no normal force, no
+    // coefficient holds masses that do not balance (not finite: "--").
+    const float restFriction =
+        physical && drive == 0 ? 0.0f : f((physical ? std::fabs(drive) : drive) / (w(weight) * cf));
     const float restMass = f(w(m1) * s + w(m1 * muS) * cf);
     const float steadyMass = f(w(m1) * s + w(m1 * muK) * cf);
     // Below 0 no mass two does: m₁'s own weight along a ramp falling

@@ -7,7 +7,10 @@
 // Units: masses in kg, angles in degrees, tensions in N, g in m/s²; the
 // friction coefficients have none. Degrees become radians through the factor
 // 0.017453292519943 (this literal, not π/180); radians become degrees through
-// 57.29577951308232.
+// 57.29577951308232. A ramp or pull angle that is a whole multiple of 90º
+// has its exact cosine and sine (0, 1 or −1): a vertical ramp has no normal
+// force, where the radians would leave one of 1e-14 of the weight (F's
+// coefficient to stay at rest read some 10¹³ in place of none).
 //
 // Friction never drives motion. The masses start from rest only when the
 // pull along a way exceeds static friction, µs·N (µk·N where µk is the larger;
@@ -80,6 +83,13 @@ namespace detail {
 Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction);   // A to F
 Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction);  // G to M
 double radians(float degrees);
+// The cosine and sine of an angle in degrees: exact at whole multiples of
+// 90º; whole turns are taken off first (exactly), so the rounding stays that
+// of an angle below 360º.
+struct Direction {
+    double c, s;
+};
+Direction direction(float degrees);
 // The way masses at rest start to move under a net pull `drive` along the
 // positive way when friction can hold back up to `hold` (both N): +1, −1, or
 // 0 when friction holds them.

@@ -20,8 +20,9 @@ Solution withStyle(std::optional<TextStyle> style, std::string text) { return {t
 // a > 0 as m₁ slides down and m₂ rises.
 Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
-    const D s = std::sin(radians(theta));
-    D c = std::cos(radians(theta));
+    const Direction ramp = direction(theta);
+    const D s = ramp.s;
+    D c = ramp.c;
     const bool physical = m1 > 0 && m2 > 0;
     if (physical) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
     // From rest m₁ must beat static friction as well as m₂'s weight.
@@ -38,8 +39,9 @@ Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
 Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
     const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
     const float muS = r[6];
-    const D s1 = std::sin(radians(theta1)), s2 = std::sin(radians(theta2));
-    D c1 = std::cos(radians(theta1)), c2 = std::cos(radians(theta2));
+    const Direction ramp1 = direction(theta1), ramp2 = direction(theta2);
+    const D s1 = ramp1.s, s2 = ramp2.s;
+    D c1 = ramp1.c, c2 = ramp2.c;
     const bool physical = m1 > 0 && m2 > 0;
     if (physical) {
         c1 = std::max(c1, 0.0);  // an overhanging ramp holds nothing back

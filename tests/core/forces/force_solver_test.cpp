@@ -188,6 +188,17 @@ const Case kCases[] = {
     {"F_rampFallingTowardsThePulley", 6, {10, -30, 2, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = 4.30m/s²\rT = 11.00 N",
      "Min static friction for system to remain at rest > .81", "No mass two keeps the system at rest",
      "No mass two moves the system at a constant speed"},
+    // A vertical ramp has no normal force, so no coefficient holds masses
+    // that do not balance (the line read some 10¹¹ from the cosine of the
+    // radians of 90º); balanced ones need none.
+    {"F_verticalRampNoCoefficientHolds", 6, {3.8f, 90, 3.81f, 9.8f, 0.47f, 0.25f, 0}, true, R,
+     "a = .01m/s²\rT = 37.29 N", "Min static friction for system to remain at rest > --",
+     "Mass two such that the system remains at rest < 3.80 kg",
+     "Mass two such that the system moves at a consant speed = 3.80 kg"},
+    {"F_verticalRampBalancedNeedsNone", 6, {24.6f, 90, 24.6f, 9.8f, 0.43f, 0.85f, 0}, false, R,
+     "a = .00m/s²\rT = 241.08 N", "Min static friction for system to remain at rest > .00",
+     "Mass two such that the system remains at rest < 24.60 kg",
+     "Mass two such that the system moves at a consant speed = 24.60 kg"},
     {"F_noMassAtAll", 6, {0, 30, 0, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = --",
      "Min static friction for system to remain at rest > --", "Mass two such that the system remains at rest < .00 kg",
      "Mass two such that the system moves at a consant speed = .00 kg"},
@@ -366,8 +377,9 @@ struct Drawn {
     bool friction = true;
 };
 
-// Random positive masses, ramps of 0º to 80º, pulls of either sign of angle.
-Drawn draw(std::mt19937& rng, int situation) {
+// Random positive masses, ramps of 0º to 80º, pulls of either sign of angle;
+// or, with `quarterTurns`, every ramp and pull a whole multiple of 90º.
+Drawn draw(std::mt19937& rng, int situation, bool quarterTurns = false) {
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto single = [](double v) { return static_cast<float>(v); };
     Drawn d;
@@ -375,7 +387,13 @@ Drawn draw(std::mt19937& rng, int situation) {
     d.friction = uniform(0, 1) < 0.85;
     const float m1 = single(uniform(0.5, 20)), m2 = single(uniform(0.5, 20));
     const float muK = single(uniform(0, 0.8)), muS = single(uniform(0, 1.2));
-    const float ramp = single(uniform(0, 80)), ramp2 = single(uniform(0, 80)), pull = single(uniform(-40, 70));
+    float ramp = single(uniform(0, 80)), ramp2 = single(uniform(0, 80)), pull = single(uniform(-40, 70));
+    if (quarterTurns) {
+        auto quarter = [&] { return 90.0f * float(std::uniform_int_distribution<int>(-4, 5)(rng)); };
+        ramp = quarter();
+        ramp2 = quarter();
+        pull = quarter();
+    }
     const float t = single(uniform(0, 300)), g = 9.8f;
     switch (situation) {
         case 1: d.rows = {m1, t, pull, muK, muS, g, 0}; break;
@@ -394,10 +412,15 @@ Drawn draw(std::mt19937& rng, int situation) {
     return d;
 }
 
+// Sine and cosine of an angle in degrees, exact at whole multiples of 90º.
+double sinD(float deg) {
+    if (std::fmod(deg, 90.0f) == 0) return std::array{0, 1, 0, -1}[std::size_t(std::lround(deg / 90) % 4 + 4) % 4];
+    return std::sin(kRad * deg);
+}
+double cosD(float deg) { return std::fmod(deg, 90.0f) == 0 ? sinD(deg + 90) : std::cos(kRad * deg); }
+
 FreeBody freeBody(const Drawn& d) {
     const RowValues& r = d.rows;
-    auto sinD = [](float deg) { return std::sin(kRad * deg); };
-    auto cosD = [](float deg) { return std::cos(kRad * deg); };
     const double m1 = d.m1, m2 = d.m2;
     FreeBody b;
     switch (d.situation) {
@@ -408,7 +431,7 @@ FreeBody freeBody(const Drawn& d) {
             break;
         case 2:  // alone on a ramp, per kilogram
             b.drive = kG * sinD(r[0]);
-            b.normal = kG * cosD(r[0]);
+            b.normal = kG * std::max(cosD(r[0]), 0.0);  // an overhang holds nothing
             b.mass = 1;
             break;
         case 3:  // on a ramp against a pull T at ɸ; C counts down the ramp, D up it
@@ -428,15 +451,15 @@ FreeBody freeBody(const Drawn& d) {
         case 7:
             b.drive = m2 * kG - m1 * kG * sinD(r[1]);
             if (d.situation == 7) b.drive = -b.drive;
-            b.normal = m1 * kG * cosD(r[1]);
+            b.normal = m1 * kG * std::max(cosD(r[1]), 0.0);
             b.mass = m1 + m2;
             break;
         default: {  // a block on each of two ramps; H counts m₁ sliding down, I m₂
             const double w1 = m1 * kG * sinD(r[1]), w2 = m2 * kG * sinD(r[3]);
             b.along1 = d.situation == 8 ? w1 : -w1;
             b.along2 = d.situation == 8 ? -w2 : w2;
-            b.normal1 = m1 * kG * cosD(r[1]);
-            b.normal2 = m2 * kG * cosD(r[3]);
+            b.normal1 = m1 * kG * std::max(cosD(r[1]), 0.0);
+            b.normal2 = m2 * kG * std::max(cosD(r[3]), 0.0);
             b.drive = b.along1 + b.along2;
             b.normal = b.normal1 + b.normal2;
             b.mass = m1 + m2;
@@ -446,60 +469,96 @@ FreeBody freeBody(const Drawn& d) {
     return b;
 }
 
-// Newton's laws over random situations A to I: from rest the masses start
+double lineNumber(const std::optional<std::string>& line);
+
+// Newton's laws for one drawn situation of A to I: from rest the masses start
 // exactly when the drive along a way exceeds static friction µs·N (the
 // larger coefficient where µk exceeds µs; nothing holds them without
 // friction), then accelerate by the drive less kinetic friction; situations
 // that count one way only warn otherwise. Where a string joins two masses,
 // its tension satisfies m₂'s own balance, and at rest neither block slips.
+// Answers the way the masses move, or 2 for inputs left out on the edge
+// between moving and resting.
+int checkNewton(const Drawn& d, const std::string& label) {
+    const FreeBody b = freeBody(d);
+    const double muK = d.friction ? d.muK : 0.0, muS = d.friction ? std::max(d.muS, d.muK) : 0.0;
+    const double hold = muS * b.normal;
+    if (std::fabs(std::fabs(b.drive) - hold) < 1e-3 * (std::fabs(b.drive) + hold + 1)) return 2;
+    const int way = b.drive > hold ? 1 : b.drive < -hold ? -1 : 0;
+    const double a = way == 0 ? 0.0 : (b.drive - way * muK * b.normal) / b.mass;
+    const Solution s = solveSituation(d.situation, d.rows, d.friction);
+    const std::string where = "situation " + std::to_string(d.situation) + ", " + label + ": " + s.mainText;
+    if (!b.eitherWay) {
+        EXPECT_EQ(s.style, way > 0 ? TextStyle::Result : TextStyle::Warning) << where;
+        if (way <= 0) return way;
+    }
+    EXPECT_EQ(s.style, TextStyle::Result) << where;
+    const Shown shown = shownNumbers(s.mainText);
+    EXPECT_NEAR(shown.a, a, 0.006 + 1e-4 * std::fabs(a)) << where;
+    if (d.situation < 5) return way;
+    // m₂'s own balance: hanging in E and F (positive falling), in G
+    // (positive rising); on its ramp in H (positive up it) and I (down it).
+    const double m2 = d.m2, t = shown.t;
+    const double k2 = muK * b.normal2, tol = 0.006 * (1 + m2) + 1e-4 * (std::fabs(t) + std::fabs(b.along2) + k2);
+    switch (d.situation) {
+        case 5:
+        case 6: EXPECT_NEAR(m2 * a, m2 * kG - t, tol) << where; break;
+        case 7: EXPECT_NEAR(m2 * a, t - m2 * kG, tol) << where; break;
+        default:
+            if (way == 0) {
+                const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;  // along the positive way
+                EXPECT_LE(std::fabs(pull2), muS * b.normal2 + tol) << "m₂ slips at rest: " << where;
+                EXPECT_LE(std::fabs(b.drive - pull2), muS * b.normal1 + tol) << "m₁ slips at rest: " << where;
+            } else {
+                const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;
+                EXPECT_NEAR(m2 * a, pull2 - way * k2, tol) << where;
+            }
+    }
+    return way;
+}
+
 TEST(FrictionProperty, StartsPastStaticFrictionAndObeysNewton) {
     std::mt19937 rng(72);
     int checked = 0, held = 0, backwards = 0;
     for (int n = 0; n < 9000; ++n) {
-        const Drawn d = draw(rng, 1 + n % 9);
-        const FreeBody b = freeBody(d);
-        const double muK = d.friction ? d.muK : 0.0, muS = d.friction ? std::max(d.muS, d.muK) : 0.0;
-        const double hold = muS * b.normal;
-        // Leave out inputs on the edge between moving and resting.
-        if (std::fabs(std::fabs(b.drive) - hold) < 1e-3 * (std::fabs(b.drive) + hold + 1)) continue;
+        const int way = checkNewton(draw(rng, 1 + n % 9), "draw " + std::to_string(n));
+        if (way == 2) continue;
         ++checked;
-        const int way = b.drive > hold ? 1 : b.drive < -hold ? -1 : 0;
         held += way == 0;
         backwards += way < 0;
-        const double a = way == 0 ? 0.0 : (b.drive - way * muK * b.normal) / b.mass;
-        const Solution s = solveSituation(d.situation, d.rows, d.friction);
-        const std::string where = "situation " + std::to_string(d.situation) + ", draw " + std::to_string(n) + ": " + s.mainText;
-        if (!b.eitherWay) {
-            ASSERT_EQ(s.style, way > 0 ? TextStyle::Result : TextStyle::Warning) << where;
-            if (way <= 0) continue;
-        }
-        ASSERT_EQ(s.style, TextStyle::Result) << where;
-        const Shown shown = shownNumbers(s.mainText);
-        EXPECT_NEAR(shown.a, a, 0.006 + 1e-4 * std::fabs(a)) << where;
-        if (d.situation < 5) continue;
-        // m₂'s own balance: hanging in E and F (positive falling), in G
-        // (positive rising); on its ramp in H (positive up it) and I (down it).
-        const double m2 = d.m2, t = shown.t;
-        const double k2 = muK * b.normal2, tol = 0.006 * (1 + m2) + 1e-4 * (std::fabs(t) + std::fabs(b.along2) + k2);
-        switch (d.situation) {
-            case 5:
-            case 6: EXPECT_NEAR(m2 * a, m2 * kG - t, tol) << where; break;
-            case 7: EXPECT_NEAR(m2 * a, t - m2 * kG, tol) << where; break;
-            default:
-                if (way == 0) {
-                    const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;  // along the positive way
-                    EXPECT_LE(std::fabs(pull2), muS * b.normal2 + tol) << "m₂ slips at rest: " << where;
-                    EXPECT_LE(std::fabs(b.drive - pull2), muS * b.normal1 + tol) << "m₁ slips at rest: " << where;
-                } else {
-                    const double pull2 = d.situation == 8 ? t + b.along2 : b.along2 - t;
-                    EXPECT_NEAR(m2 * a, pull2 - way * k2, tol) << where;
-                }
-        }
     }
     // The draw covered every outcome.
     EXPECT_GT(checked, 8500);
     EXPECT_GT(held, 1000);
     EXPECT_GT(backwards, 1000);
+}
+
+// Ramps and pulls at whole multiples of 90º (level, vertical, upside down,
+// whole turns either way) obey Newton's laws with exact cosines and sines;
+// F's coefficient to stay at rest is the free body's own: none (shown "--")
+// where the ramp gives no normal force and the masses do not balance.
+TEST(QuarterTurnProperty, ExactRampsAndPullsObeyNewton) {
+    std::mt19937 rng(91);
+    int checked = 0, vertical = 0;
+    for (int n = 0; n < 9000; ++n) {
+        const Drawn d = draw(rng, 1 + n % 9, true);
+        const std::string label = "quarter-turn draw " + std::to_string(n);
+        checked += checkNewton(d, label) != 2;
+        if (d.situation != 6) continue;
+        const FreeBody b = freeBody(d);
+        const Solution s = solveSituation(6, d.rows, d.friction);
+        const std::string line = s.lines[0].value_or("");
+        if (b.normal == 0) {
+            ++vertical;
+            EXPECT_EQ(line, b.drive == 0 ? "Min static friction for system to remain at rest > .00"
+                                         : "Min static friction for system to remain at rest > --")
+                << label << ", θ₁ " << d.rows[1];
+        } else {
+            EXPECT_NEAR(lineNumber(s.lines[0]), std::fabs(b.drive) / b.normal, 0.006) << label;
+        }
+    }
+    EXPECT_GT(checked, 7000);
+    EXPECT_GT(vertical, 300);
 }
 
 // The number a further line ends with (NaN where it shows none).
