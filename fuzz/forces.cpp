@@ -63,16 +63,19 @@ double shownAcceleration(const std::string& text) {
 }
 
 // D, H and I show an acceleration of either sign: with positive masses, g and
-// µk it has the sign of the pull of everything but friction, or is 0.
+// µk it has the sign of the pull of everything but friction, or is 0. The
+// angles are read as the solver reads them (whole turns off, quarter turns
+// exact): the radians of a huge angle taken whole carry no direction.
 void checkFriction(int situation, const fo::RowValues& r, bool friction) {
-    const double rad = 0.017453292519943;
+    auto cosD = [](float degrees) { return fo::detail::direction(degrees).c; };
+    auto sinD = [](float degrees) { return fo::detail::direction(degrees).s; };
     double drive = 0;
     if (situation == 4) {
         if (!(r[0] > 0 && r[4] > 0 && r[5] >= 0)) return;
-        drive = double(r[2]) * std::cos(rad * r[3]) - double(r[0]) * r[4] * std::sin(rad * r[1]);
+        drive = double(r[2]) * cosD(r[3]) - double(r[0]) * r[4] * sinD(r[1]);
     } else {
         if (!(r[0] > 0 && r[2] > 0 && r[4] > 0 && r[5] >= 0)) return;
-        const double w1 = double(r[0]) * r[4] * std::sin(rad * r[1]), w2 = double(r[2]) * r[4] * std::sin(rad * r[3]);
+        const double w1 = double(r[0]) * r[4] * sinD(r[1]), w2 = double(r[2]) * r[4] * sinD(r[3]);
         drive = situation == 8 ? w1 - w2 : w2 - w1;
     }
     if (!std::isfinite(drive)) return;
