@@ -1,8 +1,11 @@
 #include "core/waves/superposition_inputs.h"
 
-#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <optional>
 
+#include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::waves {
@@ -18,14 +21,22 @@ constexpr double kTimeScaleSlider = 100;  // slider maximum per second of time s
 
 std::string wholeNumber(int position) { return std::to_string(position); }
 
-// 100 x the time scale, for truncation. A typed scale such as 2.3 is held a
-// little below its decimal, and its product 229.99999999999997 would lose a
-// whole step: a product within rounding of a whole number is that number.
-// Reading the text and multiplying cost about an ulp; 4 ulps are allowed.
-double sliderMaximum(double timeScale) {
-    const double q = kTimeScaleSlider * timeScale;
-    const double whole = std::round(q);
-    return std::fabs(q - whole) <= std::fabs(q) * 0x1p-50 ? whole : q;
+// 100 x the typed time scale, truncated toward zero and held to a slider
+// position. A typed scale such as 2.3 is held a little below its decimal, so
+// the double product 229.99999999999997 would lose a whole step: the
+// hundredfold is taken from the text's decimal exactly, and from the double
+// only where the text has no exact decimal (too many digits, no number).
+int sliderMaximum(std::string_view text, double timeScale) {
+    using numbers::ExactDecimal;
+    const auto typed = ExactDecimal::read(text);
+    const auto hundred = ExactDecimal::fraction(static_cast<std::int64_t>(kTimeScaleSlider), 1);
+    const auto q = typed && hundred ? product(*typed, *hundred) : std::nullopt;
+    const auto whole = q ? q->wholePart() : std::nullopt;
+    if (!whole) return truncToInt32(kTimeScaleSlider * timeScale);
+    // As truncToInt32 holds it: down to -2^31, up to 2^31 - 1.
+    const std::int64_t limit = q->negative() ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    const auto magnitude = static_cast<std::int64_t>(*whole < static_cast<numbers::Wide>(limit) ? *whole : static_cast<numbers::Wide>(limit));
+    return static_cast<int>(q->negative() ? -magnitude : magnitude);
 }
 
 }  // namespace
@@ -46,7 +57,7 @@ void editZoom(SuperpositionState& s, std::string_view text) { s.zoom = parseNumb
 
 int editTimeScale(SuperpositionState& s, std::string_view text) {
     s.timeScale = parseNumber(text);
-    return truncToInt32(sliderMaximum(s.timeScale));
+    return sliderMaximum(text, s.timeScale);
 }
 
 std::string waveSliderText(int wave, WaveInput input, int position) {

@@ -335,6 +335,9 @@ TEST(SuperpositionInputs, TimeScaleSetsTheSliderMaxima) {
         {"a whole number of hundredths", "2.3", 2.3, 230},
         {"negative hundredths", "-2.3", -2.3, -230},
         {"hundredths with trailing zeros", "16.900", 16.9, 1690},
+        // Read as the same double as 2.3, yet short of its 230th hundredth.
+        {"just short of a hundredth", "2.2999999999999999", 2.3, 229},
+        {"beyond a slider position below", "-1e12", -1e12, std::numeric_limits<int>::min()},
         {"not a number", "abc", 0, 0},
         {"negative", "-1.5", -1.5, -150},
         {"beyond a slider position", "1e300", 1e300, std::numeric_limits<int>::max()},
