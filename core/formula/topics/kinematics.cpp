@@ -19,16 +19,10 @@ double solvePosition(int unknown, const FieldValues& v) {
     case 1: return (x - vi * t) - 0.5 * a * t * t;        // single: x - vi·t
     case 2: return quot((x - xi) - 0.5 * a * t * t, t);   // single: x - xi
     case 3: return quot(x - vi * t - xi, 0.5 * t * t);    // single: x - vi·t - xi
-    case 4: {
-        // Without acceleration the quadratic degenerates: the time is the
-        // linear one, not 0/0.
-        if (a == 0.0f) return quot(x - xi, vi);           // single: x - xi
-        // The root (−vi + √Δ)/a is the later one only for a > 0; the time
-        // shown is the first one ahead, taken in double precision without
-        // cancellation (core/formula/topics/time_root.h).
-        const PositionTimes times = positionTimes(vi, a, xi, x);
-        return timeAhead(times.plus, times.minus, x == xi);
-    }
+    // The root (−vi + √Δ)/a is the later one only for a > 0; the time shown
+    // is the first one ahead, taken in double precision without cancellation,
+    // and the linear one without acceleration (core/formula/topics/time_root.h).
+    case 4: return shownPositionTime(vi, a, xi, x, true);
     case 5: return (xi + vi * t) + 0.5 * a * t * t;       // single: xi + vi·t
     }
     return 0.0;

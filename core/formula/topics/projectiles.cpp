@@ -56,12 +56,9 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     switch (unknown) {
     case 1: return (y - (t * viy)) + quot((t * g) * t, 2.0);       // single: y - t·viy, t·g·t
     case 2: return quot((quot((g * t) * t, 2.0) + y) - yi, t);     // single: g·t·t
-    case 3: {
-        // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g),
-        // in double precision without cancellation.
-        const PositionTimes times = positionTimes(viy, -g, yi, y);
-        return timeAhead(times.minus, times.plus, y == yi);
-    }
+    // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
+    // double precision without cancellation; without gravity the linear time.
+    case 3: return shownPositionTime(viy, -g, yi, y, false);
     case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);  // single: the sum, t·t
     case 5: return ((viy * t) + yi) - (((0.5 * g) * t) * t);       // single: viy·t + yi
     }

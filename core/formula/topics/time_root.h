@@ -18,7 +18,9 @@
 // starting one (one root is the start itself), the other root is shown where
 // it lies ahead, since a body that comes back to its start is asked when it
 // comes back. When both roots lie before the start, or the equation has no
-// real root, the root of the equation's own formula stands.
+// real root, the root of the equation's own formula stands. Without
+// acceleration the equation is linear: its one time (s − si)/v stands, ahead
+// or not (the quadratic's second "root" is infinite, no time at all).
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -63,6 +65,16 @@ inline double timeAhead(double written, double other, bool atStart) {
     if (writtenAhead && otherAhead) return std::min(written, other);
     if (otherAhead) return other;
     return written;
+}
+
+// The time shown for position s: the linear time without acceleration,
+// otherwise the first root ahead, falling back on the equation's own root,
+// (−v + √Δ)/a where `ownRootIsPlus`, (−v − √Δ)/a where not.
+inline double shownPositionTime(float v, float a, float si, float s, bool ownRootIsPlus) {
+    if (a == 0.0f) return static_cast<double>(s - si) / v;  // single: s − si
+    const PositionTimes times = positionTimes(v, a, si, s);
+    return ownRootIsPlus ? timeAhead(times.plus, times.minus, s == si)
+                         : timeAhead(times.minus, times.plus, s == si);
 }
 
 }  // namespace orrimax

@@ -4,6 +4,7 @@
 // the fields as read, and it is the root the clock reaches first.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -150,6 +151,41 @@ TEST_P(WorkedTimes, KeepTheirDigits) {
 
 INSTANTIATE_TEST_SUITE_P(Issue, WorkedTimes, testing::ValuesIn(kWorked),
                          [](const testing::TestParamInfo<Worked>& info) { return std::string(info.param.name); });
+
+// Without acceleration the position is linear in time and reached once, at
+// (s − si)/v, ahead of the launch or before it, in both equations and for a
+// zero of either sign (the vertical position takes −g, so a typed 0 is −0).
+TEST(TimeRoots, WithoutAccelerationTheLinearTimeIsShown) {
+    const Equation3 equations[] = {
+        {"Kinematics horizontal position", 0, 0, 4, false},
+        {"Projectiles vertical position", 1, 3, 3, true},
+    };
+    std::mt19937 rng(46);
+    for (const Equation3& e : equations) {
+        const Equation* eq = equationAt(e.topic, e.equation);
+        ASSERT_NE(eq, nullptr) << e.name;
+        for (int n = 0; n < 4000; ++n) {
+            const float v = magnitude(rng, -3, 4), si = magnitude(rng, -3, 4), s = magnitude(rng, -3, 4);
+            const float zero = n % 2 == 0 ? 0.0f : -0.0f;
+            const float shown = eq->resultFor(e.unknown, fieldsOf(e, si, v, zero, s));
+            // The linear time from the fields as read, in extended precision.
+            const Wide expected = (Wide(s) - Wide(si)) / Wide(v);
+            EXPECT_NEAR(shown, double(expected), 1e-6 * std::fabs(double(expected)))
+                << e.name << ", draw " << n << ": si " << si << ", v " << v << ", s " << s;
+        }
+    }
+}
+
+// The worked rows: no gravity and a height below the launch, reached 0.2 s
+// before it (not -INF), and the same in Kinematics.
+TEST(TimeRoots, NoGravityBeforeTheLaunch) {
+    const std::array<std::string, 5> projectile{"10", "5", "", "0", "9"};
+    EXPECT_FLOAT_EQ(equationAt(1, 3)->resultFor(3, readFieldValues(projectile)), -0.2f);
+    const std::array<std::string, 5> flight{"3.09", "467", "", "-0", "0.03611"};
+    EXPECT_NEAR(equationAt(1, 3)->resultFor(3, readFieldValues(flight)), (0.03611 - 3.09) / 467, 1e-9);
+    const std::array<std::string, 5> line{"10", "5", "0", "", "9"};
+    EXPECT_FLOAT_EQ(equationAt(0, 0)->resultFor(4, readFieldValues(line)), -0.2f);
+}
 
 }  // namespace
 }  // namespace orrimax::formula
