@@ -66,10 +66,12 @@ bool met(const Trial& t, double h) { return h > 0 ? t.a.temp >= t.b.temp : t.a.t
 // The heat into A (cal) at which the temperatures first meet, for a step
 // whose heat `q` carries them past that point.
 double meetingHeat(const StepInputs& in, const RunState& s, double q) {
-    // Halve the span to a part in 10^15 of the step's heat; the lower end
-    // has not met, and lies that close to the meeting.
+    // Halve the span to a part in 10^15 of the heat at which they meet; the
+    // lower end has not met, and lies that close to the meeting. That heat
+    // can lie far below a part in 10^15 of the step's own heat (a Debye solid
+    // near 0 K holds almost none), so the span is measured against it.
     double low = 0, high = q;
-    while (std::fabs(high - low) > 1e-15 * std::fabs(q)) {
+    while (std::fabs(high - low) > 1e-15 * std::fabs(high)) {
         const double mid = low + (high - low) / 2;
         if (mid == low || mid == high) break;
         (met(tryHeat(in, s, mid), mid) ? high : low) = mid;

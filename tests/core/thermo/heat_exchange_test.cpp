@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -325,6 +326,86 @@ TEST(Cut, StopsWhereBothFirstStandOnOneTransition) {
     const double melted = 10 * (300 - tm) - 10 * double(0.505f) * (tm - 250);
     EXPECT_NEAR(s.a.upper, melted / (10 * double(79.847f)), 1e-9);
     EXPECT_EQ(s.b.upper, 1.0);
+}
+
+// A Debye solid of a few milligrams near 0 K holds almost no heat (copper
+// at 0.03 K: some 10^-17 cal per milligram), far below a part in 10^15 of
+// what one step of a fast contact would pass. The cut still finds where the
+// bodies meet, so the run ends on its own stop test, with the heat booked
+// into A what the Debye energy of its state shows, and never past the other
+// body. Named rows, then seeded random runs in both modes.
+struct ColdCase {
+    const char* name;
+    Body a, b;
+    Mode mode;
+    float dt, area;
+};
+
+void PrintTo(const ColdCase& k, std::ostream* os) { *os << k.name; }
+
+Body debyeSolid(Body b, float theta, float molarMass) {
+    b.debye = true;
+    b.debyeTemp = theta;
+    b.molarMass = molarMass;
+    return b;
+}
+
+// The heat a Debye body takes from t0 to t (no transition on the way), cal.
+double debyeHeat(const Body& b, double t0, double t) {
+    return double(b.mass) * (debyeEnergy(t, b.debyeTemp, b.molarMass) - debyeEnergy(t0, b.debyeTemp, b.molarMass));
+}
+
+void expectColdRunMeets(const ColdCase& k) {
+    const StepInputs in = inputs(k.a, k.b, k.mode, k.dt, k.area);
+    const RunEnd end = run(in, 20'000);
+    ASSERT_TRUE(end.ended) << k.name << ": ended " << std::fabs(end.state.a.temp - end.state.b.temp) << " K apart";
+    const double intoA = debyeHeat(k.a, k.a.t0, end.state.a.temp);
+    EXPECT_NEAR(end.state.heatIntoA, intoA, 1e-9 * std::fabs(intoA)) << k.name;
+    const bool aWarmer = k.a.t0 > k.b.t0;
+    EXPECT_EQ(end.state.a.temp >= end.state.b.temp, aWarmer) << k.name;
+    if (k.mode == Mode::Finite) {
+        const double outOfB = -debyeHeat(k.b, k.b.t0, end.state.b.temp);
+        EXPECT_NEAR(end.state.heatIntoA, outOfB, 1e-9 * std::fabs(outOfB)) << k.name;
+    }
+    EXPECT_LE(end.entropyDrop, roundingOf(end)) << k.name;
+}
+
+class ColdContact : public ::testing::TestWithParam<ColdCase> {};
+
+TEST_P(ColdContact, MeetsWhereTheHeatToMeetIsFarBelowTheStepsHeat) { expectColdRunMeets(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColdContact,
+    ::testing::Values(
+        // 1.62 mg of aluminium at 91.97 K into a 16.71 mK bath of lead: the run
+        // stopped at 45.13 mK, 28.4 mK from the bath, as if no step could move it.
+        ColdCase{"MilligramOfAluminiumIntoAMillikelvinBath", debyeSolid(aluminium(91.97f, 0.00162f), 380, 26.982f),
+                 debyeSolid(lead(0.01671f, 48.2f), 86, 207.2f), Mode::Bath, 0.82f, 0.401f},
+        ColdCase{"TwoMilligramsOfCopperMeet", debyeSolid(copper(0.02695f, 0.159f), 310, 63.546f),
+                 debyeSolid(copper(0.1088f, 0.00113f), 310, 63.546f), Mode::Finite, 0.86f, 5.93f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColdContactProperty, SeededRandomMilligramSolidsNearZeroKelvinMeet) {
+    std::mt19937 rng(2928);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto logUniform = [&](double lo, double hi) { return std::pow(10.0, uniform(std::log10(lo), std::log10(hi))); };
+    struct Solid {
+        Body (*make)(float, float);
+        float theta, molarMass;
+    };
+    const Solid solids[] = {{aluminium, 380, 26.982f}, {copper, 310, 63.546f}, {lead, 86, 207.2f}};
+    auto anySolid = [&](double t0, double mass) {
+        const Solid& s = solids[std::uniform_int_distribution<int>(0, 2)(rng)];
+        return debyeSolid(s.make(float(t0), float(mass)), s.theta, s.molarMass);
+    };
+    for (int i = 0; i < 60; ++i) {
+        const Mode mode = i % 2 ? Mode::Finite : Mode::Bath;
+        const Body a = anySolid(logUniform(0.02, 100), logUniform(1e-3, 1e-2));
+        const Body b = anySolid(logUniform(0.01, 0.06), mode == Mode::Bath ? 10 : logUniform(1e-3, 1e-2));
+        const float dt = float(std::uniform_int_distribution<int>(1, 50)(rng)) / 50.0f;
+        const std::string name = "run " + std::to_string(i);
+        expectColdRunMeets(ColdCase{name.c_str(), a, b, mode, dt, float(logUniform(0.15, 10))});
+    }
 }
 
 TEST(EqualTemperatures, EndTheRunAtTheFirstStep) {
