@@ -7,11 +7,10 @@
 // for one row, the unknown (1-based: field 1 to 5), from the other rows.
 //
 // Row values reach a solver as FieldValues: the field texts parsed leniently,
-// in double (`d`) and narrowed to single precision (`f`). Topics that compute
-// in single precision read `f`; topics that keep double precision throughout
+// in double (`d`) and narrowed to single precision (`f`). Topics whose fields
+// are single precision read `f` and compute in double from it; the others
 // read `d`. A solver returns its value; the engine narrows it to single
-// precision as the result. See core/formula/precision.h for the precision
-// rule of the single-precision formulas.
+// precision as the result. See core/formula/precision.h.
 #include <array>
 #include <span>
 #include <string>

@@ -1,22 +1,15 @@
 #pragma once
 // Precision of the formula catalogue's formulas.
 //
-// Field values are single precision (float). The rule every single-precision
-// topic follows, operation by operation, from left to right:
-//   - a sum, difference or product of two floats, and a negation, is a float;
-//   - every division is done in double, both operands widened;
-//   - any step with a literal (2.0, 0.5, an angle factor) or with a double
-//     operand (a quotient, a root, a trigonometric value) is a double;
-//   - square roots and trigonometric functions take and return double;
-//   - the final value is narrowed to float when it becomes the result.
-//
-// Plain C++ arithmetic already follows the first and third rules (float op
-// float stays float on this target, float op double is double, and the core
-// is built without contraction into fused multiply-adds). It departs in three
-// places, which these helpers cover:
-//   - float / float is a float division: write quot(a, b);
-//   - std::sqrt(float) and friends have float overloads: use root(), arcSine(), ...;
-//   - an int literal keeps a product in float (2 * x): write 2.0 * x.
+// Field values are single precision (float), and so is every result. In
+// between, every step is done in double precision from the fields' values,
+// and the result is narrowed once when it becomes the result. A product of
+// two fields is exact in double, and a difference of nearly equal fields
+// keeps the digits that a chain of single-precision steps would cancel away:
+// with xi 964.8, vi 47, t 0.0111 and x 965.3, a = 2(x − xi − vi·t)/t² is
+// −352.24 m/s², where single-precision steps gave −352.71. Solvers read the
+// fields into double variables; these helpers spell out the double-precision
+// division, roots and angle functions.
 //
 // Angles are typed in degrees and turned into radians by each equation's own
 // factor. At a whole multiple of 90º the sine, cosine and tangent of an
@@ -61,9 +54,5 @@ inline double tangentOfDegrees(double degrees, double toRadians) {
     }
     return std::tan(degrees * toRadians);
 }
-
-// Narrowing to single precision, where a formula keeps an intermediate value
-// in a single-precision variable.
-constexpr float single(double x) { return static_cast<float>(x); }
 
 }  // namespace orrimax::formula

@@ -5,12 +5,10 @@
 //   I = ∆q/∆t    V = I·R    P = I·V    P = V²/R
 //   Rt = R₁ + R₂ + R₃ + R₄             1/Rt = 1/R₁ + 1/R₂ (+ 1/R₃ (+ 1/R₄))
 //
-// Single precision by the rule of core/formula/precision.h. The series sum
-// is a chain of single-precision additions, so its order decides which small
-// resistances a large one absorbs: the total adds from R₄ down to R₁. The
-// parallel combinations work on the reciprocals in double precision, again
-// combined from the highest-numbered resistor down, and only the final
-// reciprocal is narrowed.
+// Precision by the rule of core/formula/precision.h: single-precision
+// fields, every step in double, the result narrowed once. The series sum
+// adds from R₄ down to R₁, and the parallel combinations work on the
+// reciprocals, again combined from the highest-numbered resistor down.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
@@ -20,30 +18,29 @@ namespace {
 
 // ∆q = I·∆t; fields ∆q, ∆t, I.
 double solveCurrent(int unknown, const FieldValues& v) {
-    const float dq = v.f[0], dt = v.f[1], i = v.f[2];
+    const double dq = v.f[0], dt = v.f[1], i = v.f[2];
     switch (unknown) {
-    case 1: return i * dt;         // single
+    case 1: return i * dt;
     case 2: return quot(dq, i);
     case 3: return quot(dq, dt);
     }
     return 0.0;
 }
 
-// P = V²/R; fields V, R, P. The square V·V is single precision and can
-// overflow to infinity although the quotient would be in range.
+// P = V²/R; fields V, R, P.
 double solvePowerByResistance(int unknown, const FieldValues& v) {
-    const float volts = v.f[0], r = v.f[1], p = v.f[2];
+    const double volts = v.f[0], r = v.f[1], p = v.f[2];
     switch (unknown) {
-    case 1: return root(p * r);              // single: P·R
-    case 2: return quot(volts * volts, p);   // single: V·V
-    case 3: return quot(volts * volts, r);   // single: V·V
+    case 1: return root(p * r);
+    case 2: return quot(volts * volts, p);
+    case 3: return quot(volts * volts, r);
     }
     return 0.0;
 }
 
-// Rt = R₁ + R₂ + R₃ + R₄; fields R₁, R₂, R₃, R₄, Rt. Every step single.
+// Rt = R₁ + R₂ + R₃ + R₄; fields R₁, R₂, R₃, R₄, Rt.
 double solveSeries(int unknown, const FieldValues& v) {
-    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
+    const double r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
     switch (unknown) {
     case 1: return ((rt - r2) - r3) - r4;
     case 2: return ((-r1 + rt) - r3) - r4;
@@ -59,7 +56,7 @@ double inverse(double r) { return quot(1.0, r); }
 
 // 1/Rt = 1/R₁ + 1/R₂; fields R₁, R₂, Rt.
 double solveParallelTwo(int unknown, const FieldValues& v) {
-    const float r1 = v.f[0], r2 = v.f[1], rt = v.f[2];
+    const double r1 = v.f[0], r2 = v.f[1], rt = v.f[2];
     switch (unknown) {
     case 1: return inverse(inverse(rt) - inverse(r2));
     case 2: return inverse(-inverse(r1) + inverse(rt));
@@ -70,7 +67,7 @@ double solveParallelTwo(int unknown, const FieldValues& v) {
 
 // 1/Rt = 1/R₁ + 1/R₂ + 1/R₃; fields R₁, R₂, R₃, Rt.
 double solveParallelThree(int unknown, const FieldValues& v) {
-    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], rt = v.f[3];
+    const double r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], rt = v.f[3];
     switch (unknown) {
     case 1: return inverse((inverse(rt) - inverse(r2)) - inverse(r3));
     case 2: return inverse((-inverse(r1) + inverse(rt)) - inverse(r3));
@@ -82,7 +79,7 @@ double solveParallelThree(int unknown, const FieldValues& v) {
 
 // 1/Rt = 1/R₁ + 1/R₂ + 1/R₃ + 1/R₄; fields R₁, R₂, R₃, R₄, Rt.
 double solveParallelFour(int unknown, const FieldValues& v) {
-    const float r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
+    const double r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
     switch (unknown) {
     case 1: return inverse(((inverse(rt) - inverse(r4)) - inverse(r3)) - inverse(r2));
     case 2: return inverse(((-inverse(r1) + inverse(rt)) - inverse(r4)) - inverse(r3));

@@ -1,8 +1,8 @@
 // Dynamics: forces and the periods of simple harmonic motion, in SI units
 // (masses in kg, forces in N, accelerations and gravity in m/s² or N/kg,
 // lengths in m, spring constants in N/m, periods in s, angles in degrees).
-// Single precision throughout, by the rule of core/formula/precision.h; the
-// comment on each formula names the steps that stay in single precision.
+// Single-precision fields and results, every step in double, by the rule of
+// core/formula/precision.h.
 //
 //   ΣF = m·a        Fg = m·g        Ff = µk·N        Ff = µs·N
 //   N = m·g·cos θ   F = −k·x        T = 2π·√(L/g)    T = √(4π²·m/k)
@@ -23,23 +23,23 @@ constexpr double kFourPiSquared = 39.47841760435743;
 // N = m·g·cos θ, θ in degrees; fields m, g, θ, N. The arc cosine gives θ
 // from 0º to 180º.
 double solveNormalForce(int unknown, const FieldValues& v) {
-    const float m = v.f[0], g = v.f[1], theta = v.f[2], n = v.f[3];
+    const double m = v.f[0], g = v.f[1], theta = v.f[2], n = v.f[3];
     switch (unknown) {
     case 1: return quot(n, g * cosineOfDegrees(theta, kDegreeToRadian));
     case 2: return quot(n, m * cosineOfDegrees(theta, kDegreeToRadian));
-    case 3: return kRadianToDegree * arcCosine(quot(n, m * g));  // single: m·g
-    case 4: return (m * g) * cosineOfDegrees(theta, kDegreeToRadian);    // single: m·g
+    case 3: return kRadianToDegree * arcCosine(quot(n, m * g));
+    case 4: return (m * g) * cosineOfDegrees(theta, kDegreeToRadian);
     }
     return 0.0;
 }
 
 // F = −k·x: every solution carries the minus sign; fields k, x, F.
 double solveHooke(int unknown, const FieldValues& v) {
-    const float k = v.f[0], x = v.f[1], f = v.f[2];
+    const double k = v.f[0], x = v.f[1], f = v.f[2];
     switch (unknown) {
-    case 1: return quot(-f, x);  // single: −F
-    case 2: return quot(-f, k);  // single: −F
-    case 3: return (-k) * x;     // single
+    case 1: return quot(-f, x);
+    case 2: return quot(-f, k);
+    case 3: return (-k) * x;
     }
     return 0.0;
 }
@@ -47,10 +47,10 @@ double solveHooke(int unknown, const FieldValues& v) {
 // T = 2π·√(L/g); fields L, g, T. The numerator of g multiplies 4 by L and
 // then twice by π, not by the stored 4π².
 double solvePendulum(int unknown, const FieldValues& v) {
-    const float len = v.f[0], g = v.f[1], t = v.f[2];
+    const double len = v.f[0], g = v.f[1], t = v.f[2];
     switch (unknown) {
-    case 1: return quot(g * t * t, kFourPiSquared);              // single: (g·T)·T
-    case 2: return quot(4.0 * len * kPi * kPi, t * t);           // single: T·T
+    case 1: return quot(g * t * t, kFourPiSquared);
+    case 2: return quot(4.0 * len * kPi * kPi, t * t);
     case 3: return kTwoPi * root(quot(len, g));
     }
     return 0.0;
@@ -59,10 +59,10 @@ double solvePendulum(int unknown, const FieldValues& v) {
 // T = √(4π²·m/k); fields k, m, T. As for the pendulum, 4·m·π·π is formed
 // factor by factor.
 double solveMassOnSpring(int unknown, const FieldValues& v) {
-    const float k = v.f[0], m = v.f[1], t = v.f[2];
+    const double k = v.f[0], m = v.f[1], t = v.f[2];
     switch (unknown) {
-    case 1: return quot(4.0 * m * kPi * kPi, t * t);             // single: T·T
-    case 2: return quot(t * t * k, kFourPiSquared);              // single: (T·T)·k
+    case 1: return quot(4.0 * m * kPi * kPi, t * t);
+    case 2: return quot(t * t * k, kFourPiSquared);
     case 3: return root(quot(4.0 * m * kPi * kPi, k));
     }
     return 0.0;

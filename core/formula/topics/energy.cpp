@@ -1,10 +1,9 @@
 // Energy: stored, moving and total mechanical energy, power, the energy
 // lost to friction and its conservation, in SI units (masses in kg, gravity
 // in m/s², heights and displacements in m, speeds in m/s, spring constants
-// in N/m, forces in N, energies in J, times in s, power in W). Single
-// precision throughout, by the rule of core/formula/precision.h; the comment
-// on each formula names the steps that stay in single precision. Squares
-// are products of a value with itself.
+// in N/m, forces in N, energies in J, times in s, power in W). Single-precision
+// fields and results, every step in double, by the rule of
+// core/formula/precision.h. Squares are products of a value with itself.
 //
 //   U = m·g·h     U = ½·k·x²     U = ½·m·v²     Et = U + K
 //   P = W/t       E = µ·N·x      Ui + Ki = Uf + Kf
@@ -18,18 +17,18 @@ namespace {
 // U = ½·a·b²; fields a, b, U. Elastic (k, x) and kinetic (m, v) energy. The
 // root gives the positive b.
 double solveHalfSquare(int unknown, const FieldValues& v) {
-    const float a = v.f[0], b = v.f[1], u = v.f[2];
+    const double a = v.f[0], b = v.f[1], u = v.f[2];
     switch (unknown) {
-    case 1: return quot(2.0 * u, b * b);     // single: b·b
+    case 1: return quot(2.0 * u, b * b);
     case 2: return root(quot(2.0 * u, a));
-    case 3: return 0.5 * a * b * b;          // double throughout
+    case 3: return 0.5 * a * b * b;
     }
     return 0.0;
 }
 
-// Et = U + K; fields U, K, Et. All single.
+// Et = U + K; fields U, K, Et.
 double solveTotalEnergy(int unknown, const FieldValues& v) {
-    const float u = v.f[0], k = v.f[1], et = v.f[2];
+    const double u = v.f[0], k = v.f[1], et = v.f[2];
     switch (unknown) {
     case 1: return et - k;
     case 2: return et - u;
@@ -40,20 +39,18 @@ double solveTotalEnergy(int unknown, const FieldValues& v) {
 
 // P = W/t; fields W, t, P.
 double solvePower(int unknown, const FieldValues& v) {
-    const float w = v.f[0], t = v.f[1], p = v.f[2];
+    const double w = v.f[0], t = v.f[1], p = v.f[2];
     switch (unknown) {
-    case 1: return p * t;  // single
+    case 1: return p * t;
     case 2: return quot(w, p);
     case 3: return quot(w, t);
     }
     return 0.0;
 }
 
-// Ui + Ki = Uf + Kf; fields Ui, Ki, Uf, Kf. All single, summed in the
-// order written: a small energy beside two large equal ones is lost or kept
-// by that order.
+// Ui + Ki = Uf + Kf; fields Ui, Ki, Uf, Kf, summed in the order written.
 double solveConservation(int unknown, const FieldValues& v) {
-    const float ui = v.f[0], ki = v.f[1], uf = v.f[2], kf = v.f[3];
+    const double ui = v.f[0], ki = v.f[1], uf = v.f[2], kf = v.f[3];
     switch (unknown) {
     case 1: return (uf + kf) - ki;
     case 2: return (-ui + uf) + kf;

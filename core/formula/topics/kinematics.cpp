@@ -1,8 +1,7 @@
 // Kinematics: motion along a line and around a circle, in SI units
 // (positions and radii in m, velocities in m/s, accelerations in m/s²,
-// times in s). Single precision throughout, by the rule of
-// core/formula/precision.h; the comment on each formula names the steps that
-// stay in single precision.
+// times in s). Single-precision fields and results, every
+// step in double, by the rule of core/formula/precision.h.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
@@ -14,97 +13,97 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // x = xi + vi·t + ½·a·t² (also y = yi + vi·t + ½·a·t²); fields xi, vi, a, t, x.
 double solvePosition(int unknown, const FieldValues& v) {
-    const float xi = v.f[0], vi = v.f[1], a = v.f[2], t = v.f[3], x = v.f[4];
+    const double xi = v.f[0], vi = v.f[1], a = v.f[2], t = v.f[3], x = v.f[4];
     switch (unknown) {
-    case 1: return (x - vi * t) - 0.5 * a * t * t;        // single: x - vi·t
-    case 2: return quot((x - xi) - 0.5 * a * t * t, t);   // single: x - xi
-    case 3: return quot(x - vi * t - xi, 0.5 * t * t);    // single: x - vi·t - xi
+    case 1: return (x - vi * t) - 0.5 * a * t * t;
+    case 2: return quot((x - xi) - 0.5 * a * t * t, t);
+    case 3: return quot(x - vi * t - xi, 0.5 * t * t);
     // The root (−vi + √Δ)/a is the later one only for a > 0; the time shown
     // is the first one ahead, taken in double precision without cancellation,
     // and the linear one without acceleration (core/formula/topics/time_root.h).
     case 4: return shownPositionTime(vi, a, xi, x, true);
-    case 5: return (xi + vi * t) + 0.5 * a * t * t;       // single: xi + vi·t
+    case 5: return (xi + vi * t) + 0.5 * a * t * t;
     }
     return 0.0;
 }
 
 // vf = vi + a·∆t; fields vi, vf, ∆t, a.
 double solveAcceleration(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], vf = v.f[1], dt = v.f[2], a = v.f[3];
+    const double vi = v.f[0], vf = v.f[1], dt = v.f[2], a = v.f[3];
     switch (unknown) {
-    case 1: return vf - a * dt;        // all single
-    case 2: return vi + a * dt;        // all single
-    case 3: return quot(vf - vi, a);   // single: vf - vi
-    case 4: return quot(vf - vi, dt);  // single: vf - vi
+    case 1: return vf - a * dt;
+    case 2: return vi + a * dt;
+    case 3: return quot(vf - vi, a);
+    case 4: return quot(vf - vi, dt);
     }
     return 0.0;
 }
 
 // a = v²/r; fields v, r, a.
 double solveCentripetal(int unknown, const FieldValues& v) {
-    const float vel = v.f[0], r = v.f[1], a = v.f[2];
+    const double vel = v.f[0], r = v.f[1], a = v.f[2];
     switch (unknown) {
-    case 1: return root(a * r);             // single: a·r
-    case 2: return quot(vel * vel, a);      // single: v·v
-    case 3: return quot(vel * vel, r);      // single: v·v
+    case 1: return root(a * r);
+    case 2: return quot(vel * vel, a);
+    case 3: return quot(vel * vel, r);
     }
     return 0.0;
 }
 
 // vf = vi + a·t; fields vi, a, t, vf.
 double solveInstantaneous(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], a = v.f[1], t = v.f[2], vf = v.f[3];
+    const double vi = v.f[0], a = v.f[1], t = v.f[2], vf = v.f[3];
     switch (unknown) {
-    case 1: return vf - a * t;          // all single
-    case 2: return quot(vf - vi, t);    // single: vf - vi
-    case 3: return quot(vf - vi, a);    // single: vf - vi
-    case 4: return vi + a * t;          // all single
+    case 1: return vf - a * t;
+    case 2: return quot(vf - vi, t);
+    case 3: return quot(vf - vi, a);
+    case 4: return vi + a * t;
     }
     return 0.0;
 }
 
 // vf² = vi² + 2·a·∆x; fields vi, a, ∆x, vf.
 double solveThruDisplacement(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], a = v.f[1], dx = v.f[2], vf = v.f[3];
+    const double vi = v.f[0], a = v.f[1], dx = v.f[2], vf = v.f[3];
     switch (unknown) {
-    case 1: return root(vf * vf - 2.0 * a * dx);             // single: vf·vf
-    case 2: return quot(vf * vf - vi * vi, 2.0 * dx);        // single: vf·vf - vi·vi
-    case 3: return quot(vf * vf - vi * vi, 2.0 * a);         // single: vf·vf - vi·vi
-    case 4: return root(2.0 * a * dx + vi * vi);             // single: vi·vi
+    case 1: return root(vf * vf - 2.0 * a * dx);
+    case 2: return quot(vf * vf - vi * vi, 2.0 * dx);
+    case 3: return quot(vf * vf - vi * vi, 2.0 * a);
+    case 4: return root(2.0 * a * dx + vi * vi);
     }
     return 0.0;
 }
 
 // x = xi + ∆t·v; fields x, xi, ∆t, v.
 double solveAverageVelocity(int unknown, const FieldValues& v) {
-    const float x = v.f[0], xi = v.f[1], dt = v.f[2], vel = v.f[3];
+    const double x = v.f[0], xi = v.f[1], dt = v.f[2], vel = v.f[3];
     switch (unknown) {
-    case 1: return xi + dt * vel;         // all single
-    case 2: return x - dt * vel;          // all single
-    case 3: return quot(x - xi, vel);     // single: x - xi
-    case 4: return quot(x - xi, dt);      // single: x - xi
+    case 1: return xi + dt * vel;
+    case 2: return x - dt * vel;
+    case 3: return quot(x - xi, vel);
+    case 4: return quot(x - xi, dt);
     }
     return 0.0;
 }
 
 // v = (vi + vf)/2; fields vi, vf, v.
 double solveMeanVelocity(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], vf = v.f[1], vel = v.f[2];
+    const double vi = v.f[0], vf = v.f[1], vel = v.f[2];
     switch (unknown) {
-    case 1: return 2.0 * vel - vf;        // double throughout
-    case 2: return 2.0 * vel - vi;        // double throughout
-    case 3: return quot(vf + vi, 2.0);    // single: vf + vi
+    case 1: return 2.0 * vel - vf;
+    case 2: return 2.0 * vel - vi;
+    case 3: return quot(vf + vi, 2.0);
     }
     return 0.0;
 }
 
 // v = 2π·r/t; fields r, t, v.
 double solveCircularVelocity(int unknown, const FieldValues& v) {
-    const float r = v.f[0], t = v.f[1], vel = v.f[2];
+    const double r = v.f[0], t = v.f[1], vel = v.f[2];
     switch (unknown) {
-    case 1: return quot(t * vel, kTwoPi);     // single: t·v
-    case 2: return quot(kTwoPi * r, vel);     // double throughout
-    case 3: return quot(kTwoPi * r, t);       // double throughout
+    case 1: return quot(t * vel, kTwoPi);
+    case 2: return quot(kTwoPi * r, vel);
+    case 3: return quot(kTwoPi * r, t);
     }
     return 0.0;
 }

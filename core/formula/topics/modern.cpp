@@ -5,9 +5,8 @@
 //
 //   u' = (u + v)/(1 + u·v)   T = To/√(1 − v²)   L = Li·√(1 − v²)   E = m·c²
 //
-// Single precision by the rule of core/formula/precision.h: a sum,
-// difference or product of two fields is single, while every step with the
-// constant 1, every quotient and every root is double. No velocity is
+// Single-precision fields and results, every step in double, by the rule of
+// core/formula/precision.h. No velocity is
 // limited to below 1. The speed of light of E = m·c² is pre-filled into its
 // row as "3e8" (exact in single precision) and read back like any typed
 // value.
@@ -19,45 +18,45 @@ namespace {
 
 // u' = (u + v)/(1 + u·v); fields u, v, u'.
 double solveVelocityAddition(int unknown, const FieldValues& v) {
-    const float u = v.f[0], vel = v.f[1], up = v.f[2];
+    const double u = v.f[0], vel = v.f[1], up = v.f[2];
     switch (unknown) {
-    case 1: return quot(vel - up, up * vel - 1.0);  // single: v − u', u'·v
-    case 2: return quot(u - up, up * u - 1.0);      // single: u − u', u'·u
-    case 3: return quot(u + vel, 1.0 + u * vel);    // single: u + v, u·v
+    case 1: return quot(vel - up, up * vel - 1.0);
+    case 2: return quot(u - up, up * u - 1.0);
+    case 3: return quot(u + vel, 1.0 + u * vel);
     }
     return 0.0;
 }
 
 // T = To/√(1 − v²); fields To, v, T.
 double solveTimeDilation(int unknown, const FieldValues& v) {
-    const float t0 = v.f[0], vel = v.f[1], t = v.f[2];
+    const double t0 = v.f[0], vel = v.f[1], t = v.f[2];
     switch (unknown) {
-    case 1: return t * root(1.0 - vel * vel);                // single: v·v
-    case 2: return root(1.0 - quot(t0 * t0, t * t));         // single: To·To, T·T
-    case 3: return quot(t0, root(1.0 - vel * vel));          // single: v·v
+    case 1: return t * root(1.0 - vel * vel);
+    case 2: return root(1.0 - quot(t0 * t0, t * t));
+    case 3: return quot(t0, root(1.0 - vel * vel));
     }
     return 0.0;
 }
 
 // L = Li·√(1 − v²); fields Li, v, L.
 double solveLengthContraction(int unknown, const FieldValues& v) {
-    const float li = v.f[0], vel = v.f[1], l = v.f[2];
+    const double li = v.f[0], vel = v.f[1], l = v.f[2];
     switch (unknown) {
-    case 1: return quot(l, root(1.0 - vel * vel));           // single: v·v
-    case 2: return root(1.0 - quot(l * l, li * li));         // single: L·L, Li·Li
-    case 3: return li * root(1.0 - vel * vel);               // single: v·v
+    case 1: return quot(l, root(1.0 - vel * vel));
+    case 2: return root(1.0 - quot(l * l, li * li));
+    case 3: return li * root(1.0 - vel * vel);
     }
     return 0.0;
 }
 
-// E = m·c²; fields m, c, E. The energy is single throughout and overflows
-// to infinity beyond the single range.
+// E = m·c²; fields m, c, E. An energy beyond the single range shows as
+// infinite.
 double solveMassEnergy(int unknown, const FieldValues& v) {
-    const float m = v.f[0], c = v.f[1], e = v.f[2];
+    const double m = v.f[0], c = v.f[1], e = v.f[2];
     switch (unknown) {
-    case 1: return quot(e, c * c);   // single: c·c
+    case 1: return quot(e, c * c);
     case 2: return root(quot(e, m));
-    case 3: return (m * c) * c;      // single
+    case 3: return (m * c) * c;
     }
     return 0.0;
 }

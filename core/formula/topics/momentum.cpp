@@ -1,8 +1,8 @@
 // Momentum: momentum, impulse and two collisions along a line, in SI units
 // (masses in kg, velocities in m/s, forces in N, times in s, momenta and
-// impulses in kg·m/s = N·s). Every quantity is a signed number. Single
-// precision, by the rule of core/formula/precision.h; the comment on each
-// formula names the steps that stay in single precision.
+// impulses in kg·m/s = N·s). Every quantity is a signed number. Single-precision
+// fields and results, every step in double, by the rule of
+// core/formula/precision.h.
 //
 //   p = m·v     I = F·∆t     ∆p = m·(vf − vi)
 //   "elastic":   m₁·v₁ = m₂·v₂ (the two momenta are equal; no energy enters)
@@ -16,37 +16,37 @@ namespace {
 
 // ∆p = m·(vf − vi); fields m, vi, vf, ∆p.
 double solveMomentumChange(int unknown, const FieldValues& v) {
-    const float m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
+    const double m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
     switch (unknown) {
-    case 1: return quot(dp, vf - vi);     // single: vf − vi
-    case 2: return quot(-dp, m) + vf;     // single: −∆p; the sum double
+    case 1: return quot(dp, vf - vi);
+    case 2: return quot(-dp, m) + vf;
     case 3: return vi + quot(dp, m);      // the sum double
-    case 4: return (vf - vi) * m;         // single, the difference first
+    case 4: return (vf - vi) * m;
     }
     return 0.0;
 }
 
 // m₁·v₁ = m₂·v₂; fields m₁, v₁, m₂, v₂.
 double solveEqualMomenta(int unknown, const FieldValues& v) {
-    const float m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3];
+    const double m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3];
     switch (unknown) {
-    case 1: return quot(m2 * v2, v1);  // single: m₂·v₂
-    case 2: return quot(m2 * v2, m1);  // single: m₂·v₂
-    case 3: return quot(m1 * v1, v2);  // single: m₁·v₁
-    case 4: return quot(m1 * v1, m2);  // single: m₁·v₁
+    case 1: return quot(m2 * v2, v1);
+    case 2: return quot(m2 * v2, m1);
+    case 3: return quot(m1 * v1, v2);
+    case 4: return quot(m1 * v1, m2);
     }
     return 0.0;
 }
 
 // m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v; fields m₁, v₁, m₂, v₂, v.
 double solveCommonVelocity(int unknown, const FieldValues& v) {
-    const float m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3], vel = v.f[4];
+    const double m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3], vel = v.f[4];
     switch (unknown) {
-    case 1: return quot((vel - v2) * m2, v1 - vel);      // single: numerator, divisor
-    case 2: return quot((vel - v2) * m2, m1) + vel;      // single: numerator; the sum double
-    case 3: return quot((vel - v1) * m1, v2 - vel);      // single: numerator, divisor
-    case 4: return quot((vel - v1) * m1, m2) + vel;      // single: numerator; the sum double
-    case 5: return quot(m1 * v1 + m2 * v2, m1 + m2);     // single: both products, both sums
+    case 1: return quot((vel - v2) * m2, v1 - vel);
+    case 2: return quot((vel - v2) * m2, m1) + vel;
+    case 3: return quot((vel - v1) * m1, v2 - vel);
+    case 4: return quot((vel - v1) * m1, m2) + vel;
+    case 5: return quot(m1 * v1 + m2 * v2, m1 + m2);
     }
     return 0.0;
 }

@@ -6,9 +6,8 @@
 //   n = c/v    sin θ = n₂/n₁    n₁·sin θ₁ = n₂·sin θ₂    n·λ = d·sin θ
 //   v = f·λ    f = 1/T
 //
-// Single precision by the rule of core/formula/precision.h: a product of
-// two fields (n·v, n·λ, f·λ) is single and can overflow to infinity before
-// it is divided; every quotient, sine and arcsine is double. The speed of
+// Single-precision fields and results, every step in double, by the rule of
+// core/formula/precision.h. The speed of
 // light is no constant of any formula: it is pre-filled into its row as
 // "3e8" and read back like any typed value.
 #include "core/formula/catalogue.h"
@@ -25,10 +24,10 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 
 // n = c/v; fields v, c, n.
 double solveIndex(int unknown, const FieldValues& v) {
-    const float vel = v.f[0], c = v.f[1], n = v.f[2];
+    const double vel = v.f[0], c = v.f[1], n = v.f[2];
     switch (unknown) {
     case 1: return quot(c, n);
-    case 2: return n * vel;  // single
+    case 2: return n * vel;
     case 3: return quot(c, vel);
     }
     return 0.0;
@@ -36,7 +35,7 @@ double solveIndex(int unknown, const FieldValues& v) {
 
 // sin θ = n₂/n₁; fields n₁, n₂, θ. θ comes back in -90..90.
 double solveCriticalAngle(int unknown, const FieldValues& v) {
-    const float n1 = v.f[0], n2 = v.f[1], theta = v.f[2];
+    const double n1 = v.f[0], n2 = v.f[1], theta = v.f[2];
     switch (unknown) {
     case 1: return quot(n2, sineOfDegrees(theta, kDegreesToRadians));
     case 2: return n1 * sineOfDegrees(theta, kDegreesToRadians);
@@ -47,7 +46,7 @@ double solveCriticalAngle(int unknown, const FieldValues& v) {
 
 // n₁·sin θ₁ = n₂·sin θ₂; fields n₁, θ₁, n₂, θ₂. Angles come back in -90..90.
 double solveSnell(int unknown, const FieldValues& v) {
-    const float n1 = v.f[0], theta1 = v.f[1], n2 = v.f[2], theta2 = v.f[3];
+    const double n1 = v.f[0], theta1 = v.f[1], n2 = v.f[2], theta2 = v.f[3];
     switch (unknown) {
     case 1: return quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), sineOfDegrees(theta1, kDegreesToRadians));
     case 2: return kRadiansToDegrees * arcSine(quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), n1));
@@ -59,19 +58,19 @@ double solveSnell(int unknown, const FieldValues& v) {
 
 // n·λ = d·sin θ; fields n, λ, θ, d. θ comes back in -90..90.
 double solveGrating(int unknown, const FieldValues& v) {
-    const float n = v.f[0], lambda = v.f[1], theta = v.f[2], d = v.f[3];
+    const double n = v.f[0], lambda = v.f[1], theta = v.f[2], d = v.f[3];
     switch (unknown) {
     case 1: return quot(d * sineOfDegrees(theta, kDegreesToRadians), lambda);
     case 2: return quot(d * sineOfDegrees(theta, kDegreesToRadians), n);  // as the line number
-    case 3: return arcSine(quot(n * lambda, d)) * kRadiansToDegrees;  // single: n·λ
-    case 4: return quot(n * lambda, sineOfDegrees(theta, kDegreesToRadians));  // single: n·λ
+    case 3: return arcSine(quot(n * lambda, d)) * kRadiansToDegrees;
+    case 4: return quot(n * lambda, sineOfDegrees(theta, kDegreesToRadians));
     }
     return 0.0;
 }
 
 // f = 1/T; fields f, T.
 double solveFrequency(int unknown, const FieldValues& v) {
-    const float f = v.f[0], t = v.f[1];
+    const double f = v.f[0], t = v.f[1];
     switch (unknown) {
     case 1: return quot(1.0, t);
     case 2: return quot(1.0, f);

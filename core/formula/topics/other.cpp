@@ -4,9 +4,8 @@
 //
 //   P = 100·(M/A − 1)
 //
-// Single precision by the rule of core/formula/precision.h: only A·P is a
-// single-precision product; every step with a constant and every quotient
-// is double.
+// Single-precision fields and results, every step in double, by the rule of
+// core/formula/precision.h.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 
@@ -15,9 +14,9 @@ namespace {
 
 // P = 100·(M/A − 1); fields M, A, P%.
 double solvePercentError(int unknown, const FieldValues& v) {
-    const float m = v.f[0], a = v.f[1], p = v.f[2];
+    const double m = v.f[0], a = v.f[1], p = v.f[2];
     switch (unknown) {
-    case 1: return quot(a * p, 100.0) + a;           // single: A·P
+    case 1: return quot(a * p, 100.0) + a;
     case 2: return quot(m, quot(p, 100.0) + 1.0);
     case 3: return 100.0 * (quot(m, a) - 1.0);
     }

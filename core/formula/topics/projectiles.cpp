@@ -1,7 +1,8 @@
 // Projectiles: launch components, flight position and range, in SI units
 // (positions in m, velocities in m/s, gravity in m/s², times in s, angles in
-// degrees). Single precision by the rule of core/formula/precision.h; the
-// groupings below are the formulas' own, evaluated left to right. The angle
+// degrees). Single-precision fields and results, every step in double, by
+// the rule of core/formula/precision.h; the groupings below are the
+// formulas' own, evaluated left to right. The angle
 // factors differ in their digits from equation to equation and are kept as
 // they are.
 #include "core/formula/catalogue.h"
@@ -17,7 +18,7 @@ constexpr double kRadiansToDegrees = 57.29577951308232;      // range and angle
 
 // vix = vi·cos θ; fields vi, θ, vix. θ comes back in 0..180.
 double solveHorizontalComponent(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], theta = v.f[1], vix = v.f[2];
+    const double vi = v.f[0], theta = v.f[1], vix = v.f[2];
     switch (unknown) {
     case 1: return quot(vix, cosineOfDegrees(theta, kDegreesToRadiansShort));
     case 2: return quot(arcCosine(quot(vix, vi)), kDegreesToRadiansShort);
@@ -28,7 +29,7 @@ double solveHorizontalComponent(int unknown, const FieldValues& v) {
 
 // viy = vi·sin θ; fields vi, θ, viy. θ comes back in -90..90.
 double solveVerticalComponent(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], theta = v.f[1], viy = v.f[2];
+    const double vi = v.f[0], theta = v.f[1], viy = v.f[2];
     switch (unknown) {
     case 1: return quot(viy, sineOfDegrees(theta, kDegreesToRadiansShort));
     case 2: return quot(arcSine(quot(viy, vi)), kDegreesToRadiansShort);
@@ -39,12 +40,12 @@ double solveVerticalComponent(int unknown, const FieldValues& v) {
 
 // x = t·vix + xi; fields xi, vix, t, x.
 double solveHorizontalPosition(int unknown, const FieldValues& v) {
-    const float xi = v.f[0], vix = v.f[1], t = v.f[2], x = v.f[3];
+    const double xi = v.f[0], vix = v.f[1], t = v.f[2], x = v.f[3];
     switch (unknown) {
-    case 1: return x - (t * vix);             // all single
-    case 2: return quot((-xi) + x, t);        // single: -xi + x
-    case 3: return quot((-xi) + x, vix);      // single: -xi + x
-    case 4: return (t * vix) + xi;            // all single
+    case 1: return x - (t * vix);
+    case 2: return quot((-xi) + x, t);
+    case 3: return quot((-xi) + x, vix);
+    case 4: return (t * vix) + xi;
     }
     return 0.0;
 }
@@ -52,22 +53,22 @@ double solveHorizontalPosition(int unknown, const FieldValues& v) {
 // y = viy·t + yi - ½·g·t²; fields yi, viy, t, g, y. The time is the first
 // one ahead at which height y is reached (core/formula/topics/time_root.h).
 double solveVerticalPosition(int unknown, const FieldValues& v) {
-    const float yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
+    const double yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
     switch (unknown) {
-    case 1: return (y - (t * viy)) + quot((t * g) * t, 2.0);       // single: y - t·viy, t·g·t
-    case 2: return quot((quot((g * t) * t, 2.0) + y) - yi, t);     // single: g·t·t
+    case 1: return (y - (t * viy)) + quot((t * g) * t, 2.0);
+    case 2: return quot((quot((g * t) * t, 2.0) + y) - yi, t);
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
     // double precision without cancellation; without gravity the linear time.
     case 3: return shownPositionTime(viy, -g, yi, y, false);
-    case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);  // single: the sum, t·t
-    case 5: return ((viy * t) + yi) - (((0.5 * g) * t) * t);       // single: viy·t + yi
+    case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);
+    case 5: return ((viy * t) + yi) - (((0.5 * g) * t) * t);
     }
     return 0.0;
 }
 
 // ∆x = vi²·sin 2θ / g; fields vi, θ, g, ∆x. θ comes back in -45..45.
 double solveRange(int unknown, const FieldValues& v) {
-    const float vi = v.f[0], theta = v.f[1], g = v.f[2], dx = v.f[3];
+    const double vi = v.f[0], theta = v.f[1], g = v.f[2], dx = v.f[3];
     switch (unknown) {
     case 1: return root(quot(g * dx, sineOfDegrees(2.0 * theta, kDegreesToRadians)));
     case 2: return quot(kRadiansToDegrees * arcSine(quot(g * dx, vi * vi)), 2.0);
@@ -77,9 +78,9 @@ double solveRange(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// v² = vx² + vy²; fields vx, vy, v. The squares and their sums are single.
+// v² = vx² + vy²; fields vx, vy, v.
 double solveOverallVelocity(int unknown, const FieldValues& v) {
-    const float vx = v.f[0], vy = v.f[1], vel = v.f[2];
+    const double vx = v.f[0], vy = v.f[1], vel = v.f[2];
     switch (unknown) {
     case 1: return root((vel * vel) - (vy * vy));
     case 2: return root(((-vx) * vx) + (vel * vel));
@@ -90,7 +91,7 @@ double solveOverallVelocity(int unknown, const FieldValues& v) {
 
 // tan θ = vy/vx; fields vx, vy, θ.
 double solveAngle(int unknown, const FieldValues& v) {
-    const float vx = v.f[0], vy = v.f[1], theta = v.f[2];
+    const double vx = v.f[0], vy = v.f[1], theta = v.f[2];
     switch (unknown) {
     case 1: return quot(vy, tangentOfDegrees(theta, kDegreesToRadians));
     case 2: return vx * tangentOfDegrees(theta, kDegreesToRadians);
@@ -101,24 +102,24 @@ double solveAngle(int unknown, const FieldValues& v) {
 
 // vfy = viy - g·t; fields viy, g, t, vfy.
 double solveVelocityByTime(int unknown, const FieldValues& v) {
-    const float viy = v.f[0], g = v.f[1], t = v.f[2], vfy = v.f[3];
+    const double viy = v.f[0], g = v.f[1], t = v.f[2], vfy = v.f[3];
     switch (unknown) {
-    case 1: return (g * t) + vfy;          // all single
-    case 2: return quot(viy - vfy, t);     // single: viy - vfy
-    case 3: return quot(viy - vfy, g);     // single: viy - vfy
-    case 4: return (-(g * t)) + viy;       // all single
+    case 1: return (g * t) + vfy;
+    case 2: return quot(viy - vfy, t);
+    case 3: return quot(viy - vfy, g);
+    case 4: return (-(g * t)) + viy;
     }
     return 0.0;
 }
 
 // vfy² = viy² - 2·g·∆y; fields viy, g, ∆y, vfy.
 double solveVelocityByDisplacement(int unknown, const FieldValues& v) {
-    const float viy = v.f[0], g = v.f[1], dy = v.f[2], vfy = v.f[3];
+    const double viy = v.f[0], g = v.f[1], dy = v.f[2], vfy = v.f[3];
     switch (unknown) {
-    case 1: return root((vfy * vfy) + ((2.0 * g) * dy));            // single: vfy²
-    case 2: return quot((viy * viy) - (vfy * vfy), 2.0 * dy);       // single: the difference
-    case 3: return quot((viy * viy) - (vfy * vfy), 2.0 * g);        // single: the difference
-    case 4: return root((-((2.0 * g) * dy)) + (viy * viy));         // single: viy²
+    case 1: return root((vfy * vfy) + ((2.0 * g) * dy));
+    case 2: return quot((viy * viy) - (vfy * vfy), 2.0 * dy);
+    case 3: return quot((viy * viy) - (vfy * vfy), 2.0 * g);
+    case 4: return root((-((2.0 * g) * dy)) + (viy * viy));
     }
     return 0.0;
 }

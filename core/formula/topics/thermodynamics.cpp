@@ -2,9 +2,9 @@
 // gas law. Every row enters its formula as typed: no formula converts units
 // (masses in kg, specific heat in J/kgºC, temperature changes in ºC, heats
 // in J, latent heats in J/kg, lengths in m, expansion per ºC; the gas law
-// in L, mol, L·atm/(mol·K), K and ATM with no conversion factor). Single
-// precision, by the rule of core/formula/precision.h: products in single
-// precision left to right, every quotient in double.
+// in L, mol, L·atm/(mol·K), K and ATM with no conversion factor). Single-precision
+// fields and results, every step in double, by the rule of
+// core/formula/precision.h: products left to right.
 //
 //   Q = m·c·∆T    Q = m·L    ∆L = Li·α·∆T (the change of length)
 //   P·V = n·r·t   with r the gas constant in the rows' own units, pre-filled
@@ -18,13 +18,13 @@ namespace {
 
 // P·V = n·r·t; fields V, n, r, t, P.
 double solveIdealGas(int unknown, const FieldValues& v) {
-    const float vol = v.f[0], n = v.f[1], r = v.f[2], t = v.f[3], p = v.f[4];
+    const double vol = v.f[0], n = v.f[1], r = v.f[2], t = v.f[3], p = v.f[4];
     switch (unknown) {
-    case 1: return quot((r * t) * n, p);    // single: (r·t)·n
-    case 2: return quot(p * vol, r * t);    // single: P·V, r·t
-    case 3: return quot(p * vol, t * n);    // single: P·V, t·n
-    case 4: return quot(p * vol, r * n);    // single: P·V, r·n
-    case 5: return quot((r * t) * n, vol);  // single: (r·t)·n
+    case 1: return quot((r * t) * n, p);
+    case 2: return quot(p * vol, r * t);
+    case 3: return quot(p * vol, t * n);
+    case 4: return quot(p * vol, r * n);
+    case 5: return quot((r * t) * n, vol);
     }
     return 0.0;
 }

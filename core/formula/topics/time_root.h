@@ -71,7 +71,7 @@ inline double timeAhead(double written, double other, bool atStart) {
 // otherwise the first root ahead, falling back on the equation's own root,
 // (−v + √Δ)/a where `ownRootIsPlus`, (−v − √Δ)/a where not.
 inline double shownPositionTime(float v, float a, float si, float s, bool ownRootIsPlus) {
-    if (a == 0.0f) return static_cast<double>(s - si) / v;  // single: s − si
+    if (a == 0.0f) return (static_cast<double>(s) - si) / v;
     const PositionTimes times = positionTimes(v, a, si, s);
     return ownRootIsPlus ? timeAhead(times.plus, times.minus, s == si)
                          : timeAhead(times.minus, times.plus, s == si);

@@ -1,6 +1,7 @@
 // Work: work as force through a displacement, and the work–kinetic energy
 // theorem, in SI units (forces in N, displacements in m, work and energies
-// in J). Single precision throughout, by the rule of core/formula/precision.h.
+// in J). Single-precision fields and results, every step in double,
+// by the rule of core/formula/precision.h.
 //
 //   W = F·∆x        ΣW = Kf − Ki
 #include "core/formula/catalogue.h"
@@ -10,9 +11,9 @@
 namespace orrimax::formula {
 namespace {
 
-// ΣW = Kf − Ki; fields Ki, Kf, ΣW. All single.
+// ΣW = Kf − Ki; fields Ki, Kf, ΣW.
 double solveWorkEnergy(int unknown, const FieldValues& v) {
-    const float ki = v.f[0], kf = v.f[1], sw = v.f[2];
+    const double ki = v.f[0], kf = v.f[1], sw = v.f[2];
     switch (unknown) {
     case 1: return -sw + kf;
     case 2: return ki + sw;

@@ -42,12 +42,11 @@ const Case kCases[] = {
     {"power_two_voltage", 3, 1, {"", "5", "20", "", ""}, 10.0},
     {"power_two_resistance", 3, 2, {"10", "", "20", "", ""}, 5.0},
     {"power_two_voltage_negative_product", 3, 1, {"", "-5", "20", "", ""}, kNaN},
-    // V·V is single and overflows, though V²/R = 1e30 would be in range.
-    {"power_two_square_overflows", 3, 3, {"1e20", "1e10", "", "", ""}, kInf},
-    {"power_two_product_overflows", 3, 1, {"", "1e20", "1e20", "", ""}, kInf},
-    // V·V rounded to single before the division; exact 0.1f² / 3 would give
-    // 0.0033333334.
-    {"power_two_single_square", 3, 3, {"0.1", "3", "", "", ""}, 0.0033333336468786, Match::Exact},
+    // V·V and P·R lie beyond the single range, V²/R and √(P·R) within it.
+    {"power_two_square_beyond_single", 3, 3, {"1e20", "1e10", "", "", ""}, 1e30},
+    {"power_two_product_beyond_single", 3, 1, {"", "1e20", "1e20", "", ""}, 1.0000000200408773e20},
+    // 0.1f² / 3 rounded once; V·V rounded to single first gave 0.0033333336.
+    {"power_two_square_rounded_once", 3, 3, {"0.1", "3", "", "", ""}, 0.0033333334326744087},
     {"power_two_unknown_4", 3, 4, {"10", "5", "20", "", ""}, 0.0},
 
     // Resistors in series.
@@ -56,11 +55,11 @@ const Case kCases[] = {
     {"series_r2", 4, 2, {"1", "", "3", "4", "10"}, 2.0},
     {"series_r3", 4, 3, {"1", "2", "", "4", "10"}, 3.0},
     {"series_r4", 4, 4, {"1", "2", "3", "", "10"}, 4.0},
-    // The total adds from R₄ down: each 1 added to 2²⁴ is lost on its own,
-    // where 1 + 1 + 1 first would give 2²⁴ + 4.
-    {"series_total_from_r4", 4, 5, {"1", "1", "1", "16777216", ""}, 16777216.0, Match::Exact},
-    // R₁ subtracts R₂, R₃, R₄ one at a time from the total.
-    {"series_r1_one_at_a_time", 4, 1, {"", "-1", "-1", "-1", "16777216"}, 16777216.0,
+    // 2²⁴ + 3 rounds once to 2²⁴ + 4: each 1 added to 2²⁴ in single precision
+    // was lost on its own.
+    {"series_total_keeps_small_resistances", 4, 5, {"1", "1", "1", "16777216", ""}, 16777220.0,
+     Match::Exact},
+    {"series_r1_keeps_small_resistances", 4, 1, {"", "-1", "-1", "-1", "16777216"}, 16777220.0,
      Match::Exact},
     {"series_nothing", 4, 5, {"", "", "", "", ""}, 0.0},
     {"series_not_numbers", 4, 3, {"abc", "", "x", "", "?"}, 0.0},

@@ -49,11 +49,10 @@ const Case kCases[] = {
     {"normal_angle_60", 4, 3, {"10", "9.8", "", "49", ""}, 60.0},
     {"normal_angle_no_force", 4, 3, {"10", "9.8", "", "0", ""}, 90.0},
     {"normal_angle_force_above_weight", 4, 3, {"10", "9.8", "", "100", ""}, kNaN},
-    // m·g is formed in single precision before the quotient and the cosine;
-    // a double m·g gives 82.017418 and 665.46497.
-    {"normal_angle_single_weight", 4, 3, {"16.9", "9.8", "", "23", ""}, 82.01741027832031,
-     Match::Exact},
-    {"normal_force_single_weight", 4, 4, {"70.3", "9.8", "15", "", ""}, 665.4650268554688,
+    // m·g in double before the quotient and the cosine; rounded to single
+    // first it gave 82.017410 and 665.46503.
+    {"normal_angle_weight_in_double", 4, 3, {"16.9", "9.8", "", "23", ""}, 82.017414197673192},
+    {"normal_force_weight_in_double", 4, 4, {"70.3", "9.8", "15", "", ""}, 665.46498060352565,
      Match::Exact},
     {"normal_unknown_5", 4, 5, {"10", "9.8", "30", "84.87", ""}, 0.0},
 
@@ -65,11 +64,11 @@ const Case kCases[] = {
 
     // Pendulum: T = 2π·√(L/g), L = (g·T)·T / 4π², g = 4·L·π·π / (T·T).
     {"pendulum_period", 6, 3, {"1", "9.8", "", "", ""}, 2.007089853286743, Match::Exact},
-    {"pendulum_length", 6, 1, {"", "9.8", "2.007089853286743", "", ""}, 1.0, Match::Exact},
+    {"pendulum_length", 6, 1, {"", "9.8", "2.007089853286743", "", ""}, 0.9999999498417945},
     {"pendulum_gravity", 6, 2, {"1", "", "2.007089853286743", "", ""}, 9.80000114440918,
      Match::Exact},
-    // (g·T)·T in single precision: a double product gives 0.96338266.
-    {"pendulum_length_single_product", 6, 1, {"", "9.8", "1.97", "", ""}, 0.9633826017379761,
+    // (g·T)·T in double: rounded to single first it gave 0.96338260.
+    {"pendulum_length_product_in_double", 6, 1, {"", "9.8", "1.97", "", ""}, 0.96338263164639266,
      Match::Exact},
     {"pendulum_nothing", 6, 3, {"", "", "", "", ""}, kNaN},
     {"pendulum_unknown_4", 6, 4, {"1", "9.8", "2", "", ""}, 0.0},
@@ -78,7 +77,7 @@ const Case kCases[] = {
     {"spring_period", 7, 3, {"100", "1", "", "", ""}, 0.6283185482025146, Match::Exact},
     {"spring_constant", 7, 1, {"", "1", "0.6283185482025146", "", ""}, 99.99999237060547,
      Match::Exact},
-    {"spring_mass", 7, 2, {"100", "", "0.6283185482025146", "", ""}, 1.0000001192092896,
+    {"spring_mass", 7, 2, {"100", "", "0.6283185482025146", "", ""}, 1.0000000556550711,
      Match::Exact},
     {"spring_no_constant", 7, 3, {"0", "1", "", "", ""}, kInf},
     {"spring_unknown_5", 7, 5, {"100", "1", "0.63", "", ""}, 0.0},

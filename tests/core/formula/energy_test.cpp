@@ -20,9 +20,8 @@ const Case kCases[] = {
     {"gravitational_mass", 0, 1, {"", "9.8", "10", "196", ""}, 2.0},
     {"gravitational_gravity", 0, 2, {"2", "", "10", "196", ""}, 9.8},
     {"gravitational_height", 0, 3, {"2", "9.8", "", "196", ""}, 10.0},
-    // m·g is rounded to single before h multiplies it: 330.75003, where the
-    // exact product is 330.75.
-    {"gravitational_single_product", 0, 4, {"4.5", "9.8", "7.5", "", ""}, 330.7500305175781,
+    // m·g·h rounded once is 330.75; m·g rounded to single first gave 330.75003.
+    {"gravitational_product_rounded_once", 0, 4, {"4.5", "9.8", "7.5", "", ""}, 330.75000643730164,
      Match::Exact},
     // No g is filled in: an empty g row reads 0.
     {"gravitational_no_gravity", 0, 1, {"", "", "10", "196", ""}, kInf},
@@ -42,8 +41,8 @@ const Case kCases[] = {
     {"kinetic_energy", 2, 3, {"2", "3", "", "", ""}, 9.0},
     {"kinetic_speed", 2, 2, {"2", "", "9", "", ""}, 3.0},
     {"kinetic_mass", 2, 1, {"", "3", "9", "", ""}, 2.0},
-    // v·v in single precision: a double square gives 53.443527.
-    {"kinetic_mass_single_square", 2, 1, {"", "3.3", "291", "", ""}, 53.44353103637695,
+    // v·v in double: a single-precision square gave 53.443531.
+    {"kinetic_mass_square_in_double", 2, 1, {"", "3.3", "291", "", ""}, 53.443527715275243,
      Match::Exact},
     {"kinetic_speed_nothing", 2, 2, {"0", "", "0", "", ""}, kNaN},
     {"kinetic_speed_no_mass", 2, 2, {"0", "", "9", "", ""}, kInf},
@@ -68,7 +67,7 @@ const Case kCases[] = {
     {"friction_coefficient", 5, 1, {"", "20", "3", "30", ""}, 0.5},
     {"friction_normal", 5, 2, {"0.5", "", "3", "30", ""}, 20.0},
     {"friction_displacement", 5, 3, {"0.5", "20", "", "30", ""}, 3.0},
-    {"friction_single_product", 5, 4, {"0.58", "22.9", "3.8", "", ""}, 50.47159957885742,
+    {"friction_product_rounded_once", 5, 4, {"0.58", "22.9", "3.8", "", ""}, 50.471597073602729,
      Match::Exact},
     {"friction_no_normal", 5, 1, {"", "0", "3", "30", ""}, kInf},
     {"friction_unknown_5", 5, 5, {"0.5", "20", "3", "30", ""}, 0.0},
@@ -78,13 +77,13 @@ const Case kCases[] = {
     {"conservation_initial_potential", 6, 1, {"", "10", "20", "40", ""}, 50.0},
     {"conservation_initial_kinetic", 6, 2, {"50", "", "20", "40", ""}, 10.0},
     {"conservation_final_potential", 6, 3, {"50", "10", "", "40", ""}, 20.0},
-    // Above 2^25 floats lie 4 apart: the sums in the order written keep or
-    // lose a 1 beside two equal large energies.
-    {"conservation_order_initial_potential", 6, 1, {"", "40000000", "40000000", "1", ""}, 0.0,
+    // Above 2^25 floats lie 4 apart, yet a 1 beside two equal large energies
+    // is kept in whichever order the sums are written.
+    {"conservation_order_initial_potential", 6, 1, {"", "40000000", "40000000", "1", ""}, 1.0,
      Match::Exact},
     {"conservation_order_initial_kinetic", 6, 2, {"40000000", "", "40000000", "1", ""}, 1.0,
      Match::Exact},
-    {"conservation_order_final_potential", 6, 3, {"1", "40000000", "", "40000000", ""}, 0.0,
+    {"conservation_order_final_potential", 6, 3, {"1", "40000000", "", "40000000", ""}, 1.0,
      Match::Exact},
     {"conservation_order_final_kinetic", 6, 4, {"1", "40000000", "40000000", "", ""}, 1.0,
      Match::Exact},

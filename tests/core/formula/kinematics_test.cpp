@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/formula/catalogue.h"
@@ -32,6 +34,8 @@ const Case kCases[] = {
     {"position_xi", 0, 1, {"", "2", "1", "3", "10.5"}, 0.0f},
     {"position_vi", 0, 2, {"0", "", "1", "3", "10.5"}, 2.0f},
     {"position_a", 0, 3, {"0", "2", "", "3", "10.5"}, 1.0f},
+    // x − xi − vi·t is -0.0217 of fields near 965: the leading digits cancel.
+    {"position_a_terms_cancel", 0, 3, {"964.8", "47", "", "0.0111", "965.3"}, -352.243975f},
     // Without acceleration the time is (x - xi) / vi.
     {"position_t_no_acceleration", 0, 4, {"0", "2", "0", "", "10.5"}, 5.25f},
     {"position_t_no_acceleration_backward", 0, 4, {"1", "-2", "0", "", "11.5"}, -5.25f},
@@ -98,12 +102,56 @@ TEST(Kinematics, NoAccelerationNoVelocityIsNotANumber) {
     EXPECT_TRUE(std::isnan(solve(c)));
 }
 
-// vf = vi + a·∆t is formed in single precision throughout: 0.1 + 0.1·0.3
-// gives 0.129999995 in float and would give 0.13000001 with a widened product.
-TEST(Kinematics, ProductsOfFieldsAreSinglePrecision) {
+// vf = vi + a·∆t from the single-precision fields is rounded once:
+// 0.1f + 0.1f·0.3f is 0.13000000313 exactly, 0.13000001 as a float, where
+// single-precision steps gave 0.129999995.
+TEST(Kinematics, ResultOfTheFieldsIsRoundedOnce) {
     Case c{"", 2, 2, {"0.1", "", "0.3", "0.1"}, 0.0f};
-    EXPECT_EQ(solve(c), 0.129999995f);
-    EXPECT_NE(solve(c), 0.13000001f);
+    EXPECT_EQ(solve(c), 0.13000001f);
+}
+
+// The text that reads back to `value` exactly.
+std::string exactText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+// x = xi + vi·t + ½·a·t² solved for xi, vi and a where the terms nearly
+// cancel (a position a short time after a far start): each result must be
+// the fields' own result rounded once, checked in extended precision, where
+// single-precision steps lost the leading digits (xi 964.8, vi 47, t 0.0111,
+// x 965.3 gave a = -352.71 for -352.24).
+TEST(Kinematics, PositionSolvedWhereTermsCancelIsRoundedOnce) {
+    std::mt19937 rng(20261215);
+    std::uniform_real_distribution<float> start(-2000.0f, 2000.0f), speed(-80.0f, 80.0f),
+        time(0.001f, 0.05f), accel(-400.0f, 400.0f);
+    for (int i = 0; i < 2000; ++i) {
+        const float xi = start(rng), vi = speed(rng), t = time(rng), a = accel(rng);
+        const float x = static_cast<float>(xi + vi * static_cast<double>(t) + 0.5 * a * t * t);
+        const long double lxi = xi, lvi = vi, lt = t, la = a, lx = x;
+        struct Unknown {
+            int row;
+            std::array<std::string, 5> fields;
+            long double exact;
+        };
+        const Unknown unknowns[] = {
+            {1, {"", exactText(vi), exactText(a), exactText(t), exactText(x)},
+             lx - lvi * lt - 0.5L * la * lt * lt},
+            {2, {exactText(xi), "", exactText(a), exactText(t), exactText(x)},
+             (lx - lxi - 0.5L * la * lt * lt) / lt},
+            {3, {exactText(xi), exactText(vi), "", exactText(t), exactText(x)},
+             (lx - lxi - lvi * lt) / (0.5L * lt * lt)},
+        };
+        for (const Unknown& u : unknowns) {
+            const float want = static_cast<float>(u.exact);
+            const float got = solve({"", 0, u.row, u.fields, 0.0f});
+            // Within a step of the value rounded once (the double steps round too).
+            EXPECT_LE(std::fabs(got - want), std::fabs(std::nextafter(want, 0.0f) - want) * 1.01f)
+                << "row " << u.row << " xi " << xi << " vi " << vi << " a " << a << " t " << t
+                << " x " << x << ": " << got << " for " << want;
+        }
+    }
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ const Case kCases[] = {
     {"lorentz_v_pole", 0, 2, {"2", "", "0.5", "", ""}, kInf},
     {"lorentz_u_pole", 0, 1, {"", "2", "0.5", "", ""}, kInf},
     {"lorentz_light", 0, 3, {"1", "1", "", "", ""}, 1.0},
-    // u + v and u·v are single before 1 + … and the quotient.
-    {"lorentz_single_sum", 0, 3, {"0.1", "1.3", "", "", ""}, 1.2389380931854248, Match::Exact},
-    {"lorentz_u_single", 0, 1, {"", "0.1", "1.1", "", ""}, 1.1235954761505127, Match::Exact},
+    // u + v and u·v in double: in single precision they gave 1.2389381 and
+    // 1.1235955 (one step below).
+    {"lorentz_sum_in_double", 0, 3, {"0.1", "1.3", "", "", ""}, 1.2389380153222188},
+    {"lorentz_u_in_double", 0, 1, {"", "0.1", "1.1", "", ""}, 1.1235955358115943},
     {"lorentz_unknown_4", 0, 4, {"0.5", "0.5", "0.8", "", ""}, 0.0},
 
     // Time dilation T = To/√(1 − v²).
@@ -43,9 +44,8 @@ const Case kCases[] = {
     {"dilation_faster_proper_time", 1, 1, {"", "1.5", "1", "", ""}, kNaN},
     {"dilation_velocity_shorter", 1, 2, {"2", "", "1", "", ""}, kNaN},
     {"dilation_velocity_no_time", 1, 2, {"1", "", "0", "", ""}, kNaN},
-    // v·v is single before 1 − …: 7.0888186, where a double square gives
-    // 7.0888152.
-    {"dilation_single_square", 1, 3, {"1", "0.99", "", "", ""}, 7.088818550109863, Match::Exact},
+    // v·v in double before 1 − …: a single-precision square gave 7.0888186.
+    {"dilation_square_in_double", 1, 3, {"1", "0.99", "", "", ""}, 7.0888154133087868},
     {"dilation_unknown_5", 1, 5, {"1", "0.6", "1.25", "", ""}, 0.0},
 
     // Length contraction L = Li·√(1 − v²).
@@ -58,8 +58,8 @@ const Case kCases[] = {
     {"contraction_light_rest_length_nothing", 2, 1, {"", "1", "0", "", ""}, kNaN},
     {"contraction_velocity_no_length", 2, 2, {"0", "", "8", "", ""}, kNaN},
     {"contraction_velocity_longer", 2, 2, {"8", "", "10", "", ""}, kNaN},
-    // L·L and Li·Li are single before the quotient.
-    {"contraction_single_squares", 2, 2, {"0.3", "", "0.2", "", ""}, 0.7453559637069702,
+    // L·L and Li·Li in double before the quotient.
+    {"contraction_squares_in_double", 2, 2, {"0.3", "", "0.2", "", ""}, 0.74535600730882203,
      Match::Exact},
     {"contraction_unknown_4", 2, 4, {"10", "0.6", "8", "", ""}, 0.0},
 
@@ -72,9 +72,8 @@ const Case kCases[] = {
     {"mass_energy_mass_nothing", 3, 1, {"", "0", "0", "", ""}, kNaN},
     {"mass_energy_light_negative_mass", 3, 2, {"-1", "", "9e16", "", ""}, kNaN},
     {"mass_energy_beyond_single", 3, 3, {"1e30", "3e8", "", "", ""}, kInf},
-    // m·c is rounded to single before the second factor: 8.2810001, where
-    // one rounding gives 8.2810011.
-    {"mass_energy_single_products", 3, 3, {"0.1", "9.1", "", "", ""}, 8.281000137329102,
+    // m·c² rounded once; m·c rounded to single first gave 8.2810001.
+    {"mass_energy_rounded_once", 3, 3, {"0.1", "9.1", "", "", ""}, 8.2810008176714431,
      Match::Exact},
     {"mass_energy_unknown_4", 3, 4, {"1", "3e8", "9e16", "", ""}, 0.0},
 };

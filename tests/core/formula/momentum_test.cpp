@@ -53,9 +53,9 @@ const Case kCases[] = {
     {"inelastic_head_on", 4, 5, {"1", "2", "1", "-2", ""}, 0.0},
     {"inelastic_m2_common_velocity", 4, 3, {"2", "3", "", "2", "2"}, -kInf},
     {"inelastic_unknown_6", 4, 6, {"2", "3", "1", "0", "2"}, 0.0},
-    // Both products and both sums are single: a double numerator and
-    // divisor give -7.3289471.
-    {"inelastic_v_single_sums", 4, 5, {"3.7", "-6.2", "3.9", "-8.4", ""}, -7.328946590423584,
+    // Both products and both sums in double: in single precision they gave
+    // -7.3289466.
+    {"inelastic_v_in_double", 4, 5, {"3.7", "-6.2", "3.9", "-8.4", ""}, -7.3289470861658158,
      Match::Exact},
     // The quotient and v are added in double: a single sum gives 2.5641787.
     {"inelastic_v2_double_sum", 4, 4, {"8.4", "-6", "6.7", "", "-2.2"}, 2.564178943634033,

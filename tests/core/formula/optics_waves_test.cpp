@@ -60,9 +60,9 @@ const Case kCases[] = {
     {"fringes_spacing_straight_no_line", 3, 4, {"0", "0.0000005", "0", "", ""}, kNaN},
     {"fringes_line_nothing", 3, 1, {"", "0", "0", "0.000002", ""}, kNaN},
     {"fringes_wavelength_no_line", 3, 2, {"0", "", "30", "0.000002", ""}, kInf},
-    // n·λ is rounded to single before the division: 5.739171, where the
-    // exact product of the two floats gives 5.7391706.
-    {"fringes_angle_single_product", 3, 3, {"0.1", "0.1", "", "0.1", ""}, 5.739171028137207,
+    // n·λ exact in double before the division: rounded to single first it
+    // gave 5.739171.
+    {"fringes_angle_product_in_double", 3, 3, {"0.1", "0.1", "", "0.1", ""}, 5.7391705630742663,
      Match::Exact},
     {"fringes_unknown_5", 3, 5, {"2", "0.0000005", "30", "0.000002", ""}, 0.0},
 

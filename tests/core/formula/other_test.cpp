@@ -20,9 +20,9 @@ const Case kCases[] = {
     {"percent_nothing", 0, 3, {"0", "0", "", "", ""}, kNaN},
     {"accepted_total_error", 0, 2, {"5", "", "-100", "", ""}, kInf},
     {"accepted_total_error_nothing", 0, 2, {"0", "", "-100", "", ""}, kNaN},
-    // A·P is rounded to single before the division by 100: 54.427879, where
-    // the double product gives 54.427883.
-    {"measured_single_product", 0, 1, {"", "44.54", "22.2", "", ""}, 54.427879333496094,
+    // A·P in double before the division by 100: rounded to single first it
+    // gave 54.427879.
+    {"measured_product_in_double", 0, 1, {"", "44.54", "22.2", "", ""}, 54.427881458587653,
      Match::Exact},
     {"hidden_rows_ignored", 0, 3, {"9.5", "10", "", "7", "7"}, -5.0},
     {"unknown_4", 0, 4, {"9.5", "10", "-5", "", ""}, 0.0},

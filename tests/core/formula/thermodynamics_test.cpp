@@ -19,8 +19,8 @@ const Case kCases[] = {
     {"sensible_mass", 0, 1, {"", "3", "4", "24", ""}, 2.0},
     {"sensible_specific_heat", 0, 2, {"2", "", "4", "24", ""}, 3.0},
     {"sensible_temperature", 0, 3, {"2", "3", "", "24", ""}, 4.0},
-    // m·c is rounded to single first: a double product gives 43069.23.
-    {"sensible_single_product", 0, 4, {"9.3", "359", "12.9", "", ""}, 43069.2265625,
+    // m·c·∆T rounded once: m·c rounded to single first gave 43069.227.
+    {"sensible_product_rounded_once", 0, 4, {"9.3", "359", "12.9", "", ""}, 43069.229609699223,
      Match::Exact},
     {"sensible_no_temperature_change", 0, 1, {"", "3", "0", "24", ""}, kInf},
     {"sensible_unknown_5", 0, 5, {"2", "3", "4", "24", ""}, 0.0},
@@ -54,11 +54,11 @@ const Case kCases[] = {
     // rounded to single.
     {"gas_pressure_boltzmann", 3, 5, {"1", "1", "1.38e-23", "100", ""}, 1.3799999965960995e-21,
      Match::Exact},
-    // (r·t)·n in single precision, then the quotient in double.
-    {"gas_pressure_single_products", 3, 5, {"2.9", "2.3", "1.38e-23", "141.1", ""},
-     1.5443152045583711e-21, Match::Exact},
+    // (r·t)·n and the quotient in double.
+    {"gas_pressure_products_in_double", 3, 5, {"2.9", "2.3", "1.38e-23", "141.1", ""},
+     1.5443151314174446e-21},
     {"gas_volume", 3, 1, {"", "2.3", "1.38e-23", "141.1", "1.5443152045583711e-21"},
-     2.9000000953674316, Match::Exact},
+     2.8999999580193739},
     {"gas_moles", 3, 2, {"2.9", "", "1.38e-23", "141.1", "1.5443152045583711e-21"},
      2.299999952316284, Match::Exact},
     {"gas_constant", 3, 3, {"2.9", "2.3", "", "141.1", "1.5443152045583711e-21"},
