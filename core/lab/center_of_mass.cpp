@@ -12,13 +12,13 @@ void CenterOfMass::setRow(int row, const std::string& massText, const std::strin
 }
 
 float CenterOfMass::center() const {
-    float sum = 0;
-    float total = 0;
+    double sum = 0;
+    double total = 0;
     for (std::size_t i = 0; i < kRows; ++i) {
-        sum = static_cast<float>(static_cast<double>(sum) + position_[i] * static_cast<double>(mass_[i]));
-        total += mass_[i];
+        sum += position_[i] * static_cast<double>(mass_[i]);
+        total += static_cast<double>(mass_[i]);
     }
-    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(total));
+    return static_cast<float>(sum / total);
 }
 
 }  // namespace orrimax::lab

@@ -4,10 +4,11 @@
 //   x = Σ mᵢ xᵢ / Σ mᵢ        masses in kg, positions and x in m
 //
 // Masses are single precision; positions keep the fractions typed (double
-// precision). Each moment mᵢ·xᵢ and its addition to the running sum are
-// formed in double precision and the sum is stored back in single precision;
-// the total mass is summed in single precision; the quotient is formed in
-// double precision and narrowed to single precision. A total of 0 is not
+// precision). The moments mᵢ·xᵢ, their sum, the total mass and the quotient
+// are formed in double precision and only x is narrowed to single precision,
+// so far masses whose moments cancel leave a near one its digits (1 kg each
+// at 1e7 m, 3.3 m and -1e7 m: 1.1 m, where a running sum kept in single
+// precision gave 1.0). A total of 0 is not
 // tested: the result is then not a finite number. The result shows as
 // "= " + x with two decimals (mask "#.00", sign where negative) + " m",
 // and as "= " alone before the first edit.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SystemCase{"below_one_metre", {{0, "1", "0"}, {1, "1", "1"}}, 0.5, "= .50 m"},
                       SystemCase{"last_row_counts", {{23, "2", "7.25"}}, 7.25, "= 7.25 m"},
                       SystemCase{"earth_moon_metres", {{0, "5.972e24", "0"}, {1, "7.342e22", "3.844e8"}},
-                       3.844e8 * 7.342e22 / (5.972e24 + 7.342e22), "= 4668435.00 m"}),
+                       3.844e8 * 7.342e22 / (5.972e24 + 7.342e22), "= 4668434.50 m"},
+                      // The far moments cancel; the near one keeps its digits.
+                      SystemCase{"far_moments_cancel", {{0, "1", "1e7"}, {1, "1", "3.3"}, {2, "1", "-1e7"}},
+                       1.1, "= 1.10 m"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random systems, with far masses on both sides: x is Σm·x / Σm of the
+// masses as held (single precision) and the positions as typed, rounded once,
+// checked in extended precision.
+TEST(CenterOfMass, CentreIsTheMomentsQuotientRoundedOnce) {
+    std::mt19937 rng(20261215);
+    std::uniform_int_distribution<int> count(1, CenterOfMass::kRows), side(0, 1);
+    std::uniform_real_distribution<double> mass(0.01, 1000), near(-50, 50), far(1e5, 1e8);
+    for (int trial = 0; trial < 2000; ++trial) {
+        CenterOfMass com;
+        long double moments = 0, total = 0;
+        const int rows = count(rng);
+        for (int row = 0; row < rows; ++row) {
+            char massText[32], positionText[32];
+            std::snprintf(massText, sizeof massText, "%.4f", mass(rng));
+            const double x = row % 3 == 2 ? near(rng) : (side(rng) ? far(rng) : -far(rng));
+            std::snprintf(positionText, sizeof positionText, "%.3f", x);
+            com.setRow(row, massText, positionText);
+            moments += static_cast<long double>(com.mass(row)) * com.position(row);
+            total += com.mass(row);
+        }
+        const float want = static_cast<float>(moments / total);
+        const float step = std::fabs(std::nextafter(want, 0.0f) - want);
+        EXPECT_LE(std::fabs(com.center() - want), step * 1.01f) << "trial " << trial << ": "
+                                                                 << com.center() << " for " << want;
+    }
+}
 
 TEST(CenterOfMass, NoTextBeforeTheFirstEdit) {
     const CenterOfMass com;
