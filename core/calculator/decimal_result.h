@@ -20,7 +20,6 @@
 #include <string_view>
 
 #include "core/calculator/arithmetic.h"
-#include "core/numbers/decimal_places.h"  // lastPlace
 
 namespace orrimax::calculator {
 

@@ -10,6 +10,7 @@
 
 #include "core/calculator/arithmetic.h"
 #include "core/calculator/decimal_result.h"
+#include "core/numbers/decimal_places.h"
 
 namespace orrimax::calculator {
 namespace {
