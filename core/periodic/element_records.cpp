@@ -107,12 +107,15 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {81, "Thallium", "Thallium", "204.3833", "Metals", "2.08 Angstroms", "17.2 cm³/mol", "304º C", "1473º C", " 4.142 kJ/mol", "(+1), +3"},
     {82, "Lead", "Lead (Pb)", "207.2", "Metals", "1.81 Angstroms", "18.17 cm³/mol", "327.6º C", "1740º C", "4.799 kJ/mol", "(+2),+4"},
     {83, "Bismuth", "Bismuth (Bi)", "208.9803", "Metals", "1.63 Angstroms", "21.3 cm³/mol", "271.15º C", "1564º C", "11.3 kJ/mol", "(+3),+5"},
-    {84, "Polonium", "Polonium (Po)", "208.9824", "Metalloid", "1.53 Angstroms", "22.23 cm³/mol", "254º C", "962º C", "60.1 kJ/mol", "+2,+4"},
+    // Heat of fusion about 13 kJ/mol, not 60.1 (an entropy of fusion of 114 J/(mol K)).
+    {84, "Polonium", "Polonium (Po)", "208.9824", "Metalloid", "1.53 Angstroms", "22.23 cm³/mol", "254º C", "962º C", "13 kJ/mol", "+2,+4"},
     {85, "Astatine", "Astatine (At)", "209.9871", "Halogens", "1.43 Angstroms", "n/a cm³/mol", "302º C", "337º C", "114 kJ/mol", "-1"},
     {86, "Radon", "Radon (Rn)", "222.0176", "Noble Gases", "1.34 Angstroms", "50.5 cm³/mol", "-71º C", "-62º C", "2.89 kJ/mol", "0"},
     {87, "francium", "Francium (Fr)", "223.0197", "Alkali-metals", "n/a Angstroms", "n/a cm³/mol", "27º C", "677º C", " 9.39 kJ/mol", "+1"},
-    {88, "Radium", "Radium (Ra)", "226.0254", "Alkaline-Earth metals", "n/a Angstroms", "45.2 cm³/mol", "700º C", "1536º C", " 37 kJ/mol", "+2"},
-    {89, "Actinium", "Actinium (Ac)", "227.0277", "Actinides", "n/a Angstroms", "22.54 cm³/mol", "1050º C", "3200º C", "62 kJ/mol", "+3"},
+    // Heat of fusion 8.5 kJ/mol, near barium's 7.75, not 37.
+    {88, "Radium", "Radium (Ra)", "226.0254", "Alkaline-Earth metals", "n/a Angstroms", "45.2 cm³/mol", "700º C", "1536º C", " 8.5 kJ/mol", "+2"},
+    // Heat of fusion 14 kJ/mol, not 62.
+    {89, "Actinium", "Actinium (Ac)", "227.0277", "Actinides", "n/a Angstroms", "22.54 cm³/mol", "1050º C", "3200º C", "14 kJ/mol", "+3"},
     // Mass 232.0381 (IUPAC standard atomic weight), not 232.0281.
     {90, "Thorium", "Thorium (Th)", "232.0381", "Actinides", "n/a Angstroms", "19.9 cm³/mol", "1755º C", "4788º C", "16.1 kJ/mol", "+4"},
     {91, "Protactinium", "Protactinium (Pa)", "231.03588", "Actinides", "n/a Angstroms", "15 cm³/mol", "1600 C", "4027º C", "12.3 kJ/mol", "+5"},
@@ -120,7 +123,8 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {93, "Neptunian", "Neptunium (Np)", "237.0482", "Actinides", "n/a Angstroms", "11.62 cm³/mol", "640º C", "3902º C", "5.19 kJ/mol", "+5"},
     {94, "Plutonium", "Plutonium (Pu)", "244.0642", "Actinides", "n/a Angstroms", "12.32 cm³/mol", "640º C", "3232º C", "2.84 kJ/mol", "+4,+6"},
     {95, "Americium", "Americium (Am)", "243.0614", "Actinides", "n/a Angstroms", "17.86 cm³/mol", "994º C", "2607º C", "14.4 kJ/mol", "+3"},
-    {96, "Curium", "Curium (Cm)", "247.0703", "Actinides", "n/a Angstroms", "18.28 cm³/mol", "1067º C", "3110º C", "15 kJ/mol", "+3"},
+    // Curium melts near 1340 °C; 1067 °C is 1340 read as kelvins.
+    {96, "Curium", "Curium (Cm)", "247.0703", "Actinides", "n/a Angstroms", "18.28 cm³/mol", "1340º C", "3110º C", "15 kJ/mol", "+3"},
     // Berkelium melts near 986 °C, not 386.
     {97, "Berkelium", "Berkelium (Bk)", "247.0703", "Actinides", "n/a Angstroms", "n/a cm³/mol", "986º C", "n/a", "n/a kJ/mol", "+3"},
     {98, "Californium", "Californium (Cf)", "251.0796", "Actinides", "n/a Angstroms", "n/a cm³/mol", "n/a", "n/a", "n/a kJ/mol", "+3"},

@@ -183,6 +183,11 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"iodine's volume", 53, &ElementRecord::atomicVolume, "25.74 cm³/mol", 25.73, 0.02},
         // Was -222.65: oxygen's triple point, 54.36 K.
         {"oxygen melts", 8, &ElementRecord::meltingPoint, "-218.79º C", 54.36 - 273.15, 0.01},
+        // Was 1067, which is 1340 read as kelvins: curium melts at 1340 to 1345 °C.
+        {"curium melts", 96, &ElementRecord::meltingPoint, "1340º C", 1345, 10},
+        {"polonium's heat of fusion", 84, &ElementRecord::heatOfFusion, "13 kJ/mol", 13, 3},      // was 60.1
+        {"radium's heat of fusion", 88, &ElementRecord::heatOfFusion, " 8.5 kJ/mol", 8.5, 1.5},  // was 37
+        {"actinium's heat of fusion", 89, &ElementRecord::heatOfFusion, "14 kJ/mol", 14, 0.5},    // was 62
     };
     for (const Case& c : cases) {
         const std::string_view text = elementRecord(c.number)->*c.field;
@@ -239,6 +244,28 @@ TEST(ElementRecords, ArgonIsComplete) {
     EXPECT_EQ(argon.meltingPoint, "-189.35º C");
     EXPECT_EQ(argon.boilingPoint, "-185.85º C");
     EXPECT_EQ(argon.heatOfFusion, "1.188 kJ/mol");
+}
+
+// Richards's rule: a solid element melts with an entropy of fusion dH / T
+// of a few to about 30 J/(mol K), silicon and germanium the highest near 30. Far above it, a heat of fusion belongs to another
+// quantity or another element (arsenic's 369.9 gave 340 J/(mol K); actinium's
+// 62 gave 47). Astatine's figure is kept: its heat of fusion was never
+// measured and the estimates disagree (114, 23.8, about 6 kJ/mol).
+TEST(ElementRecords, EntropiesOfFusionFollowRichardsRule) {
+    constexpr double kHighest = 32.0;  // J/(mol K)
+    const std::set<int> kept = {85};
+    for (const ElementRecord& r : elementRecords()) {
+        if (r.meltingPoint.starts_with("n/a") || r.heatOfFusion.find("n/a") != std::string_view::npos) continue;
+        const double kelvins = parseNumber(r.meltingPoint) + 273.15;
+        const double entropy = parseNumber(r.heatOfFusion) * 1000.0 / kelvins;
+        if (kept.contains(r.number)) {
+            EXPECT_GT(entropy, kHighest) << r.name << ": listed as kept but within the rule";
+            continue;
+        }
+        // White phosphorus, melting as P4 molecules, is the lowest near 2.
+        EXPECT_GT(entropy, 1.0) << r.name << ": " << r.heatOfFusion << " at " << r.meltingPoint;
+        EXPECT_LT(entropy, kHighest) << r.name << ": " << r.heatOfFusion << " at " << r.meltingPoint;
+    }
 }
 
 // Every element with both temperatures melts below its boiling point.
