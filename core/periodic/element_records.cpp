@@ -47,8 +47,9 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {30, "Zinc", "Zinc (Zn)", "65.39", "Transition Metals", "1.53 Angstroms", "9.2 cm³/mol", "419.73º C", "907º C", "7.322 kJ/mol", "+2"},
     {31, "Gallium", "Gallium", "69.723", "Metals", "1.81 Angstroms", "11.8 cm³/mol", "29.76º C", "2403º C", " 5.59 kJ/mol", "+3"},
     {32, "Germanium", "Germanium", "72.61", "Metalloid", "1.52 Angstroms", "13.6 cm³/mol", "938.3º C", "2830º C", "36.94 kJ/mol", "+4"},
-    // Heat of fusion 24.44 kJ/mol, not 369.9.
-    {33, "Arsenic", "Arsenic (As)", "74.9216", "Metalloid", "1.33 Angstroms", "13.1 cm³/mol", "614º C", "817º C", "24.44 kJ/mol", "-3"},
+    // Heat of fusion 24.44 kJ/mol, not 369.9. Arsenic sublimes at 614 °C; it
+    // melts only under pressure (28 atm), at 817 °C. The two stood swapped.
+    {33, "Arsenic", "Arsenic (As)", "74.9216", "Metalloid", "1.33 Angstroms", "13.1 cm³/mol", "817º C", "614º C", "24.44 kJ/mol", "-3"},
     {34, "Selenium", "Selenium (Se)", "78.96", "Non-Metals", "1.22 Angstroms", "16.45 cm³/mol", "221º C", "685º C", "6.694 kJ/mol", "-2"},
     {35, "Bromine", "Bromine (Br)", "79.904", "Halogens", "1.12 Angstroms", "23.5 cm³/mol", "-7.1º C", "59.25º C", "5.286 kJ/mol", "-1"},
     {36, "Krypton", "Krypton (Kr)", "83.8", "Noble Gases", "1.03 Angstroms", "38.9 cm³/mol", "-157.22º C", "-153.2º C", "1.638 kJ/mol", "0"},

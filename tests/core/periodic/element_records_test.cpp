@@ -188,6 +188,9 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"polonium's heat of fusion", 84, &ElementRecord::heatOfFusion, "13 kJ/mol", 13, 3},      // was 60.1
         {"radium's heat of fusion", 88, &ElementRecord::heatOfFusion, " 8.5 kJ/mol", 8.5, 1.5},  // was 37
         {"actinium's heat of fusion", 89, &ElementRecord::heatOfFusion, "14 kJ/mol", 14, 0.5},    // was 62
+        // Were swapped: arsenic melts at 817 °C under 28 atm and sublimes at 614 °C.
+        {"arsenic melts", 33, &ElementRecord::meltingPoint, "817º C", 817, 3},
+        {"arsenic sublimes", 33, &ElementRecord::boilingPoint, "614º C", 614, 11},
     };
     for (const Case& c : cases) {
         const std::string_view text = elementRecord(c.number)->*c.field;
@@ -268,10 +271,17 @@ TEST(ElementRecords, EntropiesOfFusionFollowRichardsRule) {
     }
 }
 
-// Every element with both temperatures melts below its boiling point.
+// Every element with both temperatures melts below its boiling point, but
+// arsenic: at one atmosphere it turns to vapour at 614 °C without melting,
+// and melts only under pressure, at 817 °C.
 TEST(ElementRecords, NothingMeltsAboveItsBoilingPoint) {
+    constexpr int kArsenic = 33;
     for (const ElementRecord& r : elementRecords()) {
         if (r.meltingPoint.starts_with("n/a") || r.boilingPoint.starts_with("n/a")) continue;
+        if (r.number == kArsenic) {
+            EXPECT_GT(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)) << r.name;
+            continue;
+        }
         EXPECT_LT(parseNumber(r.meltingPoint), parseNumber(r.boilingPoint)) << r.name;
     }
 }
