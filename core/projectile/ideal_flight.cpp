@@ -1,5 +1,6 @@
 #include "core/projectile/ideal_flight.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "core/projectile/launch_inputs.h"
@@ -7,7 +8,13 @@
 namespace orrimax::projectile {
 
 double idealFlightTime(double vy0, double yi, double g, double yL) {
-    const double d = vy0 * vy0 - (4 * (0.5 * g)) * (-1 * (yi - yL));
+    double d = vy0 * vy0 - (4 * (0.5 * g)) * (-1 * (yi - yL));
+    // A landing height at the apex makes d exactly 0, but the typed decimals
+    // and the sine reach d rounded, often a few units in the last place below
+    // 0 (20 m/s at 30º under g = 10 to a landing height of 5 m). A d that
+    // small beside its terms is that touch; the flight ends at the apex.
+    const double terms = vy0 * vy0 + 2 * std::fabs(g) * (std::fabs(yi) + std::fabs(yL));
+    if (d < 0 && -d <= kApexTouch * DBL_EPSILON * terms) d = 0;
     return (vy0 + std::sqrt(d)) / (2 * (0.5 * g));
 }
 

@@ -32,6 +32,10 @@ struct IdealFlight {
 };
 
 // Flight time alone: T = (vy0 + sqrt(d)) / (2 (g/2)), d = vy0^2 - 4 (g/2) (-(yi - yL)).
+// A landing height at the apex has d = 0; a d below 0 by no more than
+// kApexTouch units of rounding of its terms, vy0^2 + 2 |g| (|yi| + |yL|),
+// is taken as that touch (T = vy0 / g), not as a height out of reach.
+inline constexpr double kApexTouch = 8;
 double idealFlightTime(double vy0, double yi, double g, double yL);
 
 // All figures; `g` and `m` are used as given (callers pass |g| and |m| where they must).

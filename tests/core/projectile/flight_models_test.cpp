@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <random>
+#include <string>
+
+#include "core/numbers/number_text.h"
 
 #include "core/projectile/drag_flight.h"
 #include "core/projectile/ideal_flight.h"
@@ -39,6 +45,9 @@ TEST(IdealFlight, Validity) {
         {"no gravity, upward", 10, 30, 0, 0, 0, true},
         {"no gravity, level", 10, 0, 5, 0, 0, false},
         {"drop from rest", 0, 30, 20, 9.8, 0, true},
+        {"landing height at the apex: 20 m/s at 30º, g 10, 5 m", 20, 30, 0, 10, 5, true},
+        {"landing height at the apex: 10 m/s at 45º, g 10, 2.5 m", 10, 45, 0, 10, 2.5, true},
+        {"landing height a micrometre above the apex", 20, 30, 0, 10, 5.000001, false},
     };
     for (const Case& c : cases) EXPECT_EQ(computeIdealFlight(c.v0, c.theta, c.yi, c.g, c.yL, 1).valid(), c.valid) << c.name;
 }
@@ -53,6 +62,80 @@ TEST(IdealFlight, LevelGroundAndVerticalLaunch) {
     EXPECT_GT(up.Hm, up.X);
     // A launch speed of 0 makes the apex 0/0.
     EXPECT_TRUE(std::isnan(computeIdealFlight(0, 30, 20, 9.8, 0, 1).Hm));
+}
+
+// The decimal text of n / d, where d has no prime factors but 2 and 5.
+std::string exactDecimal(unsigned __int128 n, unsigned __int128 d, bool negative) {
+    int places = 0;
+    while ((n % d) != 0) {
+        n *= 10;
+        ++places;
+    }
+    unsigned __int128 q = n / d;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), char('0' + int(q % 10)));
+        q /= 10;
+    } while (q != 0);
+    while (int(digits.size()) <= places) digits.insert(digits.begin(), '0');
+    if (places > 0) digits.insert(digits.end() - places, '.');
+    return (negative ? "-" : "") + digits;
+}
+
+// Landing heights typed at the apex itself, yi + (v0 sin θ)^2 / (2 g), are
+// reached: built in exact integer arithmetic from typed decimals whose apex
+// height is a terminating decimal, they pass the validity test and land at
+// the apex time v0 sin θ / g. A height a part in 10^9 higher is out of reach.
+TEST(IdealFlight, LandingHeightAtTheApexOverRandomTypedLaunches) {
+    struct Angle {
+        int degrees;
+        unsigned sin2Num, sin2Den;  // sin^2 as a fraction
+        double sin;
+    };
+    const Angle angles[] = {{30, 1, 4, 0.5}, {45, 1, 2, std::sqrt(0.5)}, {60, 3, 4, std::sqrt(0.75)},
+                            {90, 1, 1, 1.0}, {120, 3, 4, std::sqrt(0.75)}, {150, 1, 4, 0.5}};
+    // Gravities n / 10^p whose numerators hold only the factors 2 and 5.
+    const unsigned gravityNum[] = {1, 2, 4, 5, 8, 10, 16, 20, 25, 32, 40, 50, 64, 80, 100, 125, 250};
+    std::mt19937_64 rng(20261215);
+    int unreached = 0;
+    std::string firstUnreached;
+    for (int i = 0; i < 20000; ++i) {
+        const Angle& a = angles[rng() % std::size(angles)];
+        const std::uint64_t v = 1 + rng() % 100000;  // v0 = v / 100
+        const unsigned gn = gravityNum[rng() % std::size(gravityNum)];
+        const std::uint64_t gp = rng() % 3;  // g = gn / 10^gp
+        const std::int64_t y = std::int64_t(rng() % 2000001) - 1000000;  // yi = y / 100
+        std::uint64_t tenP = 1;
+        for (std::uint64_t k = 0; k < gp; ++k) tenP *= 10;
+        // yL = y/100 + v^2 sin2Num tenP / (10^4 sin2Den 2 gn), over one denominator.
+        using U = unsigned __int128;
+        const U den = U(10000) * a.sin2Den * 2 * gn;
+        const U rise = U(v) * v * a.sin2Num * tenP;
+        const U lift = U(y < 0 ? -y : y) * (den / 100);
+        const bool below = y < 0 && lift > rise;
+        const U num = y < 0 ? (below ? lift - rise : rise - lift) : rise + lift;
+        const std::string vText = exactDecimal(v, 100, false);
+        const std::string gText = exactDecimal(gn, tenP, false);
+        const std::string yiText = exactDecimal(U(y < 0 ? -y : y), 100, y < 0);
+        const std::string yLText = exactDecimal(num, den, below);
+        const double v0 = parseNumber(vText), g = parseNumber(gText), yi = parseNumber(yiText),
+                     yL = parseNumber(yLText);
+        const IdealFlight f = computeIdealFlight(v0, a.degrees, yi, g, yL, 1);
+        const std::string launch = vText + " m/s at " + std::to_string(a.degrees) + "º, g " + gText + ", from " +
+                                   yiText + " m to " + yLText + " m";
+        if (!f.valid()) {
+            if (unreached++ == 0) firstUnreached = launch;
+            continue;
+        }
+        // Near a double root the later root moves by the square root of d's
+        // rounding: sqrt(kApexTouch eps terms) / g.
+        const double terms = v0 * v0 * a.sin * a.sin + 2 * g * (std::fabs(yi) + std::fabs(yL));
+        const double apexTime = v0 * a.sin / g;
+        EXPECT_NEAR(f.T, apexTime, std::sqrt(kApexTouch * DBL_EPSILON * terms) / g + 1e-12 * apexTime) << launch;
+        const double above = yL + 1e-9 * terms / (2 * g);
+        EXPECT_FALSE(computeIdealFlight(v0, a.degrees, yi, g, above, 1).valid()) << vText << " " << yLText;
+    }
+    EXPECT_EQ(unreached, 0) << "out of reach, e.g. " << firstUnreached;
 }
 
 struct DragCase {

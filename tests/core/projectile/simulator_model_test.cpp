@@ -372,6 +372,22 @@ TEST_F(Opened, ImpossibleLaunchIsReportedWhenEnteredAndResetsTheLanding) {
 
 // The pointer's position reaches the model as a 64-bit number; a window's
 // pointer never leaves 32 bits, and beyond them it is held at their ends.
+// A landing height at the apex is reached, there and then: no message.
+TEST_F(Opened, LandingHeightAtTheApexIsReached) {
+    for (const auto& [field, text] : {std::pair{F::InitialVelocity, "20"}, std::pair{F::Theta, "30"},
+                                      std::pair{F::VerticalDistance, "0"}, std::pair{F::Gravity, "10"},
+                                      std::pair{F::Landing, "5"}}) {
+        model.editLaunchField(field, text);
+        model.enterLaunchField();
+    }
+    EXPECT_TRUE(model.takeMessages().empty());
+    EXPECT_EQ(model.fieldText(F::Landing), "5");
+    expectLabels({{L::timed, "T = 1.000 s\r"},
+                  {L::distanced, "X = 17.32 m\r"},
+                  {L::heightmaximumdistanced, "Hm = 5.00 m\r"},
+                  {L::finalvelocityd, "Vf = 17.32 m/s\r"}});
+}
+
 TEST_F(Opened, PointerAtTheEndsOfItsRange) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
