@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
+#include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::optics {
@@ -57,16 +60,77 @@ double toShownDigits(long double x) {
     return parseNumber(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
-Refraction refractWith(double n1, double n2, long double n1Typed, long double n2Typed, int sliderValue) {
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// The angle in 0 to 90 degrees with the same |sin| as `degrees`.
+double foldedDegrees(double degrees) {
+    const double a = std::fabs(std::fmod(degrees, 180.0));  // |sin| repeats every 180
+    return a > 90 ? 180 - a : a;
+}
+
+// 1 - |sin theta| for theta in whole degrees, without the cancellation next
+// to 90: 2 sin^2 of half the angle to the nearest odd multiple of 90.
+long double oneLessSine(double degrees) {
+    const double a = foldedDegrees(degrees);
+    if (a == 30) return 0.5L;  // the one whole degree below 90 with a rational sine
+    const long double half = std::sin(static_cast<long double>(90 - a) / 2 * (kPi / 180));
+    return 2 * half * half;
+}
+
+// |n2| - |n1| |sin thetaI| from the typed digits: exactly, rounded once, where
+// the sine is 1 or 1 / 2; elsewhere as (|n2| - |n1|) + |n1| (1 - |sin
+// thetaI|) with the difference of the indices exact. For nearly equal indices
+// the difference of the two rounded indices would keep only the digits they
+// share. Nothing where a text holds more digits than an exact decimal can.
+std::optional<long double> typedShortfall(std::string_view n1Text, std::string_view n2Text, double incidence) {
+    using numbers::ExactDecimal;
+    const auto magnitude = [](std::string_view text) {
+        std::string_view digits = leadingNumber(text);
+        if (digits.starts_with('-')) digits.remove_prefix(1);
+        return ExactDecimal::read(digits);
+    };
+    const auto toLong = [](const ExactDecimal& d) {
+        const long double v = static_cast<long double>(d.numerator()) / static_cast<long double>(d.denominator()) *
+                              std::pow(10.0L, d.place());
+        return d.negative() ? -v : v;
+    };
+    const auto finite = [](long double v) { return std::isfinite(v) ? std::optional(v) : std::nullopt; };
+    const double a = foldedDegrees(incidence);
+    const std::optional<ExactDecimal> n1 = magnitude(n1Text), n2 = magnitude(n2Text);
+    if (!n1 || !n2) return std::nullopt;
+    if (a == 90 || a == 30) {  // a rational sine: all of it exact
+        const std::optional<ExactDecimal> part = a == 90 ? n1 : quotient(*n1, *ExactDecimal::fraction(2, 1));
+        const std::optional<ExactDecimal> exact = part ? difference(*n2, *part) : std::nullopt;
+        return exact ? finite(toLong(*exact)) : std::nullopt;
+    }
+    const std::optional<ExactDecimal> gap = difference(*n2, *n1);
+    return gap ? finite(toLong(*gap) + toLong(*n1) * oneLessSine(incidence)) : std::nullopt;
+}
+
+Refraction refractWith(double n1, double n2, long double n1Typed, long double n2Typed,
+                       std::optional<long double> exactShortfall, int sliderValue) {
     Refraction r;
     r.incidence = 90.0 - sliderValue;  // in double: no integer overflow at the ends of int
     // thetaR in extended precision with pi/180 itself, from the typed digits:
     // its label shows 15 digits, which the double factors and the double
     // nearest a typed index would already change (equal indices at 89
     // degrees showed 88.9999999999998).
-    constexpr long double pi = 3.141592653589793238462643383279502884L;
-    const long double s = (n1Typed / n2Typed) * std::sin(static_cast<long double>(r.incidence) * (pi / 180));
-    r.refraction = toShownDigits(std::asin(s) * (180 / pi));
+    const long double s = (n1Typed / n2Typed) * std::sin(static_cast<long double>(r.incidence) * (kPi / 180));
+    long double thetaR = std::asin(s) * (180 / kPi);
+    // Toward grazing refraction s nears 1 and asin magnifies its rounding:
+    // there thetaR is 90 less acos|s|, from 1 - |s| = (|n2| - |n1| |sin
+    // thetaI|) / |n2| worked without cancelling inexact terms. Below zero it
+    // is total internal reflection. Below 30 degrees of incidence 1 - |sin
+    // thetaI| outweighs |sin thetaI|, and s itself is the nearer.
+    const long double n1Size = std::fabs(n1Typed), n2Size = std::fabs(n2Typed);
+    if (std::isfinite(s) && std::fabs(s) >= 0.5L && foldedDegrees(r.incidence) >= 30 && std::isfinite(n1Size) &&
+        std::isfinite(n2Size)) {
+        const long double shortfall =
+            exactShortfall ? *exactShortfall : (n2Size - n1Size) + n1Size * oneLessSine(r.incidence);
+        const long double complement = 2 * std::asin(std::sqrt(shortfall / n2Size / 2)) * (180 / kPi);
+        thetaR = std::copysign(90 - complement, s);
+    }
+    r.refraction = toShownDigits(thetaR);
     if (n1 > n2) r.critical = std::asin(n2 / n1) * kRadToDeg;
     r.polarising = std::atan(n2 / n1) * kRadToDeg;
     r.speed1 = 1 / n1;
@@ -83,11 +147,14 @@ std::string captioned(const char* caption, double value, const std::string& text
 
 }  // namespace
 
-Refraction refract(double n1, double n2, int sliderValue) { return refractWith(n1, n2, n1, n2, sliderValue); }
+Refraction refract(double n1, double n2, int sliderValue) {
+    return refractWith(n1, n2, n1, n2, std::nullopt, sliderValue);
+}
 
 Refraction refractTyped(std::string_view n1Text, std::string_view n2Text, int sliderValue) {
     const double n1 = parseNumber(n1Text), n2 = parseNumber(n2Text);
-    return refractWith(n1, n2, typedIndex(n1Text, n1), typedIndex(n2Text, n2), sliderValue);
+    return refractWith(n1, n2, typedIndex(n1Text, n1), typedIndex(n2Text, n2),
+                       typedShortfall(n1Text, n2Text, 90.0 - sliderValue), sliderValue);
 }
 
 RefractionTexts resultTexts(const Refraction& r, const std::string& angleText, const std::string& n1Text,

@@ -72,6 +72,9 @@ TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
         {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734\u00BA"},  // exact 88.620301606573379989...
         {"1.5", "1", 60, "\u03B8r: 48.5903778907291\u00BA"},
         {"1", "1.5", 60, "\u03B8r: 19.4712206344907\u00BA"},
+        // Nearly equal indices at grazing incidence: showed 89.9999578421063.
+        {"1.1082522383974", "1.1082522383977", 0, "\u03B8r: 89.999957842102\u00BA"},  // exact 89.99995784210197...
+        {"2.68266", "1.34133", 60, "\u03B8r: "},  // sin 30 degrees is 1/2: s is exactly 1
     };
     for (const Case& c : cases)
         EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
@@ -109,6 +112,49 @@ TEST(RefractionTexts, ShownRefractionAngleBracketsSnellsLaw) {
         const long double half = 0.5L * std::pow(10.0L, std::floor(std::log10(std::fabs(value))) - 14);
         EXPECT_LT(b / 1000.0L * std::sin(radians(value - half)), lhs) << n1 << " " << n2 << " " << v << " " << shown;
         EXPECT_GT(b / 1000.0L * std::sin(radians(value + half)), lhs) << n1 << " " << n2 << " " << v << " " << shown;
+    }
+}
+
+// Toward grazing refraction between nearly equal typed indices, the shown
+// thetaR still brackets Snell's law. Written as n2 (1 - sin thetaR) =
+// (n2 - n1) + n1 (1 - sin thetaI), with n2 - n1 from the integers the indices
+// are made of and 1 - sin x = 2 sin^2((90 - x) / 2), no side cancels what it
+// holds inexactly: half a unit of the last shown digit below thetaR the left
+// side is too large, half a unit above it too small. No ray is shown where the
+// right side is not positive, or where thetaR lies within that half unit of 90.
+TEST(RefractionTexts, GrazingRefractionBetweenNearlyEqualIndicesBracketsSnellsLaw) {
+    std::mt19937_64 random(20261215);
+    constexpr long double pi = 3.141592653589793238462643383279502884L;
+    const auto oneLessSine = [&](long double degrees) {
+        const long double h = std::sin((90 - degrees) / 2 * pi / 180);
+        return 2 * h * h;
+    };
+    const std::string caption = "\u03B8r: ", mark = "\u00BA";
+    for (int k = 0; k < 6000; ++k) {
+        const int places = 4 + static_cast<int>(random() % 12);  // 5 to 16 significant digits
+        long long unit = 1;
+        for (int i = 0; i < places; ++i) unit *= 10;
+        const long long a = unit + static_cast<long long>(random() % static_cast<unsigned long long>(2 * unit));
+        const long long b = a + static_cast<long long>(random() % 7) - 3;
+        const int v = k % 4 == 3 ? static_cast<int>(random() % 61) : k % 4;  // incidence 90 to 30 degrees
+        const auto text = [&](long long x) {
+            const std::string digits = std::to_string(x);
+            return digits.substr(0, 1) + "." + digits.substr(1);
+        };
+        const std::string n1 = text(a), n2 = text(b);
+        const long double size1 = static_cast<long double>(a) / unit, size2 = static_cast<long double>(b) / unit;
+        const long double rhs = static_cast<long double>(b - a) / unit + size1 * oneLessSine(90 - v);
+        const std::string label = resultTexts(refractTyped(n1, n2, v), "", n1, n2).refraction;
+        if (label == caption) {
+            // Total internal reflection, or a ray within half a unit of 90.
+            EXPECT_LE(rhs, size2 * oneLessSine(90 - 0.5e-13L)) << n1 << " " << n2 << " " << v;
+            continue;
+        }
+        ASSERT_TRUE(label.starts_with(caption) && label.ends_with(mark)) << label;
+        const long double theta = std::stold(label.substr(caption.size(), label.size() - caption.size() - mark.size()));
+        const long double half = 0.5L * std::pow(10.0L, std::floor(std::log10(theta)) - 14);
+        EXPECT_GT(size2 * oneLessSine(theta - half), rhs) << n1 << " " << n2 << " " << v << " " << label;
+        EXPECT_LT(size2 * oneLessSine(theta + half), rhs) << n1 << " " << n2 << " " << v << " " << label;
     }
 }
 
