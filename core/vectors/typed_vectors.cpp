@@ -1,9 +1,6 @@
 #include "core/vectors/typed_vectors.h"
 
-#include <cmath>
-
 #include "core/numbers/number_text.h"
-#include "core/numbers/quarter_turns.h"
 #include "core/vectors/vector_resolution.h"
 
 namespace orrimax::vectors {
@@ -16,19 +13,8 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::str
 }  // namespace
 
 Polar fromMagnitudeAndDirection(float magnitude, float degrees) {
-    // On the axes the cosine and sine are exact (core/numbers/quarter_turns.h).
-    double c = 0, s = 0;
-    if (const auto q = quarterTurns(degrees)) {
-        c = quarterCosine(*q);
-        s = quarterSine(*q);
-    } else {
-        // The remainder is exact, so whole turns cost no digits.
-        const double a = std::fmod(static_cast<double>(degrees), 360.0) / 57.2957795131;  // the board's degree factor
-        c = std::cos(a);
-        s = std::sin(a);
-    }
-    const double m = magnitude;
-    return {static_cast<float>(m * c), static_cast<float>(m * s)};
+    const PreciseComponents p = polarComponents(magnitude, degrees);
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
 bool TypedVectors::typedColumn(int column) const {

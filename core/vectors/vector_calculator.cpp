@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers/number_text.h"
+#include "core/vectors/resultant_sum.h"
 
 namespace orrimax::vectors {
 namespace {
@@ -94,32 +95,30 @@ std::string VectorCalculator::quadrantPicture() const {
 }
 
 void VectorCalculator::compute() {
-    float sx = 0;
-    float sy = 0;
+    ResultantSum sum;
     for (int i = 0; i < kVectors; ++i) {
         CalculatorVector& v = vectors_[static_cast<std::size_t>(i)];
-        float x = 0;
-        float y = 0;
         if (v.typedAs == EntryMode::MagnitudeDirection) {
-            const Components c = resolve(parseNumberF(v.magnitude), parseNumberF(v.angle), v.quadrant, v.reference);
-            x = c.x;
-            y = c.y;
+            const float m = parseNumberF(v.magnitude);
+            const float a = parseNumberF(v.angle);
             if (i == current_ && v.typed) {
-                v.x = formatMask(x, "-#.00");
-                v.y = formatMask(y, "-#.00");
+                const Components c = resolve(m, a, v.quadrant, v.reference);
+                v.x = formatMask(c.x, "-#.00");
+                v.y = formatMask(c.y, "-#.00");
             }
+            const PreciseComponents p = resolvePrecisely(m, a, v.quadrant, v.reference);
+            sum.addComponents(p.x, p.y);
         } else {
             // The quadrant was chosen by the signs when the components were
             // typed, or by the user since; the components alone place the vector.
-            x = parseNumberF(v.x);
-            y = parseNumberF(v.y);
+            const float x = parseNumberF(v.x);
+            const float y = parseNumberF(v.y);
             v.magnitude = formatMask(magnitudeOf(x, y), "#.000");
             v.angle = componentAngleText(x, y, v.reference);
+            sum.addTexts(v.x, v.y);
         }
-        sx = x + sx;
-        sy = y + sy;
     }
-    writeResultant(sx, sy);
+    writeResultant(sum.x(), sum.y());
 }
 
 void VectorCalculator::writeResultant(float sx, float sy) {

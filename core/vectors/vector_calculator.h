@@ -17,8 +17,9 @@
 // Texts are read leniently (anything that is not a number reads 0) and
 // rounded to single precision before any arithmetic.
 //
-// The resultant: Σx and Σy summed in float, M = sqrt(Σx² + Σy²) (squares in
-// float, root in double, rounded to float), θ = 57.29578 atan(Σy / Σx) in
+// The resultant: Σx and Σy told exactly and rounded once to float
+// (resultant_sum.h), so vectors that cancel sum to the zero vector;
+// M = sqrt(Σx² + Σy²) (squares in float, root in double, rounded to float), θ = 57.29578 atan(Σy / Σx) in
 // double rounded to float, worded by the resultant's quadrant. A resultant
 // on an axis is worded as the quadrant it borders counterclockwise (the +x
 // axis as quadrant I, +y as I, -x as II, -y as IV); at the origin, and where

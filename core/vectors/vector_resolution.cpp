@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/numbers/quarter_turns.h"
+
 namespace orrimax::vectors {
 namespace {
 
@@ -44,6 +46,29 @@ Components resolve(float magnitude, float angle, int quadrant, Reference referen
     const double m = magnitude;
     return {static_cast<float>(m * std::cos(static_cast<double>(a))),
             static_cast<float>(m * std::sin(static_cast<double>(a)))};
+}
+
+PreciseComponents polarComponents(double magnitude, double degrees) {
+    double c = 0, s = 0;
+    if (const auto q = quarterTurns(degrees)) {
+        c = quarterCosine(*q);
+        s = quarterSine(*q);
+    } else {
+        // The remainder is exact, so whole turns cost no digits.
+        const double a = std::fmod(degrees, 360.0) / 57.2957795131;
+        c = std::cos(a);
+        s = std::sin(a);
+    }
+    return {magnitude * c, magnitude * s};
+}
+
+PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference) {
+    const QuadrantRow& q = kQuadrants[static_cast<std::size_t>(clampQuadrant(quadrant) - 1)];
+    // An angle from the vertical axis is 90º less the angle from the
+    // horizontal one (exact in double), so a vector typed either way is one vector.
+    const double t = angle;
+    const PreciseComponents p = polarComponents(magnitude, reference == Reference::Horizontal ? t : 90.0 - t);
+    return {q.xSign * p.x, q.ySign * p.y};
 }
 
 double magnitudeOf(float x, float y) {

@@ -48,6 +48,25 @@ double directionDegrees(float angle, int quadrant, Reference reference);
 // Resolves a magnitude and an angle inside its quadrant into components.
 Components resolve(float magnitude, float angle, int quadrant, Reference reference);
 
+// Components in double precision.
+struct PreciseComponents {
+    double x = 0;
+    double y = 0;
+};
+
+// m cos θ and m sin θ for θ in degrees: whole turns are taken off exactly
+// first (fmod), the radians go through the factor 57.2957795131, and on the
+// axes the cosine and sine are exact (0 and ±1), so a vector along an axis
+// has no component across it.
+PreciseComponents polarComponents(double magnitude, double degrees);
+
+// The vector of resolve() in double precision from the same single-precision
+// magnitude and angle, for sums: the sizes of its components come from the
+// angle inside the quadrant, counted from the horizontal axis (90º less an
+// angle from the vertical one), and their signs from the quadrant, so a
+// vector and its opposite are exact negatives of each other.
+PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference);
+
 // Magnitude of components: the squares and their sum in float, the root in double.
 double magnitudeOf(float x, float y);
 

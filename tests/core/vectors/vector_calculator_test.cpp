@@ -75,14 +75,22 @@ INSTANTIATE_TEST_SUITE_P(
                       "\u0278 = 30.00\u00BA East of North", nullptr, false, false, "quad1horizontal"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Resultant, StraightUpIsJustPastNinetyInSinglePrecision) {
-    VectorCalculator c;
-    type(c, "10", "90");
-    const CalculatorReadouts& r = c.readouts();
-    EXPECT_TRUE(r.xSumNegative) << "X is about -4.4e-7 in float";
-    EXPECT_EQ(r.angleFromHorizontal, "\u03B8 = 90.00\u00BA North of West");
-    EXPECT_EQ(r.angleFromVertical, "\u0278 = .00\u00BA West of North");
-    EXPECT_EQ(r.angleFromOrigin, "\u03B8 = 90.00\u00BA");
+// Straight up: the list shows X through the single-precision direction, just
+// past 90º (about -4.4e-7, ".00"), while the resultant is told from the exact
+// axis, so it is worded as (0, 10) typed by components is.
+TEST(Resultant, StraightUpIsOnTheAxis) {
+    for (const Reference reference : {Reference::Horizontal, Reference::Vertical}) {
+        VectorCalculator c;
+        c.setReference(reference);
+        type(c, "10", reference == Reference::Horizontal ? "90" : "0");
+        const CalculatorReadouts& r = c.readouts();
+        EXPECT_EQ(c.currentVector().x, ".00");
+        EXPECT_EQ(r.xSum, ".00");
+        EXPECT_FALSE(r.xSumNegative);
+        EXPECT_EQ(r.angleFromHorizontal, "\u03B8 = 90.00\u00BA North of East");
+        EXPECT_EQ(r.angleFromVertical, "\u0278 = .00\u00BA East of North");
+        EXPECT_EQ(r.angleFromOrigin, "\u03B8 = 90.00\u00BA");
+    }
 }
 
 // A resultant on an axis is worded afresh, never left from the last one.
@@ -149,8 +157,12 @@ TEST(Resultant, BothSumsOverflowing) {
     for (const std::string* text : {&r.angleFromHorizontal, &r.angleFromVertical, &r.angleFromOrigin})
         EXPECT_EQ(*text, kAnglePlaceholder) << "no angle can be told";
     EXPECT_EQ(r.horizontalPicture, "quad1horizontal") << "the quadrant can";
-    c.setQuadrant(3);  // the second vector into quadrant III: the sums are numbers again
-    EXPECT_NE(r.angleFromHorizontal, kAnglePlaceholder);
+    c.setQuadrant(3);  // the second vector into quadrant III: the opposite of the first
+    EXPECT_EQ(r.xSum, ".00");
+    EXPECT_EQ(r.ySum, ".00");
+    EXPECT_EQ(r.angleFromHorizontal, kAnglePlaceholder) << "the zero vector";
+    c.setQuadrant(4);  // east, its sum beyond the float range: (INF, 0)
+    EXPECT_EQ(r.angleFromHorizontal, "\u03B8 = .00\u00BA North of East");
     EXPECT_EQ(r.angleFromHorizontal.find("NaN"), std::string::npos);
 }
 

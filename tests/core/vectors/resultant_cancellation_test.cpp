@@ -1,0 +1,282 @@
+// The calculator's resultant where its vectors cancel: vectors that close a
+// loop or meet their opposite give the zero vector, with no angle, and a
+// resultant small beside its vectors shows the digits of the vectors as
+// typed. Checked against sums in whole hundredths and components in long
+// double, worked out here apart from the calculator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/numbers/number_text.h"
+#include "core/vectors/vector_calculator.h"
+
+using namespace orrimax;
+using namespace orrimax::vectors;
+
+namespace {
+
+struct Typed {
+    EntryMode mode;
+    std::string first, second;  // magnitude and angle, or X and Y
+    int quadrant;
+    Reference reference;
+};
+
+// Types each vector into its own row, as the entry fields do.
+void typeAll(VectorCalculator& c, const std::vector<Typed>& vectors) {
+    for (std::size_t i = 0; i < vectors.size(); ++i) {
+        const Typed& v = vectors[i];
+        ASSERT_TRUE(c.select(static_cast<int>(i)));
+        c.setMode(v.mode);
+        c.setQuadrant(v.quadrant);
+        c.setReference(v.reference);
+        c.editField(0, v.first, v.second);
+    }
+}
+
+std::string hundredths(std::int64_t n) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", n < 0 ? "-" : "", static_cast<long long>(std::llabs(n) / 100),
+                  static_cast<long long>(std::llabs(n) % 100));
+    return buf;
+}
+
+void expectZeroVector(const CalculatorReadouts& r) {
+    EXPECT_EQ(r.xSum, ".00");
+    EXPECT_EQ(r.ySum, ".00");
+    EXPECT_EQ(r.magnitude, "M = .00");
+    EXPECT_EQ(r.angleFromHorizontal, kAnglePlaceholder);
+    EXPECT_EQ(r.angleFromVertical, kAnglePlaceholder);
+    EXPECT_EQ(r.angleFromOrigin, kAnglePlaceholder);
+    EXPECT_TRUE(r.horizontalPicture.empty());
+    EXPECT_FALSE(r.xSumNegative || r.ySumNegative);
+}
+
+// Quadrant of a resultant off the axes, and its read-outs, from long double.
+struct Expected {
+    std::string xSum, ySum, magnitude, fromHorizontal, fromVertical, fromOrigin;
+    bool nearTie = false;  // an angle within the float read-out's rounding of a shown half
+};
+
+const char* const kHorizontal[] = {"", "\u00BA North of East", "\u00BA North of West", "\u00BA South of West",
+                                   "\u00BA South of East"};
+const char* const kVertical[] = {"", "\u00BA East of North", "\u00BA West of North", "\u00BA West of South",
+                                 "\u00BA East of South"};
+
+bool nearHalf(long double value) {
+    const long double f = std::fabs(value) * 100 - std::floor(std::fabs(value) * 100);
+    return std::fabs(f - 0.5L) < 2e-3L;
+}
+
+Expected expected(long double x, long double y) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    const int q = x > 0 ? (y > 0 ? 1 : 4) : (y > 0 ? 2 : 3);
+    const long double t = std::atan(std::fabs(y / x)) * 180 / pi;  // inside the quadrant, from the x axis
+    const long double origin = q == 1 ? t : q == 2 ? 180 - t : q == 3 ? 180 + t : 360 - t;
+    Expected e;
+    e.xSum = formatMask(static_cast<double>(x), "-#.00");
+    e.ySum = formatMask(static_cast<double>(y), "-#.00");
+    e.magnitude = "M = " + formatMask(static_cast<double>(std::sqrt(x * x + y * y)), "-#.00");
+    e.fromHorizontal = "\u03B8 = " + formatMask(static_cast<double>(t), "#.00") + kHorizontal[q];
+    e.fromVertical = "\u0278 = " + formatMask(static_cast<double>(90 - t), "#.00") + kVertical[q];
+    e.fromOrigin = "\u03B8 = " + formatMask(static_cast<double>(origin), "#.00") + "\u00BA";
+    e.nearTie = nearHalf(x) || nearHalf(y) || nearHalf(std::sqrt(x * x + y * y)) || nearHalf(t) || nearHalf(origin);
+    return e;
+}
+
+void expectReadouts(const CalculatorReadouts& r, const Expected& e) {
+    EXPECT_EQ(r.xSum, e.xSum);
+    EXPECT_EQ(r.ySum, e.ySum);
+    EXPECT_EQ(r.magnitude, e.magnitude);
+    EXPECT_EQ(r.angleFromHorizontal, e.fromHorizontal);
+    EXPECT_EQ(r.angleFromVertical, e.fromVertical);
+    EXPECT_EQ(r.angleFromOrigin, e.fromOrigin);
+}
+
+// Worked rows: the zero vectors had float residues of about 1e-7 that were
+// worded as a direction; the small resultants read 44.97º and 53.14º.
+struct WorkedCase {
+    const char* name;
+    std::vector<Typed> vectors;
+    const char* fromHorizontal;  // nullptr: the zero vector
+    const char* fromOrigin;
+};
+
+class Worked : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(Worked, Resultant) {
+    const WorkedCase& w = GetParam();
+    VectorCalculator c;
+    typeAll(c, w.vectors);
+    if (!w.fromHorizontal) {
+        expectZeroVector(c.readouts());
+        return;
+    }
+    EXPECT_EQ(c.readouts().angleFromHorizontal, w.fromHorizontal);
+    EXPECT_EQ(c.readouts().angleFromOrigin, w.fromOrigin);
+}
+
+constexpr EntryMode kPolar = EntryMode::MagnitudeDirection;
+constexpr EntryMode kXY = EntryMode::Components;
+constexpr Reference kH = Reference::Horizontal;
+constexpr Reference kV = Reference::Vertical;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Worked,
+    ::testing::Values(
+        WorkedCase{"ten_at_thirty_and_its_opposite", {{kPolar, "10", "30", 1, kH}, {kPolar, "10", "30", 3, kH}}, nullptr, nullptr},
+        WorkedCase{"east_and_west", {{kPolar, "10", "0", 1, kH}, {kPolar, "10", "0", 3, kH}}, nullptr, nullptr},
+        WorkedCase{"opposite_from_the_other_axis", {{kPolar, "7.5", "25", 2, kH}, {kPolar, "7.5", "65", 4, kV}}, nullptr, nullptr},
+        WorkedCase{"triangle_by_components",
+                   {{kXY, "-5.12", "-2.16", 1, kH}, {kXY, "6.28", "9.48", 1, kH}, {kXY, "-1.16", "-7.32", 1, kH}},
+                   nullptr, nullptr},
+        WorkedCase{"both_ways_round", {{kPolar, "5", "90", 1, kH}, {kXY, "0", "-5", 1, kH}}, nullptr, nullptr},
+        WorkedCase{"hundredths_left_over", {{kXY, "1000.01", "0", 1, kH}, {kXY, "-1000", "0.01", 1, kH}},
+                   "\u03B8 = 45.00\u00BA North of East", "\u03B8 = 45.00\u00BA"},
+        WorkedCase{"opposites_and_a_small_vector",
+                   {{kPolar, "300", "20", 1, kH}, {kPolar, "300", "20", 3, kH}, {kXY, "0.03", "-0.04", 1, kH}},
+                   "\u03B8 = 53.13\u00BA South of East", "\u03B8 = 306.87\u00BA"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random vectors typed by components, then one that closes the loop, in a
+// random order: always the zero vector.
+TEST(Cancellation, LoopsByComponentsGiveTheZeroVector) {
+    std::mt19937 rng(20261215);
+    std::uniform_int_distribution<std::int64_t> value(-1000000, 1000000);  // hundredths
+    for (int round = 0; round < 400; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 22);
+        std::vector<Typed> vectors;
+        std::int64_t sx = 0, sy = 0;
+        for (int i = 0; i + 1 < n; ++i) {
+            const std::int64_t x = value(rng) / (rng() % 2 ? 1 : 1000), y = value(rng);
+            sx += x;
+            sy += y;
+            vectors.push_back({kXY, hundredths(x), hundredths(y), 1, rng() % 2 ? kH : kV});
+        }
+        vectors.push_back({kXY, hundredths(-sx), hundredths(-sy), 1, kH});
+        std::shuffle(vectors.begin(), vectors.end(), rng);
+        VectorCalculator c;
+        typeAll(c, vectors);
+        SCOPED_TRACE(round);
+        expectZeroVector(c.readouts());
+    }
+}
+
+// Random vectors by magnitude and direction, each with its opposite in the
+// opposite quadrant from either axis, and loops by components among them.
+TEST(Cancellation, OppositesByMagnitudeAndDirectionGiveTheZeroVector) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Typed> vectors;
+        const int pairs = 1 + static_cast<int>(rng() % 10);
+        for (int i = 0; i < pairs; ++i) {
+            const std::string m = hundredths(static_cast<std::int64_t>(rng() % 10000000));
+            const int q = 1 + static_cast<int>(rng() % 4);
+            const Reference r = rng() % 2 ? kH : kV;
+            // The opposite: two quadrants on, measured from the same axis or
+            // from the other one, its angle then 90º less the first (in
+            // quarter degrees, so both angles are single-precision values).
+            if (rng() % 2) {
+                const std::string angle = hundredths(static_cast<std::int64_t>(rng() % 9001));
+                vectors.push_back({kPolar, m, angle, q, r});
+                vectors.push_back({kPolar, m, angle, (q + 1) % 4 + 1, r});
+            } else {
+                const std::int64_t quarters = static_cast<std::int64_t>(rng() % 361);
+                vectors.push_back({kPolar, m, hundredths(25 * quarters), q, r});
+                vectors.push_back({kPolar, m, hundredths(9000 - 25 * quarters), (q + 1) % 4 + 1, r == kH ? kV : kH});
+            }
+        }
+        if (rng() % 2) {
+            vectors.push_back({kXY, "12.5", "-0.75", 1, kH});
+            vectors.push_back({kXY, "-12.5", "0.75", 1, kH});
+        }
+        std::shuffle(vectors.begin(), vectors.end(), rng);
+        VectorCalculator c;
+        typeAll(c, vectors);
+        SCOPED_TRACE(round);
+        expectZeroVector(c.readouts());
+    }
+}
+
+// Random vectors and one that nearly closes the loop, typed in hundredths:
+// the read-outs of the resultant against the exact sums in whole hundredths.
+TEST(Cancellation, SmallResultantByComponentsKeepsItsDigits) {
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<std::int64_t> value(-2000000, 2000000);
+    std::uniform_int_distribution<std::int64_t> left(-50, 50);
+    int checked = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const int n = 2 + static_cast<int>(rng() % 22);
+        std::vector<Typed> vectors;
+        std::int64_t sx = 0, sy = 0;
+        for (int i = 0; i + 1 < n; ++i) {
+            const std::int64_t x = value(rng), y = value(rng);
+            sx += x;
+            sy += y;
+            vectors.push_back({kXY, hundredths(x), hundredths(y), 1, kH});
+        }
+        const std::int64_t ox = left(rng), oy = left(rng);
+        if (ox == 0 || oy == 0) continue;
+        vectors.push_back({kXY, hundredths(ox - sx), hundredths(oy - sy), 1, kH});
+        std::shuffle(vectors.begin(), vectors.end(), rng);
+        const Expected e = expected(ox / 100.0L, oy / 100.0L);
+        if (e.nearTie) continue;
+        VectorCalculator c;
+        typeAll(c, vectors);
+        SCOPED_TRACE(round);
+        expectReadouts(c.readouts(), e);
+        ++checked;
+    }
+    EXPECT_GT(checked, 800);
+}
+
+// Vectors by magnitude and direction nearly closed by one typed by
+// components: against each vector resolved in long double from its
+// single-precision fields through the direction table of its quadrant.
+TEST(Cancellation, SmallResultantByMagnitudeAndDirectionKeepsItsDigits) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    std::mt19937 rng(1215);
+    std::uniform_int_distribution<std::int64_t> offset(-50, 50);
+    int checked = 0;
+    for (int round = 0; round < 1000; ++round) {
+        const int n = 1 + static_cast<int>(rng() % 12);
+        std::vector<Typed> vectors;
+        long double sx = 0, sy = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::string m = hundredths(static_cast<std::int64_t>(rng() % 2000000));
+            const std::string a = hundredths(static_cast<std::int64_t>(rng() % 9001));
+            const int q = 1 + static_cast<int>(rng() % 4);
+            const Reference r = rng() % 2 ? kH : kV;
+            vectors.push_back({kPolar, m, a, q, r});
+            const long double t = std::strtof(a.c_str(), nullptr);
+            const long double horizontal[] = {t, 180 - t, 180 + t, 360 - t};
+            const long double vertical[] = {90 - t, 90 + t, 270 - t, 270 + t};
+            const long double phi = (r == kH ? horizontal : vertical)[q - 1] * pi / 180;
+            const long double mf = std::strtof(m.c_str(), nullptr);
+            sx += mf * std::cos(phi);
+            sy += mf * std::sin(phi);
+        }
+        // The closing vector in hundredths, plus a small offset.
+        const std::int64_t cx = std::llround(-sx * 100) + offset(rng), cy = std::llround(-sy * 100) + offset(rng);
+        vectors.push_back({kXY, hundredths(cx), hundredths(cy), 1, kH});
+        const long double x = sx + cx / 100.0L, y = sy + cy / 100.0L;
+        if (std::fabs(x) < 0.002L || std::fabs(y) < 0.002L) continue;
+        const Expected e = expected(x, y);
+        if (e.nearTie) continue;
+        std::shuffle(vectors.begin(), vectors.end(), rng);
+        VectorCalculator c;
+        typeAll(c, vectors);
+        SCOPED_TRACE(round);
+        expectReadouts(c.readouts(), e);
+        ++checked;
+    }
+    EXPECT_GT(checked, 700);
+}
+
+}  // namespace
