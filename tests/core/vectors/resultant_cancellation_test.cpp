@@ -5,9 +5,9 @@
 // double, worked out here apart from the calculator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -15,9 +15,11 @@
 
 #include "core/numbers/number_text.h"
 #include "core/vectors/vector_calculator.h"
+#include "tests/core/vectors/hundredths.h"
 
 using namespace orrimax;
 using namespace orrimax::vectors;
+using orrimax::testing::centsText;
 
 namespace {
 
@@ -38,13 +40,6 @@ void typeAll(VectorCalculator& c, const std::vector<Typed>& vectors) {
         c.setReference(v.reference);
         c.editField(0, v.first, v.second);
     }
-}
-
-std::string hundredths(std::int64_t n) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%lld.%02lld", n < 0 ? "-" : "", static_cast<long long>(std::llabs(n) / 100),
-                  static_cast<long long>(std::llabs(n) % 100));
-    return buf;
 }
 
 void expectZeroVector(const CalculatorReadouts& r) {
@@ -157,9 +152,9 @@ TEST(Cancellation, LoopsByComponentsGiveTheZeroVector) {
             const std::int64_t x = value(rng) / (rng() % 2 ? 1 : 1000), y = value(rng);
             sx += x;
             sy += y;
-            vectors.push_back({kXY, hundredths(x), hundredths(y), 1, rng() % 2 ? kH : kV});
+            vectors.push_back({kXY, centsText(x), centsText(y), 1, rng() % 2 ? kH : kV});
         }
-        vectors.push_back({kXY, hundredths(-sx), hundredths(-sy), 1, kH});
+        vectors.push_back({kXY, centsText(-sx), centsText(-sy), 1, kH});
         std::shuffle(vectors.begin(), vectors.end(), rng);
         VectorCalculator c;
         typeAll(c, vectors);
@@ -176,20 +171,20 @@ TEST(Cancellation, OppositesByMagnitudeAndDirectionGiveTheZeroVector) {
         std::vector<Typed> vectors;
         const int pairs = 1 + static_cast<int>(rng() % 10);
         for (int i = 0; i < pairs; ++i) {
-            const std::string m = hundredths(static_cast<std::int64_t>(rng() % 10000000));
+            const std::string m = centsText(static_cast<std::int64_t>(rng() % 10000000));
             const int q = 1 + static_cast<int>(rng() % 4);
             const Reference r = rng() % 2 ? kH : kV;
             // The opposite: two quadrants on, measured from the same axis or
             // from the other one, its angle then 90º less the first (in
             // quarter degrees, so both angles are single-precision values).
             if (rng() % 2) {
-                const std::string angle = hundredths(static_cast<std::int64_t>(rng() % 9001));
+                const std::string angle = centsText(static_cast<std::int64_t>(rng() % 9001));
                 vectors.push_back({kPolar, m, angle, q, r});
                 vectors.push_back({kPolar, m, angle, (q + 1) % 4 + 1, r});
             } else {
                 const std::int64_t quarters = static_cast<std::int64_t>(rng() % 361);
-                vectors.push_back({kPolar, m, hundredths(25 * quarters), q, r});
-                vectors.push_back({kPolar, m, hundredths(9000 - 25 * quarters), (q + 1) % 4 + 1, r == kH ? kV : kH});
+                vectors.push_back({kPolar, m, centsText(25 * quarters), q, r});
+                vectors.push_back({kPolar, m, centsText(9000 - 25 * quarters), (q + 1) % 4 + 1, r == kH ? kV : kH});
             }
         }
         if (rng() % 2) {
@@ -219,11 +214,11 @@ TEST(Cancellation, SmallResultantByComponentsKeepsItsDigits) {
             const std::int64_t x = value(rng), y = value(rng);
             sx += x;
             sy += y;
-            vectors.push_back({kXY, hundredths(x), hundredths(y), 1, kH});
+            vectors.push_back({kXY, centsText(x), centsText(y), 1, kH});
         }
         const std::int64_t ox = left(rng), oy = left(rng);
         if (ox == 0 || oy == 0) continue;
-        vectors.push_back({kXY, hundredths(ox - sx), hundredths(oy - sy), 1, kH});
+        vectors.push_back({kXY, centsText(ox - sx), centsText(oy - sy), 1, kH});
         std::shuffle(vectors.begin(), vectors.end(), rng);
         const Expected e = expected(ox / 100.0L, oy / 100.0L);
         if (e.nearTie) continue;
@@ -249,8 +244,8 @@ TEST(Cancellation, SmallResultantByMagnitudeAndDirectionKeepsItsDigits) {
         std::vector<Typed> vectors;
         long double sx = 0, sy = 0;
         for (int i = 0; i < n; ++i) {
-            const std::string m = hundredths(static_cast<std::int64_t>(rng() % 2000000));
-            const std::string a = hundredths(static_cast<std::int64_t>(rng() % 9001));
+            const std::string m = centsText(static_cast<std::int64_t>(rng() % 2000000));
+            const std::string a = centsText(static_cast<std::int64_t>(rng() % 9001));
             const int q = 1 + static_cast<int>(rng() % 4);
             const Reference r = rng() % 2 ? kH : kV;
             vectors.push_back({kPolar, m, a, q, r});
@@ -264,7 +259,7 @@ TEST(Cancellation, SmallResultantByMagnitudeAndDirectionKeepsItsDigits) {
         }
         // The closing vector in hundredths, plus a small offset.
         const std::int64_t cx = std::llround(-sx * 100) + offset(rng), cy = std::llround(-sy * 100) + offset(rng);
-        vectors.push_back({kXY, hundredths(cx), hundredths(cy), 1, kH});
+        vectors.push_back({kXY, centsText(cx), centsText(cy), 1, kH});
         const long double x = sx + cx / 100.0L, y = sy + cy / 100.0L;
         if (std::fabs(x) < 0.002L || std::fabs(y) < 0.002L) continue;
         const Expected e = expected(x, y);
