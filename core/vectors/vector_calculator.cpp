@@ -125,7 +125,7 @@ void VectorCalculator::writeResultant(float sx, float sy) {
     CalculatorReadouts& r = readouts_;
     r.xSum = formatMask(sx, "-#.00");
     r.ySum = formatMask(sy, "-#.00");
-    const float m = static_cast<float>(magnitudeOf(sx, sy));
+    const float m = toSingle(magnitudeOf(sx, sy));
     r.magnitude = "M = " + formatMask(m, "-#.00");
 
     // Quadrant of the resultant; an axis belongs to the quadrant it borders counterclockwise.

@@ -73,6 +73,12 @@ PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, R
 
 double magnitudeOf(float x, float y) {
     const float sum = y * y + x * x;
+    // Squares beyond the float range: taken in double, where squares of
+    // floats cannot overflow, so a length within reach is not infinite.
+    if (std::isinf(sum) && std::isfinite(x) && std::isfinite(y)) {
+        const double dx = x, dy = y;
+        return std::sqrt(dy * dy + dx * dx);
+    }
     return std::sqrt(static_cast<double>(sum));
 }
 

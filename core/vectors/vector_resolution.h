@@ -20,8 +20,8 @@
 // float; phi (from the float theta) and the conversion to radians through the
 // single-precision factor kDegToRad run in double and are rounded to float;
 // cos and sin run in double on the float magnitude and direction and are
-// rounded to float. Squares and their sums are formed in float, square roots
-// and arc tangents in double.
+// rounded to float. Squares and their sums are formed in float (in double
+// where they would overflow), square roots and arc tangents in double.
 #include <optional>
 #include <string>
 
@@ -67,7 +67,8 @@ PreciseComponents polarComponents(double magnitude, double degrees);
 // vector and its opposite are exact negatives of each other.
 PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference);
 
-// Magnitude of components: the squares and their sum in float, the root in double.
+// Magnitude of components: the squares and their sum in float, the root in
+// double; where the float squares overflow, squares and root in double.
 double magnitudeOf(float x, float y);
 
 // Size of the angle between (x, y) and the x axis, 0 to 90 degrees, through the

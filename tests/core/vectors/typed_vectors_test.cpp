@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"xy_only_x", kXY, "3", "", {"", "3", "", "3.00", ".00\u00BA"}},
         RowCase{"xy_not_a_number", kXY, "abc", "2", {"", "abc", "2", "2.00", "90.00\u00BA"}},
         RowCase{"xy_zero", kXY, "0", "0", {"", "0", "0", ".00", ""}},
+        RowCase{"xy_squares_beyond_float", kXY, "2e19", "0", {"", "2e19", "0", "19999999961012895744.00", ".00\u00BA"}},
         RowCase{"xy_nothing_typed", kXY, "", " ", {"", "", " ", "", ""}},
         RowCase{"polar_five_at_thirty", kPolar, "5", "30", {"", "4.33", "2.50", "5", "30"}},
         RowCase{"polar_up", kPolar, "2", "90", {"", ".00", "2.00", "2", "90"}},

@@ -166,6 +166,18 @@ TEST(Resultant, BothSumsOverflowing) {
     EXPECT_EQ(r.angleFromHorizontal.find("NaN"), std::string::npos);
 }
 
+// Components whose float squares overflow have a magnitude all the same; a
+// resultant longer than the float range shows INF.
+TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
+    VectorCalculator c;
+    c.setMode(EntryMode::Components);
+    type(c, "2e19", "0");
+    EXPECT_EQ(c.currentVector().magnitude, "19999999961012895744.000");
+    EXPECT_EQ(c.readouts().magnitude, "M = 19999999961012895744.00");
+    type(c, "3e38", "3e38");
+    EXPECT_EQ(c.readouts().magnitude, "M = INF");
+}
+
 TEST(Resultant, AtTheOriginTheAnglesReturnToTheirPlaceholders) {
     VectorCalculator c;
     type(c, "10", "30");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "core/vectors/vector_resolution.h"
 
@@ -79,6 +80,27 @@ TEST(Magnitude, SquaresSummedInFloat) {
     EXPECT_DOUBLE_EQ(magnitudeOf(0.1f, 0.2f), 0.22360680774598155);
     EXPECT_NE(magnitudeOf(0.1f, 0.2f), std::sqrt(0.1 * 0.1 + 0.2 * 0.2));
     EXPECT_DOUBLE_EQ(magnitudeOf(3, -4), 5.0);
+}
+
+// Components whose float squares overflow (from about 1.8e19) still have a
+// length: against the long double root of the long double squares.
+TEST(Magnitude, BeyondTheFloatSquares) {
+    EXPECT_DOUBLE_EQ(magnitudeOf(2e19f, 0), static_cast<double>(2e19f)) << "was infinite";
+    EXPECT_DOUBLE_EQ(magnitudeOf(-3e19f, 4e19f), std::sqrt(std::pow(static_cast<double>(3e19f), 2) + std::pow(static_cast<double>(4e19f), 2)));
+    std::mt19937 rng(1918);
+    std::uniform_real_distribution<float> mantissa(-10.0f, 10.0f);
+    std::uniform_int_distribution<int> exponent(-40, 37);
+    for (int i = 0; i < 20000; ++i) {
+        const float x = mantissa(rng) * std::pow(10.0f, static_cast<float>(exponent(rng)));
+        const float y = mantissa(rng) * std::pow(10.0f, static_cast<float>(exponent(rng)));
+        if (!std::isfinite(x) || !std::isfinite(y)) continue;
+        const long double lx = x, ly = y;
+        const long double exact = std::sqrt(lx * lx + ly * ly);
+        const double m = magnitudeOf(x, y);
+        ASSERT_TRUE(std::isfinite(m)) << x << ", " << y;
+        // Within float squares' rounding, or below where their sum underflows.
+        EXPECT_NEAR(m, static_cast<double>(exact), static_cast<double>(exact) * 1.2e-7 + 1e-22) << x << ", " << y;
+    }
 }
 
 TEST(AngleFromXAxis, SizeThroughTheSinglePrecisionFactor) {
