@@ -42,10 +42,8 @@ double directionDegrees(float angle, int quadrant, Reference reference) {
 }
 
 Components resolve(float magnitude, float angle, int quadrant, Reference reference) {
-    const float a = static_cast<float>(directionDegrees(angle, quadrant, reference) * static_cast<double>(kDegToRad));
-    const double m = magnitude;
-    return {static_cast<float>(m * std::cos(static_cast<double>(a))),
-            static_cast<float>(m * std::sin(static_cast<double>(a)))};
+    const PreciseComponents p = resolvePrecisely(magnitude, angle, quadrant, reference);
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
 PreciseComponents polarComponents(double magnitude, double degrees) {

@@ -16,19 +16,18 @@
 // and X = m cos(phi), Y = m sin(phi). Magnitudes and components are in
 // whatever unit the user has in mind; angles in degrees.
 //
-// Precision: the calculator works in single precision. Values are held as
-// float; phi (from the float theta) and the conversion to radians through the
-// single-precision factor kDegToRad run in double and are rounded to float;
-// cos and sin run in double on the float magnitude and direction and are
-// rounded to float. Squares and their sums are formed in float (in double
-// where they would overflow), square roots and arc tangents in double.
+// Precision: the calculator's values are held in single precision. A vector
+// is resolved in double precision from its float magnitude and angle, whole
+// turns taken off exactly and the axes exact, and each component is rounded
+// once to float. Squares and their sums are formed in float (in double where
+// they would overflow), square roots and arc tangents in double; an arc
+// tangent becomes degrees through the single-precision factor kRadToDeg.
 #include <optional>
 #include <string>
 
 namespace orrimax::vectors {
 
-// Single-precision factors, the float nearest pi/180 and 180/pi.
-inline constexpr float kDegToRad = 0.017453292f;
+// Single-precision factor, the float nearest 180/pi.
 inline constexpr float kRadToDeg = 57.29578f;
 
 enum class Reference { Horizontal = 0, Vertical = 1 };
@@ -45,7 +44,8 @@ struct Components {
 // other value counts as 1).
 double directionDegrees(float angle, int quadrant, Reference reference);
 
-// Resolves a magnitude and an angle inside its quadrant into components.
+// Resolves a magnitude and an angle inside its quadrant into components:
+// resolvePrecisely rounded once to float.
 Components resolve(float magnitude, float angle, int quadrant, Reference reference);
 
 // Components in double precision.
@@ -60,8 +60,8 @@ struct PreciseComponents {
 // has no component across it.
 PreciseComponents polarComponents(double magnitude, double degrees);
 
-// The vector of resolve() in double precision from the same single-precision
-// magnitude and angle, for sums: the sizes of its components come from the
+// A vector in double precision from its single-precision magnitude and angle
+// (for sums, which round once): the sizes of its components come from the
 // angle inside the quadrant, counted from the horizontal axis (90º less an
 // angle from the vertical one), and their signs from the quadrant, so a
 // vector and its opposite are exact negatives of each other.

@@ -38,36 +38,60 @@ INSTANTIATE_TEST_SUITE_P(Table, Direction,
                                            DirectionCase{"out_of_range_counts_as_I", 7, Reference::Horizontal, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Exact float results of the single-precision resolution; the double-precision
-// value is given where it differs, to show the case tells the two apart.
+// Worked rows: the components rounded once to float. Through a
+// single-precision direction, straight up had X = -4.4e-7 (the float nearest
+// pi/2 lies past it) and 10 at 3600030º read 8.67 and 4.99.
 struct ResolveCase {
     const char* name;
     float magnitude, angle;
     int quadrant;
     Reference reference;
     float x, y;
-    double xInDouble;
 };
 
 class Resolve : public ::testing::TestWithParam<ResolveCase> {};
 
-TEST_P(Resolve, BitExactSinglePrecision) {
+TEST_P(Resolve, RoundedOnce) {
     const ResolveCase& c = GetParam();
     const Components r = resolve(c.magnitude, c.angle, c.quadrant, c.reference);
     EXPECT_EQ(r.x, c.x);
     EXPECT_EQ(r.y, c.y);
-    EXPECT_NE(static_cast<float>(c.xInDouble), c.x) << "the case must tell float from double";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Resolve,
-    ::testing::Values(
-        // The float nearest pi/2 lies past it: X turns slightly negative.
-        ResolveCase{"straight_up", 10, 90, 1, Reference::Horizontal, -0x1.d558f4p-22f, 10.0f, 6.123234e-16},
-        ResolveCase{"thirty_degrees", 10, 30, 1, Reference::Horizontal, 0x1.1520ccp+3f, 5.0f, 8.660254037844387},
-        ResolveCase{"thirty_from_vertical", 10, 30, 1, Reference::Vertical, 0x1.3ffffep+2f, 0x1.1520cep+3f, 5.0},
-        ResolveCase{"zero_from_vertical", 10, 0, 1, Reference::Vertical, -0x1.d558f4p-22f, 10.0f, 6.123234e-16}),
+    ::testing::Values(ResolveCase{"straight_up", 10, 90, 1, Reference::Horizontal, 0.0f, 10.0f},
+                      ResolveCase{"zero_from_vertical", 10, 0, 1, Reference::Vertical, 0.0f, 10.0f},
+                      ResolveCase{"thirty_degrees", 10, 30, 1, Reference::Horizontal, 0x1.1520cep+3f, 5.0f},
+                      ResolveCase{"thirty_from_vertical", 10, 30, 1, Reference::Vertical, 5.0f, 0x1.1520cep+3f},
+                      ResolveCase{"west_of_south", 10, 30, 3, Reference::Vertical, -5.0f, -0x1.1520cep+3f},
+                      ResolveCase{"many_turns", 10, 3600030, 1, Reference::Horizontal, 0x1.1520cep+3f, 5.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Over seeded random magnitudes, angles of any size, quadrants and
+// references: each component within half a float step of m cos(phi) and
+// m sin(phi), phi from the direction table, in long double.
+TEST(Resolve, AgreesWithTheDirectionTable) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    std::mt19937 rng(16101);
+    std::uniform_real_distribution<float> magnitude(-1000.0f, 1000.0f);
+    std::uniform_real_distribution<float> angle(-4000.0f, 4000.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const float m = magnitude(rng);
+        const float t = i % 4 == 0 ? std::round(angle(rng)) : angle(rng);
+        const int q = 1 + static_cast<int>(rng() % 4);
+        const Reference ref = rng() % 2 ? Reference::Horizontal : Reference::Vertical;
+        const long double lt = t;
+        const long double horizontal[] = {lt, 180 - lt, 180 + lt, 360 - lt};
+        const long double vertical[] = {90 - lt, 90 + lt, 270 - lt, 270 + lt};
+        const long double phi = std::fmod((ref == Reference::Horizontal ? horizontal : vertical)[q - 1], 360.0L) * pi / 180;
+        const long double x = m * std::cos(phi), y = m * std::sin(phi);
+        const Components r = resolve(m, t, q, ref);
+        const auto halfStep = [](long double v) { return std::fabs(v) * 6.0e-8L + 1e-9L; };
+        EXPECT_NEAR(r.x, static_cast<double>(x), static_cast<double>(halfStep(x))) << m << " at " << t << " in " << q;
+        EXPECT_NEAR(r.y, static_cast<double>(y), static_cast<double>(halfStep(y))) << m << " at " << t << " in " << q;
+    }
+}
 
 TEST(Resolve, NegativeMagnitudeReversesTheVector) {
     const Components r = resolve(-10, 30, 1, Reference::Horizontal);
