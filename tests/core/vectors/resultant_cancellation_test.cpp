@@ -53,6 +53,14 @@ void expectZeroVector(const CalculatorReadouts& r) {
     EXPECT_FALSE(r.xSumNegative || r.ySumNegative);
 }
 
+// The vectors typed in a random order sum to the zero vector.
+void expectZeroInAnyOrder(std::vector<Typed> vectors, std::mt19937& rng) {
+    std::shuffle(vectors.begin(), vectors.end(), rng);
+    VectorCalculator c;
+    typeAll(c, vectors);
+    expectZeroVector(c.readouts());
+}
+
 // Quadrant of a resultant off the axes, and its read-outs, from long double.
 struct Expected {
     std::string xSum, ySum, magnitude, fromHorizontal, fromVertical, fromOrigin;
@@ -155,11 +163,8 @@ TEST(Cancellation, LoopsByComponentsGiveTheZeroVector) {
             vectors.push_back({kXY, centsText(x), centsText(y), 1, rng() % 2 ? kH : kV});
         }
         vectors.push_back({kXY, centsText(-sx), centsText(-sy), 1, kH});
-        std::shuffle(vectors.begin(), vectors.end(), rng);
-        VectorCalculator c;
-        typeAll(c, vectors);
         SCOPED_TRACE(round);
-        expectZeroVector(c.readouts());
+        expectZeroInAnyOrder(vectors, rng);
     }
 }
 
@@ -191,11 +196,8 @@ TEST(Cancellation, OppositesByMagnitudeAndDirectionGiveTheZeroVector) {
             vectors.push_back({kXY, "12.5", "-0.75", 1, kH});
             vectors.push_back({kXY, "-12.5", "0.75", 1, kH});
         }
-        std::shuffle(vectors.begin(), vectors.end(), rng);
-        VectorCalculator c;
-        typeAll(c, vectors);
         SCOPED_TRACE(round);
-        expectZeroVector(c.readouts());
+        expectZeroInAnyOrder(vectors, rng);
     }
 }
 
