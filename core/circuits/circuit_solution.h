@@ -3,7 +3,11 @@
 // simulator shows for it.
 //
 // The mesh equations (see mesh_table.h) are solved by Cramer's rule:
-//   D  = det(R),  Dj = det(R with column j replaced by E),  ij = Dj / D.
+//   D  = det(R),  Dj = det(R with column j replaced by E),  ij = Dj / D,
+// the determinants expanded in the resistance each mesh has to itself and
+// the shared branches' (mesh_ladder.h), so that with resistances of 0 or
+// more no term cancels another: 1 milliohm beside 1 gigaohm keeps its digits
+// and a circuit with no single solution has D exactly 0.
 // The cells hold single-precision values; the sums, determinants, quotients
 // and read-outs are taken from them in double precision, and each shown
 // figure is narrowed to single precision once, as the last step. Single
@@ -63,6 +67,8 @@ struct CircuitSolution {
     double determinant = 0.0;   // D
     MeshVector numerators{};    // Dj
     MeshVector meshCurrents{};  // ij, amperes, clockwise
+    // i(k) − i(k+1), amperes: the current down the branch meshes k and k+1 share.
+    std::array<double, kMaxMeshes - 1> branchCurrents{};
     bool solvable = false;      // D is not 0 and every mesh current is finite as shown
 
     WarningLine warning;

@@ -1,9 +1,9 @@
 #include "core/circuits/circuit_solution.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "core/circuits/circuit_text.h"
+#include "core/circuits/mesh_ladder.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::circuits {
@@ -36,23 +36,6 @@ double sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
 double sharedCoefficient(const CircuitGrid& grid, const BranchRow& branch) {
     const double sum = value(grid.resistance(branch.upper)) + value(grid.resistance(branch.lower));
     return 0.0 - sum;
-}
-
-// With resistances of 0 or more, a circuit with no single solution has a row
-// of zeros, or one row the negation of another; either way D comes out
-// exactly 0, whatever the rounding.
-double determinant(int n, const MeshMatrix& m) {
-    switch (n) {
-        case 1: return m[0][0];
-        case 2: return (m[0][0] * m[1][1]) - (m[1][0] * m[0][1]);
-        case 3: {
-            const double a = m[0][0], b = m[0][1], c = m[0][2];
-            const double d = m[1][0], e = m[1][1], f = m[1][2];
-            const double g = m[2][0], h = m[2][1], i = m[2][2];
-            return ((a * ((e * i) - (h * f))) - (b * ((d * i) - (g * f)))) + (c * ((d * h) - (g * e)));
-        }
-    }
-    throw std::out_of_range("mesh count");
 }
 
 // A figure as shown: single precision.
@@ -100,11 +83,10 @@ std::optional<ReadOut> readOutFor(const CircuitGrid& grid, const CircuitSolution
     if (!selected) return std::nullopt;
     const auto through = cellCurrent(*selected, s.meshCount);
     if (!through) return std::nullopt;
-    // The current of a shared branch is a difference of mesh currents: taken
-    // before they are narrowed, so the small current through a large shared
-    // resistance keeps its digits.
-    double current = s.meshCurrents[static_cast<std::size_t>(through->plusMesh - 1)];
-    if (through->minusMesh > 0) current = current - s.meshCurrents[static_cast<std::size_t>(through->minusMesh - 1)];
+    // A shared branch carries i(k) − i(k+1), solved for directly, so the
+    // small current through a large shared resistance keeps its digits.
+    const auto plus = static_cast<std::size_t>(through->plusMesh - 1);
+    const double current = through->minusMesh > 0 ? s.branchCurrents[plus] : s.meshCurrents[plus];
     ReadOut r;
     r.resistance = grid.resistance(*selected);
     double voltage = 0.0;
@@ -145,15 +127,15 @@ CircuitSolution solveCircuit(CircuitType type, const CircuitGrid& grid, std::opt
         s.coefficients[k + 1][k] = sharedCoefficient(grid, branch);
     }
 
-    s.determinant = determinant(n, s.coefficients);
+    const LadderSolution x = solveLadder(grid, n);
+    s.determinant = x.determinant;
     s.solvable = s.determinant != 0.0;
     for (int j = 0; j < n; ++j) {
-        MeshMatrix replaced = s.coefficients;
-        for (int k = 0; k < n; ++k) replaced[k][j] = s.sources[k];
-        s.numerators[j] = determinant(n, replaced);
-        s.meshCurrents[j] = s.numerators[j] / s.determinant;
+        s.numerators[j] = x.numerators[j];
+        s.meshCurrents[j] = x.meshCurrents[j];
         if (!std::isfinite(shown(s.meshCurrents[j]))) s.solvable = false;
     }
+    for (int k = 0; k + 1 < n; ++k) s.branchCurrents[k] = x.branchCurrents[k];
 
     s.warning = warningFor(row, grid, s);
     for (int k = 0; k < n; ++k) {

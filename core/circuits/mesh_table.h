@@ -11,7 +11,7 @@
 //   Ek       the source sum: the signed voltages of the mesh's left side and
 //            top added, those of its right side and bottom subtracted.
 //
-// Sums run in single precision in the order the rows below list their cells
+// Sums run in double precision from the cells' values, in the order the rows below list their cells
 // (the order fixes the rounding, so it is data, not a loop over the grid).
 #include <array>
 #include <optional>
