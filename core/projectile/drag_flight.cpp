@@ -4,21 +4,35 @@
 
 namespace orrimax::projectile {
 
+double dragRise(double u) { return -std::expm1(-u); }
+
+double dragSag(double u) {
+    // Beyond |u| = 1/2 the difference loses at most two bits; within it the
+    // series, each term at most a sixth of the one before, loses none.
+    if (!(std::fabs(u) < 0.5)) return std::expm1(-u) + u;
+    double term = u * u / 2;
+    double sum = term;
+    for (int n = 3; n < 30; ++n) {
+        term *= -u / n;
+        const double next = sum + term;
+        if (next == sum) break;
+        sum = next;
+    }
+    return sum;
+}
+
 double DragMotion::expTerm(double t) const { return std::exp((-1 * k) * t); }
 
-double DragMotion::x(double t) const { return (v0 / k) * (1 - expTerm(t)) * std::cos(thetaR); }
+double DragMotion::x(double t) const { return (v0 / k) * dragRise(k * t) * std::cos(thetaR); }
 
 double DragMotion::y(double t) const {
-    const double e = expTerm(t);
-    return (v0 / k) * (1 - e) * std::sin(thetaR) + (g / (k * k)) * ((1 - k * t) - e) + yi;
+    const double u = k * t;
+    return (v0 / k) * dragRise(u) * std::sin(thetaR) - (g / (k * k)) * dragSag(u) + yi;
 }
 
 double DragMotion::vx(double t) const { return v0 * std::cos(thetaR) * expTerm(t); }
 
-double DragMotion::vy(double t) const {
-    const double e = expTerm(t);
-    return e * v0 * std::sin(thetaR) + (e - 1) / k * g;
-}
+double DragMotion::vy(double t) const { return expTerm(t) * v0 * std::sin(thetaR) - dragRise(k * t) / k * g; }
 
 double dragApexTime(double vy0, double g, double k) {
     return std::fabs(std::log(g / (k * (vy0 + g / k))) / k);
@@ -30,13 +44,11 @@ DragFigures computeDragFigures(const DragMotion& mo, double landingTime, double 
     const double vx0 = mo.v0 * std::cos(mo.thetaR);
     f.Hmt = dragApexTime(vy0, mo.g, mo.k);
     const double e = mo.expTerm(landingTime);
-    f.vy = e * mo.v0 * std::sin(mo.thetaR) + (e - 1) / mo.k * mo.g;
-    f.X = (mo.v0 / mo.k) * (1 - e) * std::cos(mo.thetaR);
+    f.vy = mo.vy(landingTime);
+    f.X = mo.x(landingTime);
     f.Vf = std::sqrt(vx0 * vx0 * e * e + f.vy * f.vy);
     f.Fke = 0.5 * m * f.Vf * f.Vf;
-    const double ea = mo.expTerm(f.Hmt);
-    f.Hm = (mo.v0 / mo.k) * (1 - ea) * std::sin(mo.thetaR) + mo.yi +
-           (mo.g / (mo.k * mo.k)) * ((1 - mo.k * f.Hmt) - ea);
+    f.Hm = mo.y(f.Hmt);
     return f;
 }
 

@@ -2,11 +2,15 @@
 // Flight under linear drag: besides gravity the body is slowed by -k times its
 // velocity (k per unit mass, 1/s; the mass does not enter the motion).
 //
-//   E(t)  = e^((-1 k) t)
+//   u = k t,  E(t) = e^(-u)
 //   x(t)  = (v0/k) (1 - E) cos(theta_r)                                  m
-//   y(t)  = (v0/k) (1 - E) sin(theta_r) + (g/(k k)) ((1 - k t) - E) + yi  m
+//   y(t)  = (v0/k) (1 - E) sin(theta_r) + (g/(k k)) ((1 - u) - E) + yi    m
 //   vx(t) = vx0 E                                                        m/s
 //   vy(t) = E v0 sin(theta_r) + (E - 1)/k g                              m/s
+// 1 - E and E - 1 + u are taken whole (dragRise, dragSag), not as
+// differences of rounded terms: written as differences they lose the
+// digits that a weak drag (small k t) leaves, and the error, some g/k^2
+// times the rounding, reached the shown digits for k of 10^-4 1/s and less.
 // Figures (double precision, evaluated in the order written):
 //   Hmt_d = |ln(g / (k (vy0 + g/k))) / k|        apex time, s
 //   X_d   = x(T_d)                               range, m
@@ -16,6 +20,12 @@
 //   Fke_d = m/2 Vf_d Vf_d                        kinetic energy at landing, J
 // T_d, the landing time, comes from the landing search (landing_time.h).
 namespace orrimax::projectile {
+
+// 1 - e^(-u), to the last digit for every u.
+double dragRise(double u);
+// e^(-u) - 1 + u (the fall that drag takes off, in units of g/k^2), to the
+// last digit for every u: by its series u^2/2 - u^3/6 + ... where |u| is small.
+double dragSag(double u);
 
 struct DragMotion {
     double v0 = 0;      // m/s

@@ -27,7 +27,6 @@ double midway(double lo, double hi) {
 
 LandingHeight::LandingHeight(const LandingTerms& t)
     : k_(t.k),
-      negK_(-1 * t.k),
       v0k_(t.v0 / t.k),
       s_(std::sin(kDegToRad * t.theta)),
       gk2_(t.g / (t.k * t.k)),

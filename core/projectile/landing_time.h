@@ -4,6 +4,7 @@
 // The height of the drag flight above the landing height at time t (s):
 //   D(t) = ((v0/k)(1 - E) s + (g/(k k))((1 - k t) - E) + yi) - yL     m
 //   E = e^((-1 k) t),  s = sin(theta pi/180)
+// with 1 - E and (1 - k t) - E taken whole, as drag_flight.h does.
 // g (m/s^2) is a magnitude; v0 (m/s), theta (degrees) and k (1/s) keep
 // their signs (a negative speed launches the other way, as the ideal flight
 // and the drag figures take it, so the landing belongs to the flight shown).
@@ -26,6 +27,8 @@
 // negative drag constant) or is not a number before it comes down.
 #include <cmath>
 
+#include "core/projectile/drag_flight.h"
+
 namespace orrimax::projectile {
 
 // The terms of D(t) for one launch (g already a magnitude).
@@ -44,12 +47,12 @@ class LandingHeight {
 public:
     explicit LandingHeight(const LandingTerms& t);
     double operator()(double t) const {
-        const double e = std::exp(negK_ * t);
-        return (v0k_ * (1 - e) * s_ + gk2_ * ((1 - k_ * t) - e) + yi_) - yL_;
+        const double u = k_ * t;
+        return (v0k_ * dragRise(u) * s_ - gk2_ * dragSag(u) + yi_) - yL_;
     }
 
 private:
-    double k_, negK_, v0k_, s_, gk2_, yi_, yL_;
+    double k_, v0k_, s_, gk2_, yi_, yL_;
 };
 
 enum class LandingStatus {

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/projectile/ideal_flight.h"
 #include "core/projectile/landing_time.h"
 #include "core/projectile/launch_inputs.h"
+#include "tests/core/projectile/drag_reference.h"
 
 namespace orrimax::projectile {
 namespace {
@@ -157,8 +159,8 @@ TEST(DragFlight, DefaultLaunchFigures) {
     EXPECT_NEAR(f.Hm, 16.254, 0.0005);
     EXPECT_NEAR(f.Fke, 179.477, 0.0005);
     EXPECT_DOUBLE_EQ(f.Fke, 0.5 * 1 * f.Vf * f.Vf);
-    // The landing lies a fraction of a millimetre below the landing height.
-    EXPECT_LT(m.y(landing.time), 0);
+    // The landing lies at the landing height or a fraction of a millimetre below.
+    EXPECT_LE(m.y(landing.time), 0);
     EXPECT_GT(m.y(landing.time), -0.001);
 }
 
@@ -169,6 +171,59 @@ TEST(DragFlight, ApexOfDownwardLaunch) {
         const DragFigures f = computeDragFigures(m, 1, 1);
         EXPECT_NEAR(f.Hmt, c.Hmt, 0.0005) << c.name;
         EXPECT_NEAR(f.Hm, c.Hm, 0.0005) << c.name;
+    }
+}
+
+// The state of a launch at time t by the Runge-Kutta reference, in `steps` steps.
+reference::State referenceState(const reference::Launch& l, double t, int steps) {
+    const double r = l.theta * std::numbers::pi / 180;
+    reference::State s{0, l.yi, l.v0 * std::cos(r), l.v0 * std::sin(r)};
+    for (int i = 0; i < steps; ++i) s = reference::rk4(s, t / steps, l.g, l.k);
+    return s;
+}
+
+// A weak drag (k from 10^-8 to 10^-3 1/s) leaves the flight close to the
+// ideal one; the closed form keeps the digits that tell them apart. Over
+// seeded random flights, against the Runge-Kutta reference: the landing
+// time, the range, the landing speed and the height at the apex time.
+TEST(DragFlight, WeakDragMatchesTheEquationsOfMotionOverRandomFlights) {
+    struct Named {
+        const char* name;
+        double v0, theta, yi, k;
+    };
+    // The worked row: a slow lob straight up from 57.36 m; the differences of
+    // rounded terms landed it at 3.421 s with 33.51 m/s.
+    const Named worked = {"0.01844 m/s up from 57.36 m, k 1e-7", 0.01844, 90, 57.36, 1e-7};
+    std::mt19937_64 rng(20261215);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    for (int i = 0; i < 120; ++i) {
+        reference::Launch l{worked.name, worked.v0, worked.theta, 9.8, worked.yi, 0, worked.k};
+        if (i > 0) {
+            l.name = "random";
+            l.v0 = std::pow(10.0, uniform(-2, 3));
+            l.theta = uniform(-89, 179);
+            l.g = uniform(1, 30);
+            l.yi = uniform(0, 300);
+            l.yL = uniform(-50, 0.9 * l.yi);
+            l.k = std::pow(10.0, uniform(-8, -3));
+        }
+        char what[200];
+        std::snprintf(what, sizeof what, "%s: v0 %g theta %g g %g yi %g yL %g k %g", l.name, l.v0, l.theta, l.g,
+                      l.yi, l.yL, l.k);
+        const reference::Landing ref = reference::landing(l);
+        ASSERT_TRUE(ref.found) << what;
+        const LandingResult landing = findLandingTime({l.v0, l.theta, l.g, l.yi, l.yL, l.k});
+        ASSERT_EQ(landing.status, LandingStatus::Landed) << what;
+        EXPECT_NEAR(landing.time, ref.t, 1e-9 * ref.t) << what;
+        const DragMotion m{l.v0, kRad * l.theta, l.g, l.k, l.yi};
+        const DragFigures f = computeDragFigures(m, landing.time, 1);
+        EXPECT_NEAR(f.X, ref.x, 1e-9 * (std::fabs(ref.x) + l.v0 * ref.t)) << what;
+        const double speed = std::hypot(ref.vx, ref.vy);
+        EXPECT_NEAR(f.Vf, speed, 1e-9 * (speed + l.g * ref.t)) << what;
+        if (std::sin(kRad * l.theta) > 0) {
+            const reference::State top = referenceState(l, f.Hmt, 20000);
+            EXPECT_NEAR(f.Hm, top.y, 1e-9 * (std::fabs(top.y) + l.v0 * f.Hmt + l.g * f.Hmt * f.Hmt)) << what;
+        }
     }
 }
 

@@ -97,6 +97,28 @@ TEST_F(Opened, DragPanelsAndComparison) {
     expectLabels({{L::timedrag, "T = 2.353 s\r"}, {L::dragtime, "T: "}, {L::minustime, ""}, {L::vfdifference, ""}});
 }
 
+// A drag constant of 10^-7 1/s, typed before the field takes its mask: the
+// drag page and the comparison tell the flight from the ideal one by no more
+// than it differs (they showed 3.421 s, 33.51 m/s, 220.72 J and a drag flight
+// 0.002 s shorter than the ideal one).
+TEST_F(Opened, WeakDragKeepsItsDigits) {
+    model.clickDisclosure();
+    model.setDrag(true);
+    for (const auto& [field, text] : {std::pair{F::KConstant, "0.0000001"}, std::pair{F::InitialVelocity, "0.01844"},
+                                      std::pair{F::Theta, "90"}, std::pair{F::VerticalDistance, "57.36"},
+                                      std::pair{F::Mass, "0.3932"}}) {
+        model.editLaunchField(field, text);
+        model.enterLaunchField();
+    }
+    EXPECT_TRUE(model.takeMessages().empty());
+    expectLabels({{L::timedrag, "T = 3.423 s\r"},
+                  {L::dragfinalvelocity, "Vf = 33.53 m/s\r"},
+                  {L::dragfke, "Fke = 221.03 J\r"},
+                  {L::dragheightmax, "Hm = 57.36 m"},
+                  {L::minustime, "0.000 s\r"},
+                  {L::vfdifference, "0.0 m/s"}});
+}
+
 // Worked drag flights: the landing time and range to their last shown digit
 // (reference landings from an accurate integration: 18.7565 s and
 // 1290.869 m, 1102.306 s and 212132.034 m, 0.0302 s and 54.37 m).
