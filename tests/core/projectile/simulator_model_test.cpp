@@ -28,6 +28,13 @@ struct Opened : ::testing::Test {
     void expectLabels(const std::vector<std::pair<L, std::string>>& expected) const {
         for (const auto& [label, text] : expected) EXPECT_EQ(at(label), text) << labelName(label);
     }
+    // Each value typed into its field and entered, in the order given.
+    void typeAndEnter(const std::vector<std::pair<F, const char*>>& values) {
+        for (const auto& [field, text] : values) {
+            model.editLaunchField(field, text);
+            model.enterLaunchField();
+        }
+    }
     std::size_t markerLines() const {
         std::size_t n = 0;
         for (const draw::Item& d : model.graphPicture()->items())
@@ -104,12 +111,8 @@ TEST_F(Opened, DragPanelsAndComparison) {
 TEST_F(Opened, WeakDragKeepsItsDigits) {
     model.clickDisclosure();
     model.setDrag(true);
-    for (const auto& [field, text] : {std::pair{F::KConstant, "0.0000001"}, std::pair{F::InitialVelocity, "0.01844"},
-                                      std::pair{F::Theta, "90"}, std::pair{F::VerticalDistance, "57.36"},
-                                      std::pair{F::Mass, "0.3932"}}) {
-        model.editLaunchField(field, text);
-        model.enterLaunchField();
-    }
+    typeAndEnter({{F::KConstant, "0.0000001"}, {F::InitialVelocity, "0.01844"}, {F::Theta, "90"},
+                  {F::VerticalDistance, "57.36"}, {F::Mass, "0.3932"}});
     EXPECT_TRUE(model.takeMessages().empty());
     expectLabels({{L::timedrag, "T = 3.423 s\r"},
                   {L::dragfinalvelocity, "Vf = 33.53 m/s\r"},
@@ -392,16 +395,10 @@ TEST_F(Opened, ImpossibleLaunchIsReportedWhenEnteredAndResetsTheLanding) {
     EXPECT_EQ(model.takeMessages().size(), 1u);
 }
 
-// The pointer's position reaches the model as a 64-bit number; a window's
-// pointer never leaves 32 bits, and beyond them it is held at their ends.
 // A landing height at the apex is reached, there and then: no message.
 TEST_F(Opened, LandingHeightAtTheApexIsReached) {
-    for (const auto& [field, text] : {std::pair{F::InitialVelocity, "20"}, std::pair{F::Theta, "30"},
-                                      std::pair{F::VerticalDistance, "0"}, std::pair{F::Gravity, "10"},
-                                      std::pair{F::Landing, "5"}}) {
-        model.editLaunchField(field, text);
-        model.enterLaunchField();
-    }
+    typeAndEnter({{F::InitialVelocity, "20"}, {F::Theta, "30"}, {F::VerticalDistance, "0"}, {F::Gravity, "10"},
+                  {F::Landing, "5"}});
     EXPECT_TRUE(model.takeMessages().empty());
     EXPECT_EQ(model.fieldText(F::Landing), "5");
     expectLabels({{L::timed, "T = 1.000 s\r"},
@@ -410,6 +407,8 @@ TEST_F(Opened, LandingHeightAtTheApexIsReached) {
                   {L::finalvelocityd, "Vf = 17.32 m/s\r"}});
 }
 
+// The pointer's position reaches the model as a 64-bit number; a window's
+// pointer never leaves 32 bits, and beyond them it is held at their ends.
 TEST_F(Opened, PointerAtTheEndsOfItsRange) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
