@@ -31,23 +31,49 @@ float commonLog(float x) { return f(std::log(double(x)) / std::log(10.0)); }
 float naturalLog(float x) { return f(std::log(double(x))); }
 // At a whole multiple of 90° the functions take their exact values
 // (core/numbers/quarter_turns.h); from the radians cos 90° would read 2.6e-14.
-// Whole turns come off first, exactly (fmod), so the degree factor meets at
-// most 360°: applied to 9.4e8° its shortfall from π/180 alone turned the
-// angle by 2.8e-7 radians, and cos 936330258° read -0.4999998, not -0.5.
-double radians(float x) { return kToRadians * std::fmod(double(x), 360.0); }
+// Any other angle first sheds its whole quarter turns, exactly (fmod, and a
+// difference that a double holds whole), and only the rest, at most 45°,
+// meets the degree factor. Taken whole, the angle's radians lie off by the
+// factor's shortfall from π/180 times the angle, a tiny number that shows
+// next to a zero or a pole: cos 270.0024° read 4.207794e-05, not 4.207795e-05,
+// and tan 270.0002° read -268209.8, not -268209.7. Cut to its rest, the
+// angle is off by no more than the factor's own relative error.
+struct QuarterRest {
+    int quarters;    // 0 to 3
+    double radians;  // of the rest, from -45° to 45°
+};
+QuarterRest quarterRest(float x) {
+    const double turn = std::fmod(double(x), 360.0);
+    const double quarters = std::round(turn / 90.0);
+    const int q = (static_cast<int>(quarters) % 4 + 4) % 4;
+    return {q, kToRadians * (turn - 90.0 * quarters)};
+}
+// sin of q quarter turns and the rest: ±sin or ±cos of the rest.
+double sineOf(int q, double rest) {
+    const double v = q % 2 ? std::cos(rest) : std::sin(rest);
+    return q >= 2 ? -v : v;
+}
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 float cosine(float x) {
     if (const auto q = quarterTurns(x)) return f(quarterCosine(*q));
-    return f(std::cos(radians(x)));
+    if (!std::isfinite(x)) return kNaN;
+    const QuarterRest a = quarterRest(x);
+    return f(sineOf((a.quarters + 1) % 4, a.radians));
 }
 float sine(float x) {
     if (const auto q = quarterTurns(x)) return f(quarterSine(*q));
-    return f(std::sin(radians(x)));
+    if (!std::isfinite(x)) return kNaN;
+    const QuarterRest a = quarterRest(x);
+    return f(sineOf(a.quarters, a.radians));
 }
 // At an odd multiple of 90° the tangent is undefined: not-a-number, shown
 // like every other value outside a function's domain.
 float tangent(float x) {
-    if (const auto q = quarterTurns(x)) return *q % 2 ? std::numeric_limits<float>::quiet_NaN() : 0.0f;
-    return f(std::tan(radians(x)));
+    if (const auto q = quarterTurns(x)) return *q % 2 ? kNaN : 0.0f;
+    if (!std::isfinite(x)) return kNaN;
+    const QuarterRest a = quarterRest(x);
+    const double t = std::tan(a.radians);
+    return f(a.quarters % 2 ? -1.0 / t : t);
 }
 float powerOfE(float x) { return f(std::pow(kE, double(x))); }
 float arcCosine(float x) { return f(kToDegrees * std::acos(double(x))); }

@@ -25,8 +25,9 @@
 //
 // The operand is the display read leniently; the calculator's own texts of
 // infinities and not-a-number read back as those values (1/x of "INF" is 0).
-// Trigonometric keys take whole turns off exactly before converting to
-// radians, so a large angle keeps all its shown digits.
+// Trigonometric keys take whole quarter turns off exactly before converting
+// to radians, so a large angle, and an angle next to a zero or a pole, keeps
+// all its shown digits.
 //
 // Each key writes the expression line and then the display; the pending
 // operation is left as it was.

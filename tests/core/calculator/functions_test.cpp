@@ -71,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"sinMinus180ShowsNoSign", "sin", "-180", "sin(-180\u00ba) =", "0"},
         FunctionCase{"sin720", "sin", "720", "sin(720\u00ba) =", "0"},
         FunctionCase{"cosJustPast90", "cos", "90.5", "cos(90.5\u00ba) =", "-0.008726535"},
+        // Next to a zero or a pole the angle's last digits count.
+        FunctionCase{"cosNextTo270", "cos", "270.0024", "cos(270.0024\u00ba) =", "4.207795e-05"},
+        FunctionCase{"sinNextTo360", "sin", "359.9547", "sin(359.9547\u00ba) =", "-0.0007904261"},
+        FunctionCase{"tanNextTo270", "tan", "270.0002", "tan(270.0002\u00ba) =", "-268209.7"},
         FunctionCase{"sin30", "sin", "30", "sin(30\u00ba) =", "0.5"},
         FunctionCase{"acosHalf", "acos", "0.5", "acos(0.5) =", "60"},
         FunctionCase{"acosOutOfDomain", "acos", "2", "acos(2) =", "NaN"},
@@ -185,6 +189,37 @@ TEST(Functions, LargeAnglesKeepTheirShownDigits) {
                                      std::fabs(ref) * 0x1p-24 + 1e-12;
             EXPECT_NEAR(parseNumber(shown), ref, tolerance) << k.caption << "(" << text << ")";
         }
+    }
+}
+
+// Seeded random angles within a few hundred single-precision steps of a
+// whole multiple of 90°, where cos, sin or tan lies next to a zero or a pole,
+// and anywhere up to a million degrees, against the same functions of their
+// remainder in whole turns taken in long double: each shown value is the
+// reference rounded once to single precision.
+TEST(Functions, AnglesNextToZerosAndPolesKeepTheirShownDigits) {
+    std::mt19937_64 rng(2700024);
+    std::uniform_int_distribution<int> nearQuarter(-8, 8), farQuarter(-4000, 4000), steps(-300, 300);
+    std::uniform_real_distribution<float> anywhere(-1e6f, 1e6f);
+    const long double toRadians = 3.141592653589793238462643383279502884L / 180;
+    for (int i = 0; i < 6000; ++i) {
+        float x = anywhere(rng);
+        if (i % 3 != 2) {
+            x = static_cast<float>(90 * (i % 3 ? farQuarter(rng) : nearQuarter(rng)));
+            const int s = steps(rng);
+            for (int n = 0; n < std::abs(s); ++n) x = std::nextafter(x, s > 0 ? HUGE_VALF : -HUGE_VALF);
+        }
+        const std::string text = typedText(x);
+        x = parseNumberF(text);  // the operand, as the key reads the display
+        if (std::fmod(x, 90.0f) == 0) continue;  // exact values, tested above
+        const long double r = turnRemainder(x) * toRadians;
+        const struct {
+            const char* caption;
+            long double value;
+        } keys[] = {{"cos", cosl(r)}, {"sin", sinl(r)}, {"tan", tanl(r)}};
+        for (const auto& k : keys)
+            EXPECT_EQ(press(k.caption, text.c_str()).display, toText(static_cast<float>(k.value)))
+                << k.caption << "(" << text << ")";
     }
 }
 
