@@ -44,17 +44,27 @@ void drawTimeCaption(draw::Picture& pic) {
     pic.text(kTimeCaption, x, y, 9, kFrameColour);
 }
 
+// The time of column x: x·duration ÷ W, the product first, so a whole
+// second on a whole duration comes out whole; where the product overflows
+// (a duration near the largest double), the column's share of the duration.
+double columnTime(double x, double duration, double W) {
+    const double product = x * duration;
+    return std::isfinite(product) ? product / W : x / W * duration;
+}
+
 // The curve walk of position and velocity: one segment per pixel column from
 // the previous offset to this one, skipped where the previous offset is
-// exactly 0 (so the walk starts at column 1).
+// exactly 0 (so the walk starts at column 1). Each column's time is worked
+// out afresh, not summed step by step: a sum of rounded steps drifts off the
+// column's time, enough to put a whole-second marker just past a turn and
+// show a body at rest there as moving backward.
 template <class Offset, class Marker>
 void walk(draw::Picture& pic, double duration, Offset offset, Marker marker) {
     const double W = pic.width(), H = pic.height();
-    const double step = duration / W;
     const std::int64_t columns = truncToInt(W);
-    double t = 0, p = 0;
+    double p = 0;
     for (std::int64_t m = 0; m < columns; ++m) {
-        t = t + step;
+        const double t = columnTime(static_cast<double>(m + 1), duration, W);
         const double q = offset(t);
         const double x = static_cast<double>(m);
         if (p != 0) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "core/motion/motion_graph.h"
@@ -181,6 +182,45 @@ TEST(MotionGraph, NoMarkerWhereTheIntervalExceedsTheWidth) {
     const auto marks = items(one[0], draw::Op::FillOval, kForwardMarker);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_DOUBLE_EQ(marks[0].from.x, 300);
+}
+
+// A direction marker is green while the body moves forward or stands still
+// (v >= 0) and red only while it moves backward, at the time of the column
+// it stands on (column x: x·duration ÷ W). Checked on motions that come to
+// rest on a whole second, where a marker stands, and near it, against the
+// velocity's sign worked out in whole numbers: with velocity and
+// acceleration in quarters and a whole duration, 4·W·v = 4·vi·W + 4·A·x·D.
+TEST(MotionGraph, MarkersShowTheDirectionAtTheirColumn) {
+    constexpr std::int64_t W = 300;
+    const auto check = [](std::int64_t vi4, std::int64_t a4, std::int64_t D, const char* name) {
+        Motion m;
+        m.xo = 1;
+        m.vi = static_cast<double>(vi4) / 4;
+        m.A = static_cast<double>(a4) / 4;
+        m.duration = static_cast<double>(D);
+        const auto pics = buildGraphs(m, GraphSettings{});
+        for (const draw::Item& d : pics[0].items()) {
+            if (d.op != draw::Op::FillOval) continue;
+            const auto x = static_cast<std::int64_t>(d.from.x);
+            const std::int64_t v = vi4 * W + a4 * x * D;
+            EXPECT_EQ(d.color, v >= 0 ? kForwardMarker : kBackwardMarker)
+                << name << ": vi " << m.vi << ", A " << m.A << ", duration " << D << ", column " << x;
+        }
+    };
+    // A ball thrown up at 20 m/s under 10 m/s² stands still at its top, 2 s in.
+    check(80, -40, 4, "thrownUpRestsAtTwoSeconds");
+    check(120, -40, 6, "thrownUpRestsAtThreeSeconds");
+    check(-40, 8, 10, "backwardThenForwardRestsAtFiveSeconds");
+    std::mt19937_64 rng(20261215);
+    const std::int64_t durations[] = {2, 3, 4, 5, 6, 10, 12, 15, 20, 25, 30, 40, 50, 60, 100, 150, 300};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(durations) - 1);
+    std::uniform_int_distribution<std::int64_t> quarter(1, 80), nudge(-2, 2);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int64_t D = durations[pick(rng)];
+        const std::int64_t a4 = quarter(rng) * (rng() % 2 ? 1 : -1);
+        const std::int64_t rest = std::uniform_int_distribution<std::int64_t>(1, D - 1)(rng);
+        check(-a4 * rest + (i % 2 ? nudge(rng) : 0), a4, D, "random");
+    }
 }
 
 TEST(MotionGraph, DefaultPictures) {
