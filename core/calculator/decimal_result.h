@@ -8,8 +8,8 @@
 // 87.6472406065731. So the result is worked out from the two texts' decimals
 // exactly (core/numbers/exact_decimal.h: rationals of 128-bit integers with a
 // power of ten) and rounded once (halves to even) to the 15 significant
-// digits the display shows, or to the unit from 10^15 to 2^53, where whole
-// numbers show every digit.
+// digits the display shows, or to the unit from 10^15 to 2^53 (2^53 only
+// itself), where whole numbers show every digit.
 //
 // Everywhere else the result is the default conversion of the double result,
 // as before: an operand that is no decimal text (empty, "NaN", "INF"), a zero

@@ -59,6 +59,11 @@ TEST(DecimalResult, WorkedChains) {
         {"quotientOfTenths", {"463.303", "7.149"}, {Divide}, "64.8066862498252"},
         // A whole number from 10^15 to 2^53 shows every digit: rounded to the unit.
         {"sixteenDigitProduct", {"598142947.7", "-10844815.2"}, {Multiply}, "-6486749730989765"},
+        // 2^53 is the last whole number shown in full; past it, fifteen digits.
+        {"twoToTheFiftyThird", {"67108864", "134217728"}, {Multiply}, "9007199254740992"},
+        {"justPastTwoToTheFiftyThird", {"9007199254740992", "1"}, {Add}, "9.00719925474099e+15"},
+        {"fractionPastTwoToTheFiftyThird", {"9007199254740992", "0.7"}, {Add}, "9.00719925474099e+15"},
+        {"negativePastTwoToTheFiftyThird", {"-9007199254740992", "1"}, {Subtract}, "-9.00719925474099e+15"},
         {"third", {"1", "3"}, {Divide}, "0.333333333333333"},
         {"tenthsQuotient", {"0.3", "0.1"}, {Divide}, "3"},
         {"sevenths", {"2", "7"}, {Divide}, "0.285714285714286"},
@@ -278,6 +283,35 @@ TEST(DecimalResult, EveryResultIsTheExactOneToItsShownDigits) {
                              << step.shown;
         }
     });
+}
+
+// Seeded random sums and differences around 2^53, where the display stops
+// writing whole numbers out in full: every result lies within half a unit of
+// its last shown digit of the exact one, checked by whole numbers.
+TEST(DecimalResult, ResultsAroundTheLastFullWholeNumberKeepTheirDigits) {
+    std::mt19937_64 rng(9007199254740992);
+    std::uniform_int_distribution<int> offset(-40, 40), tenThousandths(-200000, 200000), coin(0, 3);
+    const long long top = 9007199254740992;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string first = std::to_string((coin(rng) ? 1 : -1) * (top + offset(rng)));
+        const int t = tenThousandths(rng);
+        const std::string second = coin(rng) == 0 ? std::to_string(t / 10000)
+                                                  : (t < 0 ? "-" : "") + std::to_string(std::abs(t) / 10000) + "." +
+                                                        std::to_string(10000 + std::abs(t) % 10000).substr(1);
+        const Operator op = coin(rng) % 2 ? Operator::Add : Operator::Subtract;
+        Arithmetic a;
+        a.display = first;
+        a.press(op);
+        a.display = second;
+        a.equals();
+        const std::optional<Exact> x = parseExact(first), y = parseExact(second), got = parseExact(a.display);
+        ASSERT_TRUE(x && y && got) << first << ' ' << second << " shows " << a.display;
+        const std::optional<Exact> exact = exactResult(op, *x, *y);
+        ASSERT_TRUE(exact);
+        const std::optional<bool> ok = withinHalfAUnit(a.display, *got, exact->coefficient, 1, exact->place);
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(*ok) << first << ' ' << static_cast<int>(op) << ' ' << second << " shows " << a.display;
+    }
 }
 
 }  // namespace
