@@ -33,6 +33,10 @@ const QColor kWhite(255, 255, 255);
 constexpr auto kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr auto kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr auto kRight = Qt::AlignRight | Qt::AlignVCenter;
+// Font sizes of the result lines; a line too long for its label is set
+// smaller rather than cut (an equation cut after "= 16." reads 16 for 16.5 V).
+constexpr double kResultPoints = 15;
+constexpr double kEquationPoints = 16;
 
 struct LabelRow {
     const char* name;
@@ -49,17 +53,17 @@ struct LabelRow {
 const std::array<LabelRow, 5> kReadOutLabels{{
     {"UnitName", {178, 158, 50, 20}, "Ω", 13, false, kLeft, kBlack},
     {"variableName", {32, 158, 52, 20}, "R =", 13, false, kRight, kBlack},
-    {"powerText", {31, 260, 192, 23}, "P =  --- W", 15, false, kCentre, kBlack},
-    {"voltageText", {31, 228, 192, 23}, "P =  --- W", 15, false, kCentre, kBlack},
-    {"currentText", {31, 196, 192, 23}, "I = ---- A", 15, false, kCentre, kBlack},
+    {"powerText", {31, 260, 192, 23}, "P =  --- W", kResultPoints, false, kCentre, kBlack},
+    {"voltageText", {31, 228, 192, 23}, "P =  --- W", kResultPoints, false, kCentre, kBlack},
+    {"currentText", {31, 196, 192, 23}, "I = ---- A", kResultPoints, false, kCentre, kBlack},
 }};
 const std::array<LabelRow, 5> kCalculationLabels{{
     {"Label9", {25, 306, 200, 23}, "Calculations", 14, true, kCentre, kBlack},
     // A near-white copy over it, 3 left and 1 up, so the heading has a shadow.
     {"Label8", {22, 305, 200, 23}, "Calculations", 14, true, kCentre, kNearWhite},
-    {"current3", {19, 408, 200, 20}, "Selected", 15, false, kCentre, kBlack},
-    {"current2", {19, 380, 200, 20}, "Selected", 15, false, kCentre, kBlack},
-    {"current1", {19, 351, 200, 20}, "Selected", 15, false, kCentre, kBlack},
+    {"current3", {19, 408, 200, 20}, "Selected", kResultPoints, false, kCentre, kBlack},
+    {"current2", {19, 380, 200, 20}, "Selected", kResultPoints, false, kCentre, kBlack},
+    {"current1", {19, 351, 200, 20}, "Selected", kResultPoints, false, kCentre, kBlack},
 }};
 const LabelRow kComponentHeading{"Label5", {28, 91, 192, 23}, "Select component type", 13, false, kCentre, kBlack};
 const LabelRow kPanelHeading{"Label6", {-1, 6, 256, 23}, "Component Selection", 16, true, kCentre, kNearWhite};
@@ -222,7 +226,7 @@ void CircuitWindow::buildDiagram() {
         cells_.push_back({cell, canvas});
     }
     for (const EquationRow& row : kEquations) {
-        QLabel* l = layout::label(c, QString::fromLatin1(row.name), QStringLiteral("Selected"), {316, row.top, 500, 20}, 16);
+        QLabel* l = layout::label(c, QString::fromLatin1(row.name), QStringLiteral("Selected"), {316, row.top, 500, 20}, kEquationPoints);
         layout::setTextColour(l, kGreyText);
         makeOpaque(l);
         equationLabels_.push_back(l);
@@ -258,7 +262,7 @@ void CircuitWindow::buildHeader() {
         arrows_.push_back({row.mesh, arrow});
     }
 
-    warningLabel_ = layout::label(c, QStringLiteral("WarningLabel"), qs(kHintText), {276, 44, 531, 23}, 15);
+    warningLabel_ = layout::label(c, QStringLiteral("WarningLabel"), qs(kHintText), {276, 44, 531, 23}, kResultPoints);
     layout::setTextColour(warningLabel_, kOpeningHintColour);
     makeOpaque(warningLabel_);
 
@@ -374,17 +378,17 @@ void CircuitWindow::refresh() {
     currentText_->setVisible(editor_.currentTextVisible());
     voltageText_->setVisible(editor_.voltageTextVisible());
     powerText_->setVisible(editor_.powerTextVisible());
-    currentText_->setText(QString::fromStdString(editor_.readOutCurrentText()));
-    voltageText_->setText(QString::fromStdString(editor_.readOutVoltageText()));
-    powerText_->setText(QString::fromStdString(editor_.readOutPowerText()));
+    layout::setFittedText(currentText_, QString::fromStdString(editor_.readOutCurrentText()), kResultPoints);
+    layout::setFittedText(voltageText_, QString::fromStdString(editor_.readOutVoltageText()), kResultPoints);
+    layout::setFittedText(powerText_, QString::fromStdString(editor_.readOutPowerText()), kResultPoints);
 
     const CircuitSolution& s = editor_.solution();
     for (std::size_t k = 0; k < equationLabels_.size(); ++k) {
-        equationLabels_[k]->setText(QString::fromStdString(s.equations[k]));
-        currentLabels_[k]->setText(QString::fromStdString(s.currents[k]));
+        layout::setFittedText(equationLabels_[k], QString::fromStdString(s.equations[k]), kEquationPoints);
+        layout::setFittedText(currentLabels_[k], QString::fromStdString(s.currents[k]), kResultPoints);
     }
     layout::setTextColour(warningLabel_, toQColor(s.warning.colour));
-    warningLabel_->setText(QString::fromStdString(s.warning.text));
+    layout::setFittedText(warningLabel_, QString::fromStdString(s.warning.text), kResultPoints);
     enterButton_->setText(qs(editor_.enterCaption()));
 }
 

@@ -191,6 +191,58 @@ private slots:
         QCOMPARE(text(window, "powerText"), QStringLiteral("P = 108.00 W"));
     }
 
+    // A result line too long for its label at its size is set smaller, never
+    // cut: whole, it fits the label's width (cut, "= 16.5 V" read "= 16.").
+    void longResultLinesShowWhole_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("steps");  // "canvasTall 0 2 16.5": cell, component row, value
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two branches, empty shared branch")
+            << 1 << QStringList{QStringLiteral("canvasTall 1 0 0")} << QStringLiteral("WarningLabel")
+            << QStringLiteral("There must be a resistor with a defined value in the first vertical branch");
+        QTest::newRow("three branches, kilo-ohm resistors")
+            << 2
+            << QStringList{QStringLiteral("canvasWide 0 1 56122.2"), QStringLiteral("canvasTall 1 1 47000"),
+                           QStringLiteral("canvasWide 2 1 56622.2"), QStringLiteral("canvasTall 3 1 2200"),
+                           QStringLiteral("canvasTall 0 2 16.5")}
+            << QStringLiteral("eq1")
+            << QStringLiteral("Mesh Loop One:  (103122.2 Ω)i₁ + (-47000 Ω)i₂ + (0 Ω)i₃ = 16.5 V");
+        QTest::newRow("three branches, the same equation two")
+            << 2
+            << QStringList{QStringLiteral("canvasWide 0 1 56122.2"), QStringLiteral("canvasTall 1 1 47000"),
+                           QStringLiteral("canvasWide 2 1 56622.2"), QStringLiteral("canvasTall 3 1 2200")}
+            << QStringLiteral("eq2")
+            << QStringLiteral("Mesh Loop Two:  (-47000 Ω)i₁ + (105822.2 Ω)i₂ + (-2200 Ω)i₃ = 0 V");
+        // 1 MV across 1/256 ohm: 2.56e14 W.
+        QTest::newRow("megavolt across milliohms")
+            << 2 << QStringList{QStringLiteral("canvasTall 0 2 1000000"), QStringLiteral("canvasTall 1 1 0.00390625")}
+            << QStringLiteral("powerText") << QStringLiteral("P = 256000000000000.00 W");
+    }
+
+    void longResultLinesShowWhole() {
+        QFETCH(int, type);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, label);
+        QFETCH(QString, expected);
+        window->findChild<QComboBox*>(QStringLiteral("circuitTypePopup"))->setCurrentIndex(type);
+        auto* component = window->findChild<QComboBox*>(QStringLiteral("itemSelectPopUp"));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        for (const QString& step : steps) {
+            const QStringList part = step.split(QLatin1Char(' '));
+            QTest::mouseClick(cell(window, part[0].toLatin1().constData(), part[1].toInt()), Qt::LeftButton);
+            component->setCurrentIndex(part[2].toInt());
+            if (part[2] != QLatin1String("0")) field->setText(part[3]);
+        }
+        QCOMPARE(text(window, label.toLatin1().constData()), expected);
+        for (const char* name : {"currentText", "voltageText", "powerText", "current1", "current2", "current3", "eq1",
+                                 "eq2", "eq3", "WarningLabel"}) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 is cut: %2").arg(QString::fromLatin1(name), l->text())));
+        }
+    }
+
     void seriesTypeHidesTheOuterMeshes() {
         auto* type = window->findChild<QComboBox*>(QStringLiteral("circuitTypePopup"));
         QCOMPARE(type->currentIndex(), 2);
