@@ -116,10 +116,14 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
                 ey = cy - static_cast<double>(board.typed().overallY() * static_cast<float>(gs)) / u;
             }
         } else if (!headToTail && u != 0) {
-            // From the origin the overall vector runs to the pointer plus the listed
-            // vectors' sum; a unit length of 0 cannot scale the sum, so it ends at the pointer.
-            ex = cx + (board.pointerX() + static_cast<double>(board.overallX() * static_cast<float>(gs)) / u);
-            ey = cy + (board.pointerY() - static_cast<double>(board.overallY() * static_cast<float>(gs)) / u);
+            // From the origin the overall vector runs to the listed vectors' sum
+            // plus the vector pending at the pointer; right after a press or a
+            // drag the pointer is on the new vector's head, which the sum
+            // already holds. A unit length of 0 cannot scale the sum, so it
+            // ends at the pointer.
+            const bool pending = !board.pointerOnNewVector();
+            ex = cx + ((pending ? board.pointerX() : 0) + static_cast<double>(board.overallX() * static_cast<float>(gs)) / u);
+            ey = cy + ((pending ? board.pointerY() : 0) - static_cast<double>(board.overallY() * static_cast<float>(gs)) / u);
         }
         p.line(cx, cy, ex, ey);
         p.dot(ex, ey);

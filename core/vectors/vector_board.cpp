@@ -45,6 +45,7 @@ BoardRow VectorBoard::rowOf(int number, BoardHead from, BoardHead to, float scal
 
 void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& unitText) {
     const float f = scaleOf(unitText);
+    if (!dragging_) onNewVector_ = false;
     pointerX_ = offset(px, w);
     pointerY_ = offset(py, h);
     const BoardHead at{static_cast<float>(pointerX_), static_cast<float>(pointerY_)};
@@ -72,6 +73,7 @@ bool VectorBoard::press(const std::string& unitText) {
     mouse_.push_back({at, rowOf(mouseCount() + 1, from, at, scaleOf(unitText))});
     computeOverall();
     dragging_ = true;
+    onNewVector_ = true;
     return true;
 }
 
@@ -84,6 +86,7 @@ bool VectorBoard::addManualRow() {
 void VectorBoard::reset() {
     mouse_.clear();
     dragging_ = false;
+    onNewVector_ = false;
     overallRow_ = BoardRow{};
     overall_ = RowSum{};
 }

@@ -91,6 +91,10 @@ public:
     // The button went up: the held vector stays where it is.
     void release() { dragging_ = false; }
     bool dragging() const { return dragging_; }
+    // From a press until the pointer next moves with the button up, the
+    // pointer rests on the head of the vector just entered: no other vector
+    // is pending there.
+    bool pointerOnNewVector() const { return onNewVector_; }
 
     // Manual Input: adds an empty row, a zero vector (refused, false, at 128
     // vectors); deletes the last row and its vector (false when there is
@@ -118,6 +122,7 @@ private:
     int pointerX_ = 0;
     int pointerY_ = 0;
     bool dragging_ = false;
+    bool onNewVector_ = false;
     BoardMethod method_ = BoardMethod::HeadToTail;
     PointerReadout readout_{};
     BoardRow overallRow_{};

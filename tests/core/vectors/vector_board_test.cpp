@@ -1,15 +1,18 @@
 // The vector board: pointer read-outs on the 670 x 493 grid, presses head to
 // tail and from the origin, the overall vector from the listed texts, the
 // 128-vector limit, typed vectors and their own overall vector, the two input
-// paths kept apart, Delete on an empty board, the reset and a unit length of 0.
+// paths kept apart, Delete on an empty board, the reset, a unit length of 0
+// and the red overall vector.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "core/vectors/board_picture.h"
 #include "core/vectors/vector_board.h"
+#include "tests/core/vectors/hundredths.h"
 
 using namespace orrimax::vectors;
 
@@ -403,6 +406,76 @@ TEST(Picture, OptionsAddTheirParts) {
     EXPECT_TRUE(hasText(all, "1"));
     EXPECT_FALSE(hasText(none, "Overall Vector"));
     EXPECT_FALSE(hasText(none, "1"));
+}
+
+// The red overall vector's end on the canvas; NaN without one.
+std::pair<double, double> redEnd(const orrimax::draw::Picture& pic) {
+    for (const orrimax::draw::Item& d : pic.items())
+        if (d.op == orrimax::draw::Op::Line && d.color == orrimax::Rgb{255, 0, 0}) return {d.to.x, d.to.y};
+    return {NAN, NAN};
+}
+
+// From the origin the red overall vector ends at the listed rows' sum plus
+// the vector pending at the pointer. Right after a press or a drag the
+// pointer rests on the new vector's head, which the rows already hold, so the
+// arrow ends at their sum; once the pointer moves on it adds the pending
+// vector. Seeded drags under both methods, against the rows' hundredths
+// summed here; head to tail the arrow ends at the pointer, the chain's end.
+TEST(OverallArrow, CountsTheNewVectorOnce) {
+    using orrimax::testing::canvasX;
+    using orrimax::testing::canvasY;
+    using orrimax::testing::cents;
+    {
+        // One vector dragged from the origin to (3, 4) units.
+        VectorBoard b;
+        b.setMethod(BoardMethod::FromOrigin);
+        moveTo(b, canvasX(0), canvasY(0));
+        ASSERT_TRUE(b.press("1"));
+        moveTo(b, canvasX(75), canvasY(-100));
+        b.release();
+        ASSERT_EQ(b.overallRow()[1], "3.00");
+        EXPECT_EQ(redEnd(drawBoard(b, BoardOptions{}, W, H, "1")), std::make_pair(335.0 + 75, 246.5 - 100))
+            << "not (6, 8) units: the vector counted twice";
+        moveTo(b, canvasX(50), canvasY(-50));  // a second vector pending at (2, 2)
+        EXPECT_EQ(redEnd(drawBoard(b, BoardOptions{}, W, H, "1")), std::make_pair(335.0 + 125, 246.5 - 150));
+    }
+    std::mt19937 rng(20261215);
+    std::uniform_int_distribution<int> px(0, W - 1), py(0, H - 1), moves(0, 3);
+    const std::pair<const char*, double> units[] = {{"1", 1.0}, {"2", 2.0}, {"0.5", 0.5}, {"1.3", 1.3}};
+    for (const BoardMethod method : {BoardMethod::FromOrigin, BoardMethod::HeadToTail}) {
+        for (const auto& [unit, u] : units) {
+            VectorBoard b;
+            b.setMethod(method);
+            for (int k = 0; k < 30; ++k) {
+                moveTo(b, px(rng), py(rng), unit);
+                ASSERT_TRUE(b.press(unit));
+                for (int m = moves(rng); m > 0; --m) moveTo(b, px(rng), py(rng), unit);
+                moveTo(b, px(rng), py(rng), unit);
+                b.release();
+                long long sx = 0, sy = 0;
+                for (const MouseVector& v : b.mouseVectors()) {
+                    sx += cents(v.row[1]);
+                    sy += cents(v.row[2]);
+                }
+                const auto [ex, ey] = redEnd(drawBoard(b, BoardOptions{}, W, H, unit));
+                if (method == BoardMethod::FromOrigin) {
+                    const double wx = 335 + 25.0 * static_cast<double>(sx) / (100 * u);
+                    const double wy = 246.5 - 25.0 * static_cast<double>(sy) / (100 * u);
+                    if (std::abs(wx - 335) < W && std::abs(wy - 246.5) < H) {
+                        EXPECT_NEAR(ex, wx, 1e-3) << unit << " vector " << k + 1;
+                        EXPECT_NEAR(ey, wy, 1e-3) << unit << " vector " << k + 1;
+                    } else {
+                        // Far outside, the line is cut at the picture's margin: the same direction.
+                        EXPECT_NEAR(std::atan2(ey - 246.5, ex - 335), std::atan2(wy - 246.5, wx - 335), 1e-6)
+                            << unit << " vector " << k + 1;
+                    }
+                } else {
+                    EXPECT_EQ(ex, 335 + b.pointerX());
+                    EXPECT_EQ(ey, 246.5 + b.pointerY());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
