@@ -15,6 +15,12 @@ double idealFlightTime(double vy0, double yi, double g, double yL) {
     // small beside its terms is that touch; the flight ends at the apex.
     const double terms = vy0 * vy0 + 2 * std::fabs(g) * (std::fabs(yi) + std::fabs(yL));
     if (d < 0 && -d <= kApexTouch * DBL_EPSILON * terms) d = 0;
+    // A downward launch has vy0 + sqrt(d) cancel: at 3e8 m/s and -27.9º from
+    // 1e6 m the sum kept 7 digits of 16, and from 1 mm at 1e7 m/s straight
+    // down it came to 0, a flight reported as impossible. The same root as
+    // the product of the roots over the other one, -2 (yi - yL) / g, has no
+    // cancellation there. Without gravity there is no second root.
+    if (vy0 < 0 && g != 0) return (2 * (yi - yL)) / (std::sqrt(d) - vy0);
     return (vy0 + std::sqrt(d)) / (2 * (0.5 * g));
 }
 

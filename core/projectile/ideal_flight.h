@@ -31,7 +31,9 @@ struct IdealFlight {
     bool valid() const { return T > 0; }
 };
 
-// Flight time alone: T = (vy0 + sqrt(d)) / (2 (g/2)), d = vy0^2 - 4 (g/2) (-(yi - yL)).
+// Flight time alone: T = (vy0 + sqrt(d)) / (2 (g/2)), d = vy0^2 - 4 (g/2) (-(yi - yL)),
+// for a downward launch (vy0 < 0, g not 0) as the same root 2 (yi - yL) / (sqrt(d) - vy0),
+// which does not cancel.
 // A landing height at the apex has d = 0; a d below 0 by no more than
 // kApexTouch units of rounding of its terms, vy0^2 + 2 |g| (|yi| + |yL|),
 // is taken as that touch (T = vy0 / g), not as a height out of reach.

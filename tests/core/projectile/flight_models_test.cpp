@@ -50,6 +50,8 @@ TEST(IdealFlight, Validity) {
         {"landing height at the apex: 20 m/s at 30º, g 10, 5 m", 20, 30, 0, 10, 5, true},
         {"landing height at the apex: 10 m/s at 45º, g 10, 2.5 m", 10, 45, 0, 10, 2.5, true},
         {"landing height a micrometre above the apex", 20, 30, 0, 10, 5.000001, false},
+        {"straight down from a millimetre at 1e7 m/s", 1e7, -90, 0.001, 1.62, 0, true},
+        {"no gravity, downward", 10, -30, 5, 0, 0, false},
     };
     for (const Case& c : cases) EXPECT_EQ(computeIdealFlight(c.v0, c.theta, c.yi, c.g, c.yL, 1).valid(), c.valid) << c.name;
 }
@@ -138,6 +140,63 @@ TEST(IdealFlight, LandingHeightAtTheApexOverRandomTypedLaunches) {
         EXPECT_FALSE(computeIdealFlight(v0, a.degrees, yi, g, above, 1).valid()) << vText << " " << yLText;
     }
     EXPECT_EQ(unreached, 0) << "out of reach, e.g. " << firstUnreached;
+}
+
+// The time at which h(t) = (yi - yL) + vy0 t - g t^2 / 2 comes down to 0
+// after the launch, by bisection on h as written. Near the root h's rounding
+// is a few units of its largest term, which for a downward launch moves the
+// root by a few units in its last place: no cancellation.
+double fallTime(double vy0, double yi, double g, double yL) {
+    auto h = [&](double t) { return (yi - yL) + vy0 * t - g * t * t / 2; };
+    double lo = 0, hi = 1e-300;
+    while (h(hi) > 0) hi *= 2;
+    for (int i = 0; i < 2000 && lo < hi; ++i) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) break;
+        (h(mid) > 0 ? lo : hi) = mid;
+    }
+    return hi;
+}
+
+// A downward launch lands where its height comes down to the landing height,
+// however fast it goes: the flight time and range agree with a bisection of
+// the height to a part in 10^12 over seeded launches from 1 to 10^8 m/s,
+// whose drops range from a millimetre to 1000 km.
+TEST(IdealFlight, DownwardLaunchTimeOverRandomLaunches) {
+    struct Row {
+        const char* name;
+        double v0, theta, yi, g, yL;
+        double T, X;  // worked in 40-digit arithmetic
+    };
+    const Row rows[] = {
+        {"3e8 m/s at -27.9º from 1000 km", 3e8, -27.9, 1e6, 9.8, 0, 0.0071235754399874142, 1888671.3411614456},
+        {"1e7 m/s straight down from 1 mm", 1e7, -90, 0.001, 1.62, 0, 1e-10, 0},
+        {"15000 m/s at -27.9º, g 0.001, 10 km down", 15000, -27.9, 0.001, 0.001, -9999.999, 1.4247149437565043,
+         18886.711499486166},
+    };
+    for (const Row& r : rows) {
+        const IdealFlight f = computeIdealFlight(r.v0, r.theta, r.yi, r.g, r.yL, 1);
+        ASSERT_TRUE(f.valid()) << r.name;
+        EXPECT_NEAR(f.T, r.T, 1e-12 * r.T) << r.name;
+        EXPECT_NEAR(f.X, r.X, 1e-12 * r.X + 1e-9) << r.name;  // cos(pi/2) in double is 6e-17
+    }
+
+    std::mt19937_64 rng(451215);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double v0 = std::pow(10, 8 * unit(rng));
+        const double theta = -90 * unit(rng);
+        const double g = 0.5 + 29.5 * unit(rng);
+        const double yL = 2000 * unit(rng) - 1000;
+        const double yi = yL + std::pow(10, -3 + 9 * unit(rng));
+        const IdealFlight f = computeIdealFlight(v0, theta, yi, g, yL, 1);
+        const double vy0 = std::sin(kRad * theta) * v0;
+        if (!(vy0 < 0)) continue;
+        const double expected = fallTime(vy0, yi, g, yL);
+        ASSERT_TRUE(f.valid()) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL << " m";
+        EXPECT_NEAR(f.T, expected, 1e-12 * expected) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL;
+        EXPECT_NEAR(f.X, v0 * std::cos(kRad * theta) * expected, 1e-12 * std::fabs(f.X) + 1e-300);
+    }
 }
 
 struct DragCase {

@@ -128,25 +128,37 @@ private slots:
     // is entered (Return, or the focus moving on), so the message box takes
     // no key meant for the field.
     void impossibleValueIsToldWhenEntered() {
+        // A landing height of 16 m lies within reach at 10 m/s (apex 16.28 m),
+        // not at 5 m/s (apex 15.32 m).
+        type("landing", QStringLiteral("16"));
         auto* speed = find<QLineEdit>("initialvelocity");
         speed->setFocus();
         speed->selectAll();
-        // "-1e30" on the way leaves no flight; "-1e308" does.
-        QTest::keyClicks(speed, QStringLiteral("-1e308"));
-        QCOMPARE(speed->text(), QStringLiteral("-1e308"));
+        // "5" on the way leaves no flight; "50" does.
+        QTest::keyClicks(speed, QStringLiteral("50"));
+        QCOMPARE(speed->text(), QStringLiteral("50"));
         QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
         QTest::keyClick(speed, Qt::Key_Return);
         QVERIFY(services.messages.isEmpty());
-        QCOMPARE(speed->text(), QStringLiteral("-1e308"));
+        QCOMPARE(speed->text(), QStringLiteral("50"));
 
         // Entered with Return while it leaves no flight: told once.
         QTest::keyClick(speed, Qt::Key_Backspace);
-        QCOMPARE(speed->text(), QStringLiteral("-1e30"));
+        QCOMPARE(speed->text(), QStringLiteral("5"));
         QVERIFY(services.messages.isEmpty());
         QTest::keyClick(speed, Qt::Key_Return);
         QCOMPARE(services.messages.size(), 1);
         QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
-        QCOMPARE(speed->text(), QStringLiteral("-1e30"));
+        QCOMPARE(speed->text(), QStringLiteral("5"));
+        QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
+
+        // However fast a downward launch from above the landing height is, it
+        // has a flight: -1e30 m/s from 15 m lands after 3e-29 s.
+        services.messages.clear();
+        type("initialvelocity", QStringLiteral("-1e30"));
+        QTest::keyClick(speed, Qt::Key_Return);
+        QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
+        QCOMPARE(text("timed"), "T = 0.000 s" + kCr);
 
         // The focus moving on enters a value too.
         services.messages.clear();
