@@ -1,6 +1,7 @@
 // Equations that are sums of their fields (Conservation of Energy, Resistors
-// in Series) where two large fields cancel beside small ones, against sums
-// worked out in whole numbers.
+// in Series) or of products of them (the positions xi + vi·t + ½·a·t² of
+// Kinematics and Projectiles) where large terms cancel beside small ones,
+// against sums worked out in whole numbers.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -86,6 +87,67 @@ TEST(CancellingSums, UnknownIsTheExactSumRoundedOnce) {
                 << law.name << ", row " << unknown + 1 << " from " << fields[0] << " "
                 << fields[1] << " " << fields[2] << " " << fields[3] << " " << fields[4] << ": "
                 << got << " for " << static_cast<double>(want);
+        }
+    }
+}
+
+// A position equation: its rows of s, si, v, t and the acceleration, which
+// the Projectiles row holds as g = −a.
+struct PositionLaw {
+    const char* name;
+    int topic, equation;
+    int s, si, v, a, t;  // 0-based rows
+    bool gravity;
+};
+
+constexpr PositionLaw kPositions[] = {
+    {"kinematics horizontal position", 0, 0, 4, 0, 1, 2, 3, false},
+    {"kinematics vertical position", 0, 1, 4, 0, 1, 2, 3, false},
+    {"projectiles vertical position", 1, 3, 4, 0, 1, 3, 2, true},
+};
+
+// t = mt·2^et and a = 2·ma·2^ea with mantissas below 2^12, v =
+// −(ma·mt + d)·2^(ea+et), so v·t + ½·a·t² = −d·mt·2^(ea+2·et): for d = 0
+// terms up to 2^84 cancel to nothing beside a start of k/1024. Every field is
+// a float and every position a whole number of 1/1024. Solved for s and for
+// si; before the exact sum, 1.3e11 m of cancelling terms left -7.84e-3 m for
+// a start at -7.85e-3 m.
+TEST(CancellingSums, PositionIsTheExactSumRoundedOnce) {
+    std::mt19937 rng(4512);
+    std::uniform_int_distribution<long long> mantissa(1, (1LL << 12) - 1), start(-(1LL << 23), 1LL << 23);
+    std::uniform_int_distribution<int> exponent(0, 24), slip(-2, 2), coin(0, 1);
+    for (const PositionLaw& law : kPositions) {
+        for (int i = 0; i < 3000; ++i) {
+            const long long mt = mantissa(rng), ma = (coin(rng) ? 1 : -1) * mantissa(rng);
+            const int et = exponent(rng), ea = exponent(rng), d = slip(rng);
+            const long long k = start(rng);
+            const double t = std::ldexp(static_cast<double>(mt), et);
+            const double a = std::ldexp(2.0 * static_cast<double>(ma), ea);
+            const double v = -std::ldexp(static_cast<double>(ma * mt + d), ea + et);
+            // v·t + ½·a·t² in 1/1024
+            const Whole travel = -static_cast<Whole>(d) * mt * (static_cast<Whole>(1) << (ea + 2 * et + 10));
+            const bool forStart = coin(rng) == 1;
+            std::array<std::string, 5> fields{};
+            char text[64];
+            const auto put = [&](int row, double value) {
+                std::snprintf(text, sizeof text, "%.17g", value);
+                fields[static_cast<std::size_t>(row)] = text;
+            };
+            put(law.v, v);
+            put(law.t, t);
+            put(law.a, law.gravity ? -a : a);
+            // The typed position is k/1024; the other one comes out.
+            put(forStart ? law.s : law.si, static_cast<double>(k) / 1024.0);
+            const Whole exact = forStart ? static_cast<Whole>(k) - travel : static_cast<Whole>(k) + travel;
+            const long double want = static_cast<long double>(exact) / 1024.0L;
+            const int unknown = (forStart ? law.si : law.s) + 1;
+            const float got = equationAt(law.topic, law.equation)->resultFor(unknown, readFieldValues(fields));
+            const long double halfStep =
+                (std::nextafter(std::fabs(got), std::numeric_limits<float>::infinity()) - std::fabs(got)) / 2.0L;
+            EXPECT_LE(std::fabs(got - want), halfStep * (1.0L + 1e-6L))
+                << law.name << ", row " << unknown << " from " << fields[0] << " " << fields[1] << " "
+                << fields[2] << " " << fields[3] << " " << fields[4] << ": " << got << " for "
+                << static_cast<double>(want);
         }
     }
 }

@@ -36,6 +36,10 @@ const Case kCases[] = {
     {"position_a", 0, 3, {"0", "2", "", "3", "10.5"}, 1.0f},
     // x − xi − vi·t is -0.0217 of fields near 965: the leading digits cancel.
     {"position_a_terms_cancel", 0, 3, {"964.8", "47", "", "0.0111", "965.3"}, -352.243975f},
+    // Back near the start after 1.876e4 s: v·t and ½·a·t² (1.3e11 m each)
+    // cancel exactly and leave the start position, not its neighbour -7.84e-3.
+    {"vertical_y_back_near_start", 1, 5, {"-7.85e-3", "7.11942e+06", "-7.59e2", "1.876e+04", ""}, -7.85e-3f},
+    {"vertical_yi_back_near_start", 1, 1, {"", "7.11942e+06", "-7.59e2", "1.876e+04", "-7.85e-3"}, -7.85e-3f},
     // Without acceleration the time is (x - xi) / vi.
     {"position_t_no_acceleration", 0, 4, {"0", "2", "0", "", "10.5"}, 5.25f},
     {"position_t_no_acceleration_backward", 0, 4, {"1", "-2", "0", "", "11.5"}, -5.25f},

@@ -60,6 +60,10 @@ const Case kCases[] = {
     {"vertical_g", 3, 4, {"0", "10", "2", "", "0.4"}, 9.8, 1e-5},
     {"vertical_viy", 3, 2, {"0", "", "2", "9.8", "0.4"}, 10.0, 1e-5},
     {"vertical_yi", 3, 1, {"", "10", "2", "9.8", "0.4"}, 0.0, 1e-5},
+    // viy·t and ½·g·t² (1.3e11 m each) cancel exactly: the start position
+    // comes back, not its neighbour -7.84e-3 m.
+    {"vertical_y_back_near_start", 3, 5, {"-7.85e-3", "7.11942e+06", "1.876e+04", "759", ""}, -7.85e-3f, 0},
+    {"vertical_yi_back_near_start", 3, 1, {"", "7.11942e+06", "1.876e+04", "759", "-7.85e-3"}, -7.85e-3f, 0},
     {"range_30", 4, 4, {"20", "30", "9.8", ""}, kRange, 1e-4},
     {"range_60", 4, 4, {"20", "60", "9.8", ""}, kRange, 1e-4},
     {"range_angle_lower", 4, 2, {"20", "", "9.8", "35.34797"}, 30.0, 1e-3},
