@@ -37,27 +37,20 @@ float percentError(double xMinusA, double x, double a) {
     return static_cast<float>((x / a - 1.0) * 100.0);
 }
 
-// Σ x taken exactly and rounded once (core/numbers/exact_sum.h), within a
-// unit in its last place however many values there are, which the noise
-// threshold above counts on; an overflow stays infinite.
-double exactSum(const std::vector<double>& x) {
-    ExactSum sum;
-    for (double v : x) sum.add(v);
-    return sum.value();
-}
-
 // Σx / n where the exact decimals run out, which values beyond 1e290 do. Their
 // sum can overflow where the average does not (1e308 twice), so it is then
 // taken over the values scaled down by a power of two above n, exactly.
 double average(const std::vector<double>& x) {
     const double n = static_cast<double>(x.size());
-    const double sum = exactSum(x);
+    // Σx is taken exactly and rounded once, within a unit in its last place
+    // however many values there are, which the noise threshold above counts on.
+    const double sum = exactTotal(x);
     if (std::isfinite(sum)) return sum / n;
     const int scale = std::ilogb(n) + 1;
     std::vector<double> scaled;
     scaled.reserve(x.size());
     for (double v : x) scaled.push_back(std::ldexp(v, -scale));
-    return std::ldexp(exactSum(scaled) / n, scale);
+    return std::ldexp(exactTotal(scaled) / n, scale);
 }
 
 // A value as the decimal it stands for: the shortest that reads back to its

@@ -35,10 +35,12 @@ double ExactSum::value() const {
     return sum;
 }
 
-double exactTotal(std::initializer_list<double> terms) {
+double exactTotal(std::span<const double> terms) {
     ExactSum sum;
     for (const double t : terms) sum.add(t);
     return sum.value();
 }
+
+double exactTotal(std::initializer_list<double> terms) { return exactTotal(std::span(terms.begin(), terms.size())); }
 
 }  // namespace orrimax

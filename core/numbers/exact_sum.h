@@ -12,6 +12,7 @@
 // infinity or a NaN among the terms, or a sum beyond the double range, the
 // value is the plain IEEE sum in the order the terms came.
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace orrimax {
@@ -29,6 +30,7 @@ private:
 };
 
 // The exact sum of `terms`, rounded once.
+double exactTotal(std::span<const double> terms);
 double exactTotal(std::initializer_list<double> terms);
 
 }  // namespace orrimax
