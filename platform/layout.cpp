@@ -47,6 +47,20 @@ void setFittedText(QLabel* label, const QString& text, double points, double min
     });
 }
 
+void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints) {
+    if (lines.empty()) return;
+    const QFont f = shrunkFont(font(points, lines.front().label->font().bold()), minPoints, [&](const QFont& candidate) {
+        const QFontMetrics m(candidate);
+        for (const FittedLine& line : lines)
+            if (m.horizontalAdvance(line.text) > line.label->contentsRect().width()) return false;
+        return true;
+    });
+    for (const FittedLine& line : lines) {
+        if (line.label->font() != f) line.label->setFont(f);
+        if (line.label->text() != line.text) line.label->setText(line.text);
+    }
+}
+
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {
     const int flags = int(label->alignment()) | Qt::TextWordWrap;
     setShrunkText(label, text, points, minPoints, [&](const QFontMetrics& m, const QRect& room) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <span>
+
 namespace orrimax::layout {
 
 // The system font at `points` (as pixels), optionally bold.
@@ -39,6 +41,17 @@ QFont shrunkFont(QFont f, double minPixels, Fits fits) {
 // Sets `label`'s text at `points`, smaller where this system's font would
 // not fit the text into the label's width (never below `minPoints`).
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);
+
+// One line of a column of labels and the text it shows.
+struct FittedLine {
+    QLabel* label;
+    QString text;
+};
+
+// Sets a column's texts at one size: `points`, or the largest size below it
+// (never below `minPoints`) at which every text fits its label's width, so
+// the lines of a column never differ in size.
+void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints = 9);
 
 // Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
 // lines would not fit the label's height (never below `minPoints`).

@@ -378,15 +378,22 @@ void CircuitWindow::refresh() {
     currentText_->setVisible(editor_.currentTextVisible());
     voltageText_->setVisible(editor_.voltageTextVisible());
     powerText_->setVisible(editor_.powerTextVisible());
-    layout::setFittedText(currentText_, QString::fromStdString(editor_.readOutCurrentText()), kResultPoints);
-    layout::setFittedText(voltageText_, QString::fromStdString(editor_.readOutVoltageText()), kResultPoints);
-    layout::setFittedText(powerText_, QString::fromStdString(editor_.readOutPowerText()), kResultPoints);
+    // Each column of result lines at one size, the size its longest line allows.
+    const std::array<layout::FittedLine, 3> readOuts{{
+        {currentText_, QString::fromStdString(editor_.readOutCurrentText())},
+        {voltageText_, QString::fromStdString(editor_.readOutVoltageText())},
+        {powerText_, QString::fromStdString(editor_.readOutPowerText())},
+    }};
+    layout::setFittedColumn(readOuts, kResultPoints);
 
     const CircuitSolution& s = editor_.solution();
+    std::vector<layout::FittedLine> equations, currents;
     for (std::size_t k = 0; k < equationLabels_.size(); ++k) {
-        layout::setFittedText(equationLabels_[k], QString::fromStdString(s.equations[k]), kEquationPoints);
-        layout::setFittedText(currentLabels_[k], QString::fromStdString(s.currents[k]), kResultPoints);
+        equations.push_back({equationLabels_[k], QString::fromStdString(s.equations[k])});
+        currents.push_back({currentLabels_[k], QString::fromStdString(s.currents[k])});
     }
+    layout::setFittedColumn(equations, kEquationPoints);
+    layout::setFittedColumn(currents, kResultPoints);
     layout::setTextColour(warningLabel_, toQColor(s.warning.colour));
     layout::setFittedText(warningLabel_, QString::fromStdString(s.warning.text), kResultPoints);
     enterButton_->setText(qs(editor_.enterCaption()));

@@ -1,5 +1,7 @@
 // The circuit simulator opened offscreen: first opening, cell clicks, value
 // entry, the circuit-type switch, the Select menu and Close Window.
+#include <array>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -240,6 +242,15 @@ private slots:
             auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
                      qPrintable(QStringLiteral("%1 is cut: %2").arg(QString::fromLatin1(name), l->text())));
+        }
+        // A column's lines stay at one size when one of them is set smaller.
+        for (const auto& column : {std::array{"eq1", "eq2", "eq3"}, std::array{"current1", "current2", "current3"},
+                                   std::array{"currentText", "voltageText", "powerText"}}) {
+            const int size = window->findChild<QLabel*>(QString::fromLatin1(column[0]))->font().pixelSize();
+            for (const char* name : column)
+                QVERIFY2(window->findChild<QLabel*>(QString::fromLatin1(name))->font().pixelSize() == size,
+                         qPrintable(QStringLiteral("%1 differs in size from %2").arg(QString::fromLatin1(name),
+                                                                                       QString::fromLatin1(column[0]))));
         }
     }
 
