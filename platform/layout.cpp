@@ -42,9 +42,8 @@ void setShrunkText(QLabel* label, const QString& text, double points, double min
 }  // namespace
 
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints) {
-    setShrunkText(label, text, points, minPoints, [&](const QFontMetrics& m, const QRect& room) {
-        return m.horizontalAdvance(text) <= room.width();
-    });
+    const FittedLine line{label, text};
+    setFittedColumn({&line, 1}, points, minPoints);
 }
 
 void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints) {
