@@ -65,6 +65,9 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     auto* insert = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(26, 15, 103, 20));
     insert->setText(QStringLiteral("Insert Value"));
     insert->setAutoDefault(false);
+    // Reached by Tab, but a click leaves the keyboard in the field: taking
+    // it would swallow the next number typed, and Return would then keep 0.
+    insert->setFocusPolicy(Qt::TabFocus);
     // As laid out: the button and its field on the top row, the list, the copied value.
     setTabOrder(insert, newValue_);
     setTabOrder(newValue_, list_);

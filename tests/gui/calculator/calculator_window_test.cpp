@@ -383,6 +383,28 @@ private slots:
         QCOMPARE(display()->text(), QStringLiteral("225"));
     }
 
+    // Insert Value pressed with the mouse leaves the keyboard in the field:
+    // the next number typed goes there, and Return keeps it, not an empty 0.
+    void numberBinKeepsTypingAfterAClickedInsert() {
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
+        auto* bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        QVERIFY(bin);
+        QVERIFY(QTest::qWaitForWindowActive(bin));
+        auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
+        auto* insert = qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1")));
+        auto* list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QTest::mouseClick(insert, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(cellText(list, 0, 1), QStringLiteral("7"));
+        QCOMPARE(cellText(list, 1, 1), QStringLiteral("5"));
+        // The button stays in the Tab order.
+        QVERIFY(insert->focusPolicy() & Qt::TabFocus);
+    }
+
     // An insert tells the list of the one new row at the top, however many
     // numbers are kept: nothing else of the list is made again.
     void numberBinInsertsOneRow() {
