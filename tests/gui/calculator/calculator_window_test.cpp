@@ -32,6 +32,25 @@ using orrimax::testing::startTestApplication;
 
 namespace {
 QString cellText(QTableView* list, int row, int column) { return list->model()->index(row, column).data().toString(); }
+
+// The number bin as its menu command opens it, with the controls the tests drive.
+struct OpenBin {
+    NumberBinWindow* window = nullptr;
+    QLineEdit* field = nullptr;
+    QPushButton* insert = nullptr;
+    QTableView* list = nullptr;
+};
+
+OpenBin openBin() {
+    OpenBin b;
+    if (!MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin"))) return b;
+    b.window = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+    if (!b.window || !QTest::qWaitForWindowExposed(b.window)) return {};
+    b.field = qobject_cast<QLineEdit*>(b.window->control(QStringLiteral("newval")));
+    b.insert = qobject_cast<QPushButton*>(b.window->control(QStringLiteral("PushButton1")));
+    b.list = qobject_cast<QTableView*>(b.window->control(QStringLiteral("traylistbox")));
+    return b;
+}
 }  // namespace
 
 class CalculatorWindowTest : public QObject {
@@ -386,13 +405,9 @@ private slots:
     // Insert Value pressed with the mouse leaves the keyboard in the field:
     // the next number typed goes there, and Return keeps it, not an empty 0.
     void numberBinKeepsTypingAfterAClickedInsert() {
-        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
-        auto* bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        const auto [bin, field, insert, list] = openBin();
         QVERIFY(bin);
         QVERIFY(QTest::qWaitForWindowActive(bin));
-        auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
-        auto* insert = qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1")));
-        auto* list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("5"));
         QTest::mouseClick(insert, Qt::LeftButton);
@@ -408,13 +423,8 @@ private slots:
     // An insert tells the list of the one new row at the top, however many
     // numbers are kept: nothing else of the list is made again.
     void numberBinInsertsOneRow() {
-        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesNumberBin")));
-        auto* bin = qobject_cast<NumberBinWindow*>(WindowRegistry::instance().existing(QStringLiteral("traywindow")));
+        const auto [bin, field, insert, list] = openBin();
         QVERIFY(bin);
-        QVERIFY(QTest::qWaitForWindowExposed(bin));
-        auto* field = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("newval")));
-        auto* insert = qobject_cast<QPushButton*>(bin->control(QStringLiteral("PushButton1")));
-        auto* list = qobject_cast<QTableView*>(bin->control(QStringLiteral("traylistbox")));
         for (int i = 0; i < 300; ++i) {
             field->setText(QString::number(i));
             insert->click();
