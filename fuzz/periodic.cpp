@@ -2,7 +2,8 @@
 // the pointer over any element number, presses on any number, Clear, and
 // moles and grams typed as hostile texts (NaN and infinity spellings, huge
 // and tiny numbers, raw bytes). Its promises: only the elements 1 to 110
-// answer; the sum is the sum of the masses pressed since the last Clear and
+// answer; the sum is the sum of the masses pressed since the last Clear (told
+// exactly, so a double sum of the same masses may differ in its last bits) and
 // one list row stands for each press; the total reads "<sum> g/mol" or
 // "n/a"; each conversion result is a number or "n/a", never "NaN", "INF" or
 // a lowercase spelling; the revision grows with every change shown.
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 3: model.editMoles(typed(in)); break;
             default: model.editGrams(typed(in)); break;
         }
-        require(model.molarMass() == sum, "the sum of the masses pressed since Clear");
+        require(std::fabs(model.molarMass() - sum) <= 1e-12 * sum, "the sum of the masses pressed since Clear");
         require(model.panel().rows.size() == rows, "one list row per press");
         const std::string& total = model.panel().total;
         require(total.empty() || total == "n/a" ||

@@ -30,7 +30,8 @@ bool PeriodicTableModel::press(int number) {
     info_.boilingPoint = record->boilingPoint;
     info_.heatOfFusion = record->heatOfFusion;
     info_.ionicCharge = record->ionicCharge;
-    molarMass_ += massValue(*record);
+    massSum_.add(record->atomicMass);
+    molarMass_ = massSum_.value();
     panel_.total = molarMassText(molarMass_);
     calc();
     panel_.rows.push_back(listRow(*record));
@@ -39,6 +40,7 @@ bool PeriodicTableModel::press(int number) {
 }
 
 void PeriodicTableModel::clear() {
+    massSum_ = DecimalSum{};
     molarMass_ = 0.0;
     panel_.total = std::string(kNoValue);
     panel_.rows.clear();

@@ -5,7 +5,9 @@
 //
 // A press on an element adds its atomic mass (g/mol) to the sum, lists it
 // and recomputes both conversions from the inputs' current texts (three
-// decimals). Typing the moles recomputes the grams (two decimals); typing
+// decimals). The sum is told exactly from the mass texts and rounded once to
+// a double: a double sum of two dozen masses is some ulps off already, which
+// showed in the last decimal of large gram figures. Typing the moles recomputes the grams (two decimals); typing
 // the grams recomputes the moles (three decimals). Clear empties the sum,
 // the list and both outputs, puts "1" and "100" back into the inputs, shows
 // "n/a" as the total and "--" in the hover strip, and leaves the
@@ -15,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/numbers/decimal_places.h"
 
 namespace orrimax::periodic {
 
@@ -65,7 +69,8 @@ public:
 private:
     void calc();
 
-    double molarMass_ = 0.0;  // g/mol
+    DecimalSum massSum_;      // the mass texts pressed, summed exactly
+    double molarMass_ = 0.0;  // g/mol, massSum_ rounded once
     HoverStrip hover_;
     InfoLabels info_;
     MolarMassPanel panel_;

@@ -2,10 +2,15 @@
 // hover strip, as the window shows them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/periodic/element_records.h"
 #include "core/periodic/molar_mass.h"
 #include "core/periodic/periodic_table_model.h"
 
@@ -100,6 +105,96 @@ TEST(PeriodicTableModel, PressesAccumulate) {
         EXPECT_EQ(model.panel().molesResult, c.moles) << c.name;
         EXPECT_EQ(model.panel().rows, c.rows) << c.name;
     }
+}
+
+// An atomic-mass text in millionths of a g/mol, read digit by digit (every
+// record gives at most six decimals).
+std::int64_t micrograms(std::string_view text) {
+    std::int64_t units = 0;
+    int decimals = -1;
+    for (char c : text) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        units = units * 10 + (c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    for (int d = decimals < 0 ? 0 : decimals; d < 6; ++d) units *= 10;
+    return units;
+}
+
+// Grams of `moles` moles of a molecule of `microMolarMass` millionths of a
+// g/mol, worked in whole micrograms and rounded once to three decimals,
+// halves to even; nothing where a double product cannot tell the rounding
+// (within 3e-16 of the value from a half).
+std::string exactGrams(std::int64_t microMolarMass, std::int64_t moles) {
+    __extension__ using Wide = __int128;
+    const Wide micro = static_cast<Wide>(microMolarMass) * moles;
+    Wide milli = micro / 1000;
+    const Wide rest = micro % 1000;
+    const Wide fromHalf = rest > 500 ? rest - 500 : 500 - rest;
+    if (static_cast<double>(fromHalf) <= 3e-16 * static_cast<double>(micro)) return {};
+    if (rest > 500 || (rest == 500 && milli % 2 == 1)) ++milli;
+    char text[48];
+    std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(milli / 1000),
+                  static_cast<long long>(milli % 1000));
+    return text;
+}
+
+// The molar mass is the exact sum of the mass texts: a double sum of two
+// dozen masses is already some ulps off, which showed in the third decimal
+// of large gram figures (glucose, 202606946 mol: 36500832650.74248 g shown
+// as ...743).
+TEST(PeriodicTableModel, GramsFollowTheExactSumOfTheMasses) {
+    const std::vector<int> glucose = {6, 6, 6, 6, 6, 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 8, 8, 8, 8, 8, 8};
+    struct Case {
+        const char* name;
+        std::vector<int> presses;
+        const char* moles;
+        const char* total;
+        const char* grams;
+    };
+    const Case cases[] = {
+        {"glucose", glucose, "202606946", "180.15588 g/mol", "36500832650.742"},
+        {"glucose, more moles", glucose, "732644238", "180.15588 g/mol", "131990167423.819"},
+        {"water", {1, 1, 8}, "1", "18.01528 g/mol", "18.015"},
+    };
+    for (const Case& c : cases) {
+        PeriodicTableModel model;
+        model.editMoles(c.moles);
+        for (int n : c.presses) model.press(n);
+        EXPECT_EQ(model.panel().total, c.total) << c.name;
+        EXPECT_EQ(model.panel().gramsResult, c.grams) << c.name;
+    }
+
+    // Random molecules of up to 400 atoms and whole moles, grams kept within
+    // fifteen significant digits, against whole-microgram arithmetic.
+    std::mt19937_64 rng(20261215);
+    int compared = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        PeriodicTableModel model;
+        const int atoms = std::uniform_int_distribution<int>(1, 400)(rng);
+        std::int64_t micro = 0;
+        for (int i = 0; i < atoms; ++i) {
+            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
+            micro += micrograms(elementRecord(n)->atomicMass);
+            model.press(n);
+        }
+        // Whole moles spread evenly over the decades up to 10^12 g.
+        const double most = 999'999'999'999'999.0 / static_cast<double>(micro / 1000 + 1);
+        const auto moles = static_cast<std::int64_t>(
+            std::pow(10.0, std::uniform_real_distribution<double>(0, std::log10(most))(rng)));
+        model.editGrams("100");
+        model.editMoles(std::to_string(moles));
+        model.press(1);  // a press recomputes with three decimals
+        micro += micrograms(elementRecord(1)->atomicMass);
+        const std::string grams = exactGrams(micro, moles);
+        if (grams.empty()) continue;
+        ++compared;
+        EXPECT_EQ(model.panel().gramsResult, grams) << atoms + 1 << " atoms, " << moles << " mol";
+    }
+    EXPECT_GT(compared, 2500);
 }
 
 TEST(PeriodicTableModel, PressFillsTheInformationLabels) {
