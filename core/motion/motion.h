@@ -10,6 +10,10 @@
 // precision. The table, the chosen-time row and the tracer read the time in
 // single precision, evaluate x and v in double precision from it and show
 // them rounded to single precision; the acceleration is shown from the double.
+// x and v are each the exact value rounded once to a double: a body back
+// near its start after a long run (vi·t ≈ −½·A·t²), or nearly at rest after
+// one (vi ≈ −A·t), would otherwise keep the double's rounding of the large
+// terms beside the small result.
 #include <string>
 
 namespace orrimax::motion {
@@ -20,8 +24,8 @@ struct Motion {
     double A = 0;         // constant acceleration, m/s²
     double duration = 0;  // time span of graphs and table, s
 
-    double position(double t) const { return vi * t + (0.5 * A) * t * t + xo; }
-    double velocity(double t) const { return vi + A * t; }
+    double position(double t) const;
+    double velocity(double t) const;
 };
 
 // The four cells of a table row, each under the mask "-#.00".
