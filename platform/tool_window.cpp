@@ -79,6 +79,11 @@ void ToolWindow::scrollWhereTheScreenIsTooSmall() {
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(objectName() + QStringLiteral("Scroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    // Never a focus stop: a click on a canvas, a shape or a button that takes
+    // no focus would pass the keyboard up to the scroll area, out of the field
+    // being typed into, and Tab would stop on it unseen. Tabbing into a field
+    // out of view still scrolls it into view.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);  // a content of fixed size keeps it
     takeCentralWidget();
     scroller_->setWidget(content_);

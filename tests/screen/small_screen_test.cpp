@@ -1,8 +1,12 @@
 // Every window of the tool table on a small real screen (run under Xvfb at
 // 800 x 600 and 1366 x 768 by CTest): each opens through its command inside
 // the screen's free area, and every control of its content can be reached,
-// in view or by scrolling.
+// in view or by scrolling; a click on what takes no keyboard focus leaves the
+// keyboard in the field being typed into.
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -29,6 +33,22 @@ class SmallScreenTest : public QObject {
         if (!area) return {};
         const QSize view = area->viewport()->size();
         return {view.width() + area->horizontalScrollBar()->maximum(), view.height() + area->verticalScrollBar()->maximum()};
+    }
+
+    // What a click on `w` gives the keyboard to, below the window's central
+    // widget: nothing when neither it nor any container on the way takes focus by a click.
+    static bool clickTakesFocusBelowCentre(QWidget* w, const QWidget* centre) {
+        for (; w && w != centre; w = w->parentWidget())
+            if (w->focusPolicy() & Qt::ClickFocus) return true;
+        return false;
+    }
+
+    // The first field of `window` that takes typing.
+    static QLineEdit* typingField(QWidget* window) {
+        for (QLineEdit* f : window->findChildren<QLineEdit*>())
+            if (f->isVisibleTo(window) && f->isEnabled() && !f->isReadOnly() && !qobject_cast<QComboBox*>(f->parentWidget()))
+                return f;
+        return nullptr;
     }
 
 private slots:
@@ -67,6 +87,51 @@ private slots:
             }
             if (name != QLatin1String("formulaWindow")) window->close();
         }
+    }
+
+    // Typing a value, then a click on a picture, a shape, the window's
+    // background, a button or a scroll bar that takes no focus: the keyboard
+    // stays in a field, so what is typed next is kept, scrolled window or not;
+    // nor does Tab stop on the scroll area of a window too large for its
+    // screen, where the keys would go unseen.
+    void clicksThatTakeNoFocusKeepTheKeyboardInTheField_data() { orrimax::testing::addBuiltWindowRows(); }
+
+    void clicksThatTakeNoFocusKeepTheKeyboardInTheField() {
+        QFETCH(QString, window);
+        auto* w = qobject_cast<ToolWindow*>(WindowRegistry::instance().show(window));
+        if (!w) QSKIP("not a tool window");
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit* field = typingField(w);
+        if (!field) QSKIP("no field to type into");
+        QWidget* centre = w->centralWidget();
+        QList<QWidget*> clicked{centre};
+        for (QWidget* c : centre->findChildren<QWidget*>())
+            if (c->isVisibleTo(w) && c->isEnabled() && !clickTakesFocusBelowCentre(c, centre)) clicked << c;
+        int checked = 0;
+        for (QWidget* c : std::as_const(clicked)) {
+            if (!w->isVisible() || !w->isActiveWindow() || !field->isVisible() || !c->isVisible()) continue;
+            field->setFocus(Qt::MouseFocusReason);
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("5"));
+            QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+            // A click that opens another window or hides the field says nothing here.
+            if (!w->isActiveWindow() || !field->isVisible()) continue;
+            auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY2(typed && typed->window() == w,
+                     qPrintable(QStringLiteral("%1: a click on %2 (%3) gave the keyboard to %4")
+                                    .arg(window, c->objectName(), QString::fromLatin1(c->metaObject()->className()),
+                                         QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                     : QStringLiteral("nothing"))));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+        field->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 60 && w->isActiveWindow() && QApplication::focusWidget(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() != centre, qPrintable(window + QStringLiteral(": Tab stopped on the scroll area")));
+        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->objectName() != QLatin1String("formulaWindow")) top->close();
     }
 };
 
