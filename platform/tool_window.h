@@ -46,6 +46,13 @@ public:
     // that fit keep their size and no scroll area.
     void setVisible(bool visible) override;
 
+protected:
+    // Return or Enter that no control took (a slider, a check box, a pop-up,
+    // a list, a button other than the default) presses the window's default
+    // button, as in a dialog. A text field's Return stays its own: each
+    // window connects it where it computes or moves on.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void scrollWhereTheScreenIsTooSmall();
     void dropMainMenuBarWhereItDoesNotFit(int width);

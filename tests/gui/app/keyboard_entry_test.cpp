@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "formula/field_edit.h"
@@ -171,6 +172,50 @@ private slots:
         QCOMPARE(entry->text(), QStringLiteral("8"));
         circuits->close();
         deleteWindow("zozevuvuv");
+    }
+
+    // Return presses the window's default button wherever the focus stands
+    // but in a text field, whose Return is its own: from a slider, a check
+    // box, a pop-up, a list or another button it presses Calculate, Analyze
+    // or Next once. A field that computes presses it once, not twice; the
+    // vector magnitude's Return moves on to the angle instead.
+    void returnPressesTheDefaultButton_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("orbits, slider") << "orbits" << "Slider1" << "PushButton1" << 1;
+        QTest::newRow("orbits, pop-up") << "orbits" << "PopupMenu1" << "PushButton1" << 1;
+        QTest::newRow("orbits, More Info") << "orbits" << "PushButton2" << "PushButton1" << 1;
+        QTest::newRow("orbits, field") << "orbits" << "aaxis" << "PushButton1" << 1;
+        QTest::newRow("oscillations, check box") << "GraphWindow" << "showvelocity" << "PushButton1" << 1;
+        QTest::newRow("oscillations, pop-up") << "GraphWindow" << "PopupMenu1" << "PushButton1" << 1;
+        QTest::newRow("oscillations, zoom box") << "GraphWindow" << "ComboBox1" << "PushButton1" << 1;
+        QTest::newRow("oscillations, field") << "GraphWindow" << "period" << "PushButton1" << 1;
+        QTest::newRow("relativity, Show Converters") << "relativitywindow" << "PushButton2" << "PushButton1" << 1;
+        QTest::newRow("vectors, list") << "vectorWindow" << "vectorData" << "nextButton" << 1;
+        QTest::newRow("vectors, angle reference") << "vectorWindow" << "Horizontal" << "nextButton" << 1;
+        QTest::newRow("vectors, angle") << "vectorWindow" << "angleField" << "nextButton" << 1;
+        QTest::newRow("vectors, magnitude") << "vectorWindow" << "magField" << "nextButton" << 0;
+    }
+
+    void returnPressesTheDefaultButton() {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(QString, button);
+        QFETCH(int, presses);
+        delete WindowRegistry::instance().existing(window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        auto* f = w->findChild<QWidget*>(focus);
+        auto* b = w->findChild<QPushButton*>(button);
+        QVERIFY(f && b && b->isDefault());
+        f->setFocus(Qt::TabFocusReason);
+        QVERIFY(f->hasFocus());
+        QSignalSpy pressed(b, &QPushButton::clicked);
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(pressed.count(), presses);
+        w->close();
     }
 
     // Stepping through the main window's fields leaves a selection only in
