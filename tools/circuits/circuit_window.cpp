@@ -14,6 +14,7 @@
 
 #include "core/circuits/circuit_text.h"
 #include "platform/choice_box.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_menu_bar.h"
@@ -328,16 +329,18 @@ void CircuitWindow::connectControls() {
             [] { WindowRegistry::instance().show(QStringLiteral("resistorcalc")); });
 }
 
+// The value shown is selected even where the field had the keyboard already
+// (a click on a cell leaves it there): the number typed next replaces it.
 void CircuitWindow::clickCell(CellRef cell) {
     const bool focus = editor_.clickCell(cell);
     refresh();
-    if (focus) enterField_->setFocus();
+    if (focus) enterField(enterField_);
 }
 
 void CircuitWindow::chooseComponent(Component component) {
     const bool focus = editor_.chooseComponent(component);
     refresh();
-    if (focus) enterField_->setFocus();
+    if (focus) enterField(enterField_);
 }
 
 void CircuitWindow::firstOpen() {

@@ -218,6 +218,44 @@ private slots:
         w->close();
     }
 
+    // A click on a circuit's resistor or source shows its value in the entry
+    // field and gives the field the keyboard: the value is selected, so the
+    // number typed next replaces it, also when the field had the keyboard
+    // already (the click on a picture leaves it there).
+    void aClickedCellsValueIsSelectedForTyping_data() {
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("resistor") << "canvasTall 3" << "4";
+        QTest::newRow("source") << "canvasTall 0" << "12";
+        QTest::newRow("resistor after resistor") << "canvasTall 3,canvasTall 1" << "6";
+        QTest::newRow("source after resistor") << "canvasTall 3,canvasTall 0" << "12";
+        QTest::newRow("resistor after source") << "canvasTall 0,canvasTall 3" << "4";
+    }
+
+    void aClickedCellsValueIsSelectedForTyping() {
+        QFETCH(QString, cells);
+        QFETCH(QString, shown);
+        deleteWindow("zadavezOro");
+        QWidget* w = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        auto* entry = w->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QTRY_VERIFY(entry->hasFocus());
+        for (const QString& step : cells.split(QLatin1Char(','))) {
+            const QStringList part = step.split(QLatin1Char(' '));
+            QWidget* cell = nullptr;
+            for (QWidget* c : w->findChildren<QWidget*>(part[0]))
+                if (c->property("index").toInt() == part[1].toInt()) cell = c;
+            QVERIFY(cell);
+            QTest::mouseClick(cell, Qt::LeftButton);
+        }
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(entry->text(), shown);
+        QCOMPARE(entry->selectedText(), shown);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+        QCOMPARE(entry->text(), QStringLiteral("9"));
+        w->close();
+    }
+
     // Stepping through the main window's fields leaves a selection only in
     // the field the focus is in.
     void onlyTheFocusedFieldShowsASelection() {
