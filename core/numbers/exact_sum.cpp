@@ -43,4 +43,17 @@ double exactTotal(std::span<const double> terms) {
 
 double exactTotal(std::initializer_list<double> terms) { return exactTotal(std::span(terms.begin(), terms.size())); }
 
+double exactPosition(double s0, double v, double a, double t) {
+    ExactSum sum;
+    sum.add(s0);
+    sum.addProduct(v, t);
+    const double half = 0.5 * a, halfT = half * t;
+    sum.addProduct(halfT, t);
+    if (std::isfinite(halfT)) {
+        const double error = std::fma(half, t, -halfT);
+        if (error != 0) sum.addProduct(error, t);
+    }
+    return sum.value();
+}
+
 }  // namespace orrimax

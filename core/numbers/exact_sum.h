@@ -33,4 +33,12 @@ private:
 double exactTotal(std::span<const double> terms);
 double exactTotal(std::initializer_list<double> terms);
 
+// The position s0 + v·t + ½·a·t² (m, from m, m/s, m/s², s), the exact value
+// rounded once: v·t and ½·a·t·t go in as exact products, ½·a·t split into
+// its rounded value and that rounding's exact error (none for single-
+// precision inputs). Summed in double steps, a body back near its start
+// (v·t ≈ −½·a·t²) kept only the double's rounding of the large terms beside
+// a small result. No acceleration stays no term at any finite time.
+double exactPosition(double s0, double v, double a, double t);
+
 }  // namespace orrimax

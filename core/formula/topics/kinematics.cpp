@@ -5,6 +5,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
+#include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
 namespace {

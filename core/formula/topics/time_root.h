@@ -25,23 +25,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/numbers/exact_sum.h"
-
 namespace orrimax {
-
-// The position s = si + v·t + ½·a·t² of single-precision fields, summed
-// exactly and rounded once (v·t, a·t and ½·a·t are exact in double, ·t is
-// taken as an exact product). Summed in double steps, the terms of a body
-// that has come back near its start (v·t ≈ −½·a·t²) kept only the double's
-// rounding of ½·a·t² beside a small si: 7.11942e6 m/s for 1.876e4 s at
-// −759 m/s² from −7.85e-3 m came to −7.84e-3 m.
-inline double exactPosition(float si, float v, float a, float t) {
-    ExactSum sum;
-    sum.add(si);
-    sum.addProduct(v, t);
-    sum.addProduct(0.5 * static_cast<double>(a) * t, t);
-    return sum.value();
-}
 
 // The two roots, in seconds, of ½·a·t² + v·t + (si − s) = 0: `plus` is
 // (−v + √Δ)/a and `minus` (−v − √Δ)/a. No real root gives NaN for both. With
