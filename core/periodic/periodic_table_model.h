@@ -7,8 +7,9 @@
 // and recomputes both conversions from the inputs' current texts (three
 // decimals). The sum is told exactly from the mass texts and rounded once to
 // a double: a double sum of two dozen masses is some ulps off already, which
-// showed in the last decimal of large gram figures. Typing the moles recomputes the grams (two decimals); typing
-// the grams recomputes the moles (three decimals). Clear empties the sum,
+// showed in the last decimal of large gram figures. Typing the moles
+// recomputes the grams (two decimals); typing the grams recomputes the
+// moles (three decimals). Clear empties the sum,
 // the list and both outputs, puts "1" and "100" back into the inputs, shows
 // "n/a" as the total and "--" in the hover strip, and leaves the
 // information labels showing the last element pressed. Hiding the window
