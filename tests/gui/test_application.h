@@ -50,4 +50,12 @@ inline void addBuiltWindowRows() {
 // Deletes the registered window `name` if it is open, so the next test builds it afresh.
 inline void deleteWindow(const char* name) { delete WindowRegistry::instance().existing(QString::fromLatin1(name)); }
 
+// Shows the registered window `name` built afresh and waits until it is the
+// active window; nullptr if it never becomes active.
+inline QWidget* showFresh(const QString& name) {
+    delete WindowRegistry::instance().existing(name);
+    QWidget* w = WindowRegistry::instance().show(name);
+    return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
 }  // namespace orrimax::testing

@@ -21,6 +21,7 @@
 
 using namespace orrimax;
 using orrimax::testing::deleteWindow;
+using orrimax::testing::showFresh;
 using orrimax::testing::FakeServices;
 using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
@@ -116,10 +117,8 @@ private slots:
 
     void openedWindowsSelectTheirFocusedField() {
         QFETCH(QString, window);
-        delete WindowRegistry::instance().existing(window);
-        QWidget* w = WindowRegistry::instance().show(window);
+        QWidget* w = showFresh(window);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::qWait(2 * 10);  // a window that places its focus a moment after opening (the circuits)
         auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!field || field->window() != w || field->text().isEmpty() || field->isReadOnly()) return;
@@ -141,10 +140,8 @@ private slots:
     void windowsOpenInAField() {
         QFETCH(QString, window);
         QFETCH(QString, field);
-        delete WindowRegistry::instance().existing(window);
-        QWidget* w = WindowRegistry::instance().show(window);
+        QWidget* w = showFresh(window);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == field);
         auto* f = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(f);
@@ -156,9 +153,8 @@ private slots:
     // Brought back to the front by its command, a window's focused field is
     // selected again: the next value replaces the last one.
     void aWindowShownAgainSelectsItsField() {
-        deleteWindow("zadavezOro");
-        QWidget* circuits = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
-        QVERIFY(QTest::qWaitForWindowActive(circuits));
+        QWidget* circuits = showFresh(QStringLiteral("zadavezOro"));
+        QVERIFY(circuits);
         auto* entry = circuits->findChild<QLineEdit*>(QStringLiteral("EnterField"));
         QTRY_VERIFY(entry->hasFocus());
         QTest::keyClicks(entry, QStringLiteral("7"));
@@ -204,9 +200,8 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, button);
         QFETCH(int, presses);
-        delete WindowRegistry::instance().existing(window);
-        QWidget* w = WindowRegistry::instance().show(window);
-        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QWidget* w = showFresh(window);
+        QVERIFY(w);
         auto* f = w->findChild<QWidget*>(focus);
         auto* b = w->findChild<QPushButton*>(button);
         QVERIFY(f && b && b->isDefault());
@@ -235,9 +230,8 @@ private slots:
     void aClickedCellsValueIsSelectedForTyping() {
         QFETCH(QString, cells);
         QFETCH(QString, shown);
-        deleteWindow("zadavezOro");
-        QWidget* w = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
-        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QWidget* w = showFresh(QStringLiteral("zadavezOro"));
+        QVERIFY(w);
         auto* entry = w->findChild<QLineEdit*>(QStringLiteral("EnterField"));
         QTRY_VERIFY(entry->hasFocus());
         for (const QString& step : cells.split(QLatin1Char(','))) {
