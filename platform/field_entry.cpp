@@ -1,10 +1,14 @@
 #include "platform/field_entry.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QList>
+#include <QTextEdit>
 
 namespace orrimax {
 
@@ -74,6 +78,13 @@ void selectFieldOnArrival(QWidget* window) {
     // A window already in front gets no new focus: its field is selected now.
     if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget())) field->selectAll();
     if (theFilter && !window->isActiveWindow()) theFilter->expectArrival(window);
+}
+
+bool editsText(const QObject* o) {
+    const auto* combo = qobject_cast<const QComboBox*>(o);
+    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
+           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           (combo && combo->isEditable());
 }
 
 }  // namespace orrimax

@@ -10,9 +10,15 @@
 // selection.
 class QCoreApplication;
 class QLineEdit;
+class QObject;
 class QWidget;
 
 namespace orrimax {
+
+// A control that edits text and so owns its keys (Return, its line-editing
+// bindings): a line edit, a text edit, a spin box, or an editable combo box,
+// which holds the focus itself and hands its keys to its line edit.
+bool editsText(const QObject* o);
 
 // Installs the rule above for every line edit of the application.
 void selectFieldsEnteredByKeyboard(QCoreApplication* application);

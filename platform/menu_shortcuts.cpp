@@ -1,26 +1,14 @@
 #include "platform/menu_shortcuts.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
+#include "platform/field_entry.h"
 #include "platform/menu_router.h"
 
 namespace orrimax {
 namespace {
-
-// An editable combo box holds the focus itself and hands its keys to its line edit.
-bool editsText(const QObject* o) {
-    const auto* combo = qobject_cast<const QComboBox*>(o);
-    return qobject_cast<const QLineEdit*>(o) || qobject_cast<const QTextEdit*>(o) ||
-           qobject_cast<const QPlainTextEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
-           (combo && combo->isEditable());
-}
 
 // The action shows in `window`: on one of its menus or added to it.
 bool reachableIn(const QAction* action, const QWidget* window) {

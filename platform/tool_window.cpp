@@ -1,19 +1,16 @@
 #include "platform/tool_window.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTextEdit>
 #include <QWindow>
 
+#include "platform/field_entry.h"
 #include "platform/menu_router.h"
 
 namespace orrimax {
@@ -100,15 +97,6 @@ void ToolWindow::scrollWhereTheScreenIsTooSmall() {
     if (fixed) setMaximumSize(whole);  // no larger than the whole content
     resize(whole.boundedTo(room));
 }
-
-namespace {
-// A control whose Return is its own: a text field, or a combo box one types into.
-bool editsText(const QWidget* w) {
-    const auto* combo = qobject_cast<const QComboBox*>(w);
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QPlainTextEdit*>(w) || (combo && combo->isEditable());
-}
-}  // namespace
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
