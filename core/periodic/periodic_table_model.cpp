@@ -31,8 +31,7 @@ bool PeriodicTableModel::press(int number) {
     info_.heatOfFusion = record->heatOfFusion;
     info_.ionicCharge = record->ionicCharge;
     massSum_.add(record->atomicMass);
-    molarMass_ = massSum_.value();
-    panel_.total = molarMassText(molarMass_);
+    panel_.total = molarMassText(molarMass());
     calc();
     panel_.rows.push_back(listRow(*record));
     ++revision_;
@@ -41,7 +40,6 @@ bool PeriodicTableModel::press(int number) {
 
 void PeriodicTableModel::clear() {
     massSum_ = DecimalSum{};
-    molarMass_ = 0.0;
     panel_.total = std::string(kNoValue);
     panel_.rows.clear();
     panel_.moles = "1";
@@ -54,19 +52,19 @@ void PeriodicTableModel::clear() {
 
 void PeriodicTableModel::editMoles(std::string_view text) {
     panel_.moles = text;
-    panel_.gramsResult = gramsText(molarMass_, panel_.moles, kTwoDecimals);
+    panel_.gramsResult = gramsText(molarMass(), panel_.moles, kTwoDecimals);
     ++revision_;
 }
 
 void PeriodicTableModel::editGrams(std::string_view text) {
     panel_.grams = text;
-    panel_.molesResult = molesText(molarMass_, panel_.grams);
+    panel_.molesResult = molesText(molarMass(), panel_.grams);
     ++revision_;
 }
 
 void PeriodicTableModel::calc() {
-    panel_.gramsResult = gramsText(molarMass_, panel_.moles, kThreeDecimals);
-    panel_.molesResult = molesText(molarMass_, panel_.grams);
+    panel_.gramsResult = gramsText(molarMass(), panel_.moles, kThreeDecimals);
+    panel_.molesResult = molesText(molarMass(), panel_.grams);
 }
 
 }  // namespace orrimax::periodic

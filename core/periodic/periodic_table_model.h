@@ -60,7 +60,7 @@ public:
     void editMoles(std::string_view text);
     void editGrams(std::string_view text);
 
-    double molarMass() const { return molarMass_; }
+    double molarMass() const { return massSum_.value(); }  // g/mol
     const HoverStrip& hover() const { return hover_; }
     const InfoLabels& info() const { return info_; }
     const MolarMassPanel& panel() const { return panel_; }
@@ -70,8 +70,7 @@ public:
 private:
     void calc();
 
-    DecimalSum massSum_;      // the mass texts pressed, summed exactly
-    double molarMass_ = 0.0;  // g/mol, massSum_ rounded once
+    DecimalSum massSum_;  // the mass texts pressed, summed exactly
     HoverStrip hover_;
     InfoLabels info_;
     MolarMassPanel panel_;

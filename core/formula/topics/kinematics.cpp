@@ -17,7 +17,7 @@ double solvePosition(int unknown, const FieldValues& v) {
     const double xi = v.f[0], vi = v.f[1], a = v.f[2], t = v.f[3], x = v.f[4];
     switch (unknown) {
     // Summed exactly: the terms of a return to the start cancel (time_root.h).
-    case 1: return exactPosition(v.f[4], -v.f[1], -v.f[2], v.f[3]);
+    case 1: return exactPosition(x, -vi, -a, t);
     case 2: return quot((x - xi) - 0.5 * a * t * t, t);
     // Positions first: x − xi of two floats is exact, and a far position
     // no longer swallows vi·t (1e9 m, 0.3 m/s, 1 s gave -0.5999999 m/s²).
@@ -26,7 +26,7 @@ double solvePosition(int unknown, const FieldValues& v) {
     // is the first one ahead, taken in double precision without cancellation,
     // and the linear one without acceleration (core/formula/topics/time_root.h).
     case 4: return shownPositionTime(vi, a, xi, x, true);
-    case 5: return exactPosition(v.f[0], v.f[1], v.f[2], v.f[3]);
+    case 5: return exactPosition(xi, vi, a, t);
     }
     return 0.0;
 }

@@ -57,13 +57,13 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     const double yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
     switch (unknown) {
     // Summed exactly, the acceleration being −g (time_root.h).
-    case 1: return exactPosition(v.f[4], -v.f[1], v.f[3], v.f[2]);
+    case 1: return exactPosition(y, -viy, g, t);
     case 2: return quot((y - yi) + quot((g * t) * t, 2.0), t);  // positions first, as for g
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
     // double precision without cancellation; without gravity the linear time.
     case 3: return shownPositionTime(viy, -g, yi, y, false);
     case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);
-    case 5: return exactPosition(v.f[0], v.f[1], -v.f[3], v.f[2]);
+    case 5: return exactPosition(yi, viy, -g, t);
     }
     return 0.0;
 }
