@@ -80,6 +80,7 @@ ThermoWindow::ThermoWindow(QWidget* parent) : ToolWindow(QStringLiteral("Thermow
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowFullscreenButtonHint, false);
     build();
+    setKeyboardOrder();
     connectControls();
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &ThermoWindow::tick);
@@ -104,6 +105,7 @@ void ThermoWindow::build() {
         controls_.add(name, w);
         if (auto* t = qobject_cast<TabPanel*>(w)) {
             t->arrange(row.w, row.h);
+            t->tabBar()->setObjectName(name + QStringLiteral("Tabs"));
             tabs = t;
         }
     }
@@ -129,6 +131,24 @@ void ThermoWindow::build() {
     }
     for (const char* r : kModeRows) controls_.get<QComboBox>(QStringLiteral("PopupMenu5"))->addItem(QString::fromUtf8(r));
     for (const char* r : kGraphRows) controls_.get<QComboBox>(QStringLiteral("PopupMenu6"))->addItem(QString::fromUtf8(r));
+}
+
+// As laid out: down the left panel (the mode chooser, system A's group, then
+// B's, the contact area at its foot), then the results at the right (their
+// tabs, the graph chooser, the span field and the time-increment slider, the
+// run table), Stop and Start. The window opens in system A's temperature.
+void ThermoWindow::setKeyboardOrder() {
+    QList<QWidget*> chain{control(QStringLiteral("PopupMenu5"))};
+    for (BodyId body : {BodyId::A, BodyId::B}) {
+        const BodyControls& c = bodyControls(body);
+        chain << control(qs(c.medium)) << control(qs(c.debyeSwitch));
+        for (const char* field : c.fields) chain << control(qs(field));
+    }
+    for (const char* name : {"EditField3", "TabPanel1Tabs", "PopupMenu6", "EditField2", "Slider1", "ListBox1",
+                             "PushButton2", "PushButton1"})
+        chain << findChild<QWidget*>(QString::fromLatin1(name));
+    for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    control(qs(bodyControls(BodyId::A).fields[std::size_t(Field::Temperature)]))->setFocus();
 }
 
 QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {

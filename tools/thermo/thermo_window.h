@@ -40,6 +40,7 @@ public:
 private:
     void build();
     QWidget* create(const ControlRow& row, QWidget* parent);
+    void setKeyboardOrder();
     void connectControls();
     void connectBody(BodyId body);
 

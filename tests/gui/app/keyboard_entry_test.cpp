@@ -135,6 +135,7 @@ private slots:
         QTest::newRow("relativity") << "relativitywindow" << "p1velocity";
         QTest::newRow("motion") << "motionanalysis" << "initialposition";
         QTest::newRow("circuits") << "zadavezOro" << "EnterField";
+        QTest::newRow("thermodynamics") << "Thermowindow" << "systemtemp";
     }
 
     void windowsOpenInAField() {

@@ -4,7 +4,9 @@
 // every input before the situation buttons, whose focus shows; motion opens
 // in its first field and goes on to the time slider under the fields before
 // the boxes below it; the number bin, the gravity inspector's sun column and
-// the preferences go top to bottom. No list or table holds the Tab key.
+// the preferences go top to bottom; the heat exchange goes down its left
+// panel, system A's group before B's, then the results at the right. No list
+// or table holds the Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -162,6 +164,18 @@ private slots:
         QTest::newRow("force diagrams") << "fbdsim" << ""
                                         << QStringList{"field", "field", "field", "field", "field", "field",
                                                        "RangeSlider", "startField", "EndField"};
+        // Down system A's group, then B's (their switches are greyed for
+        // water), the contact area at the foot, the results' tabs and the
+        // graph's controls left to right, Stop and Start, and round to the
+        // mode chooser at the top.
+        QTest::newRow("thermodynamics")
+            << "Thermowindow" << ""
+            << QStringList{"systemtemp", "systemvolume", "capacitanceA1", "meltspecificA", "capacitanceA2",
+                           "solidspecificA", "capacitanceA3", "resistance1", "vapor1", "melt1", "PopupMenu3",
+                           "bathtemp", "bathvolume", "capacitanceB1", "meltspecificB", "capacitanceB2",
+                           "solidspecificB", "capacitanceB3", "resistance2", "vapor2", "melt2", "EditField3",
+                           "TabPanel1Tabs", "PopupMenu6", "EditField2", "Slider1", "PushButton2", "PushButton1",
+                           "PopupMenu5", "PopupMenu2", "systemtemp"};
     }
 
     void tabWalksTheLayout() {
