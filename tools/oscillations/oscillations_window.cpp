@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/text.h"
 #include "platform/graph_canvas.h"
@@ -123,7 +124,13 @@ void OscillationsWindow::connectControls() {
         const Field field = b.field;
         connect(e, &QLineEdit::textChanged, this, [this, field](const QString& t) { fieldEdited(field, t); });
         // The typing ends: the field shows the text the cascade left in it.
-        connect(e, &QLineEdit::editingFinished, this, [this] { showFields(); });
+        // Return analyzes and keeps the keyboard in the field: its text is
+        // selected then, so the number typed next replaces it instead of
+        // joining the rewritten text ("2", Return, "5" is 5, not 2.05).
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            showFields();
+            if (e->hasFocus()) enterField(e);
+        });
     }
     connect(form_.get<QComboBox>("PopupMenu1"), &QComboBox::currentIndexChanged, this, [this](int row) {
         model_.fields().choose(row);

@@ -237,6 +237,37 @@ private slots:
         QCOMPARE(text("damp"), QStringLiteral("A: 4.0 m"));
     }
 
+    // Return analyzes and leaves the keyboard in the field, whose text the
+    // cascade may have rewritten ("2" shows as "2.0"): the number typed next
+    // replaces it, and never joins the rewritten text (2.05 from "2", Return, "5").
+    void typingAfterReturnReplacesTheValue_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("shown");  // the field after Return
+        QTest::addColumn<int>("held");       // the model's field
+        QTest::newRow("omega") << "omega" << "2" << "2.0" << int(Field::Omega);
+        QTest::newRow("period") << "period" << "4" << "4.0" << int(Field::Period);
+        QTest::newRow("frequency") << "frequencyy" << ".5" << ".5" << int(Field::Frequency);
+        QTest::newRow("amplitude") << "amplitude" << "4" << "4" << int(Field::Amplitude);
+        QTest::newRow("mass") << "optfield2" << "2" << "2" << int(Field::Parameter2);
+    }
+    void typingAfterReturnReplacesTheValue() {
+        QFETCH(QString, field);
+        QFETCH(QString, first);
+        QFETCH(QString, shown);
+        QFETCH(int, held);
+        auto* e = qobject_cast<QLineEdit*>(control(qPrintable(field)));
+        e->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(e, first);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->text(), shown);
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("5"));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(window->model().fields().value(Field(held)), 5.0);
+    }
+
     void closeWindowClosesAndTheNextOpeningStartsAfresh() {
         type("amplitude", QStringLiteral("4"));
         QPointer<OscillationsWindow> old(window);
