@@ -1,5 +1,6 @@
 #include "core/waves/superposition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,8 +64,9 @@ void drawGrid(SuperpositionPlot& plot, double timeScale) {
     for (int n = 1; n <= kGridlines; ++n) {
         const double x = kGridSpacing * n;
         pic.line(x, 0, x, kGridBottom);
-        plot.labels.push_back(
-            {x + kLabelInset, kLabelBaseline, toText(n * timeScale) + " s", kAxisColour, kLabelPixels});
+        const double end = std::min(x + kGridSpacing, kPlotWidth) - kLabelInset;
+        plot.labels.push_back({x + kLabelInset, kLabelBaseline, toText(n * timeScale) + " s", kAxisColour,
+                               kLabelPixels, end - (x + kLabelInset)});
     }
 }
 

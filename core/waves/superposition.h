@@ -60,12 +60,16 @@ double overallValue(const SuperpositionState& s, double x);
 // The picture row of a value: 163 − v.
 inline double rowOf(double value) { return kAxisRow - value; }
 
-// A text drawn into the plot, its baseline's left end at (x, y).
+// A text drawn into the plot, its baseline's left end at (x, y). It takes
+// at most `room` pixels across: a text wider than that at `pixelSize` is set
+// smaller, down to 6 px, until it fits, so that it is read whole instead of
+// being cut by the frame or running into the next gridline.
 struct PlotText {
     double x, y;
     std::string text;
     Rgb colour;
     double pixelSize;
+    double room;
 };
 
 struct SuperpositionPlot {
@@ -78,7 +82,8 @@ inline constexpr Rgb kFrameColour{125, 125, 125};
 inline constexpr std::array<Rgb, kWaveCount> kWaveColours{{{255, 147, 0}, {15, 127, 255}, {16, 127, 0}}};
 inline constexpr Rgb kOverallColour{25, 25, 25};
 
-// Axis, frame, nine gridlines with their time labels ("n x timeScale s"),
+// Axis, frame, nine gridlines with their time labels ("n x timeScale s",
+// each with the room up to the next gridline or the frame, less the inset),
 // then for each column the drawn waves in order and the overall wave on top.
 // Each segment starts at the previous sample's row truncated toward zero
 // (the axis before the first sample) and is cut to the curves' band.

@@ -1,6 +1,7 @@
 #include "tools/waves/superposition_window.h"
 
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,12 +111,17 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     auto* canvas = new GraphCanvas([this] { return &plot_.picture; }, page, CanvasLook::rounded(true).over(Qt::white));
     canvas->setObjectName(QStringLiteral("Canvas1"));
     canvas->setGeometry(QRect(20, 13, 950, 325).translated(-kPanel.topLeft()));
-    // The time labels lie under the curves.
+    // The time labels lie under the curves, each set smaller (down to 6 px)
+    // where it would take more than its room.
     canvas->setUnderlay([this](QPainter& p) {
         for (const PlotText& t : plot_.labels) {
-            p.setFont(layout::font(t.pixelSize));
+            const QString text = qs(t.text);
+            for (double size = t.pixelSize; size >= 6; size -= 0.5) {
+                p.setFont(layout::font(size));
+                if (QFontMetricsF(p.font()).horizontalAdvance(text) <= t.room) break;
+            }
             p.setPen(toQColor(t.colour));
-            p.drawText(QPointF(t.x, t.y), qs(t.text));
+            p.drawText(QPointF(t.x, t.y), text);
         }
     });
     controls_.add(canvas->objectName(), canvas);

@@ -247,6 +247,49 @@ private slots:
         QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
 
+    // A long time label is set smaller and read whole: the last one does not
+    // run into the frame (0.1234567 s per gridline: 1.1111103 s), and none
+    // runs into the next gridline (15 digits: 0.123456789012345 s, whose
+    // last label is too long for its room even at the smallest size). Pixels
+    // in the label band just short of each gridline and of the frame, and
+    // just past each gridline, stay white; every label still leaves ink.
+    void timeLabelsFitBetweenTheGridlines() {
+        box("w1")->setChecked(false);
+        box("superwave")->setChecked(false);
+        struct Case {
+            const char* timeScale;
+            int fitting;  // labels that fit their room
+        };
+        for (const Case& c : {Case{"0.1234567", 9}, Case{"11.1111111", 8}, Case{"0.123456789012345", 8}}) {
+            const char* timeScale = c.timeScale;
+            type("EditField1", QString::fromLatin1(timeScale));
+            for (qreal ratio : {1.0, 2.0}) {
+                auto* canvas = control("Canvas1");
+                QImage image(canvas->size() * ratio, QImage::Format_ARGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                canvas->render(&image);
+                const auto inkIn = [&](double from, double to) {  // window points, label band
+                    int ink = 0;
+                    for (int y = int(306 * ratio); y < int(323 * ratio); ++y)
+                        for (int x = int(std::ceil(from * ratio)); x < int(to * ratio); ++x)
+                            ink += image.pixelColor(x, y) != QColor(Qt::white);
+                    return ink;
+                };
+                const QString where = QStringLiteral("%1 s at %2x").arg(QLatin1String(timeScale)).arg(ratio);
+                for (int n = 1; n <= c.fitting; ++n) {
+                    const double end = n < 9 ? 100.0 * (n + 1) : 949;  // the next gridline or the frame
+                    QVERIFY2(inkIn(100 * n + 5, end - 5) > 0, qPrintable(where + QStringLiteral(": label %1 missing").arg(n)));
+                    QVERIFY2(inkIn(end - 3.5, end - 1) == 0,
+                             qPrintable(where + QStringLiteral(": label %1 reaches %2").arg(n).arg(end)));
+                    if (n < 9)
+                        QVERIFY2(inkIn(end + 1, end + 4.5) == 0,
+                                 qPrintable(where + QStringLiteral(": label %1 runs past %2").arg(n).arg(end)));
+                }
+            }
+        }
+    }
+
     // The axis is one crisp two-pixel line: rows 162 and 163 in its colour,
     // rows 161 and 164 untouched by it, at 1x and 2x.
     void axisIsCrispOnRows162And163() {
