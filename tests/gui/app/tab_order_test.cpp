@@ -5,8 +5,11 @@
 // in its first field and goes on to the time slider under the fields before
 // the boxes below it; the number bin, the gravity inspector's sun column and
 // the preferences go top to bottom; the heat exchange goes down its left
-// panel, system A's group before B's, then the results at the right. No list
-// or table holds the Tab key.
+// panel, system A's group before B's, then the results at the right; the
+// oscillations take the inputs before the chooser above them; the
+// superposition goes from the time scale and zoom through each wave group,
+// every field before its slider, to the show row. No list or table holds the
+// Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -161,6 +164,18 @@ private slots:
         QTest::newRow("circuits") << "zadavezOro" << ""
                                   << QStringList{"EnterField", "PushButton1", "currentBox", "circuitTypePopup",
                                                  "itemSelectPopUp", "EnterField"};
+        QTest::newRow("oscillations") << "GraphWindow" << ""
+                                      << QStringList{"optfield1", "optfield2", "period", "amplitude", "frequencyy",
+                                                     "omega", "phase", "decayconstant", "PopupMenu1", "showposition",
+                                                     "showvelocity", "showacceleration", "PushButton2", "PushButton1",
+                                                     "PopupMenu2", "ComboBox1", "optfield1"};
+        QTest::newRow("superposition") << "superposition" << ""
+                                       << QStringList{"EditField1", "zoomzoomzoom", "Slider9", "CheckBox1", "aamp1",
+                                                      "Slider1", "ff1", "Slider2", "ooffset1", "Slider10", "CheckBox2",
+                                                      "aamp2", "Slider3", "ff2", "Slider4", "ooffset2", "Slider11",
+                                                      "CheckBox3", "aamp3", "Slider5", "ff3", "Slider6", "ooffset3",
+                                                      "Slider12", "superwave", "w1", "w2", "w3", "PushButton1",
+                                                      "EditField1"};
         QTest::newRow("force diagrams") << "fbdsim" << ""
                                         << QStringList{"field", "field", "field", "field", "field", "field",
                                                        "RangeSlider", "startField", "EndField"};
