@@ -30,7 +30,17 @@ void ToolWindow::setContentSize(int width, int height, bool fixed) {
     dropMainMenuBarWhereItDoesNotFit(width);
     content_->setMinimumSize(fixed ? QSize(width, height) : QSize(0, 0));
     if (fixed) content_->setFixedSize(width, height);
-    resize(width, height + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    const QSize whole(width, height + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    if (scroller_) {
+        // Already scrolling on a screen too small for it (a window that resizes
+        // itself after opening): the window takes the room there is, no more
+        // than the whole content. Fixing the window's layout to its size hint
+        // here would shrink it to the scroll area's small hint.
+        if (fixed) setMaximumSize(whole);
+        resize(whole.boundedTo(roomOnScreen()));
+        return;
+    }
+    resize(whole);
     if (fixed) layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -69,12 +79,17 @@ void ToolWindow::setVisible(bool visible) {
     QMainWindow::setVisible(visible);
 }
 
-void ToolWindow::scrollWhereTheScreenIsTooSmall() {
+QSize ToolWindow::roomOnScreen() const {
     const QScreen* where = screen();
-    if (!where) return;
+    if (!where) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) frame = kFrameAllowance;
-    const QSize room = where->availableGeometry().marginsRemoved(frame).size();
+    return where->availableGeometry().marginsRemoved(frame).size();
+}
+
+void ToolWindow::scrollWhereTheScreenIsTooSmall() {
+    if (!screen()) return;
+    const QSize room = roomOnScreen();
     if (layout()) layout()->activate();
     const QSize whole = size().expandedTo(minimumSizeHint());
     if (whole.width() <= room.width() && whole.height() <= room.height()) return;

@@ -55,6 +55,8 @@ protected:
 
 private:
     void scrollWhereTheScreenIsTooSmall();
+    // The size the window may take on its screen, its frame left out.
+    QSize roomOnScreen() const;
     void dropMainMenuBarWhereItDoesNotFit(int width);
     void addShortcutsOf(QMenu* menu);
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +88,38 @@ private slots:
             }
             if (name != QLatin1String("formulaWindow")) window->close();
         }
+    }
+
+    // A window that widens itself after opening (relativity's Show Converters)
+    // stays inside the screen, shows no less of its content than it did at
+    // opening, and keeps every control reachable, widened and narrowed again.
+    void aWindowThatWidensKeepsItsContentInView() {
+        auto* w = qobject_cast<ToolWindow*>(WindowRegistry::instance().show(QStringLiteral("relativitywindow")));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* toggle = w->findChild<QPushButton*>(QStringLiteral("PushButton2"));
+        QVERIFY(toggle);
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize opened = w->content()->visibleRegion().boundingRect().size();
+        for (const int width : {886, 644}) {
+            toggle->click();
+            QCOMPARE(w->content()->width(), width);
+            // The layouts settle on their posted requests.
+            QCoreApplication::sendPostedEvents();
+            const QSize inView = w->content()->visibleRegion().boundingRect().size();
+            QVERIFY2(inView.width() >= opened.width() && inView.height() >= opened.height(),
+                     qPrintable(QStringLiteral("%1 wide: %2x%3 of the content in view, %4x%5 at opening")
+                                    .arg(width).arg(inView.width()).arg(inView.height())
+                                    .arg(opened.width()).arg(opened.height())));
+            const QSize seen = reachable(w);
+            QVERIFY2(seen.width() >= width && seen.height() >= w->content()->height(),
+                     qPrintable(QStringLiteral("%1 wide: %2x%3 reachable").arg(width).arg(seen.width()).arg(seen.height())));
+            const QRect frame = w->frameGeometry();
+            QVERIFY2(free.contains(frame), qPrintable(QStringLiteral("%1 wide: the window at %2,%3 %4x%5")
+                                                          .arg(width).arg(frame.x()).arg(frame.y())
+                                                          .arg(frame.width()).arg(frame.height())));
+        }
+        w->close();
     }
 
     // Typing a value, then a click on a picture, a shape, the window's
