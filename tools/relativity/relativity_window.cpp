@@ -1,5 +1,6 @@
 #include "tools/relativity/relativity_window.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <variant>
 
 #include "core/relativity/relativity_calc.h"
@@ -45,6 +48,28 @@ QLineEdit* textField(QWidget* box, const QString& objectName, const QRect& windo
     auto* f = layout::make<QLineEdit>(box, objectName, window.translated(-boxOrigin));
     layout::setFont(f, 12);
     return f;
+}
+
+// A converter's result, shown whole: set smaller where it is wider than its
+// field (never below 7 points, as the long results are), and shown from its
+// sign and first digit where even that cannot hold it. Left at the caret's
+// place at the end, a long result would read without its sign and leading
+// digits (-3e9 m/s showed "10.0069" c).
+void showConverted(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    // The field keeps two pixels of its own on each side, and one for the caret.
+    const int room = contents.width() - margins.left() - margins.right() - 5;
+    const QFont f = layout::shrunkFont(layout::font(12), 7, [&](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+    });
+    if (f != field->font()) field->setFont(f);
+    if (QFontMetrics(f).horizontalAdvance(text) > room) field->setCursorPosition(0);
 }
 
 QLabel* spotLabel(QWidget* box, const LabelSpot& spot, const QPoint& boxOrigin, double points, Qt::Alignment align) {
@@ -153,9 +178,9 @@ void RelativityWindow::buildConverters(QWidget* c) {
     QLineEdit* msc = field("msc");
     QLineEdit* cms = field("cms");
     connect(msc, &QLineEdit::textChanged, this,
-            [this](const QString& t) { field("cdisplay")->setText(qs(metresPerSecondToC(t.toStdString()))); });
+            [this](const QString& t) { showConverted(field("cdisplay"), qs(metresPerSecondToC(t.toStdString()))); });
     connect(cms, &QLineEdit::textChanged, this,
-            [this](const QString& t) { field("msdisplay")->setText(qs(cToMetresPerSecond(t.toStdString()))); });
+            [this](const QString& t) { showConverted(field("msdisplay"), qs(cToMetresPerSecond(t.toStdString()))); });
 }
 
 void RelativityWindow::buildButtons(QWidget* c) {

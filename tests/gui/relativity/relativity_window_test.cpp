@@ -1,11 +1,13 @@
 // The relativistic-effects window and its help window, opened offscreen:
 // Calculate, the refusal, the converters, the widening and the help pages.
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 
 #include "app/app_commands.h"
@@ -199,6 +201,52 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>(result)->text(), expected);
         in->clear();
         QCOMPARE(window->findChild<QLineEdit*>(result)->text(), QStringLiteral(".0"));
+    }
+
+    // A converted speed wider than its field is set smaller until it fits, at
+    // the field's 12 pixels again where it fits there, and is shown from its
+    // sign and first digit where even 7 pixels cannot hold it: the caret's
+    // place at the end would hide them (-3e9 m/s read "10.0069" c).
+    void convertedSpeedsShowTheirSignAndLeadingDigits_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ten c to the left") << "msc" << "-3e9" << "cdisplay" << "-10.0069";
+        QTest::newRow("thirty-three c") << "msc" << "1e10" << "cdisplay" << "33.3564";
+        QTest::newRow("light speed to the left") << "msc" << "-299792458" << "cdisplay" << "-1.0";
+        QTest::newRow("far beyond light") << "msc" << "-1e20" << "cdisplay" << "-333564095198.152";
+        QTest::newRow("just below c to the left") << "cms" << "-0.99999" << "msdisplay" << "-299789460.0754";
+        QTest::newRow("ten billion c to the left") << "cms" << "-1e10" << "msdisplay" << "-2997924580000000000.0";
+        QTest::newRow("a quarter c") << "cms" << "0.25" << "msdisplay" << "74948114.5";
+    }
+    void convertedSpeedsShowTheirSignAndLeadingDigits() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        button(window, "PushButton2")->click();
+        auto* in = window->findChild<QLineEdit*>(input);
+        auto* out = window->findChild<QLineEdit*>(result);
+        in->setText(QStringLiteral("-1e30"));  // a long result before, set small
+        in->setText(typed);
+        QCOMPARE(out->text(), expected);
+        // The text's room: the field inside its frame and the two pixels it keeps on each side.
+        const int frame = out->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, out);
+        const int room = out->width() - 2 * frame - 4;
+        const auto width = [&](int pixels) {
+            QFont f = out->font();
+            f.setPixelSize(pixels);
+            return QFontMetrics(f).horizontalAdvance(expected);
+        };
+        const int size = out->font().pixelSize();
+        QVERIFY2(size >= 7 && size <= 12, qPrintable(QString::number(size)));
+        if (width(size) <= room) {
+            QVERIFY2(size == 12 || width(size + 1) > room - 1, qPrintable(QStringLiteral("%1 px, yet it fits larger").arg(size)));
+        } else {
+            QCOMPARE(size, 7);
+            QCOMPARE(out->cursorPosition(), 0);
+        }
     }
 
     void showConvertersWidensAndKeepsTheirTexts() {
