@@ -55,6 +55,11 @@ void LabList::setRows(int rows, const std::function<QString(int, int)>& texts) {
     setRowCount(rows);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columnCount(); ++c) setCell(r, c, texts(r, c));
+    // New rows leave no cell under the keyboard's cursor, and a key typed on
+    // the list would then edit nothing: the cursor goes to the first value
+    // cell, as when the list first takes the focus (nothing is selected).
+    if (rows > 0 && !valueColumns_.empty())
+        selectionModel()->setCurrentIndex(model()->index(0, valueColumns_.front()), QItemSelectionModel::NoUpdate);
 }
 
 void LabList::setCell(int row, int column, const QString& text) {

@@ -4,6 +4,7 @@
 // sixteen Features items and Close Window they answer themselves.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -176,6 +177,43 @@ private slots:
         QCOMPARE(results(w, 0), QStringLiteral("2"));  // (4 + 0) / 2
         QCOMPARE(l->cellText(0, 2), QStringLiteral("2"));
         QCOMPARE(l->cellText(1, 2), QStringLiteral("-2"));
+    }
+
+    // A value typed, then the count chosen with the keys and Shift+Tab
+    // back to the list: the rows are new, and the first value typed goes into
+    // the first of them (it was lost, the list then having no cell under its
+    // cursor).
+    void zizIzizCountChosenByKeyboardThenTyped() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        LabList* l = list(w);
+        click(l, 0, 1);
+        type(l, QStringLiteral("5"));
+        key(l, Qt::Key_Escape);
+        auto* count = w->findChild<QComboBox*>(QStringLiteral("DataPopUp"));
+        count->setFocus(Qt::MouseFocusReason);  // clicked
+        for (int i = 0; i < 5; ++i) QTest::keyClick(count, Qt::Key_Up);  // from 8 down to 3
+        QCOMPARE(l->rowCount(), 3);
+        QTest::keyClick(count, Qt::Key_Backtab);
+        QTRY_VERIFY(l->hasFocus());
+        const char* values[] = {"9.7", "9.9", "9.8"};
+        for (int r = 0; r < 3; ++r) {
+            // Key by key to whatever has the focus, as the keyboard delivers them.
+            for (const QChar ch : QString::fromLatin1(values[r])) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (r < 2) QTRY_VERIFY(l->editor() && wholeTextSelected(l));  // past the last value the editing ends
+        }
+        QTRY_VERIFY(!l->editor());
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("actualField")), QStringLiteral("9.8"));
+        const char* differences[] = {"-0.1", "0.1", "0"};
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(l->cellText(r, 1), QString::fromLatin1(values[r]));
+            QCOMPARE(l->cellText(r, 2), QString::fromLatin1(differences[r]));
+        }
+        QCOMPARE(results(w, 0), QStringLiteral("9.8"));
+        QCOMPARE(results(w, 1), QStringLiteral("0.1"));
+        QCOMPARE(results(w, 2), QStringLiteral("0"));
     }
 
     void zizIzizArrowsStopAtTheEndsAndOnlyValuesEdit() {
