@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "platform/graph_canvas.h"
 #include "platform/shown_rows.h"
+#include "tools/vectors/typed_list.h"
 
 namespace orrimax::vectors {
 namespace {
@@ -206,8 +207,11 @@ void AdditionWindow::buildLists() {
         {"overalvectorlistbox1", 2, 43, 454, 331, 37, &AdditionWindow::manualOverallList_},
     };
     for (const ListRow& row : lists) {
-        auto* list = layout::make<QTableWidget>(content(), QString::fromLatin1(row.name),
-                                                QRect(row.x, row.y, row.w, row.h));
+        const QString name = QString::fromLatin1(row.name);
+        const QRect at(row.x, row.y, row.w, row.h);
+        QTableWidget* list = row.member == &AdditionWindow::manualList_
+                                 ? layout::make<TypedList>(content(), name, at)
+                                 : layout::make<QTableWidget>(content(), name, at);
         list->setColumnCount(kListColumns);
         layout::setFont(list, 11);
         list->verticalHeader()->hide();
@@ -232,6 +236,9 @@ void AdditionWindow::buildLists() {
     layout::setAccessibleLabel(manualList_, QStringLiteral("Typed vectors"));
     manualList_->setSelectionBehavior(QAbstractItemView::SelectItems);
     manualList_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    static_cast<TypedList*>(manualList_)->setValueColumns([this](int column) {
+        return column != 0 && board_.typed().typedColumn(column);
+    });
     manualList_->setItemDelegate(new KeystrokeDelegate(
         [this](int row, int column, const QString& text) { manualEdited(row, column, text); }, manualList_));
     showOverallRows();

@@ -444,6 +444,40 @@ private slots:
         QVERIFY(cellTakesTyping(0, 1) && !cellTakesTyping(0, 3));
     }
 
+    // Typed from the keyboard alone, Tab between the values: each mode's two
+    // cells in turn, row by row, past the row's own results (which take no
+    // typing, so what was typed there was lost).
+    void tabStepsThroughTheTypedCells_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("firstColumn");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("overall");
+        QTest::newRow("components") << 0 << 1 << QStringList{"3", "4", "6", "8"}
+                                    << QStringList{"", "9.00", "12.00", "15.00", "53.13\u00BA"};
+        QTest::newRow("magnitude and direction") << 1 << 3 << QStringList{"5", "30", "2", "90"}
+                                                 << QStringList{"", "4.33", "4.50", "6.24", "46.10\u00BA"};
+    }
+    void tabStepsThroughTheTypedCells() {
+        QFETCH(int, mode);
+        QFETCH(int, firstColumn);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, overall);
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        setEntryMode(mode);
+        addRows(2);
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, firstColumn)).center());
+        for (const QString& value : typed) {
+            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            // Key by key to whatever has the focus, as the keyboard delivers them.
+            for (const QChar ch : value) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (int k = 0; k < typed.size(); ++k)
+            QTRY_COMPARE(list->item(k / 2, firstColumn + k % 2)->text(), typed[k]);
+        QCOMPARE(row("overalvectorlistbox1", 0), overall);
+    }
+
     // Random sets typed through the list's editors, each row by components or
     // by magnitude and direction, against sums counted here in hundredths.
     void randomTypedSetsAgreeWithTheirSum() {
