@@ -143,6 +143,17 @@ void LabList::editorOpened(QLineEdit* editor, int row, int column) {
     });
 }
 
+// Escape ends the editing without its text, which every keystroke has
+// reported: the value as the cell still shows it is reported again, so what
+// was computed from the text taken back follows the cell.
+void LabList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const int r = editedRow_, c = editedColumn_;
+    const bool takenBack = hint == QAbstractItemDelegate::RevertModelCache && editor == editorObject_ && editor_ &&
+                           editor_->text() != cellText(r, c);
+    QTableWidget::closeEditor(editor, hint);
+    if (takenBack) emit cellEdited(r, c, cellText(r, c));
+}
+
 // Moved after the key has been handled: the editor that took the key closes
 // only once its own event is over.
 void LabList::moveEditing(int row, int column) {

@@ -7,7 +7,8 @@
 // whole text of the cell then edited selected; Return and Enter move one row
 // down with the text selected, and on the last row end the editing. Tab and
 // Backtab move the editing to the next or previous value cell, row by row,
-// and past the last (or first) one end it. Typing on a selected row edits
+// and past the last (or first) one end it. Escape ends the editing without
+// its text: the cell's value is reported again as it shows. Typing on a selected row edits
 // the cell under the keyboard's cursor, or the row's first value cell.
 // Texts written from code are no edits and report nothing.
 #include <QPointer>
@@ -44,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class LabEditDelegate;

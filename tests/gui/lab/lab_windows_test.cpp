@@ -216,6 +216,62 @@ private slots:
         QCOMPARE(results(w, 2), QStringLiteral("0"));
     }
 
+    // Escape takes back the value being typed: the cell shows its value as
+    // before, and the results are those of the values shown (they were of
+    // the text taken back).
+    void escapeTakesBackTheTypedValue() {
+        QWidget* ziz = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(ziz);
+        LabList* l = list(ziz);
+        ziz->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(1);  // two values
+        QTest::keyClicks(ziz->findChild<QLineEdit*>(QStringLiteral("actualField")), QStringLiteral("4"));
+        click(l, 0, 1);
+        type(l, QStringLiteral("2"));
+        key(l, Qt::Key_Return);
+        QTRY_COMPARE(l->editedRow(), 1);
+        type(l, QStringLiteral("6"));
+        key(l, Qt::Key_Return);  // the last row: the editing ends
+        QTRY_VERIFY(!l->editor());
+        QCOMPARE(results(ziz, 0), QStringLiteral("4"));
+        click(l, 0, 1);
+        type(l, QStringLiteral("10"));
+        QCOMPARE(results(ziz, 0), QStringLiteral("8"));  // while it is typed
+        key(l, Qt::Key_Escape);
+        QTRY_VERIFY(!l->editor());
+        QCOMPARE(l->cellText(0, 1), QStringLiteral("2"));
+        QCOMPARE(results(ziz, 0), QStringLiteral("4"));
+        QCOMPARE(l->cellText(0, 2), QStringLiteral("-2"));
+        QCOMPARE(l->cellText(0, 3), QStringLiteral("-50"));
+
+        QWidget* com = openFromToolbar(QStringLiteral("Center of Mass"), QStringLiteral("CenterMassWindow"));
+        QVERIFY(com);
+        l = list(com);
+        auto* result = com->findChild<QLabel*>(QStringLiteral("FinalCalc"));
+        const char* rows[][2] = {{"2", "3"}, {"2", "1"}};
+        for (int r = 0; r < 2; ++r) {
+            click(l, r, 1);
+            type(l, QString::fromLatin1(rows[r][0]));
+            key(l, Qt::Key_Tab);
+            QTRY_COMPARE(l->editedColumn(), 2);
+            type(l, QString::fromLatin1(rows[r][1]));
+            key(l, Qt::Key_Escape);  // the position typed is taken back: 0
+            QTRY_VERIFY(!l->editor());
+            QCOMPARE(l->cellText(r, 2), QStringLiteral("0"));
+            click(l, r, 2);
+            type(l, QString::fromLatin1(rows[r][1]));
+            key(l, Qt::Key_Return);
+            QTRY_VERIFY(l->editedRow() != r);
+        }
+        QCOMPARE(result->text(), QStringLiteral("= 2.00 m"));
+        click(l, 0, 1);
+        type(l, QStringLiteral("6"));
+        QCOMPARE(result->text(), QStringLiteral("= 2.50 m"));
+        key(l, Qt::Key_Escape);
+        QTRY_VERIFY(!l->editor());
+        QCOMPARE(l->cellText(0, 1), QStringLiteral("2"));
+        QCOMPARE(result->text(), QStringLiteral("= 2.00 m"));
+    }
+
     void zizIzizArrowsStopAtTheEndsAndOnlyValuesEdit() {
         QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
         QVERIFY(w);
