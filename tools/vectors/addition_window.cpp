@@ -72,23 +72,6 @@ struct OptionRow {
 };
 // clang-format on
 
-// The manual list's editor reports every keystroke, not only the finished edit.
-class KeystrokeDelegate : public StripedDelegate {
-public:
-    using Callback = std::function<void(int row, int column, const QString& text)>;
-    KeystrokeDelegate(Callback callback, QObject* parent) : StripedDelegate(parent), callback_(std::move(callback)) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        auto* editor = new QLineEdit(parent);
-        const int row = index.row(), column = index.column();
-        QObject::connect(editor, &QLineEdit::textChanged, editor,
-                         [cb = callback_, row, column](const QString& text) { cb(row, column, text); });
-        return editor;
-    }
-
-private:
-    Callback callback_;
-};
-
 void setCellText(QTableWidget* list, int row, int column, const QString& text) {
     QTableWidgetItem* item = list->item(row, column);
     if (!item) list->setItem(row, column, new QTableWidgetItem(text));
@@ -223,7 +206,7 @@ void AdditionWindow::buildLists() {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         showRowsOnly(*list);
-        list->setItemDelegate(new StripedDelegate(list));
+        if (row.member != &AdditionWindow::manualList_) list->setItemDelegate(new StripedDelegate(list));
         for (int col = 0; col < kListColumns; ++col) {
             list->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(kListHeadings[col])));
             list->setColumnWidth(col, kColumnWidths[col]);
@@ -239,8 +222,8 @@ void AdditionWindow::buildLists() {
     static_cast<TypedList*>(manualList_)->setValueColumns([this](int column) {
         return column != 0 && board_.typed().typedColumn(column);
     });
-    manualList_->setItemDelegate(new KeystrokeDelegate(
-        [this](int row, int column, const QString& text) { manualEdited(row, column, text); }, manualList_));
+    static_cast<TypedList*>(manualList_)->setEdited(
+        [this](int row, int column, const QString& text) { manualEdited(row, column, text); });
     showOverallRows();
 }
 

@@ -1,6 +1,35 @@
 #include "tools/vectors/typed_list.h"
 
+#include <QLineEdit>
+
+#include "platform/striped_delegate.h"
+
 namespace orrimax::vectors {
+
+namespace {
+const char* const kRow = "typedListRow";
+const char* const kColumn = "typedListColumn";
+}  // namespace
+
+// The striped look with an editor that reports every keystroke, not only the finished edit.
+class KeystrokeDelegate : public StripedDelegate {
+public:
+    explicit KeystrokeDelegate(TypedList* list) : StripedDelegate(list), list_(list) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        const int row = index.row(), column = index.column();
+        editor->setProperty(kRow, row);
+        editor->setProperty(kColumn, column);
+        QObject::connect(editor, &QLineEdit::textChanged, editor,
+                         [list = list_, row, column](const QString& text) { list->report(row, column, text); });
+        return editor;
+    }
+
+private:
+    TypedList* list_;
+};
+
+TypedList::TypedList(QWidget* parent) : QTableWidget(parent) { setItemDelegate(new KeystrokeDelegate(this)); }
 
 QModelIndex TypedList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if ((action != MoveNext && action != MovePrevious) || !isValueColumn_)
@@ -13,6 +42,17 @@ QModelIndex TypedList::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     for (int at = start + step; at >= 0 && at < cells; at += step)
         if (isValueColumn_(at % columns)) return model()->index(at / columns, at % columns);
     return {};
+}
+
+void TypedList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    const int row = editor ? editor->property(kRow).toInt() : -1;
+    const int column = editor ? editor->property(kColumn).toInt() : -1;
+    const QTableWidgetItem* cell = item(row, column);
+    const QString shown = cell ? cell->text() : QString();
+    const bool takenBack = hint == QAbstractItemDelegate::RevertModelCache && line && cell && line->text() != shown;
+    QTableWidget::closeEditor(editor, hint);
+    if (takenBack) report(row, column, shown);
 }
 
 }  // namespace orrimax::vectors

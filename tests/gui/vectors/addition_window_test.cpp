@@ -478,6 +478,26 @@ private slots:
         QCOMPARE(row("overalvectorlistbox1", 0), overall);
     }
 
+    // Escape takes back the value being typed: the row, the overall row and
+    // the drawing are again those of the values shown (they were of the text
+    // taken back).
+    void escapeTakesBackTheTypedValue() {
+        typeThreeFourAndSixEight();
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        list->setCurrentCell(0, 1);
+        list->editItem(list->item(0, 1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "-9");
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "-3.00", "12.00", "12.37", "104.04\u00BA"}));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QCOMPARE(row("vectorlistbox2", 0), (QStringList{"", "3", "4", "5.00", "53.13\u00BA"}));
+        QCOMPARE(row("overalvectorlistbox1", 0), (QStringList{"", "9.00", "12.00", "15.00", "53.13\u00BA"}));
+        expectTypedChain(2, 9, 12);
+    }
+
     // Random sets typed through the list's editors, each row by components or
     // by magnitude and direction, against sums counted here in hundredths.
     void randomTypedSetsAgreeWithTheirSum() {
