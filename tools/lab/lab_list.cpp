@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/cell_steps.h"
 #include "platform/striped_delegate.h"
 
 namespace orrimax::lab {
@@ -95,14 +96,7 @@ bool LabList::startEditing(int row, int column) {
 // editing ends or the focus leaves the list.
 QModelIndex LabList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (action != MoveNext && action != MovePrevious) return QTableWidget::moveCursor(action, modifiers);
-    const int columns = columnCount();
-    const int cells = rowCount() * columns;
-    const QModelIndex from = currentIndex();
-    const int step = action == MoveNext ? 1 : -1;
-    const int start = from.isValid() ? from.row() * columns + from.column() : (step > 0 ? -1 : cells);
-    for (int at = start + step; at >= 0 && at < cells; at += step)
-        if (isValueColumn(at % columns)) return model()->index(at / columns, at % columns);
-    return {};
+    return nextValueCell(*model(), currentIndex(), action == MoveNext, [this](int c) { return isValueColumn(c); });
 }
 
 bool LabList::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/cell_steps.h"
 #include "platform/striped_delegate.h"
 
 namespace orrimax::vectors {
@@ -34,14 +35,7 @@ TypedList::TypedList(QWidget* parent) : QTableWidget(parent) { setItemDelegate(n
 QModelIndex TypedList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if ((action != MoveNext && action != MovePrevious) || !isValueColumn_)
         return QTableWidget::moveCursor(action, modifiers);
-    const int columns = columnCount();
-    const int cells = rowCount() * columns;
-    const QModelIndex from = currentIndex();
-    const int step = action == MoveNext ? 1 : -1;
-    const int start = from.isValid() ? from.row() * columns + from.column() : (step > 0 ? -1 : cells);
-    for (int at = start + step; at >= 0 && at < cells; at += step)
-        if (isValueColumn_(at % columns)) return model()->index(at / columns, at % columns);
-    return {};
+    return nextValueCell(*model(), currentIndex(), action == MoveNext, isValueColumn_);
 }
 
 void TypedList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
