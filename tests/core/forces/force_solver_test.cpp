@@ -732,6 +732,40 @@ TEST(TensionProperty, HeavyAgainstLightMassKeepsTheTension) {
     EXPECT_GT(shown, 3000);
 }
 
+// A mass hanging from one string (L) and from two (M), over seeded random
+// masses, tensions, angles and g: the shown figures satisfy the free body's
+// own balances. L: m₁a = T − m₁g. M, at rest: the strings' horizontal pulls
+// cancel (T₁·cosθ₁ = T₂·cosθ₂) and their vertical pulls carry the weight
+// (T₁·sinθ₁ + T₂·sinθ₂ = m₁g). Each figure is rounded to two decimals.
+TEST(HangingProperty, ShownFiguresBalanceTheFreeBody) {
+    std::mt19937 rng(58);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto after = [](const std::string& text, const char* key) {
+        const std::size_t at = text.find(key);
+        return at == std::string::npos ? NAN : std::strtod(text.c_str() + at + std::strlen(key), nullptr);
+    };
+    for (int n = 0; n < 4000; ++n) {
+        const float m1 = float(uniform(0.05, 200)), g = std::array{9.8f, 9.81f, 1.62f, 24.8f}[std::size_t(n % 4)];
+        const double m = m1, weight = m * double(g);
+        const std::string where = "draw " + std::to_string(n) + ", m₁ " + std::to_string(m1);
+        if (n % 2 == 0) {
+            const float tension = float(uniform(0, 3000));
+            const Solution sol = solveSituation(12, {m1, tension, g, 0, 0, 0, 0}, true);
+            const Shown shown = shownNumbers(sol.mainText);
+            EXPECT_NEAR(m * shown.a, double(tension) - weight, 0.0051 * m + 1e-6 * (tension + weight)) << where;
+            EXPECT_NEAR(shown.t, double(tension), 0.0051 + 1e-7 * tension) << where;
+        } else {
+            const float theta1 = float(uniform(5, 85)), theta2 = float(uniform(5, 85));
+            const Solution sol = solveSituation(13, {m1, theta1, theta2, g, 0, 0, 0}, false);
+            const double t1 = after(sol.mainText, "T₁ = "), t2 = after(sol.mainText, "T₂ =");
+            const double c1 = cosD(theta1), s1 = sinD(theta1), c2 = cosD(theta2), s2 = sinD(theta2);
+            const double slack = 1e-6 * (t1 + t2);
+            EXPECT_NEAR(t1 * c1, t2 * c2, 0.0051 * (c1 + c2) + slack) << where << ": " << sol.mainText;
+            EXPECT_NEAR(t1 * s1 + t2 * s2, weight, 0.0051 * (s1 + s2) + slack + 1e-6 * weight) << where << ": " << sol.mainText;
+        }
+    }
+}
+
 TEST(Solver, StylesHaveTheirLooks) {
     EXPECT_EQ(lookOf(TextStyle::Result).points, 20);
     EXPECT_EQ(lookOf(TextStyle::Result).colour, (Rgb{0, 0, 0}));
