@@ -156,11 +156,14 @@ void QuadraticWindow::buildGraph() {
 void QuadraticWindow::solve() {
     const QuadraticSolution s = solveQuadratic(a_->text().toStdString(), b_->text().toStdString(),
                                                c_->text().toStdString());
-    root1_->setText(qs(s.root1));
-    root2_->setText(qs(s.root2));
-    bTerm_->setText(qs(s.bTerm));
+    // Each text smaller where it would not fit its label: cut off, a
+    // right-aligned −b loses its sign and a complex root its denominator.
+    // The two roots keep one size.
+    const layout::FittedLine roots[] = {{root1_, qs(s.root1)}, {root2_, qs(s.root2)}};
+    layout::setFittedColumn(roots, 16);
+    layout::setFittedText(bTerm_, qs(s.bTerm), 16);
     layout::setFittedText(squareTerm_, qs(s.squareTerm), 16);
-    denominatorTerm_->setText(qs(s.denominatorTerm));
+    layout::setFittedText(denominatorTerm_, qs(s.denominatorTerm), 16);
     content()->update(QRectF(kRadicalTop.x() - 2, kRadicalTop.y() - 2, kRadicalMaxEnd - kRadicalTop.x() + 4, 4)
                           .toAlignedRect());
     status_ = s.status;

@@ -122,6 +122,36 @@ private slots:
         QTEST(canvas("errorcanvas")->pictureName(), "badge");
     }
 
+    // −b and the roots are shown whole: a label too narrow for its text cuts
+    // it off, and a right-aligned −b loses its leading digits and its sign
+    // ("-196.25" read "196.25"), a complex root its denominator.
+    void termsAndRootsShowWhole_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("three_decimal_places_in_b") << "1" << "-123.456" << "7";
+        QTest::newRow("negative_b_of_five_digits") << "4.9" << "196.25" << "12.5";
+        QTest::newRow("wide_complex_pair") << "-123456.789" << "98765.4321" << "-87654.321";
+        QTest::newRow("complex_pair_of_decimals") << "4.905" << "-19.62" << "250.75";
+        QTest::newRow("two_real_roots_many_digits") << "0.0049" << "-1234.5678" << "-98765.4321";
+    }
+
+    void termsAndRootsShowWhole() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        enter(qPrintable(a), qPrintable(b), qPrintable(c));
+        for (const char* name : {"bterm", "resultfield1", "resultfield2", "dterm"}) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+            const double advance = QFontMetricsF(l->font()).horizontalAdvance(l->text());
+            QVERIFY2(advance <= l->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 '%2': %3 > %4")
+                                    .arg(QLatin1String(name), l->text())
+                                    .arg(advance)
+                                    .arg(l->contentsRect().width())));
+        }
+    }
+
     // −b as typed, with no binary tail.
     void minusBReadsAsTyped() {
         enter("1", "0.1", "-2");
