@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 
@@ -284,6 +285,41 @@ private slots:
                     const int inkRight = unit->geometry().left() + unit->fontMetrics().horizontalAdvance(unit->text());
                     QVERIFY2(w->rowFrame(r)->geometry().right() - inkRight >= fieldGap, qPrintable(unit->text()));
                 }
+            }
+        choose(0, 0);
+    }
+
+    // Every meaning in the abbreviation list fits its cell at the window's
+    // own size ("the amount of potential energy between two charges seperated
+    // a distance r" lost its end): the meanings of an equation stand at one
+    // size, the list's own where they all fit at it, smaller where not.
+    void meaningsAreNeverCut() {
+        QTableWidget* a = w->abbreviations();
+        const QStyledItemDelegate* delegate = qobject_cast<QStyledItemDelegate*>(a->itemDelegate());
+        QVERIFY(delegate);
+        const QStyledItemDelegate plain;  // the list's own font, uncut or not
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                const QString title = QString::fromUtf8(eq.title.data(), qsizetype(eq.title.size()));
+                bool allFit = true;
+                QList<QSize> hints, plainHints;
+                for (int r = 0; r < kFieldCount; ++r) {
+                    const QModelIndex index = a->model()->index(r, 1);
+                    if (index.data().toString().isEmpty()) continue;
+                    QStyleOptionViewItem option;
+                    option.initFrom(a->viewport());
+                    option.widget = a;
+                    option.font = a->font();
+                    option.rect = a->visualRect(index);
+                    hints << delegate->sizeHint(option, index);
+                    plainHints << plain.sizeHint(option, index);
+                    allFit = allFit && plainHints.last().width() <= a->columnWidth(1);
+                    QVERIFY2(hints.last().width() <= a->columnWidth(1),
+                             qPrintable(title + QStringLiteral(": ") + index.data().toString()));
+                }
+                if (allFit) QCOMPARE(hints, plainHints);
+                for (const QSize& hint : hints) QCOMPARE(hint.height(), hints.first().height());
             }
         choose(0, 0);
     }
