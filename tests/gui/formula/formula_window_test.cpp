@@ -518,7 +518,7 @@ private slots:
         choose(1, 4);
         type(0, "20");
         type(1, "30");
-        QCOMPARE(w->field(2)->text(), QStringLiteral("9.8"));
+        QCOMPARE(w->field(2)->text().toFloat(), 9.8f);  // "9.80" as opened, "9.8" once re-shown
         QVERIFY2(std::fabs(w->field(3)->text().toDouble() - 400.0 * std::sin(M_PI / 3) / 9.8) < 0.01,
                  qPrintable(w->field(3)->text()));
         const QImage shot = w->grab().toImage();
