@@ -111,4 +111,10 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
     if (element == CE_PushButtonBevel) drawKeyboardFocusRing(*option, painter, kPushButtonRadius);
 }
 
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace orrimax

@@ -1,5 +1,5 @@
 #pragma once
-// The application's style: Fusion, with three differences.
+// The application's style: Fusion, with four differences.
 //
 // The icons of the extension buttons of toolbars and menu bars are read when
 // first drawn. A bar shows its extension button only when its entries
@@ -15,6 +15,11 @@
 // toolbar's own look (ToolbarLook). A style sheet would say the same, but it
 // puts a style of its own between each button and this one, matching rules
 // for every measure and every paint.
+//
+// The buttons of message boxes show their text alone, on every desktop. Fusion
+// asks the desktop whether they carry icons: a desktop with a platform theme
+// (GNOME's, through Qt's GTK 3 theme) says yes and puts its icon theme's
+// pictures beside the text, which a plain desktop never shows.
 #include <QProxyStyle>
 
 namespace orrimax {
@@ -34,6 +39,8 @@ public:
                             const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
 
     // Whether `which` is handed out unread, to be read when first drawn.
     static bool readWhenDrawn(StandardPixmap which);

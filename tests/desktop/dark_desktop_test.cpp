@@ -8,6 +8,7 @@
 // desktop's own showing through. A desktop font other than the layouts'
 // gives way to DejaVu Sans, and the main window's list rows, title, captions
 // and fields, at a worked equation, show dark text on their light grounds.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -508,7 +509,9 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
-    // The real message box, not the tests' stand-in.
+    // The real message box, not the tests' stand-in. Its buttons show their
+    // text alone, as on a desktop without a theme: no icon of the desktop's
+    // icon theme beside it.
     void messageBoxesRead() {
         QStringList problems;
         bool seen = false;
@@ -517,6 +520,9 @@ private slots:
             if (!box) return;  // and the box stays, so the test times out
             seen = QTest::qWaitForWindowExposed(box);
             problems = unreadable({}, box, windowSpots(box));
+            for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                if (button->isVisible() && !button->icon().isNull())
+                    problems << QStringLiteral("  %1 \"%2\": an icon beside its text").arg(describe(button), button->text());
             box->close();
         });
         Services real;
