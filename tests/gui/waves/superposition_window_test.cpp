@@ -43,6 +43,15 @@ class SuperpositionWindowTest : public QObject {
     QLineEdit* field(const char* name) { return qobject_cast<QLineEdit*>(control(name)); }
     QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
     QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(control(name)); }
+    // The plot drawn on white at a device pixel ratio, addressed in window points.
+    QImage canvasAt(qreal ratio) {
+        QWidget* canvas = control("Canvas1");
+        QImage image(canvas->size() * ratio, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        canvas->render(&image);
+        return image;
+    }
     void type(const char* name, const QString& typed) {
         QLineEdit* e = field(name);
         e->setFocus();
@@ -264,11 +273,7 @@ private slots:
             const char* timeScale = c.timeScale;
             type("EditField1", QString::fromLatin1(timeScale));
             for (qreal ratio : {1.0, 2.0}) {
-                auto* canvas = control("Canvas1");
-                QImage image(canvas->size() * ratio, QImage::Format_ARGB32);
-                image.setDevicePixelRatio(ratio);
-                image.fill(Qt::white);
-                canvas->render(&image);
+                const QImage image = canvasAt(ratio);
                 const auto inkIn = [&](double from, double to) {  // window points, label band
                     int ink = 0;
                     for (int y = int(306 * ratio); y < int(323 * ratio); ++y)
@@ -296,11 +301,7 @@ private slots:
         box("w1")->setChecked(false);
         box("superwave")->setChecked(false);
         for (qreal ratio : {1.0, 2.0}) {
-            auto* canvas = control("Canvas1");
-            QImage image(canvas->size() * ratio, QImage::Format_ARGB32);
-            image.setDevicePixelRatio(ratio);
-            image.fill(Qt::white);
-            canvas->render(&image);
+            const QImage image = canvasAt(ratio);
             for (int x : {50, 333, 777}) {
                 for (int row : {162, 163}) {
                     const QColor c = image.pixelColor(int(x * ratio), int(row * ratio));
