@@ -427,7 +427,8 @@ TEST(RayDiagram, RaysMeetTheNormalAtTheirAngles) {
 
 TEST(RayDiagram, BelowTheNormalPastNinetyAndOutsideDrawsNoRay) {
     // Positions past 90 bring the incident ray from below the normal.
-    const draw::Item* in120 = ray(rayDiagram(refract(1, 1, 120), 120), kIncidentRay);
+    const draw::Picture at120 = rayDiagram(refract(1, 1, 120), 120);
+    const draw::Item* in120 = ray(at120, kIncidentRay);
     ASSERT_TRUE(in120);
     EXPECT_EQ(in120->from.x, 0);
     EXPECT_NEAR(in120->from.y, 166 + 166 * std::tan(30 * kDegToRad), 1e-9);

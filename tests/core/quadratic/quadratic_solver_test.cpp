@@ -216,17 +216,19 @@ std::string decimalText(std::int64_t m, int places) {
     return (m < 0 ? "-" : "") + digits;
 }
 
-std::int64_t pow10(int n) {
-    std::int64_t v = 1;
+__int128 pow10(int n) {
+    __int128 v = 1;
     while (n-- > 0) v *= 10;
     return v;
 }
 
-// The exact sign of b² − 4ac for decimals A·10^−pa, B·10^−pb, C·10^−pc,
-// over the common denominator 10^(2·pb + pa + pc), in 128-bit integers.
+// The exact sign of b² − 4ac for decimals A·10^−pa, B·10^−pb, C·10^−pc, in
+// 128-bit integers over the smaller of the two denominators 10^(pa + pc) and
+// 10^(2·pb), which are one and the same for the perfect squares below.
 int exactSign(std::int64_t A, int pa, std::int64_t B, int pb, std::int64_t C, int pc) {
-    const __int128 square = static_cast<__int128>(B) * B * pow10(pa + pc);
-    const __int128 product = static_cast<__int128>(4) * A * C * pow10(2 * pb);
+    const int common = std::min(pa + pc, 2 * pb);
+    const __int128 square = static_cast<__int128>(B) * B * pow10(pa + pc - common);
+    const __int128 product = static_cast<__int128>(4) * A * C * pow10(2 * pb - common);
     return square > product ? 1 : square < product ? -1 : 0;
 }
 

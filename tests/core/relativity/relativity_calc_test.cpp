@@ -300,7 +300,8 @@ TEST(RelativityMethod, SpeedsNextToLightAgreeWithExactArithmeticOverRandomPlanes
         const Wide twiceRest = 2 * (magnitude % denominator);
         // Within a billionth of a half the last shown digit is the double's to choose.
         const Wide offHalf = twiceRest > denominator ? twiceRest - denominator : denominator - twiceRest;
-        if (offHalf * 1000000000 < denominator) continue;
+        const Wide billion = 1000000000;
+        if (offHalf < (denominator + billion - 1) / billion) continue;  // offHalf·10⁹ < denominator, in range
         if (twiceRest > denominator) ++thousandths;
         const long long expected = static_cast<long long>(numerator < 0 ? -thousandths : thousandths);
 
