@@ -219,11 +219,9 @@ void AdditionWindow::buildLists() {
     layout::setAccessibleLabel(manualList_, QStringLiteral("Typed vectors"));
     manualList_->setSelectionBehavior(QAbstractItemView::SelectItems);
     manualList_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    static_cast<TypedList*>(manualList_)->setValueColumns([this](int column) {
-        return column != 0 && board_.typed().typedColumn(column);
-    });
-    static_cast<TypedList*>(manualList_)->setEdited(
-        [this](int row, int column, const QString& text) { manualEdited(row, column, text); });
+    auto* typed = static_cast<TypedList*>(manualList_);
+    typed->setValueColumns([this](int column) { return column != 0 && board_.typed().typedColumn(column); });
+    typed->setEdited([this](int row, int column, const QString& text) { manualEdited(row, column, text); });
     showOverallRows();
 }
 

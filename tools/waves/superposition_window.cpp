@@ -116,10 +116,9 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     canvas->setUnderlay([this](QPainter& p) {
         for (const PlotText& t : plot_.labels) {
             const QString text = qs(t.text);
-            for (double size = t.pixelSize; size >= 6; size -= 0.5) {
-                p.setFont(layout::font(size));
-                if (QFontMetricsF(p.font()).horizontalAdvance(text) <= t.room) break;
-            }
+            p.setFont(layout::shrunkFont(layout::font(t.pixelSize), 6, [&](const QFont& f) {
+                return QFontMetricsF(f).horizontalAdvance(text) <= t.room;
+            }));
             p.setPen(toQColor(t.colour));
             p.drawText(QPointF(t.x, t.y), text);
         }
