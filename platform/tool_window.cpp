@@ -104,9 +104,14 @@ void ToolWindow::scrollWhereTheScreenIsTooSmall() {
     // out of view still scrolls it into view.
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);  // a content of fixed size keeps it
+    // Moving the content takes the keyboard from the field the window opens
+    // in (Qt clears the focus of a widget given a new parent): it is given
+    // back, or the window would open on whatever stands first in the chain.
+    QWidget* opening = content_->focusWidget();
     takeCentralWidget();
     scroller_->setWidget(content_);
     setCentralWidget(scroller_);
+    if (opening) opening->setFocus();
     if (layout()) layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
     if (fixed) setMaximumSize(whole);  // no larger than the whole content
