@@ -8,8 +8,12 @@
 // was built or cleared. Inputs are read leniently (text that is not a
 // number reads as 0); results are written through a pattern mask, three
 // decimals ("0.000") after a press or Clear and two ("0.00") while the moles
-// are typed. A result that is not a finite number, such as grams over a
-// molar mass of 0 before any element is pressed, reads "n/a".
+// are typed. Each result is the exact product or quotient of the decimals
+// behind it (the molar mass and the typed number) rounded once to the
+// mask's decimals, halves to even, so one mole shows the molar mass's own
+// digits; the double result stands where exact arithmetic runs out. A
+// result that is not a finite number, such as grams over a molar mass of 0
+// before any element is pressed, reads "n/a".
 #include <string>
 #include <string_view>
 
@@ -19,7 +23,8 @@ inline constexpr std::string_view kThreeDecimals = "0.000";
 inline constexpr std::string_view kTwoDecimals = "0.00";
 inline constexpr std::string_view kNoValue = "n/a";
 
-// M × n as text under `mask`.
+// M × n as text under `mask`; M is read as the decimal its double stands
+// for (the shortest text that reads back to it).
 std::string gramsText(double molarMass, std::string_view molesInput, std::string_view mask);
 
 // m ÷ M as text under "0.000"; "n/a" while M is 0.

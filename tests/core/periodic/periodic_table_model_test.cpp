@@ -126,15 +126,16 @@ std::int64_t micrograms(std::string_view text) {
 
 // Grams of `moles` moles of a molecule of `microMolarMass` millionths of a
 // g/mol, worked in whole micrograms and rounded once to three decimals,
-// halves to even; nothing where a double product cannot tell the rounding
-// (within 3e-16 of the value from a half).
-std::string exactGrams(std::int64_t microMolarMass, std::int64_t moles) {
+// halves to even.
+// With `halves` false, nothing where a double product cannot tell the
+// rounding (within 3e-16 of the value from a half).
+std::string exactGrams(std::int64_t microMolarMass, std::int64_t moles, bool halves = false) {
     __extension__ using Wide = __int128;
     const Wide micro = static_cast<Wide>(microMolarMass) * moles;
     Wide milli = micro / 1000;
     const Wide rest = micro % 1000;
     const Wide fromHalf = rest > 500 ? rest - 500 : 500 - rest;
-    if (static_cast<double>(fromHalf) <= 3e-16 * static_cast<double>(micro)) return {};
+    if (!halves && static_cast<double>(fromHalf) <= 3e-16 * static_cast<double>(micro)) return {};
     if (rest > 500 || (rest == 500 && milli % 2 == 1)) ++milli;
     char text[48];
     std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(milli / 1000),
@@ -195,6 +196,70 @@ TEST(PeriodicTableModel, GramsFollowTheExactSumOfTheMasses) {
         EXPECT_EQ(model.panel().gramsResult, grams) << atoms + 1 << " atoms, " << moles << " mol";
     }
     EXPECT_GT(compared, 2500);
+}
+
+// A result that lies exactly on a half of its last shown digit is rounded
+// once from the exact decimals, halves to even: the double product or
+// quotient falls on either side of the half as its binary rounding goes
+// (carbon tetrachloride, 153.8215 g/mol, read 153.821 g for one mole).
+TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
+    struct Case {
+        const char* name;
+        std::vector<int> presses;
+        const char* moles;
+        const char* grams;
+        const char* gramsResult;
+        const char* molesResult;
+    };
+    const Case cases[] = {
+        {"carbon tetrachloride, one mole", {6, 17, 17, 17, 17}, "1", "100", "153.822", "0.650"},
+        {"carbon and four phosphorus, one mole", {6, 15, 15, 15, 15}, "1", "100", "135.906", "0.736"},
+        {"potassium and three oxygen, to even below", {19, 8, 8, 8}, "1", "100", "87.096", "1.148"},
+        {"meitnerium, 0.938 g is 0.0035 mol", {109}, "1", "0.938", "268.000", "0.004"},
+        {"meitnerium, 0.67 g is 0.0025 mol", {109}, "1", "0.67", "268.000", "0.002"},
+        {"meitnerium, 0.134 g is half a place", {109}, "1", "0.134", "268.000", "0.000"},
+        {"meitnerium, 0.135 g is past half a place", {109}, "1", "0.135", "268.000", "0.001"},
+        {"meitnerium, negative grams", {109}, "1", "-0.938", "268.000", "-0.004"},
+    };
+    for (const Case& c : cases) {
+        PeriodicTableModel model;
+        model.editMoles(c.moles);
+        model.editGrams(c.grams);
+        for (int n : c.presses) model.press(n);
+        EXPECT_EQ(model.panel().gramsResult, c.gramsResult) << c.name;
+        EXPECT_EQ(model.panel().molesResult, c.molesResult) << c.name;
+    }
+    // Typed moles give two decimals, rounded the same way: 0.005 mol of
+    // darmstadtium (271 g/mol) is 1.355 g, 0.035 mol 9.485 g.
+    PeriodicTableModel model;
+    model.press(110);
+    model.editMoles("0.005");
+    EXPECT_EQ(model.panel().gramsResult, "1.36");
+    model.editMoles("0.035");
+    EXPECT_EQ(model.panel().gramsResult, "9.48");
+
+    // Small molecules and whole moles, halves included, against
+    // whole-microgram arithmetic.
+    std::mt19937_64 rng(20261216);
+    int halves = 0;
+    for (int trial = 0; trial < 4000; ++trial) {
+        PeriodicTableModel fresh;
+        const int atoms = std::uniform_int_distribution<int>(1, 8)(rng);
+        std::int64_t micro = 0;
+        for (int i = 0; i < atoms; ++i) {
+            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
+            micro += micrograms(elementRecord(n)->atomicMass);
+            fresh.press(n);
+        }
+        const std::int64_t moles = std::uniform_int_distribution<std::int64_t>(1, 1000)(rng);
+        fresh.editMoles(std::to_string(moles));
+        fresh.press(1);
+        micro += micrograms(elementRecord(1)->atomicMass);
+        __extension__ using Wide = __int128;
+        if ((static_cast<Wide>(micro) * moles) % 1000 == 500) ++halves;
+        EXPECT_EQ(fresh.panel().gramsResult, exactGrams(micro, moles, true)) << atoms + 1 << " atoms, " << moles << " mol";
+    }
+    EXPECT_GT(halves, 50);
 }
 
 TEST(PeriodicTableModel, PressFillsTheInformationLabels) {
