@@ -45,8 +45,10 @@ struct HoverBinding {
 constexpr HoverBinding kHoverLabels[] = {
     {"an", &HoverStrip::number}, {"en", &HoverStrip::name}, {"amm", &HoverStrip::mass}, {"ic", &HoverStrip::charge}};
 
-// Keyboard order of the panel's controls.
-constexpr const char* kTabOrder[] = {"PushButton2", "molefield", "moleresult", "ListBox1", "gramfield2", "molefield2"};
+// Keyboard order of the panel's controls, the first the one the window opens
+// in: the two conversions top to bottom, each input before its result, then
+// round the panel from its left, the list and Clear under the total.
+constexpr const char* kTabOrder[] = {"molefield", "moleresult", "gramfield2", "molefield2", "ListBox1", "PushButton2"};
 
 const char* homeName(Home home) {
     switch (home) {

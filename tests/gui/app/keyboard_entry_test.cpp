@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("motion") << "motionanalysis" << "initialposition";
         QTest::newRow("circuits") << "zadavezOro" << "EnterField";
         QTest::newRow("thermodynamics") << "Thermowindow" << "systemtemp";
+        QTest::newRow("periodic table") << "daveduvov" << "molefield";
     }
 
     void windowsOpenInAField() {

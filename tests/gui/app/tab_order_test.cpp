@@ -8,8 +8,9 @@
 // panel, system A's group before B's, then the results at the right; the
 // oscillations take the inputs before the chooser above them; the
 // superposition goes from the time scale and zoom through each wave group,
-// every field before its slider, to the show row. No list or table holds the
-// Tab key.
+// every field before its slider, to the show row; the periodic table's
+// molar-mass panel goes through its two conversions before the list and
+// Clear at its left. No list or table holds the Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -159,6 +160,12 @@ private slots:
         QTest::newRow("gravity") << "gravityWindow" << "planetMassField"
                                  << QStringList{"planetMassField", "planetRadiusField", "radiusCenterField",
                                                 "secondMass", "sunMassField", "sunDIstanceField"};
+        // The molar-mass panel opens in the moles field: the two conversions
+        // top to bottom, each input before its result, then round the panel
+        // from its left, the list and Clear under the total.
+        QTest::newRow("periodic table") << "daveduvov" << ""
+                                        << QStringList{"molefield", "moleresult", "gramfield2", "molefield2",
+                                                       "ListBox1", "PushButton2", "molefield"};
         QTest::newRow("preferences") << "prefs" << ""
                                      << QStringList{"roundingmenu", "calcModeMenu", "CheckUpdateBox", "UpdateButton"};
         QTest::newRow("circuits") << "zadavezOro" << ""
