@@ -299,9 +299,10 @@ void MotionWindow::buildTablePage(QWidget* page) {
 
     connect(step, &QLineEdit::textChanged, this, [this] { rebuildTables(); });
     connect(chosenTime, &QLineEdit::textChanged, this, [this] { showChosenRow(true); });
-    setTabOrder(list, chosen_);
-    setTabOrder(chosen_, chosenTime);
+    // Down the page: the table, the two fields under it, the chosen-time row.
+    setTabOrder(list, chosenTime);
     setTabOrder(chosenTime, step);
+    setTabOrder(step, chosen_);
 }
 
 void MotionWindow::buildInfoPage(QWidget* page) {

@@ -215,6 +215,22 @@ private slots:
         w->close();
     }
 
+    // Motion's data table page goes down the page: the table, the chosen
+    // time and the step under it, then the chosen time's row below them.
+    void motionTablePageWalksDown() {
+        QWidget* w = open(QStringLiteral("motionanalysis"));
+        QVERIFY(w);
+        w->findChild<QTabBar*>(QStringLiteral("TabPanel1"))->setCurrentIndex(1);
+        auto* table = w->findChild<QWidget*>(QStringLiteral("motionlist"));
+        QVERIFY(table && table->isVisible());
+        table->setFocus(Qt::TabFocusReason);
+        for (const char* next : {"customtime", "timewidthfield", "motionlist1"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(focusName(), QString::fromLatin1(next));
+        }
+        w->close();
+    }
+
     // Situation A shows six input rows: Tab passes all six, the range box's
     // controls, and only then a situation button, which Space presses; the
     // button the keyboard reached shows it plainly.
