@@ -100,8 +100,10 @@ inline constexpr std::array<ControlRow, 55> kControls{{
     {"StaticText10", Kind::Label, Home::Window, 613, 21, 190, 20, "Calculations", 12, kBold | kCentre, kBlack},
 }};
 
-// Keyboard order.
+// Keyboard order, as the controls stand: down the inputs box (medium one's
+// pop-up, index and index slider, then medium two's, then the angle), the
+// page button under it, then the incident-angle slider beside the diagram.
 inline constexpr std::array<const char*, 9> kTabOrder{
-    "PopupMenu1", "refrac1", "refrac2", "Slider4", "Slider5", "mainangle", "PopupMenu2", "PushButton1", "Slider1"};
+    "PopupMenu1", "refrac1", "Slider4", "PopupMenu2", "refrac2", "Slider5", "mainangle", "PushButton1", "Slider1"};
 
 }  // namespace orrimax::optics

@@ -1,6 +1,8 @@
 // Tab follows the layout: each window's keyboard path, pressed through the
 // real widgets from the control the window opens in. Relativity walks each
-// plane top to bottom; orbits takes A, then B; the force diagrams reach
+// plane top to bottom; orbits takes A, then B; optics goes down its inputs
+// box, medium one before medium two, to the angle and the page button, then
+// to the incident-angle slider; the force diagrams reach
 // every input before the situation buttons, whose focus shows; motion opens
 // in its first field and goes on to the time slider under the fields before
 // the boxes below it; the number bin, the gravity inspector's sun column and
@@ -152,6 +154,12 @@ private slots:
                                                    "p2lenght", "p2mass", "p2time", "p3velocity"};
         QTest::newRow("orbits") << "orbits" << "PopupMenu1"
                                 << QStringList{"PopupMenu1", "aaxis", "baxis", "ecc", "PushButton1"};
+        // Down the inputs box, each medium's pop-up, index and index slider,
+        // then the angle and the page button under the box, then the
+        // incident-angle slider beside the diagram.
+        QTest::newRow("optics") << "optics" << ""
+                                << QStringList{"PopupMenu1", "refrac1", "Slider4", "PopupMenu2", "refrac2", "Slider5",
+                                               "mainangle", "PushButton1", "Slider1", "PopupMenu1"};
         QTest::newRow("motion") << "motionanalysis" << ""
                                 << QStringList{"initialposition", "initialvelocity", "accelerationfield", "timefield",
                                                "Slider4", "checkgrid", "tracercheck", "TabPanel1"};
