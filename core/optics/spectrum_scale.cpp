@@ -51,6 +51,18 @@ std::optional<Band> bandFor(float frequency) {
     return std::nullopt;
 }
 
+std::optional<Band> bandAfterMove(int from, int to) {
+    const auto bandAt = [](int position) { return bandFor(spectrumAt(position).frequency); };
+    const int start = clampPosition(from), end = clampPosition(to);
+    if (const auto band = bandAt(end)) return band;
+    // The positions passed, from `end` back toward `start`: the first with a
+    // band is the one a step-by-step move reached last.
+    const int back = start > end ? 1 : -1;
+    for (int p = end + back; (p - start) * back < 0; p += back)
+        if (const auto band = bandAt(p)) return band;
+    return std::nullopt;
+}
+
 std::string frequencyCaption(const SpectrumPoint& p) {
     return "Frequency: " + formatMask(p.frequency, kCaptionMask) + " Hz";
 }

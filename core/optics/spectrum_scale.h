@@ -41,6 +41,12 @@ SpectrumPoint spectrumAt(int position);
 // The band holding `frequency`, or nothing.
 std::optional<Band> bandFor(float frequency);
 
+// The band the band label names after the slider moves from position `from`
+// to `to`: the band at `to`; where `to` lies below the first band, the band
+// last passed on the way there, as a slider moved one position at a time
+// leaves it; nothing when the move passes no band (the label keeps its text).
+std::optional<Band> bandAfterMove(int from, int to);
+
 // "Frequency: <f> Hz" and "Wavelength: <lambda> m", both under the mask "##.#e".
 std::string frequencyCaption(const SpectrumPoint& p);
 std::string wavelengthCaption(const SpectrumPoint& p);

@@ -148,10 +148,11 @@ void SpectrumWindow::slid(int position) {
     const SpectrumPoint point = spectrumAt(position);
     controls_.get<QLabel>(QStringLiteral("freqdisplay"))->setText(qs(frequencyCaption(point)));
     controls_.get<QLabel>(QStringLiteral("wavedisplay"))->setText(qs(wavelengthCaption(point)));
-    wavePosition_ = position;
-    // Below the first band the name of the last band reached stays.
-    if (const auto band = bandFor(point.frequency))
+    // Below the first band the name of the last band passed stays, also
+    // when the slider jumps there (Home, a quick drag).
+    if (const auto band = bandAfterMove(wavePosition_, position))
         controls_.get<QLabel>(QStringLiteral("StaticText2"))->setText(qs(band->name));
+    wavePosition_ = position;
     static_cast<SpectrumBackdrop*>(backdrop_)->markerMoved();
     drawSketch();
 }

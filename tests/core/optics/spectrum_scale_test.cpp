@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "core/optics/spectrum_scale.h"
 
@@ -123,6 +125,50 @@ TEST(SpectrumScale, NamedLight) {
         {"near ultraviolet 378 nm", 673, "Ultraviolet"},
     };
     for (const LightCase& c : cases) EXPECT_EQ(bandAt(c.position), c.band) << c.name;
+}
+
+// The band the label names after a move of the slider, for seeded random
+// moves, is the one a slider dragged a position at a time would leave there:
+// below the first band the last band passed stays. A jump (the Home key, a
+// quick drag) passes the same bands, so it never leaves a band named that
+// lies far from the frequency shown. The bands by position are this test's
+// own table.
+TEST(SpectrumScale, AMoveNamesTheBandAStepByStepMoveWould) {
+    struct Span {
+        int first, last;
+        const char* band;
+    };
+    const Span spans[] = {
+        {16, 58, "AM Radio"},       {59, 158, "Shortwave Radio"}, {159, 244, "Television & FM Radio"},
+        {245, 344, "Microwaves Radar"}, {345, 487, "Telemetry"},  {488, 651, "Infared"},
+        {652, 672, "Visible Light"}, {673, 801, "Ultraviolet"},   {802, 1000, "X-Rays and Gamma Rays"},
+    };
+    const auto bandOf = [&](int position) -> std::string {
+        for (const Span& s : spans)
+            if (position >= s.first && position <= s.last) return s.band;
+        return {};
+    };
+    std::mt19937 random(15104);
+    std::uniform_int_distribution<int> position(0, 1000), low(0, 15);
+    for (int k = 0; k < 3000; ++k) {
+        const int from = k % 3 == 0 ? low(random) : position(random);
+        const int to = k % 5 == 4 ? from : k % 3 == 1 ? low(random) : position(random);
+        std::string walked;  // empty: the label keeps its text
+        for (int p = from;;) {  // every position after `from` up to `to`; `to` itself when they are one
+            if (p != to) p += to > from ? 1 : -1;
+            if (const std::string b = bandOf(p); !b.empty()) walked = b;
+            if (p == to) break;
+        }
+        const auto named = bandAfterMove(from, to);
+        EXPECT_EQ(named ? std::string(named->name) : std::string(), walked) << from << " to " << to;
+    }
+    // From ultraviolet straight to the left end: the band last passed is AM radio.
+    EXPECT_EQ(bandAfterMove(700, 0)->name, "AM Radio");
+    EXPECT_FALSE(bandAfterMove(15, 3));
+    EXPECT_FALSE(bandAfterMove(7, 7));
+    EXPECT_EQ(bandAfterMove(700, 700)->name, "Ultraviolet");
+    EXPECT_FALSE(bandAfterMove(-50, -20));  // beyond the slider: its nearer end
+    EXPECT_EQ(bandAfterMove(3000, -20)->name, "AM Radio");
 }
 
 TEST(SpectrumScale, EveryPositionMovesTheSameWay) {

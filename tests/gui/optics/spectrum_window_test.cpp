@@ -98,6 +98,24 @@ private slots:
         }
     }
 
+    // A jump below the first band (Home, or a quick drag that skips
+    // positions) names the band a slow drag would have left there, not the
+    // band the slider jumped from: 1 km waves were called ultraviolet.
+    void jumpBelowTheFirstBandNamesTheBandPassed() {
+        slider()->setValue(700);
+        QCOMPARE(text("StaticText2"), QStringLiteral("Ultraviolet"));
+        slider()->setFocus();
+        QTest::keyClick(slider(), Qt::Key_Home);
+        QCOMPARE(slider()->value(), 0);
+        QCOMPARE(text("freqdisplay"), QStringLiteral("Frequency: 3e+5 Hz"));
+        QCOMPARE(text("StaticText2"), QStringLiteral("AM Radio"));
+        slider()->setValue(300);
+        slider()->setValue(12);
+        QCOMPARE(text("StaticText2"), QStringLiteral("AM Radio"));
+        slider()->setValue(5);  // moving within the positions below the first band keeps the name
+        QCOMPARE(text("StaticText2"), QStringLiteral("AM Radio"));
+    }
+
     void markerFollowsTheSlider() {
         for (int position : {0, 500, 1000}) {
             slider()->setValue(position);
