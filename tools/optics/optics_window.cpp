@@ -133,6 +133,10 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
     popup(1)->setAccessibleName(QStringLiteral("Medium Two"));
     angleSlider_->setAccessibleName(QStringLiteral("Incident Angle"));
 
+    // The caption under the incident-angle slider shows the angle the window
+    // opens with, as every later change of the angle writes it.
+    label("StaticText4")->setText(QString::fromStdString(angleCaption(field("mainangle")->text().toStdString())));
+
     // Every layout value is in place before the handlers are attached; the
     // window then opens with one computation.
     connectControls();

@@ -77,7 +77,9 @@ private slots:
         QCOMPARE(slider("Slider5")->value(), 200);
         QCOMPARE(slider("Slider1")->value(), 45);
         QCOMPARE(slider("Slider1")->orientation(), Qt::Vertical);
-        QCOMPARE(text("StaticText4"), QStringLiteral("0") + kDeg);  // until the angle first changes
+        // The caption under the incident-angle slider shows its angle from
+        // the start (it read 0º beside the slider at 45 degrees).
+        QCOMPARE(text("StaticText4"), QStringLiteral("45") + kDeg);
         QCOMPARE(text("StaticText16"), QStringLiteral("\u03B8i: 45") + kDeg);
         QCOMPARE(text("StaticText17"), QStringLiteral("n\u2081: 1"));
         QCOMPARE(text("StaticText23"), QStringLiteral("\u03B8c: "));
