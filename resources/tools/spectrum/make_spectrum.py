@@ -32,9 +32,9 @@ BANDS = [
     ("Television & FM Radio", 159, 244, TV_FM, 0),
     ("Microwaves Radar", 245, 344, MICROWAVE, 1),
     ("Telemetry", 345, 487, TELEMETRY, 0),
-    ("Infared", 488, 658, INFRARED, 1),
-    ("Visible Light", 659, 680, None, 0),
-    ("Ultraviolet", 681, 801, ULTRAVIOLET, 1),
+    ("Infared", 488, 651, INFRARED, 1),
+    ("Visible Light", 652, 672, None, 0),
+    ("Ultraviolet", 673, 801, ULTRAVIOLET, 1),
     ("X-Rays and Gamma Rays", 802, 1000, X_GAMMA, 0),
 ]
 SUPERSCRIPT = str.maketrans("-0123456789", "\u207B\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079")

@@ -116,6 +116,34 @@ private slots:
         QCOMPARE(text("StaticText2"), QStringLiteral("AM Radio"));
     }
 
+    // The spectrum picture shows each band over the slider positions that
+    // name it: at the marker of a position inside a band the bar has that
+    // band's colour. Infrared and ultraviolet are told by their own fills
+    // (taken from the middle of each); visible light is neither. Sampled at
+    // 4 times the picture's size, at positions whose pixel lies wholly
+    // inside their band.
+    void pictureShowsEachBandWhereTheSliderNamesIt() {
+        const PictureRef full = picture(QStringLiteral("EMspectrum"));
+        QVERIFY(full);
+        constexpr int kScale = 4;
+        const QImage image = full->image(full->size() * kScale);
+        const auto barAt = [&](int position) {
+            return image.pixelColor(int(markerX(position) * kScale), int((kMarkerBottom - 7) * kScale));
+        };
+        const QColor infrared = barAt(570), ultraviolet = barAt(740);
+        QVERIFY(infrared != ultraviolet);
+        for (int v = 488; v <= 801; ++v) {
+            const std::string band(bandFor(spectrumAt(v).frequency)->name);
+            const std::string left(bandFor(spectrumAt(v - 1).frequency)->name);
+            const std::string right(bandFor(spectrumAt(v + 1).frequency)->name);
+            if (left != band || right != band) continue;  // next to a band's edge
+            const QColor c = barAt(v);
+            const QString where = QStringLiteral("%1 (%2): %3").arg(v).arg(QString::fromStdString(band), c.name());
+            QVERIFY2((c == infrared) == (band == "Infared"), qPrintable(where));
+            QVERIFY2((c == ultraviolet) == (band == "Ultraviolet"), qPrintable(where));
+        }
+    }
+
     void markerFollowsTheSlider() {
         for (int position : {0, 500, 1000}) {
             slider()->setValue(position);
