@@ -12,6 +12,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
 
 #include "core/optics/media.h"
 #include "platform/colour.h"
@@ -88,6 +91,21 @@ void fitColumn(const std::vector<QLabel*>& labels, const QString& longest) {
     }
 }
 
+// The chosen row's text whole in its pop-up: at the size its rows are
+// listed at (the layout's), or set smaller where a long medium name would
+// lose its index at the right.
+void showWhole(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const int room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width() - 2;
+    const QString text = combo->currentText();
+    const QFont f = layout::shrunkFont(combo->view()->font(), kSmallestPixels, [&](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+    });
+    if (combo->font() != f) combo->setFont(f);
+}
+
 Qt::Alignment alignmentOf(unsigned style) {
     const Qt::Alignment vertical = (style & kWrap) ? Qt::AlignTop : Qt::AlignVCenter;
     if (style & kCentre) return Qt::AlignHCenter | vertical;
@@ -162,6 +180,7 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
         case Kind::Popup: {
             auto* combo = new QComboBox(parent);
             layout::setFont(combo, row.points);
+            layout::setFont(combo->view(), row.points);  // the list keeps its size when the shown row is set smaller
             for (const Medium& m : media()) combo->addItem(qs(m.listText));
             combo->setCurrentIndex(-1);
             return combo;
@@ -242,6 +261,7 @@ void OpticsWindow::mediumChosen(int side, int row) {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(qs(*text));
     }
+    showWhole(popup(side));
     recompute();
 }
 
@@ -249,6 +269,7 @@ void OpticsWindow::indexTyped(int side) {
     recompute();
     const QSignalBlocker quiet(popup(side));
     popup(side)->setCurrentIndex(customRow());
+    showWhole(popup(side));
 }
 
 void OpticsWindow::indexSlid(int side, int position) {

@@ -10,6 +10,10 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QTest>
 
 #include "formula/formula_toolbar.h"
@@ -193,6 +197,33 @@ private slots:
         QCOMPARE(popup("PopupMenu1")->currentIndex(), -1);
         popup("PopupMenu2")->setCurrentIndex(26);  // Custom
         QCOMPARE(text("refrac2"), QStringLiteral("1.00000"));
+    }
+
+    // The chosen medium shows whole, its index included: "Extra dense
+    // flint, EDF-3 1.7200" showed as "Extra dense flint, EDF-3 1". A long
+    // name is set smaller; the list keeps its size, and a short name,
+    // "Custom" after typing too, its own.
+    void chosenMediumShowsWhole() {
+        for (const char* name : {"PopupMenu1", "PopupMenu2"}) {
+            QComboBox* c = popup(name);
+            const int listPixels = c->view()->font().pixelSize();
+            for (int row = 0; row < c->count(); ++row) {
+                c->setCurrentIndex(row);
+                QStyleOptionComboBox option;
+                option.initFrom(c);
+                const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, c);
+                const int needed = QFontMetrics(c->font()).horizontalAdvance(c->currentText());
+                QVERIFY2(needed <= field.width() - 2,
+                         qPrintable(QStringLiteral("%1: %2 of %3").arg(c->currentText()).arg(needed).arg(field.width())));
+                QCOMPARE(c->view()->font().pixelSize(), listPixels);
+            }
+            c->setCurrentIndex(19);
+            QVERIFY(c->font().pixelSize() < 11);
+            type(name == QByteArray("PopupMenu1") ? "refrac1" : "refrac2", QStringLiteral("1.5"));
+            QCOMPARE(c->currentText(), QStringLiteral("Custom"));
+            QCOMPARE(c->font().pixelSize(), 11);
+        }
     }
 
     void typedOrSlidIndexIsCustom() {
