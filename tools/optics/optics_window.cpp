@@ -139,6 +139,7 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
     }
     for (std::size_t i = 1; i < kTabOrder.size(); ++i)
         setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+    field("refrac1")->setFocus();  // the window opens ready for medium one's index
     for (const Column& column : kColumns) {
         std::vector<QLabel*> labels;
         for (const char* name : column.labels) labels.push_back(label(name));

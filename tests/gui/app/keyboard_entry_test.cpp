@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("circuits") << "zadavezOro" << "EnterField";
         QTest::newRow("thermodynamics") << "Thermowindow" << "systemtemp";
         QTest::newRow("periodic table") << "daveduvov" << "molefield";
+        QTest::newRow("optics") << "optics" << "refrac1";
     }
 
     void windowsOpenInAField() {

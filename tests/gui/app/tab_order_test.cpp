@@ -154,12 +154,13 @@ private slots:
                                                    "p2lenght", "p2mass", "p2time", "p3velocity"};
         QTest::newRow("orbits") << "orbits" << "PopupMenu1"
                                 << QStringList{"PopupMenu1", "aaxis", "baxis", "ecc", "PushButton1"};
-        // Down the inputs box, each medium's pop-up, index and index slider,
-        // then the angle and the page button under the box, then the
-        // incident-angle slider beside the diagram.
+        // From medium one's index down the inputs box, each medium's pop-up,
+        // index and index slider, then the angle and the page button under
+        // the box, the incident-angle slider beside the diagram, and round
+        // to medium one's pop-up above the field it opens in.
         QTest::newRow("optics") << "optics" << ""
-                                << QStringList{"PopupMenu1", "refrac1", "Slider4", "PopupMenu2", "refrac2", "Slider5",
-                                               "mainangle", "PushButton1", "Slider1", "PopupMenu1"};
+                                << QStringList{"refrac1", "Slider4", "PopupMenu2", "refrac2", "Slider5", "mainangle",
+                                               "PushButton1", "Slider1", "PopupMenu1", "refrac1"};
         QTest::newRow("motion") << "motionanalysis" << ""
                                 << QStringList{"initialposition", "initialvelocity", "accelerationfield", "timefield",
                                                "Slider4", "checkgrid", "tracercheck", "TabPanel1"};
