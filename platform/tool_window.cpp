@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "platform/field_entry.h"
@@ -36,8 +37,10 @@ void ToolWindow::setContentSize(int width, int height, bool fixed) {
         // itself after opening): the window takes the room there is, no more
         // than the whole content. Fixing the window's layout to its size hint
         // here would shrink it to the scroll area's small hint.
-        if (fixed) setMaximumSize(whole);
-        resize(whole.boundedTo(roomOnScreen()));
+        const QSize room = roomOnScreen();
+        const QSize needed = withScrollBars(whole, room);
+        if (fixed) setMaximumSize(needed);
+        resize(needed.boundedTo(room));
         return;
     }
     resize(whole);
@@ -114,8 +117,24 @@ void ToolWindow::scrollWhereTheScreenIsTooSmall() {
     if (opening) opening->setFocus();
     if (layout()) layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     setMinimumSize(0, 0);
-    if (fixed) setMaximumSize(whole);  // no larger than the whole content
-    resize(whole.boundedTo(room));
+    const QSize needed = withScrollBars(whole, room);
+    if (fixed) setMaximumSize(needed);  // no larger than shows the whole content
+    resize(needed.boundedTo(room));
+}
+
+QSize ToolWindow::withScrollBars(QSize whole, QSize room) const {
+    // A scroll bar takes its breadth from the view across it: a window too
+    // high for its screen but not too wide is widened by the vertical bar,
+    // where the screen has the room, rather than scrolled sideways with its
+    // right edge under the bar (and likewise a window only too wide).
+    const int across = scroller_->verticalScrollBar()->sizeHint().width();
+    const int down = scroller_->horizontalScrollBar()->sizeHint().height();
+    QSize needed = whole;
+    for (int pass = 0; pass < 2; ++pass) {  // a bar added may call for the other one
+        const bool high = needed.height() > room.height(), wide = needed.width() > room.width();
+        needed = whole + QSize(high ? across : 0, wide ? down : 0);
+    }
+    return needed;
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

@@ -57,6 +57,10 @@ private:
     void scrollWhereTheScreenIsTooSmall();
     // The size the window may take on its screen, its frame left out.
     QSize roomOnScreen() const;
+    // The window's size to show all of `whole` (the window's size without
+    // scroll bars) on `room`, with a scroll bar in each direction that does
+    // not fit; bounded to `room` by the caller.
+    QSize withScrollBars(QSize whole, QSize room) const;
     void dropMainMenuBarWhereItDoesNotFit(int width);
     void addShortcutsOf(QMenu* menu);
 

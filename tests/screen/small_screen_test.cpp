@@ -101,13 +101,22 @@ private slots:
         QVERIFY(toggle);
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         const QSize opened = w->content()->visibleRegion().boundingRect().size();
+        const auto scrollBarBelow = [w]() -> const QScrollBar* {
+            const auto* area = qobject_cast<const QScrollArea*>(w->centralWidget());
+            return area && area->horizontalScrollBar()->isVisible() ? area->horizontalScrollBar() : nullptr;
+        };
+        const bool barBelowAtOpening = scrollBarBelow();
         for (const int width : {886, 644}) {
             toggle->click();
             QCOMPARE(w->content()->width(), width);
             // The layouts settle on their posted requests.
             QCoreApplication::sendPostedEvents();
             const QSize inView = w->content()->visibleRegion().boundingRect().size();
-            QVERIFY2(inView.width() >= opened.width() && inView.height() >= opened.height(),
+            // Content too wide for the screen now calls for a scroll bar
+            // below it, which takes its height from the view.
+            const QScrollBar* below = scrollBarBelow();
+            const int barBelow = below && !barBelowAtOpening ? below->height() : 0;
+            QVERIFY2(inView.width() >= opened.width() && inView.height() + barBelow >= opened.height(),
                      qPrintable(QStringLiteral("%1 wide: %2x%3 of the content in view, %4x%5 at opening")
                                     .arg(width).arg(inView.width()).arg(inView.height())
                                     .arg(opened.width()).arg(opened.height())));
