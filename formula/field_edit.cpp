@@ -1,10 +1,18 @@
 #include "formula/field_edit.h"
 
+#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "platform/layout.h"
 
 namespace orrimax::formula {
 
 namespace {
+
+constexpr int kSmallestPixels = 8;
 
 bool isModifierKey(int key) {
     switch (key) {
@@ -24,7 +32,32 @@ bool isModifierKey(int key) {
 
 }  // namespace
 
-FieldEdit::FieldEdit(int row, QWidget* parent) : QLineEdit(parent), row_(row) {}
+FieldEdit::FieldEdit(int row, QWidget* parent) : QLineEdit(parent), row_(row), fullFont_(font()) {
+    connect(this, &QLineEdit::textChanged, this, &FieldEdit::fitText);
+}
+
+void FieldEdit::setFullFont(const QFont& font) {
+    fullFont_ = font;
+    fitText();
+}
+
+void FieldEdit::fitText() {
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // The field keeps two pixels of its own on each side, and one for the caret.
+    const int room = contents.width() - margins.left() - margins.right() - 5;
+    const QString shown = text();
+    const QFont f = layout::shrunkFont(fullFont_, kSmallestPixels, [&](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(shown) <= room;
+    });
+    if (f != font()) setFont(f);
+    // The caret of the field being typed into stays where the typing is.
+    if (!hasFocus() && QFontMetrics(f).horizontalAdvance(shown) > room) setCursorPosition(0);
+}
 
 NavKey FieldEdit::navKey(int qtKey) {
     switch (qtKey) {
@@ -68,6 +101,18 @@ void FieldEdit::keyReleaseEvent(QKeyEvent* event) {
 void FieldEdit::mousePressEvent(QMouseEvent* event) {
     if (onPress) onPress(row_);
     QLineEdit::mousePressEvent(event);
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Left for another control, a long text shows its start again; a field
+    // whose window only went to the back keeps its caret and selection.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) fitText();
+}
+
+void FieldEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fitText();
 }
 
 }  // namespace orrimax::formula

@@ -8,6 +8,12 @@
 // modifier key on its own. A key that moved the focus into the field
 // (Return or Tab in the field above, the right arrow in the equation list)
 // comes up in it as a keystroke.
+//
+// The field shows its whole text: set smaller where the text is wider than
+// the field (never below 8 pixels), and shown from its sign and first digit
+// where even that cannot hold it, once the field is not being typed into.
+// Left at the caret's place at the end, a long value would read without its
+// sign and leading digits ("-1.234567e+38" showed "4567e+38").
 #include <QLineEdit>
 #include <functional>
 
@@ -28,14 +34,22 @@ public:
 
     static NavKey navKey(int qtKey);
 
+    // The field's font where its text fits; smaller only where it does not.
+    void setFullFont(const QFont& font);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitText();
+
     int row_;
+    QFont fullFont_;
     int shortcutKey_ = 0;  // a key offered as a shortcut whose press has not arrived
 };
 

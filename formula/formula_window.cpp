@@ -235,7 +235,7 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     r.field->setObjectName(QStringLiteral("eqField") + n);
     r.field->setGeometry(fieldIn(l.frame));
     r.field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout::setFont(r.field, 16);
+    r.field->setFullFont(layout::font(16));
     r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), unitIn(l.frame), unitPoints);
 
     exposeAsButton(r.frame);  // named for its row in syncRows()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QStyle>
@@ -262,6 +263,65 @@ private slots:
         const QString shown = w->field(timeRow)->text();
         w->setRoundingType(5);
         QCOMPARE(shown, unrounded);
+    }
+
+    // A value wider than its field is set smaller until it fits, at the
+    // field's 16 pixels again where it fits there, and is shown from its sign
+    // and first digit where even 8 pixels cannot hold it: left at the caret's
+    // place at the end, "-1.234567e+38" read "4567e+38". So under every
+    // rounding, for results and for a typed value once the field is left.
+    void longValuesShowTheirSignAndLeadingDigits_data() {
+        QTest::addColumn<int>("rounding");
+        QTest::addColumn<QString>("typed");  // vi, with a and t 0: vf = vi
+        QTest::addColumn<int>("row");        // 3 the result vf, 0 the typed vi
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none, seven digits and an exponent") << 3 << "-1.234567e38" << 3 << "-1.234567e+38";
+        QTest::newRow("none, below a thousandth") << 3 << "-0.00098765" << 3 << "-0.00098765";
+        QTest::newRow("none, small exponent") << 3 << "-9.87654e-20" << 3 << "-9.87654e-20";
+        QTest::newRow("smart, largest magnitude") << 5 << "-3.4e38" << 3 << "-3.40e+38";
+        QTest::newRow("smart, short after long") << 5 << "12.5" << 3 << "12.50";
+        QTest::newRow("thousandths, eight digits") << 0 << "-12345678" << 3 << "-12345678.0";
+        QTest::newRow("hundredths, beyond every size") << 1 << "-1e30" << 3 << "-1000000015047466219876688855040.0";
+        QTest::newRow("tenths, beyond every size") << 2 << "-3.4e38" << 3 << "-339999995214436424907732413799364296704.0";
+        QTest::newRow("typed value, once left") << 5 << "-6.67408e-11" << 0 << "-6.67408e-11";
+        QTest::newRow("typed value beyond every size, once left") << 5 << "-0.000000000000000000001234567" << 0
+                                                                  << "-0.000000000000000000001234567";
+    }
+    void longValuesShowTheirSignAndLeadingDigits() {
+        QFETCH(int, rounding);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        w->setRoundingType(rounding);
+        type(1, "0");
+        type(2, "0");
+        type(0, "-1e30");  // a long text before, set small
+        type(0, typed);
+        QTest::keyClick(w->field(0), Qt::Key_Return);  // on to the next field
+        w->setRoundingType(5);
+        const auto cleared = qScopeGuard([this] { command("DeleteFields"); });
+        QLineEdit* f = w->field(row);
+        QVERIFY(!f->hasFocus());
+        QCOMPARE(f->text(), expected);
+        // The text's room: the field inside its frame and the two pixels it keeps on each side.
+        const int frame = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f);
+        const int room = f->width() - 2 * frame - 4;
+        const auto width = [&](int pixels) {
+            QFont font = f->font();
+            font.setPixelSize(pixels);
+            return QFontMetrics(font).horizontalAdvance(expected);
+        };
+        const int size = f->font().pixelSize();
+        QVERIFY2(size >= 8 && size <= 16, qPrintable(QString::number(size)));
+        if (width(size) <= room) {
+            QVERIFY2(size == 16 || width(size + 1) > room - 1, qPrintable(QStringLiteral("%1 px, yet it fits larger").arg(size)));
+        } else {
+            QCOMPARE(size, 8);
+            QCOMPARE(f->cursorPosition(), 0);
+        }
     }
 
     void rowLabelsAreNeverCut() {
