@@ -191,7 +191,18 @@ float FormulaSession::storedValue(int key, int row) const {
 
 // --- Menu commands -------------------------------------------------------------
 
-void FormulaSession::liveCalculation() { calcMode_ = 0; }
+void FormulaSession::liveCalculation() {
+    const bool wasClassic = !live();
+    calcMode_ = 0;
+    if (!wasClassic || !launchComplete_) return;
+    // What the fields show was typed, cleared, swept or solved in classic
+    // calculation and not stored. Live calculation keeps what it shows: the
+    // values are stored as an edit would store them and solved once, so the
+    // result matches them and leaving the equation loses none of them.
+    const auto k = static_cast<std::size_t>(key());
+    for (int i = 0; i < kFieldCount; ++i) store_[k][static_cast<std::size_t>(i)] = parseNumberF(fieldText(i));
+    redirector();
+}
 
 void FormulaSession::classicCalculation() {
     calcMode_ = 1;

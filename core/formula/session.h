@@ -82,6 +82,7 @@ public:
     float storedValue(int key, int row) const;    // 0 outside the store
 
     // --- Menu commands ----------------------------------------------------
+    // From classic calculation, also stores what the fields show and solves once.
     void liveCalculation();
     void classicCalculation();
     // Select (live) or Solve for (classic) field index + 1. A field the

@@ -140,6 +140,54 @@ TEST_F(Session, ClassicEditsGreyMarkersAndStoreNothing) {
     EXPECT_EQ(s.marker(2), kMarkerPlain);
 }
 
+// Values typed, cleared or swept in manual calculation are not kept; once
+// calculation is live again, what the fields show is kept and solved, as
+// live calculation keeps every value it shows. Rows: what is done in manual
+// calculation; then the shown result, and the first field once the equation
+// was left and chosen again.
+TEST_F(Session, BackToLiveKeepsAndSolvesWhatTheFieldsShow) {
+    struct Case {
+        const char* name;
+        void (*manual)(FormulaSession&);
+        const char* vf;
+        const char* vi;
+    };
+    const Case cases[] = {
+        {"typed", [](FormulaSession& m) { m.editField(0, "10"); }, "16.00", "10"},
+        {"cleared", [](FormulaSession& m) { m.clearFormula(); }, "0", "0"},
+        {"swept", [](FormulaSession& m) {
+             m.fieldClicked(0);
+             m.setSliderPosition(40);
+         }, "46.00", "40"},
+        {"nothing", [](FormulaSession&) {}, "7.00", "1"},
+    };
+    for (const Case& c : cases) {
+        FormulaSession m;
+        m.open();
+        m.selectTopic(kKinematics);
+        m.selectEquation(4);  // vi, a, t, vf = vi + a·t
+        for (auto [row, text] : {std::pair{0, "1"}, {1, "2"}, {2, "3"}}) m.editField(row, text);
+        ASSERT_EQ(m.fieldText(3), "7.00") << c.name;
+        m.classicCalculation();
+        c.manual(m);
+        m.liveCalculation();
+        EXPECT_EQ(m.fieldText(3), c.vf) << c.name;
+        m.selectEquation(3);
+        m.selectEquation(4);
+        EXPECT_EQ(m.fieldText(0), c.vi) << c.name;
+        EXPECT_EQ(m.fieldText(3), c.vf) << c.name;
+    }
+}
+
+// Live calculation chosen while live changes nothing.
+TEST_F(Session, LiveAgainChangesNothing) {
+    show(kKinematics, 4);
+    type({{0, "1"}, {1, "2"}, {2, "3"}});
+    s.selectField(0);  // live: solved at the next edit only
+    s.liveCalculation();
+    EXPECT_EQ(s.fieldText(0), "1");
+}
+
 TEST_F(Session, LiveSelectFieldSolvesNothingUntilTheNextEdit) {
     show(kKinematics, 4);
     type({{0, "1"}, {1, "2"}, {2, "3"}});
