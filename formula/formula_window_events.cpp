@@ -92,8 +92,11 @@ void FormulaWindow::open() {
     for (int r = 0; r + 1 < kFieldCount; ++r)
         setTabOrder(rows_[static_cast<std::size_t>(r)].field, rows_[static_cast<std::size_t>(r + 1)].field);
     setTabOrder(rows_[kFieldCount - 1].field, initialBound_);
+    // Along the strip as laid out: the bounds, then "<", the slider and ">".
     setTabOrder(initialBound_, finalBound_);
-    setTabOrder(finalBound_, varSlider_);
+    setTabOrder(finalBound_, backOne_);
+    setTabOrder(backOne_, varSlider_);
+    setTabOrder(varSlider_, forwardOne_);
     sync();
 }
 

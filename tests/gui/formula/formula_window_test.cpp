@@ -457,6 +457,24 @@ private slots:
         QCOMPARE(w->equationList()->currentRow(), 3);
     }
 
+    // Tab goes along the slider strip as it is laid out: the two bounds, the
+    // step-down button, the slider, the step-up button, then round to the
+    // topic list.
+    void tabFollowsTheSliderStrip() {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 0);
+        QTest::mouseClick(w->field(1), Qt::LeftButton);  // binds the strip to vi
+        QVERIFY(w->slider()->isEnabled());
+        w->initialBound()->setFocus(Qt::TabFocusReason);
+        const QList<QWidget*> expected{w->finalBound(), w->backButton(), w->slider(), w->forwardButton(),
+                                       w->topicList()};
+        for (QWidget* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
     void sliderSweepsTheClickedField() {
         choose(0, 0);
         command("DeleteFields");
