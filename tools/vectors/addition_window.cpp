@@ -1,5 +1,7 @@
 #include "tools/vectors/addition_window.h"
 
+#include <iterator>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -180,6 +182,16 @@ void AdditionWindow::build() {
         controls_.add(w->objectName(), w);
         pageOf_.insert(w, 2);
     }
+
+    // Tab goes down the left column as it is laid out: the method, the unit
+    // length, the page tabs and the shown page's controls top to bottom, then
+    // the reset button under the panel.
+    const char* order[] = {"vectormethodtype", "unitlength",     "TabPanel1",     "vectorlistbox",
+                           "overalvectorlistbox", "PopupMenu1",  "vectorlistbox2", "overalvectorlistbox1",
+                           "secondaryaxes",    "gridlines",      "ShowVectorNumber", "showbigred",
+                           "resetbutton"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
 }
 
 void AdditionWindow::buildLists() {

@@ -12,7 +12,9 @@
 // superposition goes from the time scale and zoom through each wave group,
 // every field before its slider, to the show row; the periodic table's
 // molar-mass panel goes through its two conversions before the list and
-// Clear at its left. No list or table holds the Tab key.
+// Clear at its left; the vector board goes down its left column, each page
+// top to bottom, to the reset button under the panel. No list or table holds
+// the Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -207,6 +209,10 @@ private slots:
                            "solidspecificB", "capacitanceB3", "resistance2", "vapor2", "melt2", "EditField3",
                            "TabPanel1Tabs", "PopupMenu6", "EditField2", "Slider1", "PushButton2", "PushButton1",
                            "PopupMenu5", "PopupMenu2", "systemtemp"};
+        QTest::newRow("vector board") << "oldvectorWindow" << ""
+                                      << QStringList{"vectormethodtype", "unitlength", "qt_tabwidget_tabbar",
+                                                     "vectorlistbox", "overalvectorlistbox", "resetbutton",
+                                                     "vectormethodtype"};
     }
 
     void tabWalksTheLayout() {
@@ -220,6 +226,40 @@ private slots:
         for (qsizetype i = 1; i < path.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY2(focusName() == path[i], qPrintable(QStringLiteral("step %1: %2").arg(i).arg(focusName())));
+        }
+        w->close();
+    }
+
+    // The vector board opens in its method pop-up and goes down the left
+    // column: the unit length, the page tabs, the shown page top to bottom,
+    // then the reset button under the panel. Each page from its tab.
+    void vectorBoardPagesWalkDown_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("mouse input") << 0
+                                     << QStringList{"vectorlistbox", "overalvectorlistbox", "resetbutton",
+                                                    "vectormethodtype", "unitlength", "qt_tabwidget_tabbar"};
+        QTest::newRow("manual input") << 1
+                                      << QStringList{"PopupMenu1", "vectorlistbox2", "overalvectorlistbox1",
+                                                     "resetbutton"};
+        QTest::newRow("options") << 2
+                                 << QStringList{"secondaryaxes", "gridlines", "ShowVectorNumber", "showbigred",
+                                                "resetbutton"};
+    }
+
+    void vectorBoardPagesWalkDown() {
+        QFETCH(int, page);
+        QFETCH(QStringList, path);
+        QWidget* w = open(QStringLiteral("oldvectorWindow"));
+        QVERIFY(w);
+        QTRY_COMPARE(focusName(), QStringLiteral("vectormethodtype"));
+        auto* bar = w->findChild<QTabBar*>(QStringLiteral("qt_tabwidget_tabbar"));
+        QVERIFY(bar);
+        bar->setCurrentIndex(page);
+        bar->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 0; i < path.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(focusName() == path[i], qPrintable(QStringLiteral("step %1: %2").arg(i + 1).arg(focusName())));
         }
         w->close();
     }
