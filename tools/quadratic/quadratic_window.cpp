@@ -95,6 +95,11 @@ QuadraticWindow::QuadraticWindow(QWidget* parent) : ToolWindow(QStringLiteral("Q
     setTabOrder(b_, c_);
     setTabOrder(c_, helpIcon_);
     buildGraph();
+    // Then the graph's controls as they stand: the vertical zoom at its
+    // right, and the row under it, the tick spacing before the horizontal zoom.
+    setTabOrder(helpIcon_, yZoom_);
+    setTabOrder(yZoom_, ticks_);
+    setTabOrder(ticks_, xZoom_);
     redrawGraph();
 }
 

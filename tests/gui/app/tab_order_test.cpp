@@ -13,8 +13,9 @@
 // every field before its slider, to the show row; the periodic table's
 // molar-mass panel goes through its two conversions before the list and
 // Clear at its left; the vector board goes down its left column, each page
-// top to bottom, to the reset button under the panel. No list or table holds
-// the Tab key.
+// top to bottom, to the reset button under the panel; the quadratic reaches
+// the graph's vertical zoom before the row under the graph. No list or table
+// holds the Tab key.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QImage>
@@ -209,6 +210,12 @@ private slots:
                            "solidspecificB", "capacitanceB3", "resistance2", "vapor2", "melt2", "EditField3",
                            "TabPanel1Tabs", "PopupMenu6", "EditField2", "Slider1", "PushButton2", "PushButton1",
                            "PopupMenu5", "PopupMenu2", "systemtemp"};
+        // The quadratic goes along its coefficients to the help button, then
+        // to the graph's vertical zoom at its right and the row under it, the
+        // tick spacing before the horizontal zoom.
+        QTest::newRow("quadratic") << "Quadratic" << ""
+                                   << QStringList{"a_field", "b_field", "c_field", "Canvas3", "Slider2", "scalemenu",
+                                                  "Slider1", "a_field"};
         QTest::newRow("vector board") << "oldvectorWindow" << ""
                                       << QStringList{"vectormethodtype", "unitlength", "qt_tabwidget_tabbar",
                                                      "vectorlistbox", "overalvectorlistbox", "resetbutton",
