@@ -186,9 +186,10 @@ void AdditionWindow::build() {
     // Tab goes down the left column as it is laid out: the method, the unit
     // length, the page tabs and the shown page's controls top to bottom, then
     // the reset button under the panel.
-    const char* order[] = {"vectormethodtype", "unitlength",     "TabPanel1",     "vectorlistbox",
-                           "overalvectorlistbox", "PopupMenu1",  "vectorlistbox2", "overalvectorlistbox1",
-                           "secondaryaxes",    "gridlines",      "ShowVectorNumber", "showbigred",
+    const char* order[] = {"vectormethodtype", "unitlength", "TabPanel1",
+                           "vectorlistbox", "overalvectorlistbox",                          // page 1
+                           "PopupMenu1", "vectorlistbox2", "overalvectorlistbox1",          // page 2
+                           "secondaryaxes", "gridlines", "ShowVectorNumber", "showbigred",  // page 3
                            "resetbutton"};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
