@@ -1,10 +1,7 @@
 #include "formula/field_edit.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "platform/layout.h"
 
@@ -41,23 +38,7 @@ void FieldEdit::setFullFont(const QFont& font) {
     fitText();
 }
 
-void FieldEdit::fitText() {
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const QMargins margins = textMargins();
-    // The field keeps two pixels of its own on each side, and one for the caret.
-    const int room = contents.width() - margins.left() - margins.right() - 5;
-    const QString shown = text();
-    const QFont f = layout::shrunkFont(fullFont_, kSmallestPixels, [&](const QFont& candidate) {
-        return QFontMetrics(candidate).horizontalAdvance(shown) <= room;
-    });
-    if (f != font()) setFont(f);
-    // The caret of the field being typed into stays where the typing is.
-    if (!hasFocus() && QFontMetrics(f).horizontalAdvance(shown) > room) setCursorPosition(0);
-}
+void FieldEdit::fitText() { layout::fitFieldText(this, fullFont_, kSmallestPixels); }
 
 NavKey FieldEdit::navKey(int qtKey) {
     switch (qtKey) {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace orrimax::layout {
 
@@ -58,6 +60,23 @@ void setFittedColumn(std::span<const FittedLine> lines, double points, double mi
         if (line.label->font() != f) line.label->setFont(f);
         if (line.label->text() != line.text) line.label->setText(line.text);
     }
+}
+
+void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    // The field keeps two pixels of its own on each side, and one for the caret.
+    const int room = contents.width() - margins.left() - margins.right() - 5;
+    const QString text = field->text();
+    const QFont f = shrunkFont(full, minPixels, [&](const QFont& candidate) {
+        return QFontMetrics(candidate).horizontalAdvance(text) <= room;
+    });
+    if (field->font() != f) field->setFont(f);
+    if (!field->hasFocus() && QFontMetrics(f).horizontalAdvance(text) > room) field->setCursorPosition(0);
 }
 
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {

@@ -4,6 +4,7 @@
 // every layout holds with the fonts of this system.
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -52,6 +53,13 @@ struct FittedLine {
 // (never below `minPoints`) at which every text fits its label's width, so
 // the lines of a column never differ in size.
 void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints = 9);
+
+// Shows `field`'s text at `full`'s size, smaller where it is wider than the
+// field (never below `minPixels`), and from its sign and first digit where
+// even that cannot hold it, unless the field is being typed into (its caret
+// stays where the typing is). Left at the caret's place at its end, a long
+// value would read without its sign and leading digits.
+void fitFieldText(QLineEdit* field, const QFont& full, double minPixels);
 
 // Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
 // lines would not fit the label's height (never below `minPoints`).

@@ -1,6 +1,5 @@
 #include "tools/relativity/relativity_window.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -9,8 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <variant>
 
 #include "core/relativity/relativity_calc.h"
@@ -50,26 +47,11 @@ QLineEdit* textField(QWidget* box, const QString& objectName, const QRect& windo
     return f;
 }
 
-// A converter's result, shown whole: set smaller where it is wider than its
-// field (never below 7 points, as the long results are), and shown from its
-// sign and first digit where even that cannot hold it. Left at the caret's
-// place at the end, a long result would read without its sign and leading
-// digits (-3e9 m/s showed "10.0069" c).
+// A converter's result, shown whole (never below 7 points, as the long
+// results are): -3e9 m/s showed "10.0069" c with the caret at its end.
 void showConverted(QLineEdit* field, const QString& text) {
     field->setText(text);
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    const QMargins margins = field->textMargins();
-    // The field keeps two pixels of its own on each side, and one for the caret.
-    const int room = contents.width() - margins.left() - margins.right() - 5;
-    const QFont f = layout::shrunkFont(layout::font(12), 7, [&](const QFont& candidate) {
-        return QFontMetrics(candidate).horizontalAdvance(text) <= room;
-    });
-    if (f != field->font()) field->setFont(f);
-    if (QFontMetrics(f).horizontalAdvance(text) > room) field->setCursorPosition(0);
+    layout::fitFieldText(field, layout::font(12), 7);
 }
 
 QLabel* spotLabel(QWidget* box, const LabelSpot& spot, const QPoint& boxOrigin, double points, Qt::Alignment align) {
