@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <span>
+
 namespace orrimax {
 
 class ControlSet {
@@ -36,6 +38,12 @@ public:
     template <class W = QWidget>
     W* find(const QString& name) const {
         return qobject_cast<W*>(controls_.value(name));
+    }
+
+    // Tab goes through the controls called `names` in that order; each must exist.
+    void setTabChain(std::span<const char* const> names) const {
+        for (std::size_t i = 1; i < names.size(); ++i)
+            QWidget::setTabOrder(at(QString::fromLatin1(names[i - 1])), at(QString::fromLatin1(names[i])));
     }
 
 private:

@@ -137,8 +137,7 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
         w->raise();
         controls_.add(w->objectName(), w);
     }
-    for (std::size_t i = 1; i < kTabOrder.size(); ++i)
-        setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+    controls_.setTabChain(kTabOrder);
     field("refrac1")->setFocus();  // the window opens ready for medium one's index
     for (const Column& column : kColumns) {
         std::vector<QLabel*> labels;

@@ -92,8 +92,7 @@ OrbitsWindow::OrbitsWindow(QWidget* parent) : ToolWindow(QStringLiteral("orbits"
         auto* label = form_.get<QLabel>(name);
         label->setAccessibleName(label->text().simplified());
     }
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(form_.control(QString::fromLatin1(kTabOrder[i - 1])), form_.control(QString::fromLatin1(kTabOrder[i])));
+    form_.controls().setTabChain(kTabOrder);
 
     auto* planets = form_.get<QComboBox>("PopupMenu1");
     for (const PlanetRow& row : kPlanetRows) planets->addItem(QString::fromUtf8(row.caption));

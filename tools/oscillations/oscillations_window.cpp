@@ -92,8 +92,7 @@ OscillationsWindow::OscillationsWindow(QWidget* parent) : ToolWindow(QStringLite
     layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu1")), QStringLiteral("Oscillator"));
     layout::setAccessibleLabel(form_.control(QStringLiteral("PopupMenu2")), QStringLiteral("Time scale (s)"));
     layout::setAccessibleLabel(form_.control(QStringLiteral("ComboBox1")), QStringLiteral("Zoom (%)"));
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(form_.control(QString::fromLatin1(kTabOrder[i - 1])), form_.control(QString::fromLatin1(kTabOrder[i])));
+    form_.controls().setTabChain(kTabOrder);
     fillLists();
     model_.open();
     showFields();

@@ -93,8 +93,7 @@ void PeriodicWindow::build() {
     }
     buildCells();
     buildHoverStrip();
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+    controls_.setTabChain(kTabOrder);
 }
 
 QWidget* PeriodicWindow::create(const ControlRow& row, QWidget* parent) {

@@ -297,8 +297,7 @@ void ProjectileWindow::nameInputs() {
     }
     // The five launch fields come first in the keyboard order, top to bottom.
     const char* order[] = {"initialvelocity", "theta", "verticaldistance", "gravity", "landing"};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
+    controls_.setTabChain(order);
     auto* planets = controls_.get<QComboBox>(QStringLiteral("PopupMenu1"));
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
     auto* slides = controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp"));

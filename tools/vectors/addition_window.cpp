@@ -1,7 +1,5 @@
 #include "tools/vectors/addition_window.h"
 
-#include <iterator>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -191,8 +189,7 @@ void AdditionWindow::build() {
                            "PopupMenu1", "vectorlistbox2", "overalvectorlistbox1",          // page 2
                            "secondaryaxes", "gridlines", "ShowVectorNumber", "showbigred",  // page 3
                            "resetbutton"};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(control(QString::fromLatin1(order[i - 1])), control(QString::fromLatin1(order[i])));
+    controls_.setTabChain(order);
 }
 
 void AdditionWindow::buildLists() {

@@ -102,8 +102,7 @@ void VectorWindow::build() {
     // The degree mark sits inside the "Data" frame; the frame draws below the fields.
     controls_.at(QStringLiteral("GroupBox1"))->lower();
     fitReadouts();
-    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
-        setTabOrder(control(QString::fromLatin1(kTabOrder[i - 1])), control(QString::fromLatin1(kTabOrder[i])));
+    controls_.setTabChain(kTabOrder);
 }
 
 void VectorWindow::fitReadouts() {
