@@ -105,6 +105,9 @@ void OscillatorFields::parameterChanged(bool second) {
     double omega = 0;
     if (row_ == 0 || row_ == 1) {
         omega = std::sqrt(k / m);
+        // 0 over a negative parameter is −0, whose root is −0 and whose
+        // period 2π/ω would be −∞: the oscillator stands all the same.
+        if (omega == 0) omega = 0;
         writeValue(Field::Omega, omega);
         // f and T follow ω here too: when ω's text stays the same, its own
         // handler does not run, and they would keep the last ω's values.

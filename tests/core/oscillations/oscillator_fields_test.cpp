@@ -115,6 +115,11 @@ const ParameterCase kParameterEdits[] = {
     // 0 / 0 has no number, whichever is typed first (this gave ω ∞ or ω 0).
     {"k 0 then M 0", 0, {{Field::Parameter1, "0"}, {Field::Parameter2, "0"}}, "", "", ""},
     {"M 0 then k 0", 0, {{Field::Parameter2, "0"}, {Field::Parameter1, "0"}}, "", "", ""},
+    // 0 over a negative mass is a standing oscillator like 0 over a positive
+    // one: its period is ∞, not −∞ (this showed T = -∞).
+    {"k empty over M minus 1", 0, {{Field::Parameter2, "-1"}}, ".0", ".0", "∞"},
+    {"k 0 over M minus 2", 0, {{Field::Parameter1, "0"}, {Field::Parameter2, "-2"}}, ".0", ".0", "∞"},
+    {"pendulum g 0 over L minus 3", 1, {{Field::Parameter1, "0"}, {Field::Parameter2, "-3"}}, ".0", ".0", "∞"},
 };
 
 class ParameterEdits : public ::testing::TestWithParam<ParameterCase> {};
