@@ -4,7 +4,8 @@
 //
 // Rounding settings (the preferences' rounding menu rows):
 //   0 thousandths "-#.0##", 1 hundredths "-#.0#", 2 tenths "-#.0",
-//   3 none (the default conversion: at most 7 significant digits),
+//   3 none (the default conversion: at most 7 significant digits; a zero
+//     shows "0" whatever its sign bit, as under every other setting),
 //   5 smart rounding by magnitude, on the value widened to double:
 //     0 -> "0"; below 0.01 -> "-##.00e"; 0.01 to 10000 -> "-#.00";
 //     above 10000 -> "-#.00e".

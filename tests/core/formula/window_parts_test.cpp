@@ -91,6 +91,7 @@ const RoundCase kRoundCases[] = {
     {"hundredths", 2.0f / 3.0f, 1, ".67"},
     {"tenths", 2.0f / 3.0f, 2, ".7"},
     {"none", 2.0f / 3.0f, 3, "0.6666667"},
+    {"none_negative_zero", -0.0f, 3, "0"},
     {"nan_smart", std::nanf(""), 5, "NaN"},
     {"nan_tenths", std::nanf(""), 2, "NaN"},
     {"nan_none", std::nanf(""), 3, "NaN"},

@@ -265,6 +265,34 @@ private slots:
         QCOMPARE(shown, unrounded);
     }
 
+    // A result of zero reads as zero under every rounding, also where the
+    // product carries a negative sign bit: Hooke's F = −k·x at x = 0 (the
+    // spring at rest) or with k = 0. Without rounding it read "-0".
+    void zeroResultsShowNoSign_data() {
+        QTest::addColumn<int>("rounding");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("force");
+        QTest::newRow("none, spring at rest") << 3 << "100" << "0" << "0";
+        QTest::newRow("none, no stiffness") << 3 << "0" << "0.05" << "0";
+        QTest::newRow("none, stretched") << 3 << "100" << "0.05" << "-5";
+        QTest::newRow("smart, spring at rest") << 5 << "100" << "0" << "0";
+        QTest::newRow("thousandths, spring at rest") << 0 << "100" << "0" << ".0";
+    }
+    void zeroResultsShowNoSign() {
+        QFETCH(int, rounding);
+        QFETCH(QString, k);
+        QFETCH(QString, x);
+        QFETCH(QString, force);
+        choose(2, 5);
+        QCOMPARE(w->title()->text(), QStringLiteral("Hooke's Law"));
+        w->setRoundingType(rounding);
+        const auto restored = qScopeGuard([this] { w->setRoundingType(5); });
+        type(0, k);
+        type(1, x);
+        QCOMPARE(w->field(2)->text(), force);
+    }
+
     // A value wider than its field is set smaller until it fits, at the
     // field's 16 pixels again where it fits there, and is shown from its sign
     // and first digit where even 8 pixels cannot hold it: left at the caret's
