@@ -65,7 +65,8 @@ void drawGrid(SuperpositionPlot& plot, double timeScale) {
         const double x = kGridSpacing * n;
         pic.line(x, 0, x, kGridBottom);
         const double end = std::min(x + kGridSpacing, kPlotWidth) - kLabelInset;
-        plot.labels.push_back({x + kLabelInset, kLabelBaseline, toText(n * timeScale) + " s", kAxisColour,
+        // + 0.0: a scale typed as -0 labels its gridlines "0 s", not "-0 s".
+        plot.labels.push_back({x + kLabelInset, kLabelBaseline, toText(n * timeScale + 0.0) + " s", kAxisColour,
                                kLabelPixels, end - (x + kLabelInset)});
     }
 }

@@ -236,7 +236,8 @@ private slots:
         QCOMPARE(field("ff1")->text(), QStringLiteral("2.5"));
     }
 
-    // The labels read the time of each gridline, not the binary tail of n x 0.7.
+    // The labels read the time of each gridline, not the binary tail of n x 0.7,
+    // and a scale typed as -0 labels each gridline 0 s, not -0 s.
     void timeLabelsOfAFractionalScale() {
         struct Case {
             const char* timeScale;
@@ -246,12 +247,14 @@ private slots:
             {"0.7", {"0.7 s", "1.4 s", "2.1 s", "2.8 s", "3.5 s", "4.2 s", "4.9 s", "5.6 s", "6.3 s"}},
             {"0.1", {"0.1 s", "0.2 s", "0.3 s", "0.4 s", "0.5 s", "0.6 s", "0.7 s", "0.8 s", "0.9 s"}},
             {"0.5", {"0.5 s", "1 s", "1.5 s", "2 s", "2.5 s", "3 s", "3.5 s", "4 s", "4.5 s"}},
+            {"-0", {"0 s", "0 s", "0 s", "0 s", "0 s", "0 s", "0 s", "0 s", "0 s"}},
+            {"-0.5", {"-0.5 s", "-1 s", "-1.5 s", "-2 s", "-2.5 s", "-3 s", "-3.5 s", "-4 s", "-4.5 s"}},
         };
         for (const Case& c : cases) {
             type("EditField1", QString::fromLatin1(c.timeScale));
             const auto& labels = window->plot().labels;
             QCOMPARE(labels.size(), std::size_t{9});
-            for (std::size_t i = 0; i < 9; ++i) QCOMPARE(labels[i].text, std::string(c.labels[i]));
+            for (std::size_t i = 0; i < 9; ++i) QCOMPARE(QString::fromStdString(labels[i].text), QString::fromUtf8(c.labels[i]));
         }
         QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
