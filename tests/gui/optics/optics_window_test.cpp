@@ -115,6 +115,8 @@ private slots:
 
     // The refraction angle's fifteen digits are all right, worked from the
     // typed indices: equal indices at 89 degrees showed 88.9999999999998.
+    // Straight in (0 degrees) with one index typed negative, the angle is a
+    // zero with a negative sign bit, which read "-0".
     void refractionAngleShowsItsDigitsRight() {
         struct Case {
             const char* n1;
@@ -123,7 +125,10 @@ private slots:
             const char* shown;
         };
         const Case cases[] = {{"1.00000", "1.00000", 1, "\u03B8r: 89"},
-                              {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734"}};
+                              {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734"},
+                              {"-1.5", "1", 90, "\u03B8r: 0"},
+                              {"1", "-1.5", 90, "\u03B8r: 0"},
+                              {"-1", "-1.5", 60, "\u03B8r: 19.4712206344907"}};
         for (const Case& c : cases) {
             type("refrac1", QString::fromLatin1(c.n1));
             type("refrac2", QString::fromLatin1(c.n2));
