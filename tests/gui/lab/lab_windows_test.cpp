@@ -154,6 +154,43 @@ private slots:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
     }
 
+    // A value equal to a negative accepted value is off by 0 percent, as is
+    // an average equal to it: 0 divided by the negative value read "-0".
+    void zizIzizNoErrorAgainstANegativeValueReadsZero_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QStringList>("percents");
+        QTest::addColumn<QString>("overall");
+        QTest::newRow("g taken as negative") << QStringList{"-9.7", "-9.8", "-9.9"} << "-9.8"
+                                             << QStringList{"-1.020408", "0", "1.020408"} << "0";
+        QTest::newRow("every value on it") << QStringList{"-2", "-2", "-2"} << "-2" << QStringList{"0", "0", "0"}
+                                           << "0";
+        QTest::newRow("positive, for comparison") << QStringList{"9.7", "9.8", "9.9"} << "9.8"
+                                                  << QStringList{"-1.020408", "0", "1.020408"} << "0";
+        QTest::newRow("average off it") << QStringList{"-3", "-3", "-6"} << "-3" << QStringList{"0", "0", "100"}
+                                        << "33.33333";
+    }
+    void zizIzizNoErrorAgainstANegativeValueReadsZero() {
+        QFETCH(QStringList, values);
+        QFETCH(QString, accepted);
+        QFETCH(QStringList, percents);
+        QFETCH(QString, overall);
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
+        LabList* l = list(w);
+        QCOMPARE(l->rowCount(), 3);
+        click(l, 0, 1);
+        for (int r = 0; r < 3; ++r) {
+            QTRY_COMPARE(l->editedRow(), r);
+            type(l, values[r]);
+            key(l, Qt::Key_Return);
+        }
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("actualField")), accepted);
+        for (int r = 0; r < 3; ++r) QCOMPARE(l->cellText(r, 3), percents[r]);
+        QCOMPARE(results(w, 2), overall);
+    }
+
     void zizIzizSmallerCountCountsOnlyItsRows() {
         QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
         QVERIFY(w);
