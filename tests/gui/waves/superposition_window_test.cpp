@@ -254,7 +254,8 @@ private slots:
             type("EditField1", QString::fromLatin1(c.timeScale));
             const auto& labels = window->plot().labels;
             QCOMPARE(labels.size(), std::size_t{9});
-            for (std::size_t i = 0; i < 9; ++i) QCOMPARE(QString::fromStdString(labels[i].text), QString::fromUtf8(c.labels[i]));
+            for (std::size_t i = 0; i < 9; ++i)
+                QCOMPARE(QString::fromStdString(labels[i].text), QString::fromUtf8(c.labels[i]));
         }
         QCOMPARE(orrimax::testing::silentReadouts(window), QStringList());
     }
