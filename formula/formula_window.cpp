@@ -289,6 +289,7 @@ void FormulaWindow::buildDescription(QWidget* c) {
     abbreviationList_->setShowGrid(false);
     abbreviationList_->setFrameShape(QFrame::NoFrame);
     abbreviationList_->setSelectionMode(QAbstractItemView::NoSelection);  // for reading only
+    layout::setAccessibleLabel(abbreviationList_, QStringLiteral("Abbreviations"));  // its headings are hidden
     showRowsOnly(*abbreviationList_);
     abbreviationList_->setFocusPolicy(Qt::NoFocus);
     abbreviationList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,7 +1,9 @@
 #include "platform/layout.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -98,6 +100,9 @@ void setAccessibleLabel(QWidget* control, const QString& label) {
     QString plain = label;
     plain.remove(QLatin1Char('&'));
     control->setAccessibleName(plain.trimmed());
+    // An editable pop-up's field is focused and heard on its own.
+    if (auto* popup = qobject_cast<QComboBox*>(control); popup && popup->lineEdit())
+        popup->lineEdit()->setAccessibleName(plain.trimmed());
 }
 
 void pair(QLabel* label, QWidget* control) {

@@ -68,7 +68,8 @@ void setWrappedText(QLabel* label, const QString& text, double points, double mi
 // The colour of a control's text (labels and text fields alike).
 void setTextColour(QWidget* w, const QColor& colour);
 
-// Gives an input control the accessible name of its visible label.
+// Gives an input control the accessible name of its visible label (an
+// editable pop-up's field as well).
 void setAccessibleLabel(QWidget* control, const QString& label);
 // Makes `label` the buddy of `control` and names the control after it.
 void pair(QLabel* label, QWidget* control);

@@ -227,6 +227,8 @@ void AdditionWindow::buildLists() {
     }
     layout::setAccessibleLabel(mouseList_, QStringLiteral("Individual Vectors"));
     layout::setAccessibleLabel(manualList_, QStringLiteral("Typed vectors"));
+    layout::setAccessibleLabel(overallList_, QStringLiteral("Overall Vector"));
+    layout::setAccessibleLabel(manualOverallList_, QStringLiteral("Overall Vector"));
     manualList_->setSelectionBehavior(QAbstractItemView::SelectItems);
     manualList_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     auto* typed = static_cast<TypedList*>(manualList_);
