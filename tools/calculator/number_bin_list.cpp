@@ -1,5 +1,6 @@
 #include "tools/calculator/number_bin_list.h"
 
+#include "platform/blank_cells.h"
 #include "platform/text.h"
 
 namespace orrimax::calculator {
@@ -11,6 +12,7 @@ int NumberBinList::rowCount(const QModelIndex& parent) const {
 int NumberBinList::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
 
 QVariant NumberBinList::data(const QModelIndex& index, int role) const {
+    if (role == Qt::AccessibleTextRole) return blankCellName(index);  // the last row's blank value
     if (!index.isValid() || role != Qt::DisplayRole) return {};
     const BinRow row = bin_.row(static_cast<std::size_t>(index.row()));
     return qs(index.column() == 0 ? row.number : row.value);

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QTableWidget>
 
+#include "platform/blank_cells.h"
 #include "platform/layout.h"
 #include "platform/text.h"
 #include "platform/shown_rows.h"
@@ -65,7 +66,7 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     results_->setShowGrid(false);
-    for (int col = 0; col < 3; ++col) results_->setItem(0, col, new QTableWidgetItem());
+    for (int col = 0; col < 3; ++col) results_->setItem(0, col, new HeadedCell());  // heard by heading while blank
 
     QWidget* head = band(c, QStringLiteral("Rectangle1"), {0, 45, kWidth, 25}, kHeadBand,
                          QStringLiteral("Lab Data \u2014 enter into the values column"));

@@ -65,6 +65,9 @@ void StripedList::setCell(int row, int column, const QString& text, bool bold) {
         // The whole text where a narrow column cuts it (a value of 22 characters).
         cell->setToolTip(text);
     }
+    // A blank cell is filler below the results, as a blank row is: it cannot be selected.
+    if (const Qt::ItemFlags flags = text.isEmpty() ? Qt::NoItemFlags : QTableWidgetItem().flags(); cell->flags() != flags)
+        cell->setFlags(flags);
     if (cell->font().bold() != bold || cell->font().family() != font().family()) {
         QFont f = cell->font().family() == font().family() ? cell->font() : font();
         f.setBold(bold);

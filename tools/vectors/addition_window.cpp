@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/vectors/board_picture.h"
+#include "platform/blank_cells.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -74,7 +75,7 @@ struct OptionRow {
 
 void setCellText(QTableWidget* list, int row, int column, const QString& text) {
     QTableWidgetItem* item = list->item(row, column);
-    if (!item) list->setItem(row, column, new QTableWidgetItem(text));
+    if (!item) list->setItem(row, column, new HeadedCell(text));  // the overall row is blank with no vectors
     else if (item->text() != text) item->setText(text);
 }
 
