@@ -14,6 +14,7 @@
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/picture_cache.h"
+#include "platform/press_accessibility.h"
 
 namespace orrimax {
 namespace {
@@ -52,6 +53,10 @@ AboutWindow::AboutWindow(QWidget* parent) : ToolWindow(QStringLiteral("aboutwind
     canvas1_->setAccessibleName(QStringLiteral("Orrimax logo"));
     label2_->installEventFilter(this);
     canvas1_->installEventFilter(this);
+    // Each tells something when clicked: a button to a screen reader.
+    label2_->setAccessibleName(label2_->text());
+    exposeAsButton(label2_);
+    exposeAsButton(canvas1_);
 }
 
 QString AboutWindow::buildDateMessage() {

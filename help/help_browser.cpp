@@ -18,6 +18,7 @@
 #include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
+#include "platform/press_accessibility.h"
 
 namespace orrimax::help {
 
@@ -92,8 +93,11 @@ void HelpBrowser::buildPage(int index) {
         canvas->setObjectName(p.look == PageLook::Logo ? QStringLiteral("Canvas1") : QStringLiteral("ImageCanvas%1").arg(index));
         canvas->setGeometry(onPage(p.pictureBox));
         canvas->setPicture(qs(p.picture));
-        if (p.look == PageLook::Logo)
+        if (p.look == PageLook::Logo) {
             connect(canvas, &PictureCanvas::pressed, this, [this] { Services::get().message(this, qs(gravityAnecdote())); });
+            canvas->setAccessibleName(QStringLiteral("Orrimax logo"));
+            exposeAsButton(canvas);  // it tells something when clicked
+        }
     }
     pictures_.append(canvas);
     QLabel* text = pageText(page, QStringLiteral("text%1").arg(index), qs(p.text), p.textPoints);
