@@ -6,6 +6,10 @@
 // description carries a control character (a line's carriage return); and
 // each cell of the circuit grid names its component and value; a picture or
 // hot-spot that acts when clicked is a named button a screen reader can press.
+// And the whole tree a screen reader walks, of every window and of the
+// windows the tools open of their own, as the window opens and after each
+// kind of input it has is changed: no control character in a name, no
+// unnamed part the user works, no label heard other than it shows.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
@@ -26,10 +30,50 @@
 #include "platform/window_registry.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tools/projectile/projectile_about.h"
+#include "tools/thermo/contact_dialog.h"
+#include "tools/thermo/thermo_window.h"
+#include "tools/vectors/vector_help.h"
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
 using orrimax::testing::startTestApplication;
+
+namespace {
+
+// Whether `c` is a control of the user's in `w`: shown, enabled, and on the
+// window (working fields are kept outside it).
+bool inReach(QWidget* w, QWidget* c) {
+    return c->isVisibleTo(w) && c->isEnabled() && !c->objectName().startsWith(QLatin1String("qt_")) &&
+           w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size()).center());
+}
+
+template <class C>
+C* firstInReach(QWidget* w) {
+    for (C* c : w->findChildren<C*>())
+        if (inReach(w, c)) return c;
+    return nullptr;
+}
+
+// The windows the tools open of their own, not through the tool table, by
+// the way a user opens them; nullptr for any other name.
+QWidget* openToolDialog(const QString& name) {
+    if (name == QLatin1String("thermo contact area")) {
+        auto* thermo = qobject_cast<orrimax::thermo::ThermoWindow*>(WindowRegistry::instance().show(QStringLiteral("Thermowindow")));
+        if (!thermo) return nullptr;
+        if (auto* options = thermo->findChild<QAbstractButton*>(QStringLiteral("PushButton3"))) options->click();
+        return thermo->contactDialog();
+    }
+    if (name == QLatin1String("projectile about")) return orrimax::projectile::ProjectileAbout::showBox();
+    if (name == QLatin1String("vector help")) {
+        QWidget* help = orrimax::vectors::VectorHelp::instance();
+        help->show();
+        return help;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -112,6 +156,56 @@ private slots:
         w->close();
     }
 
+    void walkFindsNoFault_data() {
+        orrimax::testing::addBuiltWindowRows();
+        for (const char* dialog : {"thermo contact area", "projectile about", "vector help"})
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+
+    // The walk as the window opens, then after a change of each kind of input
+    // it has, as a user makes it: the first slider a page along, a number
+    // typed into the first field and entered, the next choice of the first
+    // pop-up.
+    void walkFindsNoFault() {
+        QFETCH(QString, window);
+        QWidget* w = openToolDialog(window);
+        if (!w) w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList faults;
+        const auto walk = [&](const QString& when) {
+            QCoreApplication::sendPostedEvents();
+            for (const QString& fault : orrimax::testing::accessibilityFaults(w)) faults << when + QStringLiteral(": ") + fault;
+        };
+        walk(QStringLiteral("opened"));
+        if (auto* slider = firstInReach<QAbstractSlider>(w); slider && !slider->inherits("QScrollBar")) {
+            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderPageStepAdd
+                                                                      : QAbstractSlider::SliderPageStepSub);
+            walk(QStringLiteral("slider ") + slider->objectName() + QStringLiteral(" moved"));
+        }
+        QLineEdit* field = nullptr;
+        for (QLineEdit* f : w->findChildren<QLineEdit*>())
+            if (inReach(w, f) && !f->isReadOnly() && !qobject_cast<QComboBox*>(f->parentWidget())) {
+                field = f;
+                break;
+            }
+        if (field) {
+            const QString typed = field->text() == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2");
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            walk(QStringLiteral("'") + typed + QStringLiteral("' typed in ") + field->objectName());
+        }
+        if (auto* popup = firstInReach<QComboBox>(w); popup && popup->count() > 1) {
+            QTest::keyClick(popup, popup->currentIndex() + 1 < popup->count() ? Qt::Key_Down : Qt::Key_Up);
+            walk(QStringLiteral("pop-up ") + popup->objectName() + QStringLiteral(" changed"));
+        }
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        w->close();
+    }
+
     // The grid as it opens: a 12 V source, resistors of 6, 4 and 3 ohms, wires.
     void circuitCellsNameTheirComponentAndValue() {
         QWidget* w = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
@@ -132,7 +226,9 @@ private slots:
     // The main window's value rows (a click on a row solves for it), the
     // orbits window's links, the force diagrams' help marks, the circuit's cells and the periodic
     // table's elements act when clicked: each is a button with a name of its
-    // own, and its press action does what a click does.
+    // own, and its press action does what a click does. So do the pictures
+    // and the label that tell something when clicked: the about box's logo
+    // and version line, the help window's logo.
     void controlsThatActAreNamedButtons() {
         const auto press = [](QAccessibleInterface* a) {
             QVERIFY(a->actionInterface());
@@ -172,6 +268,28 @@ private slots:
             QVERIFY2(services.messages.last().contains(QLatin1String(m.explains)), qPrintable(services.messages.last()));
         }
         forces->close();
+
+        const struct { const char* window; const char* part; const char* heard; const char* tells; } telling[] = {
+            {"aboutwindow", "Canvas1", "Orrimax logo", "Newton"},
+            {"aboutwindow", "Label2", "Version ", "Built on "},
+            {"newhelpwindow", "Canvas1", "Orrimax logo", "Newton"},
+        };
+        QSet<QWidget*> told;
+        for (const auto& t : telling) {
+            QWidget* w = WindowRegistry::instance().show(QString::fromLatin1(t.window));
+            told << w;
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QWidget* part = w->findChild<QWidget*>(QString::fromLatin1(t.part));
+            QVERIFY2(part && part->isVisible(), t.part);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QVERIFY2(a->text(QAccessible::Name).startsWith(QLatin1String(t.heard)), qPrintable(a->text(QAccessible::Name)));
+            const qsizetype before = services.messages.size();
+            press(a);
+            QCOMPARE(services.messages.size(), before + 1);
+            QVERIFY2(services.messages.last().contains(QLatin1String(t.tells)), qPrintable(services.messages.last()));
+        }
+        for (QWidget* w : told) w->close();
 
         // The orbits window's "More >" link turns to its page of more equations.
         QWidget* orbits = WindowRegistry::instance().show(QStringLiteral("orbits"));
