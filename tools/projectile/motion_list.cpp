@@ -1,5 +1,6 @@
 #include "tools/projectile/motion_list.h"
 
+#include "platform/blank_cells.h"
 #include "platform/text.h"
 #include "platform/shown_rows.h"
 
@@ -31,6 +32,7 @@ QVariant MotionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const TableCells& cells = rows_[std::size_t(index.row())];
     if (role == Qt::DisplayRole) return qs(cells[std::size_t(index.column())]);
+    if (role == Qt::AccessibleTextRole) return blankCellName(index);  // the empty first row, a note's row
     if (role == Qt::ForegroundRole && red_) return kDragText;
     if (role == Qt::FontRole && isNoteRow(cells)) return noteFont_;
     return {};
