@@ -8,18 +8,20 @@
 // hot-spot that acts when clicked is a named button a screen reader can press.
 // And the whole tree a screen reader walks, of every window and of the
 // windows the tools open of their own, as the window opens and after each
-// kind of input it has is changed: no control character in a name, no
-// unnamed part the user works, no label heard other than it shows.
+// change of each of its inputs: no control character in a name, no unnamed
+// part the user works, no label heard other than it shows.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QAbstractSlider>
 #include <QListWidget>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTabWidget>
 
 #include "core/formula/row_colours.h"
 #include "formula/formula_window.h"
@@ -28,6 +30,7 @@
 #include "platform/shape_widget.h"
 #include "app/startup.h"
 #include "platform/window_registry.h"
+#include "prefs/prefs_store.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/projectile/projectile_about.h"
@@ -46,13 +49,6 @@ namespace {
 bool inReach(QWidget* w, QWidget* c) {
     return c->isVisibleTo(w) && c->isEnabled() && !c->objectName().startsWith(QLatin1String("qt_")) &&
            w->rect().contains(QRect(c->mapTo(w, QPoint(0, 0)), c->size()).center());
-}
-
-template <class C>
-C* firstInReach(QWidget* w) {
-    for (C* c : w->findChildren<C*>())
-        if (inReach(w, c)) return c;
-    return nullptr;
 }
 
 // The windows the tools open of their own, not through the tool table, by
@@ -81,6 +77,12 @@ class AccessibilityTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // No preferences kept from an earlier run: the walk's last run left
+        // the preferences window's choices changed.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
+        QDir(prefs::prefsFolder()).removeRecursively();
         startTestApplication(services);
     }
 
@@ -153,56 +155,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QStringList bad = orrimax::testing::namesWithControlCharacters(w);
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QStringLiteral("; "))));
-        w->close();
-    }
-
-    void walkFindsNoFault_data() {
-        orrimax::testing::addBuiltWindowRows();
-        for (const char* dialog : {"thermo contact area", "projectile about", "vector help"})
-            QTest::newRow(dialog) << QString::fromLatin1(dialog);
-    }
-
-    // The walk as the window opens, then after a change of each kind of input
-    // it has, as a user makes it: the first slider a page along, a number
-    // typed into the first field and entered, the next choice of the first
-    // pop-up.
-    void walkFindsNoFault() {
-        QFETCH(QString, window);
-        QWidget* w = openToolDialog(window);
-        if (!w) w = WindowRegistry::instance().show(window);
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QStringList faults;
-        const auto walk = [&](const QString& when) {
-            QCoreApplication::sendPostedEvents();
-            for (const QString& fault : orrimax::testing::accessibilityFaults(w)) faults << when + QStringLiteral(": ") + fault;
-        };
-        walk(QStringLiteral("opened"));
-        if (auto* slider = firstInReach<QAbstractSlider>(w); slider && !slider->inherits("QScrollBar")) {
-            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderPageStepAdd
-                                                                      : QAbstractSlider::SliderPageStepSub);
-            walk(QStringLiteral("slider ") + slider->objectName() + QStringLiteral(" moved"));
-        }
-        QLineEdit* field = nullptr;
-        for (QLineEdit* f : w->findChildren<QLineEdit*>())
-            if (inReach(w, f) && !f->isReadOnly() && !qobject_cast<QComboBox*>(f->parentWidget())) {
-                field = f;
-                break;
-            }
-        if (field) {
-            const QString typed = field->text() == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2");
-            field->setFocus();
-            field->selectAll();
-            QTest::keyClicks(field, typed);
-            QTest::keyClick(field, Qt::Key_Return);
-            walk(QStringLiteral("'") + typed + QStringLiteral("' typed in ") + field->objectName());
-        }
-        if (auto* popup = firstInReach<QComboBox>(w); popup && popup->count() > 1) {
-            QTest::keyClick(popup, popup->currentIndex() + 1 < popup->count() ? Qt::Key_Down : Qt::Key_Up);
-            walk(QStringLiteral("pop-up ") + popup->objectName() + QStringLiteral(" changed"));
-        }
-        faults.removeDuplicates();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         w->close();
     }
 
@@ -342,6 +294,69 @@ private slots:
         QCOMPARE(list->count(), rows + 1);
         QVERIFY2(list->item(rows)->text().startsWith(QLatin1String("Hydrogen")), qPrintable(list->item(rows)->text()));
         table->close();
+    }
+
+    void walkFindsNoFault_data() {
+        orrimax::testing::addBuiltWindowRows();
+        for (const char* dialog : {"thermo contact area", "projectile about", "vector help"})
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+
+    // Last, as it leaves the windows changed. The walk as the window opens,
+    // then after each change a user makes of its inputs in turn: each page tab chosen, each slider moved a page
+    // along, a number typed into each field and entered, each choice of each
+    // pop-up (the first twelve), each check box, radio button and segment
+    // clicked. Each fault is told once, with the first change after which it
+    // was found.
+    void walkFindsNoFault() {
+        QFETCH(QString, window);
+        QWidget* w = openToolDialog(window);
+        if (!w) w = WindowRegistry::instance().show(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList faults;
+        QSet<QString> told;
+        const auto walk = [&](const QString& after) {
+            QCoreApplication::sendPostedEvents();
+            for (const QString& fault : orrimax::testing::accessibilityFaults(w))
+                if (!told.contains(fault)) {
+                    told << fault;
+                    faults << fault + QStringLiteral(" (") + after + QLatin1Char(')');
+                }
+        };
+        walk(QStringLiteral("opened"));
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count() && inReach(w, tabs); ++i) {
+                tabs->setCurrentIndex(i);
+                walk(QStringLiteral("page %1 of %2").arg(i).arg(tabs->objectName()));
+            }
+        for (QAbstractSlider* slider : w->findChildren<QAbstractSlider*>()) {
+            if (!inReach(w, slider) || slider->inherits("QScrollBar")) continue;
+            slider->triggerAction(slider->value() < slider->maximum() ? QAbstractSlider::SliderPageStepAdd
+                                                                      : QAbstractSlider::SliderPageStepSub);
+            walk(QStringLiteral("slider ") + slider->objectName() + QStringLiteral(" moved"));
+        }
+        for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+            if (!inReach(w, field) || field->isReadOnly() || qobject_cast<QComboBox*>(field->parentWidget())) continue;
+            const QString typed = field->text() == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2");
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            walk(QStringLiteral("'") + typed + QStringLiteral("' typed in ") + field->objectName());
+        }
+        for (QComboBox* popup : w->findChildren<QComboBox*>())
+            for (int i = 0; i + 1 < popup->count() && i < 12 && inReach(w, popup); ++i) {
+                QTest::keyClick(popup, Qt::Key_Down);
+                walk(QStringLiteral("pop-up ") + popup->objectName() + QStringLiteral(" at ") + popup->currentText());
+            }
+        for (QAbstractButton* button : w->findChildren<QAbstractButton*>()) {
+            if (!inReach(w, button) || !button->isCheckable()) continue;
+            button->click();
+            walk(QStringLiteral("clicked ") + button->objectName());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        w->close();
     }
 };
 
