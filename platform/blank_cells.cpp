@@ -7,7 +7,9 @@ namespace orrimax {
 
 QString blankCellName(const QModelIndex& index) {
     if (!index.isValid() || !index.data(Qt::DisplayRole).toString().isEmpty()) return {};
-    return index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    // A column without a heading answers its number: no name of what it holds.
+    const QVariant heading = index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole);
+    return heading.metaType().id() == QMetaType::QString ? heading.toString() : QString();
 }
 
 QVariant HeadedCell::data(int role) const {
