@@ -299,8 +299,12 @@ void FormulaWindow::buildDescription(QWidget* c) {
     for (int r = 0; r < kFieldCount; ++r) {
         auto* abbreviation = new QTableWidgetItem();
         abbreviation->setTextAlignment(Qt::AlignCenter);
+        auto* meaning = new QTableWidgetItem();
+        // Read, never chosen: so a screen reader is told, not offered the
+        // blank rows under an equation of fewer values.
+        for (QTableWidgetItem* cell : {abbreviation, meaning}) cell->setFlags(Qt::ItemIsEnabled);
         abbreviationList_->setItem(r, 0, abbreviation);
-        abbreviationList_->setItem(r, 1, new QTableWidgetItem());
+        abbreviationList_->setItem(r, 1, meaning);
     }
 }
 
