@@ -303,11 +303,12 @@ private slots:
     }
 
     // Last, as it leaves the windows changed. The walk as the window opens,
-    // then after each change a user makes of its inputs in turn: each page tab chosen, each slider moved a page
-    // along, a number typed into each field and entered, each choice of each
-    // pop-up (the first twelve), each check box, radio button and segment
-    // clicked. Each fault is told once, with the first change after which it
-    // was found.
+    // then after each change a user makes of its inputs in turn: each page
+    // tab chosen, each row of each list chosen (the first forty), each slider
+    // moved a page along, a number typed into each field and entered, each
+    // choice of each pop-up (the first twelve), each check box, radio button
+    // and segment clicked. Each fault is told once, with the first change
+    // after which it was found.
     void walkFindsNoFault() {
         QFETCH(QString, window);
         QWidget* w = openToolDialog(window);
@@ -329,6 +330,11 @@ private slots:
             for (int i = 0; i < tabs->count() && inReach(w, tabs); ++i) {
                 tabs->setCurrentIndex(i);
                 walk(QStringLiteral("page %1 of %2").arg(i).arg(tabs->objectName()));
+            }
+        for (QListWidget* list : w->findChildren<QListWidget*>())
+            for (int i = 0; i < list->count() && i < 40 && inReach(w, list); ++i) {
+                list->setCurrentRow(i);
+                walk(QStringLiteral("row %1 of %2 chosen").arg(i).arg(list->objectName()));
             }
         for (QAbstractSlider* slider : w->findChildren<QAbstractSlider*>()) {
             if (!inReach(w, slider) || slider->inherits("QScrollBar")) continue;
