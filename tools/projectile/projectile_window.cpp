@@ -236,7 +236,7 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
             return l;
         }
         case Kind::GraphCanvas:
-            return new GraphCanvas([this] { return model_.graphPicture(); }, parent, CanvasLook::pixels());
+            return new GraphCanvas([this] { return model_.graphPicture(); }, parent, CanvasLook::rounded(true));
         case Kind::SlideCanvas: {
             auto* slide = new PictureCanvas(parent);
             slide->setAutoFillBackground(true);

@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
+#include "core/draw/picture.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/graph_canvas.h"
@@ -292,6 +294,27 @@ private slots:
         QImage shot = canvas->grab().toImage();
         QCOMPARE(QColor(shot.pixel(250, 10)), QColor(255, 128, 0));  // the marker's vertical line
         QVERIFY(services.messages.isEmpty());
+    }
+
+    // The flight graph is drawn antialiased, at 1x and 2x: besides the colours
+    // the picture draws in, the curves' and dots' edges leave in-between
+    // shades (drawn on whole pixels, each pixel is one of those colours).
+    void flightGraphIsAntialiased() {
+        auto* canvas = find<GraphCanvas>("Canvas1");
+        QVERIFY(canvas && canvas->picture());
+        QSet<QRgb> drawn{qRgb(255, 255, 255)};
+        for (const draw::Item& item : canvas->picture()->items())
+            drawn.insert(qRgb(item.color.r, item.color.g, item.color.b));
+        for (qreal ratio : {1.0, 2.0}) {
+            QImage image(canvas->size() * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            canvas->render(&image);
+            int between = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) between += !drawn.contains(image.pixel(x, y) | 0xff000000u);
+            QVERIFY2(between > 200 * ratio, qPrintable(QString::number(between)));
+        }
     }
 
     void motionTables() {
