@@ -3,7 +3,8 @@
 the eye catches at once: every arrow, string and label inside the drawing's
 frame (800 wide, above the equation lines at y = 235), no label (a
 force's, a block's name, an angle's) crossed by an arrow, a string or
-another label, and no block or arrow over a pulley's wheel.
+another label, or touching an arrow's head (its own force's too), and no
+block or arrow over a pulley's wheel.
 
     python3 resources/tools/forces/check_scenes.py
 
@@ -23,6 +24,7 @@ from fbd_scenes import SETUPS  # noqa: E402
 
 LEFT, TOP, RIGHT, BOTTOM = 2, 2, 798, 235
 CLEARANCE = 4  # pixels kept between a label and any stroke
+HEAD_CLEARANCE = 2  # pixels kept between a label and any arrow's head, its own too
 WHEEL_CLEARANCE = 6  # pixels kept between a pulley's wheel and a block or an arrow
 
 
@@ -83,6 +85,9 @@ def problems_of(letter, friction):
             body = stroke in ("ramp", "ground") or stroke.startswith("block")
             if segment_box_distance(p, q, box) < half + (0 if own or body else CLEARANCE):
                 found.append(where + "%s crosses %s" % (stroke.split("#")[0], name.split("#")[0]))
+        for head, corners in kit.heads:
+            if min(segment_box_distance(p, q, box) for p, q in zip(corners, corners[1:] + corners[:1])) < HEAD_CLEARANCE:
+                found.append(where + "%s touches the head of %s" % (name.split("#")[0], head.split("#")[0]))
     for centre, r in kit.wheels:
         for name, p, q, half in kit.strokes:
             if name.startswith("block") or name.startswith("arrow"):

@@ -19,6 +19,7 @@ WEIGHT = PURPLE
 BLOCK_FILL = tint(ORANGE, 0.3)
 RAMP_FILL = tint(BLUE, 0.22)
 HATCH = tint(NAVY, 0.55)
+FORCE_HEAD = 14  # length of a force arrow's head; it is 0.55 of that wide on each side
 
 
 def direction(angle):
@@ -49,6 +50,7 @@ class Kit:
         self.strokes = []  # (name, start, end, half width) of arrows and strings
         self.labels = []   # (name, x1, y1, x2, y2) of every text
         self.wheels = []   # (centre, radius) of every pulley
+        self.heads = []    # (name, corners) of every force arrow's head
 
     # Surfaces -------------------------------------------------------------
     def _clamp(self, x1, x2):
@@ -178,14 +180,16 @@ class Kit:
         tip = along(origin, angle, length)
         mark = "#%d" % len(self.strokes)  # pairs the arrow with its own label
         self.strokes.append(("arrow " + label + mark, origin, tip, 4))
-        # Beside the head, clear of the arrow by a few pixels whatever its slope.
+        self.heads.append(("arrow " + label + mark, arrow_head(*origin, *tip, FORCE_HEAD, FORCE_HEAD * 0.55)))
+        # Beside the head, clear of its widest part by a few pixels whatever its slope.
         size = 20
         half_w, half_h = text_width(label, size, bold=True) / 2, 0.48 * size
         nx, ny = direction(angle + 90 * side)
-        lx, ly = along(along(tip, angle + 90 * side, half_w * abs(nx) + half_h * abs(ny) + 7), angle, -6)
+        clear = half_w * abs(nx) + half_h * abs(ny) + FORCE_HEAD * 0.55 + 3
+        lx, ly = along(along(tip, angle + 90 * side, clear), angle, -6)
         baseline = ly + 0.26 * size
         self._label("label " + label + mark, lx, baseline, label, size, bold=True)
-        return [arrow(origin[0], origin[1], tip[0], tip[1], colour, 4, head=14),
+        return [arrow(origin[0], origin[1], tip[0], tip[1], colour, 4, head=FORCE_HEAD),
                 label_text(lx, baseline, label, colour)]
 
     def friction_force(self, origin, angle, length, label="f", side=1):

@@ -59,7 +59,7 @@ def lone_ramp(k):
     out, block, base_mid, centre = ramp_block(k, RAMP_ANGLE, 200)
     out += block
     out += k.force(centre, RAMP_ANGLE + 90, 52, NORMAL, "N")
-    out += k.force(centre, 270, 48, WEIGHT, "m₁g", side=-1)
+    out += k.force(centre, 270, 50, WEIGHT, "m₁g", side=-1)
     out += k.friction_force(along(base_mid, RAMP_ANGLE, 50), RAMP_ANGLE, 65, side=1)
     lay = LONE_ICON if k.icon else LONE
     out += k.motion(along(along(base_mid, RAMP_ANGLE, lay["at"]), RAMP_ANGLE - 90, lay["depth"]), RAMP_ANGLE + 180, 50)
@@ -121,7 +121,7 @@ SLOPE_FOOT = (110, 222)
 SLOPE_ANGLE = 27
 # Where F's and G's weights end and name their sides, m₂ hangs and the a arrow on the ramp lies.
 SLOPE_DOWN = dict(w1=50, side1=1, w2=26, side2=1, hang=160, depth=34, at=30, ax=70)
-SLOPE_UP = dict(w1=50, side1=-1, w2=26, side2=1, hang=160, depth=34, at=30, ax=70)
+SLOPE_UP = dict(w1=50, side1=1, w2=26, side2=1, hang=160, depth=34, at=60, ax=70)
 
 
 def slope_half_atwood(k, massTwoDown):
