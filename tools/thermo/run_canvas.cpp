@@ -112,6 +112,7 @@ void RunPictures::draw(const std::vector<GraphPoint>& points) {
     std::array<QPainter, 2> painters;
     for (std::size_t i = 0; i < images_.size(); ++i) {
         painters[i].begin(&images_[i]);
+        painters[i].setRenderHint(QPainter::Antialiasing);  // smooth curves, not pixel staircases
         painters[i].setBrush(Qt::NoBrush);
     }
     for (const GraphPoint& g : points) {

@@ -132,6 +132,16 @@ private slots:
         for (int y = 0; y < picture->height(); ++y)
             for (int x = 0; x < picture->width(); ++x) curve += picture->pixelColor(x, y) == QColor(25, 25, 125);
         QVERIFY(curve > 100);
+        // Drawn antialiased: the curve's edges blend its navy into the white
+        // paper (equal red and green, more blue), which points set on whole
+        // pixels never leave.
+        int blended = 0;
+        for (int y = 0; y < picture->height(); ++y)
+            for (int x = 0; x < picture->width(); ++x) {
+                const QColor c = picture->pixelColor(x, y);
+                blended += c.red() == c.green() && c.blue() > c.red() + 8 && c.red() > 40 && c.red() < 230;
+            }
+        QVERIFY2(blended > 100, qPrintable(QString::number(blended)));
     }
 
     // Each heading breaks only between its words, so "(J/K)" stays whole, and
