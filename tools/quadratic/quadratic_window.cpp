@@ -36,6 +36,7 @@ constexpr int kWidth = 740, kHeight = 360;
 constexpr QPointF kRadicalTop{183, 139};
 constexpr double kRadicalMinEnd = 200, kRadicalMaxEnd = 376, kRadicalPad = 4;
 constexpr double kRadicalPen = 1.6;
+constexpr double kSmallestRadicandPoints = 7;
 const QColor kFormulaInk(31, 58, 95);
 
 struct FieldRow {
@@ -162,12 +163,13 @@ void QuadraticWindow::solve() {
     const QuadraticSolution s = solveQuadratic(a_->text().toStdString(), b_->text().toStdString(),
                                                c_->text().toStdString());
     // Each text smaller where it would not fit its label: cut off, a
-    // right-aligned −b loses its sign and a complex root its denominator.
-    // The two roots keep one size.
+    // right-aligned −b loses its sign, a complex root its denominator and
+    // b² − 4ac its last factor. The two roots keep one size; b² − 4ac, which
+    // writes out three coefficients, may go smaller than the one-number terms.
     const layout::FittedLine roots[] = {{root1_, qs(s.root1)}, {root2_, qs(s.root2)}};
     layout::setFittedColumn(roots, 16);
     layout::setFittedText(bTerm_, qs(s.bTerm), 16);
-    layout::setFittedText(squareTerm_, qs(s.squareTerm), 16);
+    layout::setFittedText(squareTerm_, qs(s.squareTerm), 16, kSmallestRadicandPoints);
     layout::setFittedText(denominatorTerm_, qs(s.denominatorTerm), 16);
     content()->update(QRectF(kRadicalTop.x() - 2, kRadicalTop.y() - 2, kRadicalMaxEnd - kRadicalTop.x() + 4, 4)
                           .toAlignedRect());

@@ -122,9 +122,10 @@ private slots:
         QTEST(canvas("errorcanvas")->pictureName(), "badge");
     }
 
-    // −b and the roots are shown whole: a label too narrow for its text cuts
-    // it off, and a right-aligned −b loses its leading digits and its sign
-    // ("-196.25" read "196.25"), a complex root its denominator.
+    // −b, b² − 4ac and the roots are shown whole: a label too narrow for its
+    // text cuts it off, and a right-aligned −b loses its leading digits and
+    // its sign ("-196.25" read "196.25"), a complex root its denominator, the
+    // radicand the end of its last factor.
     void termsAndRootsShowWhole_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
@@ -141,7 +142,7 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, c);
         enter(qPrintable(a), qPrintable(b), qPrintable(c));
-        for (const char* name : {"bterm", "resultfield1", "resultfield2", "dterm"}) {
+        for (const char* name : {"bterm", "squareterm", "resultfield1", "resultfield2", "dterm"}) {
             auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
             const double advance = QFontMetricsF(l->font()).horizontalAdvance(l->text());
             QVERIFY2(advance <= l->contentsRect().width(),
