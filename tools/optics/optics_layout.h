@@ -12,6 +12,8 @@ enum class Kind { GroupBox, Label, Field, Popup, Slider, Button, Pages, Canvas, 
 enum class Home { Window, Inputs, Results, DiagramPage, InfoPage };
 
 inline constexpr unsigned kBold = 1, kCentre = 2, kRight = 4, kWrap = 8;
+// The size of the incident angle's caption under its slider (StaticText4).
+inline constexpr double kAngleCaptionPoints = 12;
 
 struct ControlRow {
     const char* name;
@@ -51,7 +53,7 @@ inline constexpr std::array<ControlRow, 55> kControls{{
     {"PagePanel1", Kind::Pages, Home::Window, 205, -1, 404, 368, "", 12, 0, kBlack},
     {"opticsgraph", Kind::Canvas, Home::DiagramPage, 269, 15, 332, 332, "", 12, 0, kBlack},
     {"Slider1", Kind::Slider, Home::DiagramPage, 229, 53, 18, 261, "", 12, 0, kBlack},
-    {"StaticText4", Kind::Label, Home::DiagramPage, 218, 326, 39, 20, "0\u00BA", 12, kCentre, kBlack},
+    {"StaticText4", Kind::Label, Home::DiagramPage, 218, 326, 39, 20, "0\u00BA", kAngleCaptionPoints, kCentre, kBlack},
     {"StaticText14", Kind::Label, Home::DiagramPage, 208, 16, 53, 25, "Incident\nAngle", 10, kCentre | kWrap, kBlack},
     {"Line4", Kind::Line, Home::DiagramPage, 269, 347, 332, 1, "", 12, 0, kFrameGrey},
     {"Line5", Kind::Line, Home::DiagramPage, 601, 15, 1, 333, "", 12, 0, kFrameGrey},

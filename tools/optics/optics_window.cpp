@@ -153,7 +153,7 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
 
     // The caption under the incident-angle slider shows the angle the window
     // opens with, as every later change of the angle writes it.
-    label("StaticText4")->setText(QString::fromStdString(angleCaption(field("mainangle")->text().toStdString())));
+    showAngleCaption(field("mainangle")->text());
 
     // Every layout value is in place before the handlers are attached; the
     // window then opens with one computation.
@@ -287,14 +287,21 @@ void OpticsWindow::angleTyped(const QString& text) {
         const QSignalBlocker quiet(angleSlider_);
         angleSlider_->setValue(sliderForAngle(text.toStdString()));
     }
-    label("StaticText4")->setText(QString::fromStdString(angleCaption(text.toStdString())));
+    showAngleCaption(text);
     recompute();
+}
+
+// Set smaller where a typed angle is wider than the narrow caption under the
+// slider, rather than cut at both ends.
+void OpticsWindow::showAngleCaption(const QString& angle) {
+    layout::setFittedText(label("StaticText4"), QString::fromStdString(angleCaption(angle.toStdString())),
+                          kAngleCaptionPoints);
 }
 
 void OpticsWindow::angleSlid(int value) {
     if (value >= 0 && value <= kAngleSliderMax) {
         const QString angle = QString::fromStdString(angleForSlider(value));
-        label("StaticText4")->setText(QString::fromStdString(angleCaption(angle.toStdString())));
+        showAngleCaption(angle);
         const QSignalBlocker quiet(field("mainangle"));
         field("mainangle")->setText(angle);
     }

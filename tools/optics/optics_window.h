@@ -42,6 +42,7 @@ private:
     void indexSlid(int side, int position);
     void angleTyped(const QString& text);
     void angleSlid(int value);
+    void showAngleCaption(const QString& angle);
     void switchPage();
     void recompute();
 

@@ -264,6 +264,21 @@ private slots:
         }
     }
 
+    // The caption under the slider shows a typed angle whole, set smaller
+    // where it is wider than the caption ("33.75º" lost both ends).
+    void typedAngleCaptionShowsWhole() {
+        for (const char* typed : {"45", "33.75", "12.345", "-0.25"}) {
+            type("mainangle", QString::fromLatin1(typed));
+            auto* caption = qobject_cast<QLabel*>(control("StaticText4"));
+            QCOMPARE(caption->text(), QString::fromLatin1(typed) + kDeg);
+            const double advance = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
+            QVERIFY2(advance <= caption->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 > %3").arg(caption->text()).arg(advance).arg(caption->contentsRect().width())));
+        }
+        type("mainangle", QStringLiteral("45"));
+        QCOMPARE(qobject_cast<QLabel*>(control("StaticText4"))->font().pixelSize(), 12);  // a short angle at its own size
+    }
+
     void diagramFollowsTheSlider() {
         QImage before = control("opticsgraph")->grab().toImage();
         slider("Slider1")->setValue(90);
