@@ -28,8 +28,6 @@ struct CanvasLook {
     bool sharpHairlines = false;
     QColor background;  // filled over the whole canvas first, when valid
 
-    // On whole pixels with square caps, for graphs read pixel by pixel.
-    static CanvasLook pixels() { return {false, Qt::SquareCap, false, QColor()}; }
     // Antialiased with round caps; `sharp`: one-pixel axis lines on pixel centres.
     static CanvasLook rounded(bool sharp = false) { return {true, Qt::RoundCap, sharp, QColor()}; }
     CanvasLook over(const QColor& colour) const {
