@@ -155,6 +155,11 @@ void MenuRouter::fillMenuBar(QMenuBar* bar) {
     refreshEnabled();
 }
 
+void MenuRouter::addShortcutsTo(QWidget* window) const {
+    for (const Entry& e : entries_)
+        if (!e.action->shortcut().isEmpty()) window->addAction(e.action);
+}
+
 void MenuRouter::setCaption(const QString& name, const QString& caption, int index) {
     if (menuCaptions_.contains(name)) {
         menuCaptions_[name] = caption;

@@ -39,6 +39,11 @@ public:
     // Fills `bar` with the main menus, sharing this router's actions.
     void fillMenuBar(QMenuBar* bar);
 
+    // Gives `window`, a small window or dialog built without the main bar (not
+    // a ToolWindow), the main bar's shortcuts, so that they reach it as they
+    // reach every tool window.
+    void addShortcutsTo(QWidget* window) const;
+
     // Caption of an entry or menu title on every bar ("&" marks the access key).
     void setCaption(const QString& name, const QString& caption, int index = -1);
     QString caption(const QString& name, int index = -1) const;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "platform/layout.h"
+#include "platform/menu_router.h"
 
 namespace orrimax::thermo {
 
@@ -24,6 +25,7 @@ ContactDialog::ContactDialog(std::function<void(const QString&)> edited, QWidget
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     // Connected after the initial text, so opening the dialog sets nothing.
     connect(field_, &QLineEdit::textChanged, this, [edited = std::move(edited)](const QString& t) { edited(t); });
+    MenuRouter::instance().addShortcutsTo(this);
 }
 
 }  // namespace orrimax::thermo

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/layout.h"
+#include "platform/menu_router.h"
 #include "platform/shape_widget.h"
 #include "platform/picture_canvas.h"
 
@@ -99,6 +100,7 @@ VectorHelp::VectorHelp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowC
     canvas->setFocusPolicy(Qt::NoFocus);
     canvas->setPicture(QStringLiteral("PlaneVector"));
     textLabel(this, "Label5", kExample, QRect(128, 199, 371, 107), 13);
+    MenuRouter::instance().addShortcutsTo(this);
 }
 
 }  // namespace orrimax::vectors

@@ -2,17 +2,23 @@
 // bindings: Ctrl+U, the unit converter's key, opens the converter from a
 // formula field or a tool window's field instead of erasing the line, and
 // typed values survive every menu shortcut. One key, one command: Ctrl+O
-// opens the calculator.
+// opens the calculator. The small windows built without a bar of their own
+// (the vector calculator's help page, the contact-area dialog) hear the
+// application's shortcuts as every other window does.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "formula/formula_window.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
+#include "tools/thermo/contact_dialog.h"
+#include "tools/thermo/thermo_window.h"
+#include "tools/vectors/vector_window.h"
 
 using namespace orrimax;
 using orrimax::testing::deleteWindow;
@@ -63,8 +69,10 @@ private slots:
     void initTestCase() { startTestApplication(services); }
     void cleanup() {
         for (const char* name : {"mrunit", "zozevuvuv", "optics", "orbits", "Quadratic", "motionanalysis", "fbdsim",
-                                 "zadavezOro", "vectorWindow", "GraphWindow"})
+                                 "zadavezOro", "vectorWindow", "GraphWindow", "traywindow", "newhelpwindow",
+                                 "Thermowindow"})
             deleteWindow(name);
+        if (QWidget* help = vectors::VectorHelp::open()) delete help;
     }
 
     // Ctrl+U in a field: the converter opens and the field keeps its text.
@@ -155,6 +163,54 @@ private slots:
         line->setCursorPosition(static_cast<int>(line->text().size()));
         QTest::keyClick(target, Qt::Key_5);
         QCOMPARE(line->text(), QStringLiteral("12.55"));
+    }
+
+    // A window with no menu bar that is not a tool window of the registry,
+    // opened by a button of one: the shortcut runs its command, in front of
+    // that window (not its opener's), and a field keeps its text, also for a
+    // key the field's own bindings name (Ctrl+Y redoes under some schemes).
+    void smallWindowsHearTheShortcuts_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("opens");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("vector help, Help") << "vectorWindow" << "nextButton1" << int(Qt::Key_H)
+                                           << (ctrl | int(Qt::ShiftModifier)) << "newhelpwindow";
+        QTest::newRow("vector help, Number Bin") << "vectorWindow" << "nextButton1" << int(Qt::Key_B) << ctrl
+                                                 << "traywindow";
+        QTest::newRow("contact dialog, Number Bin") << "Thermowindow" << "PushButton3" << int(Qt::Key_B) << ctrl
+                                                    << "traywindow";
+        QTest::newRow("contact dialog, Motion Analysis") << "Thermowindow" << "PushButton3" << int(Qt::Key_Y) << ctrl
+                                                         << "motionanalysis";
+    }
+
+    void smallWindowsHearTheShortcuts() {
+        QFETCH(QString, opener);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, opens);
+        QWidget* w = WindowRegistry::instance().show(opener);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        w->findChild<QPushButton*>(button)->click();
+        QWidget* small = nullptr;
+        if (auto* vectors = qobject_cast<vectors::VectorWindow*>(w)) small = vectors->help();
+        else if (auto* thermo = qobject_cast<thermo::ThermoWindow*>(w)) small = thermo->contactDialog();
+        QVERIFY(small && QTest::qWaitForWindowExposed(small));
+        QApplication::setActiveWindow(small);
+        QCOMPARE(QApplication::activeWindow(), small);
+        QLineEdit* field = small->findChild<QLineEdit*>();
+        if (field) {
+            field->setFocus(Qt::MouseFocusReason);
+            field->setText(QStringLiteral("0.25"));
+        }
+        QTest::keyClick(field ? static_cast<QWidget*>(field) : small, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget* opened = WindowRegistry::instance().existing(opens);
+        QVERIFY(opened && opened->isVisible());
+        if (field) QCOMPARE(field->text(), QStringLiteral("0.25"));
+        small->close();
     }
 
     void ctrlOOpensTheCalculatorOnly() {
