@@ -23,7 +23,7 @@ std::optional<std::string> roundedText(float value, int roundingType) {
     case kRoundThousandths: return formatMask(v, "-#.0##");
     case kRoundHundredths: return formatMask(v, "-#.0#");
     case kRoundTenths: return formatMask(v, "-#.0");
-    case kRoundNone: return toText(value == 0.0f ? 0.0f : value);  // a zero result reads "0", never "-0"
+    case kRoundNone: return computedText(value);
     case kRoundSmart:
         if (v == 0.0) return std::string("0");
         return formatMask(v, smartMask(std::fabs(v)));

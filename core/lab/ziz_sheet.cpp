@@ -5,13 +5,6 @@
 #include "core/numbers/number_text.h"
 
 namespace orrimax::lab {
-namespace {
-
-// A result as shown: a zero reads "0" whatever its sign bit (no error against
-// a negative accepted value is 0 / a, a zero with the sign of a).
-std::string shown(float value) { return toText(value == 0.0f ? 0.0f : value); }
-
-}  // namespace
 
 ZizSheet::ZizSheet() { chooseCount(kOpeningCount); }
 
@@ -46,12 +39,12 @@ void ZizSheet::compute() {
     for (const Row& r : values_) texts.push_back(r.value);
     const SeriesResult result = seriesStatistics(texts, accepted_);
     for (std::size_t i = 0; i < values_.size(); ++i) {
-        values_[i].difference = shown(result.values[i].difference);
-        values_[i].percentError = shown(result.values[i].percentError);
+        values_[i].difference = computedText(result.values[i].difference);
+        values_[i].percentError = computedText(result.values[i].percentError);
     }
-    average_ = shown(result.average);
-    deviation_ = shown(result.deviation);
-    overall_ = shown(result.overallPercentError);
+    average_ = computedText(result.average);
+    deviation_ = computedText(result.deviation);
+    overall_ = computedText(result.overallPercentError);
 }
 
 }  // namespace orrimax::lab

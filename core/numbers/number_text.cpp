@@ -130,6 +130,10 @@ std::string toText(double value) { return roundedText(value, 15); }
 
 std::string toText(float value) { return roundedText(value, 7); }
 
+std::string computedText(double value) { return toText(value + 0.0); }  // −0 + 0 is +0
+
+std::string computedText(float value) { return toText(value + 0.0f); }
+
 std::int64_t truncToInt(double value) {
     if (std::isnan(value)) return 0;
     constexpr double limit = 9223372036854775808.0;  // 2^63, exact in a double

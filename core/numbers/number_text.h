@@ -88,6 +88,13 @@ std::string formatMagnitude(double value, std::string_view mask);
 std::string toText(double value);
 std::string toText(float value);
 
+// The default conversion of a computed result: as toText, but a zero reads
+// "0" whatever its sign bit (a product or quotient with a negative factor
+// gives −0, which no result should show; a value typed as "-0" and echoed
+// back keeps toText's "-0").
+std::string computedText(double value);
+std::string computedText(float value);
+
 // The text a user would type to get exactly this value back, for values
 // re-shown in the field they were typed into: the shortest text that reads
 // back to the same binary value, with the exponent written without '+' and

@@ -163,9 +163,8 @@ RefractionTexts resultTexts(const Refraction& r, const std::string& angleText, c
     t.incidence = "\u03B8i: " + angleText + kDegree;
     t.index1 = "n\u2081: " + n1Text;
     t.index2 = "n\u2082: " + n2Text;
-    // A NaN fails the test, so no refraction shows the caption alone. + 0.0:
-    // straight in with one index negative the angle is -0, shown as 0.
-    t.refraction = r.refraction < 90 ? captioned("\u03B8r: ", r.refraction, toText(r.refraction + 0.0), kDegree)
+    // A NaN fails the test, so no refraction shows the caption alone.
+    t.refraction = r.refraction < 90 ? captioned("\u03B8r: ", r.refraction, computedText(r.refraction), kDegree)
                                      : std::string("\u03B8r: ");
     t.critical = captioned("\u03B8c: ", r.critical, formatMask(r.critical, kAngleMask), kDegree);
     t.polarising = captioned("\u03B8p: ", r.polarising, formatMask(r.polarising, kAngleMask), kDegree);

@@ -10,8 +10,7 @@
 namespace orrimax::quadratic {
 namespace {
 
-// Default texts; a zero shows as "0" whatever its sign bit.
-std::string text(double v) { return toText(v == 0 ? 0.0 : v); }
+std::string text(double v) { return computedText(v); }
 std::string part(double v) { return formatMask(v, "-#.00"); }
 
 // A root in single precision, where that only rounds its last digit; a root
@@ -19,7 +18,7 @@ std::string part(double v) { return formatMask(v, "-#.00"); }
 // keeps its double value rather than showing an infinity or a zero.
 std::string rootText(double x) {
     const auto f = static_cast<float>(x);
-    if (f == 0 ? x == 0 : std::isnormal(f)) return toText(f == 0 ? 0.0f : f);
+    if (f == 0 ? x == 0 : std::isnormal(f)) return computedText(f);
     return text(x);
 }
 

@@ -65,8 +65,7 @@ void drawGrid(SuperpositionPlot& plot, double timeScale) {
         const double x = kGridSpacing * n;
         pic.line(x, 0, x, kGridBottom);
         const double end = std::min(x + kGridSpacing, kPlotWidth) - kLabelInset;
-        // + 0.0: a scale typed as -0 labels its gridlines "0 s", not "-0 s".
-        plot.labels.push_back({x + kLabelInset, kLabelBaseline, toText(n * timeScale + 0.0) + " s", kAxisColour,
+        plot.labels.push_back({x + kLabelInset, kLabelBaseline, computedText(n * timeScale) + " s", kAxisColour,
                                kLabelPixels, end - (x + kLabelInset)});
     }
 }

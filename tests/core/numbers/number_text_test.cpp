@@ -109,6 +109,19 @@ TEST(NonFiniteText, EmptyForFiniteValues) {
     EXPECT_EQ(orrimax::nonFiniteText(-nan), "NaN");
 }
 
+// A computed zero shows no sign whatever its sign bit (−0 comes from a product
+// or quotient with a negative factor); every other value shows as toText does.
+TEST(ComputedText, ZeroWithoutSignOtherwiseTheDefaultText) {
+    EXPECT_EQ(orrimax::computedText(-0.0), "0");
+    EXPECT_EQ(orrimax::computedText(-0.0f), "0");
+    EXPECT_EQ(orrimax::computedText(100.0 * -0.0), "0");
+    EXPECT_EQ(orrimax::computedText(-0.0f / 5.0f), "0");
+    for (const double v : {0.0, -1.5, 1e-300, -4.9e-324, 16777216.0, -inf, 0.1 + 0.2})
+        EXPECT_EQ(orrimax::computedText(v), orrimax::toText(v)) << v;
+    for (const float v : {0.0f, -1.5f, -1e-45f, 16777216.0f, 0.1f})
+        EXPECT_EQ(orrimax::computedText(v), orrimax::toText(v)) << v;
+}
+
 // Deterministic bit patterns spread over the whole range of each type.
 std::uint64_t nextBits(std::uint64_t& state) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
