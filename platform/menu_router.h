@@ -39,9 +39,9 @@ public:
     // Fills `bar` with the main menus, sharing this router's actions.
     void fillMenuBar(QMenuBar* bar);
 
-    // Gives `window`, a small window or dialog built without the main bar (not
-    // a ToolWindow), the main bar's shortcuts, so that they reach it as they
-    // reach every tool window.
+    // Gives `window`, a window or dialog without the main bar (a tool window
+    // whose bar was dropped, a small window built apart from the tool
+    // windows), the main bar's shortcuts, so that they still reach it.
     void addShortcutsTo(QWidget* window) const;
 
     // Caption of an entry or menu title on every bar ("&" marks the access key).

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -59,16 +58,8 @@ void ToolWindow::dropMainMenuBarWhereItDoesNotFit(int width) {
     const bool dialog = kind == Qt::Dialog || kind == Qt::Tool || kind == Qt::Sheet;
     if (!dialog && width >= bar->sizeHint().width()) return;
     // The shortcuts of the bar's entries stay with the window.
-    for (QAction* title : bar->actions())
-        if (QMenu* menu = title->menu()) addShortcutsOf(menu);
+    MenuRouter::instance().addShortcutsTo(this);
     setMenuWidget(nullptr);  // the old bar is hidden and deleted
-}
-
-void ToolWindow::addShortcutsOf(QMenu* menu) {
-    for (QAction* a : menu->actions()) {
-        if (QMenu* sub = a->menu()) addShortcutsOf(sub);
-        else if (!a->shortcut().isEmpty()) addAction(a);
-    }
 }
 
 namespace {

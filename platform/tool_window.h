@@ -8,7 +8,6 @@
 
 #include "platform/menu_handlers.h"
 
-class QMenu;
 class QMenuBar;
 class QScrollArea;
 
@@ -62,7 +61,6 @@ private:
     // not fit; bounded to `room` by the caller.
     QSize withScrollBars(QSize whole, QSize room) const;
     void dropMainMenuBarWhereItDoesNotFit(int width);
-    void addShortcutsOf(QMenu* menu);
 
     MenuHandlers handlers_;
     bool ownMenuBar_ = false;
