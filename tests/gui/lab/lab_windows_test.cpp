@@ -46,6 +46,12 @@ class LabWindowsTest : public QObject {
         button->trigger();
         return WindowRegistry::instance().existing(name);
     }
+    // A new ZizIziz sheet cut to three rows (null where it did not open).
+    static QWidget* openThreeRowSheet() {
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        if (w) w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
+        return w;
+    }
     static LabList* list(QWidget* w) { return w->findChild<LabList*>(QStringLiteral("LabBox")); }
     static void click(LabList* l, int row, int column) {
         const QRect cell = l->visualRect(l->model()->index(row, column));
@@ -100,9 +106,8 @@ private slots:
     }
 
     void zizIzizWorkedSeriesTypedWithReturn() {
-        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QWidget* w = openThreeRowSheet();
         QVERIFY(w);
-        w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
         LabList* l = list(w);
         QCOMPARE(l->rowCount(), 3);
         click(l, 0, 1);
@@ -175,9 +180,8 @@ private slots:
         QFETCH(QString, accepted);
         QFETCH(QStringList, percents);
         QFETCH(QString, overall);
-        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QWidget* w = openThreeRowSheet();
         QVERIFY(w);
-        w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
         LabList* l = list(w);
         QCOMPARE(l->rowCount(), 3);
         click(l, 0, 1);
