@@ -29,6 +29,16 @@ inline QStringList silentReadouts(QWidget* window) {
     return out;
 }
 
+// `text` with its line breaks, returns and tabs written out (as \n) where it
+// holds a control character; a null string where it holds none.
+inline QString controlCharactersWrittenOut(QString text) {
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.category() == QChar::Other_Control; }))
+        return {};
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+}
+
 // The parts of `window` whose accessible name or description holds a
 // control character (a line break, a carriage return), as "objectName: text";
 // empty when none does. Read: the window and every widget in it, and the
@@ -38,15 +48,9 @@ inline QStringList namesWithControlCharacters(QWidget* window) {
     QStringList out;
     const auto check = [&out](QAccessibleInterface* a, int depth, const auto& self) -> void {
         if (!a || depth > 12) return;
-        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description}) {
-            const QString text = a->text(kind);
-            for (QChar ch : text)
-                if (ch.category() == QChar::Other_Control) {
-                    out << (a->object() ? a->object()->objectName() : QString()) + ": " +
-                               QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")).replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-                    break;
-                }
-        }
+        for (QAccessible::Text kind : {QAccessible::Name, QAccessible::Description})
+            if (const QString shown = controlCharactersWrittenOut(a->text(kind)); !shown.isNull())
+                out << (a->object() ? a->object()->objectName() : QString()) + ": " + shown;
         for (int i = 0; i < a->childCount(); ++i) {
             QAccessibleInterface* part = a->child(i);
             if (part && !qobject_cast<QWidget*>(part->object())) self(part, depth + 1, self);  // widgets come in their own turn
@@ -113,18 +117,9 @@ inline QStringList accessibilityFaults(QWidget* window) {
                                 : QStringLiteral("#%1").arg(index);
         const QString path = (parentPath.isEmpty() ? QString() : parentPath + QLatin1Char('/')) + step;
         const QString where = QStringLiteral("%1 [role %2]").arg(path).arg(int(a->role()), 0, 16);
-        for (A::Text kind : {A::Name, A::Description}) {
-            QString text = a->text(kind);
-            for (QChar ch : text)
-                if (ch.category() == QChar::Other_Control) {
-                    out << where + QStringLiteral(": control character in '") +
-                               text.replace(QLatin1Char('\n'), QStringLiteral("\\n"))
-                                   .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
-                                   .replace(QLatin1Char('\t'), QStringLiteral("\\t")) +
-                               QLatin1Char('\'');
-                    break;
-                }
-        }
+        for (A::Text kind : {A::Name, A::Description})
+            if (const QString shown = controlCharactersWrittenOut(a->text(kind)); !shown.isNull())
+                out << where + QStringLiteral(": control character in '") + shown + QLatin1Char('\'');
         const QString name = a->text(A::Name).simplified();
         const bool chosen = items.contains(a->role()) && a->state().selectable;
         if ((worked.contains(a->role()) || chosen) && name.isEmpty())
