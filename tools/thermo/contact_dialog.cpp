@@ -22,6 +22,10 @@ ContactDialog::ContactDialog(std::function<void(const QString&)> edited, QWidget
                                   QRect(32, 21, 145, 20));
     layout::label(this, QStringLiteral("StaticText2"), QStringLiteral("m²"), QRect(281, 21, 22, 23));
     layout::pair(caption, field_);
+    // The dialog opens ready for typing (its text selected on arrival), and
+    // Tab goes left to right as laid out: the field, then Close.
+    setTabOrder(field_, close);
+    field_->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     // Connected after the initial text, so opening the dialog sets nothing.
     connect(field_, &QLineEdit::textChanged, this, [edited = std::move(edited)](const QString& t) { edited(t); });

@@ -7,6 +7,7 @@
 #include <random>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -415,6 +416,36 @@ private slots:
         QCOMPARE(text("EditField3"), QStringLiteral("0.25"));
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("PushButton1")), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
+    }
+
+    // The dialog opens ready for typing, as the tool windows do: the area
+    // field holds the keyboard with its whole text selected, so "0.3" typed
+    // at once replaces "0.15"; Tab goes on to Close and back. Opened again
+    // after Close, the field still holds the keyboard with the text last
+    // typed selected.
+    void contactDialogOpensInItsField() {
+        find<QPushButton>("PushButton3")->click();
+        ContactDialog* dialog = window->contactDialog();
+        QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+        QLineEdit* field = dialog->field();
+        auto* close = dialog->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QCOMPARE(field->selectedText(), QStringLiteral("0.15"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.3"));
+        QCOMPARE(field->text(), QStringLiteral("0.3"));
+        QCOMPARE(window->model().inputs().area, 0.3f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(close));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // presses Close
+        QVERIFY(!dialog->isVisible());
+        window->activateWindow();  // as the desktop gives the keyboard back
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+        find<QPushButton>("PushButton3")->click();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QCOMPARE(field->selectedText(), QStringLiteral("0.3"));
     }
 
     void closeWindowClosesIt() {
