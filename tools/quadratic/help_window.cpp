@@ -36,8 +36,13 @@ HelpWindow::HelpWindow(QWidget* parent) : ToolWindow(QStringLiteral("helpwindow"
 }
 
 void HelpWindow::showPage() {
-    next_->setEnabled(pages_.nextEnabled());
-    previous_->setEnabled(pages_.previousEnabled());
+    // Enabling comes before greying: the greyed button, if it holds the
+    // keyboard, hands it on to the other one instead of to no control.
+    const bool nextOn = pages_.nextEnabled(), previousOn = pages_.previousEnabled();
+    if (nextOn) next_->setEnabled(true);
+    if (previousOn) previous_->setEnabled(true);
+    next_->setEnabled(nextOn);
+    previous_->setEnabled(previousOn);
     content()->update();
 }
 

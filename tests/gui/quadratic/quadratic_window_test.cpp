@@ -286,6 +286,24 @@ private slots:
         QVERIFY(help && help->isVisible());
     }
 
+    // The help's pages turn by the keyboard both ways: the button pressed
+    // greys at the page's end and the keyboard goes on to the other one,
+    // so Space, Space turns to page 2 and back to page 1.
+    void helpPagesTurnByTheKeyboard() {
+        QTest::mouseClick(helpIcon(), Qt::LeftButton, {}, QPoint(12, 12));
+        auto* help = qobject_cast<HelpWindow*>(WindowRegistry::instance().existing(QStringLiteral("helpwindow")));
+        QVERIFY(help && QTest::qWaitForWindowActive(help));
+        auto* next = help->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        auto* previous = help->findChild<QPushButton*>(QStringLiteral("PushButton2"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(help->pages().page(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(previous));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(help->pages().page(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(next));
+    }
+
     // Typed decimal perfect squares show their one double root with its badge.
     void typedDecimalSquaresShowOneRoot_data() {
         QTest::addColumn<QString>("a");
