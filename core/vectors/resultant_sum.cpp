@@ -16,21 +16,25 @@ void ResultantSum::addTexts(std::string_view x, std::string_view y) {
     textY_.add(y);
 }
 
-void ResultantSum::addComponents(double x, double y) {
+void ResultantSum::addComponents(double x, double y, double error) {
     x_.add(x);
     y_.add(y);
+    error_ += error;
 }
 
-float ResultantSum::x() const {
-    ExactSum total = x_;
-    total.add(textX_.value());
-    return toSingle(total.value());
+namespace {
+
+// The exact total, or 0 where it lies within the components' own error.
+float total(ExactSum sum, double texts, double error) {
+    sum.add(texts);
+    const double value = sum.value();
+    return toSingle(std::fabs(value) <= error ? 0.0 : value);
 }
 
-float ResultantSum::y() const {
-    ExactSum total = y_;
-    total.add(textY_.value());
-    return toSingle(total.value());
-}
+}  // namespace
+
+float ResultantSum::x() const { return total(x_, textX_.value(), error_); }
+
+float ResultantSum::y() const { return total(y_, textY_.value(), error_); }
 
 }  // namespace orrimax::vectors

@@ -107,7 +107,7 @@ void VectorCalculator::compute() {
                 v.y = formatMask(c.y, "-#.00");
             }
             const PreciseComponents p = resolvePrecisely(m, a, v.quadrant, v.reference);
-            sum.addComponents(p.x, p.y);
+            sum.addComponents(p.x, p.y, resolutionError(m, a, v.reference));
         } else {
             // The quadrant was chosen by the signs when the components were
             // typed, or by the user since; the components alone place the vector.

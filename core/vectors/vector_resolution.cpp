@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers/quarter_turns.h"
 
@@ -60,13 +61,48 @@ PreciseComponents polarComponents(double magnitude, double degrees) {
     return {magnitude * c, magnitude * s};
 }
 
+PreciseComponents unitDirection(double degrees) {
+    if (!std::isfinite(degrees)) return {std::nan(""), std::nan("")};
+    // Every step before the trigonometry is exact: whole turns off (fmod),
+    // the sign (cos is even, sin odd), whole quarter turns off and the fold
+    // at 45º (each a difference of values within a factor 2 of each other).
+    double a = std::fmod(degrees, 360.0);
+    const double sinSign = a < 0 ? -1 : 1;
+    a = std::fabs(a);
+    const int quarter = static_cast<int>(a / 90.0);  // 0 to 3
+    a -= 90.0 * quarter;
+    const bool folded = a > 45.0;
+    if (folded) a = 90.0 - a;
+    constexpr long double kRadiansPerDegree = 3.141592653589793238462643383279502884L / 180.0L;
+    const long double r = static_cast<long double>(a) * kRadiansPerDegree;
+    double c = static_cast<double>(std::cos(r));
+    double s = static_cast<double>(std::sin(r));
+    if (folded) std::swap(c, s);
+    // A quarter turn takes (c, s) to (-s, c).
+    for (int k = 0; k < quarter; ++k) {
+        const double t = c;
+        c = -s;
+        s = t;
+    }
+    return {c, sinSign * s};
+}
+
 PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference) {
     const QuadrantRow& q = kQuadrants[static_cast<std::size_t>(clampQuadrant(quadrant) - 1)];
     // An angle from the vertical axis is 90º less the angle from the
     // horizontal one (exact in double), so a vector typed either way is one vector.
     const double t = angle;
-    const PreciseComponents p = polarComponents(magnitude, reference == Reference::Horizontal ? t : 90.0 - t);
-    return {q.xSign * p.x, q.ySign * p.y};
+    const PreciseComponents u = unitDirection(reference == Reference::Horizontal ? t : 90.0 - t);
+    const double m = magnitude;
+    return {q.xSign * (m * u.x), q.ySign * (m * u.y)};
+}
+
+double resolutionError(float magnitude, float angle, Reference reference) {
+    const double t = angle;
+    if (quarterTurns(reference == Reference::Horizontal ? t : 90.0 - t)) return 0;  // components 0 and ±m exactly
+    // Each unit component within half an ulp and a long double's rounding,
+    // each product within half an ulp: |m| 2^-52 at most; four times that.
+    return std::fabs(static_cast<double>(magnitude)) * 0x1p-50;
 }
 
 double magnitudeOf(float x, float y) {

@@ -60,12 +60,27 @@ struct PreciseComponents {
 // has no component across it.
 PreciseComponents polarComponents(double magnitude, double degrees);
 
+// cos and sin of an angle in degrees, each the double nearest the exact
+// value but in the rarest near-ties: the angle is brought to 0-45º by exact
+// steps (whole turns, sign, quarter turns, the fold at 45º) and taken in long
+// double with pi/180 to long double precision. So directions related by
+// symmetry share their values, the axes are exact and cos 60º = sin 30º is
+// exactly one half. Not a number for an infinite angle.
+PreciseComponents unitDirection(double degrees);
+
 // A vector in double precision from its single-precision magnitude and angle
 // (for sums, which round once): the sizes of its components come from the
 // angle inside the quadrant, counted from the horizontal axis (90º less an
-// angle from the vertical one), and their signs from the quadrant, so a
-// vector and its opposite are exact negatives of each other.
+// angle from the vertical one), through unitDirection, and their signs from
+// the quadrant, so a vector and its opposite are exact negatives of each other.
 PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference);
+
+// A bound on how far each component of resolvePrecisely lies from the exact
+// component of the same single-precision magnitude and angle: 0 along the
+// axes, |magnitude| 2^-50 otherwise (four times the rounding of the unit
+// direction and of the product). Vectors that close exactly leave a sum
+// within the total of these bounds.
+double resolutionError(float magnitude, float angle, Reference reference);
 
 // Magnitude of components: the squares and their sum in float, the root in
 // double; where the float squares overflow, squares and root in double.

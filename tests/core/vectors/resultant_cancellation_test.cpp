@@ -140,12 +140,56 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kXY, "-5.12", "-2.16", 1, kH}, {kXY, "6.28", "9.48", 1, kH}, {kXY, "-1.16", "-7.32", 1, kH}},
                    nullptr, nullptr},
         WorkedCase{"both_ways_round", {{kPolar, "5", "90", 1, kH}, {kXY, "0", "-5", 1, kH}}, nullptr, nullptr},
+        // Forces in equilibrium at textbook angles: cos 60º is exactly one
+        // half, so these close exactly; the direction's own rounding once
+        // left a residue of about 1e-15 that was worded as a direction.
+        WorkedCase{"three_forces_at_120_degrees",
+                   {{kPolar, "10", "0", 1, kH}, {kPolar, "10", "60", 2, kH}, {kPolar, "10", "60", 3, kH}}, nullptr, nullptr},
+        WorkedCase{"a_weight_on_two_ropes_at_30_degrees",
+                   {{kPolar, "10", "90", 1, kH}, {kPolar, "10", "30", 3, kH}, {kPolar, "10", "30", 4, kH}}, nullptr, nullptr},
+        WorkedCase{"two_ropes_from_the_vertical_and_a_pull",
+                   {{kPolar, "5", "30", 2, kV}, {kPolar, "5", "30", 3, kV}, {kPolar, "5", "0", 1, kH}}, nullptr, nullptr},
+        WorkedCase{"triangle_past_ninety_degrees",
+                   {{kPolar, "10", "0", 1, kH}, {kPolar, "10", "120", 1, kH}, {kPolar, "10", "240", 1, kH}}, nullptr, nullptr},
+        WorkedCase{"pentagon",
+                   {{kPolar, "10", "0", 1, kH}, {kPolar, "10", "72", 1, kH}, {kPolar, "10", "144", 1, kH},
+                    {kPolar, "10", "216", 1, kH}, {kPolar, "10", "288", 1, kH}}, nullptr, nullptr},
         WorkedCase{"hundredths_left_over", {{kXY, "1000.01", "0", 1, kH}, {kXY, "-1000", "0.01", 1, kH}},
                    "\u03B8 = 45.00\u00BA North of East", "\u03B8 = 45.00\u00BA"},
         WorkedCase{"opposites_and_a_small_vector",
                    {{kPolar, "300", "20", 1, kH}, {kPolar, "300", "20", 3, kH}, {kXY, "0.03", "-0.04", 1, kH}},
                    "\u03B8 = 53.13\u00BA South of East", "\u03B8 = 306.87\u00BA"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Regular polygons of equal vectors, each side typed in a random quadrant
+// from a random axis, at angles a float holds exactly (quarter degrees): the
+// sides close exactly, so always the zero vector.
+TEST(Cancellation, RegularPolygonsByMagnitudeAndDirectionGiveTheZeroVector) {
+    std::mt19937 rng(1216);
+    const int sides[] = {3, 4, 5, 6, 8, 9, 10, 12, 15, 16, 18, 20, 24};  // 360º / n in quarter degrees
+    for (int round = 0; round < 400; ++round) {
+        const int n = sides[rng() % std::size(sides)];
+        const std::string m = centsText(1 + static_cast<std::int64_t>(rng() % 10000000));
+        const std::int64_t start = static_cast<std::int64_t>(rng() % 1440);  // quarter degrees
+        std::vector<Typed> vectors;
+        for (int k = 0; k < n; ++k) {
+            const std::int64_t phi = (start + k * 1440 / n) % 1440;  // quarter degrees from +x
+            const int q = static_cast<int>(phi / 360) + 1;            // an axis goes to the quadrant it starts
+            const std::int64_t inside = phi - 360 * (q - 1);          // 0 to 89.75º past the quadrant's first axis
+            const bool vertical = rng() % 2 != 0;
+            // Measured from the axis the quadrant starts at, or from the other one.
+            const bool fromStart = (q % 2 == 1) != vertical;
+            std::int64_t t = fromStart ? inside : 360 - inside;
+            if (rng() % 4 == 0) {  // or as a direction in quadrant I, beyond 90º, from the x axis
+                vectors.push_back({kPolar, m, centsText(25 * phi), 1, kH});
+                continue;
+            }
+            vectors.push_back({kPolar, m, centsText(25 * t), q, vertical ? kV : kH});
+        }
+        SCOPED_TRACE(round);
+        expectZeroInAnyOrder(vectors, rng);
+    }
+}
 
 // Random vectors typed by components, then one that closes the loop, in a
 // random order: always the zero vector.
