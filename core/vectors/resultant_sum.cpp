@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/numbers/number_text.h"
+
 namespace orrimax::vectors {
 
 float toSingle(double value) {
@@ -11,9 +13,20 @@ float toSingle(double value) {
     return static_cast<float>(value);
 }
 
+namespace {
+
+// A text adds its decimal exactly; one beyond the float range reads as the
+// largest float with its sign, as the vector's own cells read it (parseNumberF).
+void addText(DecimalSum& texts, ExactSum& values, std::string_view text) {
+    if (std::fabs(parseNumber(text)) > std::numeric_limits<float>::max()) values.add(parseNumberF(text));
+    else texts.add(text);
+}
+
+}  // namespace
+
 void ResultantSum::addTexts(std::string_view x, std::string_view y) {
-    textX_.add(x);
-    textY_.add(y);
+    addText(textX_, x_, x);
+    addText(textY_, y_, y);
 }
 
 void ResultantSum::addComponents(double x, double y, double error) {

@@ -3,7 +3,8 @@
 // single precision.
 //
 // A vector typed by components adds the decimals its "X" and "Y" texts show,
-// added exactly (core/numbers/decimal_places.h); a vector typed by magnitude
+// added exactly (core/numbers/decimal_places.h; a text beyond the float range
+// adds the largest float, as the vector's cells read it); a vector typed by magnitude
 // and direction adds its components in double precision
 // (resolvePrecisely, vector_resolution.h), added exactly as well. So vectors
 // that close a loop, or a vector and its opposite, sum to exactly 0, and a

@@ -178,6 +178,31 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
     EXPECT_EQ(c.readouts().magnitude, "M = INF");
 }
 
+// A component typed beyond the float range reads as the largest float, in
+// the sums as in the vector's own magnitude cell, and as the same vector
+// typed by magnitude and direction does: 1e39 by components once summed to
+// INF while its row showed 3.4e38.
+TEST(Resultant, ComponentBeyondTheFloatRangeReadsAsTheLargestFloat) {
+    const std::string largest = "340282346638528859811704183484516925440";
+    for (const char* text : {"1e39", "1e400"}) {
+        VectorCalculator byComponents;
+        byComponents.setMode(EntryMode::Components);
+        type(byComponents, text, "0");
+        EXPECT_EQ(byComponents.currentVector().magnitude, largest + ".000") << text;
+        EXPECT_EQ(byComponents.readouts().xSum, largest + ".00") << text;
+        EXPECT_EQ(byComponents.readouts().magnitude, "M = " + largest + ".00") << text;
+        VectorCalculator byDirection;
+        type(byDirection, text, "0");
+        EXPECT_EQ(byDirection.readouts().xSum, byComponents.readouts().xSum) << text;
+        EXPECT_EQ(byDirection.readouts().magnitude, byComponents.readouts().magnitude) << text;
+    }
+    VectorCalculator negative;
+    negative.setMode(EntryMode::Components);
+    type(negative, "0", "-1e39");
+    EXPECT_EQ(negative.readouts().ySum, "-" + largest + ".00");
+    EXPECT_EQ(negative.readouts().angleFromHorizontal, "\u03B8 = 90.00\u00BA South of East");
+}
+
 TEST(Resultant, AtTheOriginTheAnglesReturnToTheirPlaceholders) {
     VectorCalculator c;
     type(c, "10", "30");
