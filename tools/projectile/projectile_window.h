@@ -20,6 +20,7 @@ class ProjectileWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit ProjectileWindow(QWidget* parent = nullptr);
+    ~ProjectileWindow() override;
 
     const SimulatorModel& model() const { return model_; }
     // The control of that name (as the control table names it), or nullptr.

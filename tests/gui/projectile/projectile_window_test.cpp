@@ -172,6 +172,19 @@ private slots:
         QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
     }
 
+    // Deleted while a launch field has the keyboard, the window is torn down
+    // with the field still to finish its editing: the model is gone by then,
+    // so nothing answers it (and no message speaks for a window that is gone).
+    void deletedWhileAFieldHasTheKeyboard() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        type("landing", QStringLiteral("90"));  // leaves no flight once entered
+        QVERIFY(find<QLineEdit>("landing")->hasFocus());
+        delete window;
+        window = nullptr;
+        QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
+    }
+
     void dragOptionsAndDragPanel() {
         QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
         QVERIFY(find<QWidget>("Placard1")->isVisible());
