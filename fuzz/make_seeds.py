@@ -322,6 +322,8 @@ SEEDS.update({
         "huge_values": bytes([0, 1, 0]) + notable(8) + bytes([2]) + notable(8) + bytes([4]) + notable(8) + bytes([8]),
         "slider_ends": bytes([5, 0, 1, 0, 0, 5, 1, 2, 0, 1, 5, 2, 2, 0, 4, 6, 0, 2, 8]),
         "no_time_scale": bytes([4]) + notable(16) + bytes([7, 1, 1, 1, 1, 8]),
+        # Hundredfolds that are whole in decimal, not in their double product.
+        "time_scales_whole_only_in_decimal": bytes([4]) + raw("2.3") + bytes([4]) + raw("-116e-2") + bytes([8]),
     },
 })
 

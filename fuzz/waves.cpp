@@ -69,11 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string typed = text(in);
             const int maximum = waves::editTimeScale(s, typed);
             require(s.timeScale == orrimax::parseNumber(typed), "the time scale is the typed number");
+            // The maximum is the typed decimal's hundredfold, truncated toward
+            // zero and held to a slider position. The double product lies
+            // within a few units in its last place of that decimal, so the two
+            // truncate alike unless a whole number lies that close to the
+            // product: then the decimal may stand on either side of it
+            // (-116e-2 is -116 exactly, its double product -115.99999999999999).
+            const auto held = [](double v) { return v >= 2147483647.0 ? 2147483647.0 : v <= -2147483648.0 ? -2147483648.0 : v; };
             const double hundredfold = 100 * s.timeScale;
-            if (hundredfold > -2147483648.0 && hundredfold < 2147483648.0)
-                require(maximum == static_cast<int>(std::trunc(hundredfold)), "the maximum is 100 x the scale, truncated");
-            else
-                require(maximum == (hundredfold > 0 ? INT32_MAX : INT32_MIN), "a maximum beyond the range is held at its end");
+            const double whole = std::round(hundredfold);
+            if (!(std::fabs(hundredfold - whole) <= 1e-12 * std::fabs(hundredfold))) {
+                require(maximum == held(std::trunc(hundredfold)), "the maximum is 100 x the scale, truncated and held");
+            } else {
+                const double below = whole == 0 ? 0 : whole - std::copysign(1.0, whole);
+                require(maximum == held(whole) || maximum == held(below),
+                        "the maximum next to a whole hundredfold is that whole number or the one toward zero");
+            }
             break;
         }
         case 5: {
