@@ -343,10 +343,13 @@ void CircuitWindow::chooseComponent(Component component) {
     if (focus) enterField(enterField_);
 }
 
+// The field is hidden until now (a wire is selected while the window
+// builds), so the window's arrival selected nothing in it: the resistance
+// it now shows is selected here, and the first number typed replaces it.
 void CircuitWindow::firstOpen() {
     editor_.firstOpen();
     refresh();
-    enterField_->setFocus();
+    enterField(enterField_);
 }
 
 void CircuitWindow::refresh() {

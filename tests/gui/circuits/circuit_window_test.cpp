@@ -75,6 +75,21 @@ private slots:
         QCOMPARE(cell(window, "canvasTall", 0)->pictureName(), QStringLiteral("battery_tall_forwards"));
     }
 
+    // The first opening hands the keyboard to the 6 ohm resistor's value with
+    // the whole "6" selected, so the first number typed replaces it: 3 gives
+    // 3 ohms and 12 V / 3 ohm = 4 A through it, not 63 ohms.
+    void firstNumberTypedReplacesTheOpeningValue() {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("6"));
+        QTest::keyClicks(field, "3");
+        QCOMPARE(field->text(), QStringLiteral("3"));
+        QCOMPARE(window->editor().grid().resistance(tall(1)), 3.0f);
+        QCOMPARE(text(window, "currentText"), QStringLiteral("i₁ - i₂ =  4.00 A"));
+        QCOMPARE(text(window, "powerText"), QStringLiteral("P = 48.00 W"));
+    }
+
     void clickingACellThenTypingResolves() {
         PictureCanvas* r4 = cell(window, "canvasTall", 3);
         QVERIFY(r4);
