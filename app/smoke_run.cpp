@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,6 +19,9 @@ namespace {
 
 // Generous: a loaded test machine builds a large window in well under a second.
 constexpr int kStepMs = 30000;
+// A painted window that is not active by then will not be made active by
+// the platform (a compositor may keep the keyboard where it was).
+constexpr int kActivationMs = 1500;
 
 QString mainName() { return qs(mainWindowRow().window); }
 QWidget* mainWindow() { return WindowRegistry::instance().existing(mainName()); }
@@ -67,6 +71,12 @@ SmokeRun::SmokeRun(QApplication* application) : QObject(application) {
              : allClosed_           ? QStringLiteral("the application did not quit once its last window had closed")
                                     : QStringLiteral("the windows did not close"));
     });
+    activation_.setSingleShot(true);
+    activation_.setInterval(kActivationMs);
+    connect(&activation_, &QTimer::timeout, this, [this] {
+        waitedInVain_ = true;
+        checkFocusedField();
+    });
     application->installEventFilter(this);
     say(QStringLiteral("platform %1, %2 windows").arg(QGuiApplication::platformName()).arg(order_.size()));
     waitForPaint(mainName());
@@ -79,9 +89,20 @@ void SmokeRun::waitForPaint(const QString& name) {
 
 bool SmokeRun::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Paint && type != QEvent::Hide) || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     const WindowRegistry& windows = WindowRegistry::instance();
+    if (type == QEvent::WindowActivate) {
+        if (widget->isWindow()) activates_ = true;
+        // The focus the activation gives comes after this event: the field
+        // is looked at once it has been delivered.
+        if (!activating_.isEmpty() && widget == windows.existing(activating_) && activation_.isActive()) {
+            activation_.stop();
+            QTimer::singleShot(0, this, &SmokeRun::checkFocusedField);
+        }
+        return false;
+    }
+    if (type != QEvent::Paint && type != QEvent::Hide) return false;
     for (const QString& name : order_) {
         QWidget* w = windows.existing(name);
         if (w != widget->window()) continue;
@@ -94,12 +115,56 @@ bool SmokeRun::eventFilter(QObject* watched, QEvent* event) {
                 waitingFor_.clear();
                 deadline_.stop();
                 say(name + QStringLiteral(" painted"));
-                QTimer::singleShot(0, this, &SmokeRun::openNext);  // not inside the paint
+                // Not inside the paint. The main window's first paint is the
+                // start-up's, not a command's: its command is checked later.
+                if (next_ == 0) QTimer::singleShot(0, this, &SmokeRun::openNext);
+                else QTimer::singleShot(0, this, [this, name] { waitForActivation(name); });
             }
         }
         break;
     }
     return false;
+}
+
+// The window `name` has painted; once it is active (or the platform has
+// shown that it will not make it so), its focused field is checked.
+void SmokeRun::waitForActivation(const QString& name) {
+    if (failed_) return;
+    activating_ = name;
+    QWidget* w = WindowRegistry::instance().existing(name);
+    // A platform that has made no window active, not even after a wait
+    // (a compositor without a keyboard), is waited for no more.
+    if ((w && w->isActiveWindow()) || (waitedInVain_ && !activates_)) {
+        QTimer::singleShot(0, this, &SmokeRun::checkFocusedField);
+        return;
+    }
+    activation_.start();
+}
+
+// A window opened by its command has the keyboard in the field that holds
+// its focus with the field's whole text selected: the first key typed
+// replaces the value.
+void SmokeRun::checkFocusedField() {
+    if (failed_ || activating_.isEmpty()) return;
+    const QString name = activating_;
+    activating_.clear();
+    activation_.stop();
+    QWidget* w = WindowRegistry::instance().existing(name);
+    if (!w || !w->isVisible()) return fail(name + QStringLiteral(" closed before it was active"));
+    const bool active = w->isActiveWindow();
+    auto* field = qobject_cast<QLineEdit*>(w->focusWidget());
+    if (field && field->isVisible() && field->isEnabled() && !field->isReadOnly() && !field->text().isEmpty()) {
+        if (field->selectedText() != field->text())
+            return fail(QStringLiteral("%1 %2 with its focus in %3 holding \"%4\", of which \"%5\" is selected, not all")
+                            .arg(name, active ? QStringLiteral("is active") : QStringLiteral("painted"),
+                                 field->objectName(), field->text(), field->selectedText()));
+        say(QStringLiteral("%1 %2 with its focus in %3, its text selected")
+                .arg(name, active ? QStringLiteral("active") : QStringLiteral("not made active by the platform"),
+                     field->objectName()));
+    } else if (!active) {
+        say(name + QStringLiteral(" not made active by the platform"));
+    }
+    openNext();
 }
 
 void SmokeRun::openNext() {
@@ -129,7 +194,7 @@ void SmokeRun::openNext() {
         // Already on screen and painted (the main window, or the tour that
         // a first launch offers): bringing it to the front need not repaint.
         say(name + QStringLiteral(" already painted"));
-        QTimer::singleShot(0, this, &SmokeRun::openNext);
+        QTimer::singleShot(0, this, [this, name] { waitForActivation(name); });
         return;
     }
     waitForPaint(name);

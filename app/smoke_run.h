@@ -4,11 +4,14 @@
 // then opens every window of the tool table through what opens it for a
 // user (its menu command, else its toolbar button, else its name, as the
 // window that offers it names it), waits until each one has painted, checks
-// that a command naming a minimised window brings it back, and closes every
+// that the field holding its focus once it is active has its whole text
+// selected (so the first key typed replaces the value), checks that a
+// command naming a minimised window brings it back, and closes every
 // window, the main window last, leaving the application to quit as it does
 // when the user closes its last window. It prints one line per step on
 // standard output. The program's exit code is 0 only when every window
-// painted and the application quit once its last window had closed.
+// painted with its focused field selected and the application quit once its
+// last window had closed.
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -41,6 +44,8 @@ protected:
 
 private:
     void waitForPaint(const QString& name);
+    void waitForActivation(const QString& name);
+    void checkFocusedField();
     void openNext();
     void restoreMinimised();
     void closeNext();
@@ -50,6 +55,10 @@ private:
     qsizetype next_ = 0;             // the next window to open
     QString waitingFor_;             // the window whose paint is awaited; empty for none
     QSet<QString> painted_;          // windows seen painting while on screen
+    QString activating_;             // the painted window whose activation is awaited; empty for none
+    QTimer activation_;              // a platform that does not activate it: its field is checked anyway
+    bool activates_ = false;         // the platform has made some window active
+    bool waitedInVain_ = false;      // a window was not made active in time
     bool failed_ = false;
     bool allClosed_ = false;         // the last window has been closed
     QTimer deadline_;                // a step that takes longer fails the run
