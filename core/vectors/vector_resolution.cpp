@@ -47,27 +47,13 @@ Components resolve(float magnitude, float angle, int quadrant, Reference referen
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-PreciseComponents polarComponents(double magnitude, double degrees) {
-    double c = 0, s = 0;
-    if (const auto q = quarterTurns(degrees)) {
-        c = quarterCosine(*q);
-        s = quarterSine(*q);
-    } else {
-        // The remainder is exact, so whole turns cost no digits.
-        const double a = std::fmod(degrees, 360.0) / 57.2957795131;
-        c = std::cos(a);
-        s = std::sin(a);
-    }
-    return {magnitude * c, magnitude * s};
-}
-
 PreciseComponents unitDirection(double degrees) {
     if (!std::isfinite(degrees)) return {std::nan(""), std::nan("")};
     // Every step before the trigonometry is exact: whole turns off (fmod),
     // the sign (cos is even, sin odd), whole quarter turns off and the fold
     // at 45º (each a difference of values within a factor 2 of each other).
     double a = std::fmod(degrees, 360.0);
-    const double sinSign = a < 0 ? -1 : 1;
+    const bool negative = a < 0;  // sin is odd, cos even
     a = std::fabs(a);
     const int quarter = static_cast<int>(a / 90.0);  // 0 to 3
     a -= 90.0 * quarter;
@@ -78,13 +64,17 @@ PreciseComponents unitDirection(double degrees) {
     double c = static_cast<double>(std::cos(r));
     double s = static_cast<double>(std::sin(r));
     if (folded) std::swap(c, s);
-    // A quarter turn takes (c, s) to (-s, c).
-    for (int k = 0; k < quarter; ++k) {
-        const double t = c;
-        c = -s;
-        s = t;
-    }
-    return {c, sinSign * s};
+    // Turned back by the quarter turns taken off: each product is by 0 or ±1,
+    // so exact, and a zero component comes out +0 (0 - 0, never -0).
+    const double qc = quarterCosine(quarter), qs = quarterSine(quarter);
+    const double x = c * qc - s * qs;
+    const double y = c * qs + s * qc;
+    return {x, negative ? 0.0 - y : y};
+}
+
+PreciseComponents polarComponents(double magnitude, double degrees) {
+    const PreciseComponents u = unitDirection(degrees);
+    return {magnitude * u.x, magnitude * u.y};
 }
 
 PreciseComponents resolvePrecisely(float magnitude, float angle, int quadrant, Reference reference) {

@@ -54,12 +54,6 @@ struct PreciseComponents {
     double y = 0;
 };
 
-// m cos θ and m sin θ for θ in degrees: whole turns are taken off exactly
-// first (fmod), the radians go through the factor 57.2957795131, and on the
-// axes the cosine and sine are exact (0 and ±1), so a vector along an axis
-// has no component across it.
-PreciseComponents polarComponents(double magnitude, double degrees);
-
 // cos and sin of an angle in degrees, each the double nearest the exact
 // value but in the rarest near-ties: the angle is brought to 0-45º by exact
 // steps (whole turns, sign, quarter turns, the fold at 45º) and taken in long
@@ -67,6 +61,11 @@ PreciseComponents polarComponents(double magnitude, double degrees);
 // symmetry share their values, the axes are exact and cos 60º = sin 30º is
 // exactly one half. Not a number for an infinite angle.
 PreciseComponents unitDirection(double degrees);
+
+// m cos θ and m sin θ for θ in degrees, through unitDirection: on the axes
+// the cosine and sine are exact (0 and ±1), so a vector along an axis has no
+// component across it.
+PreciseComponents polarComponents(double magnitude, double degrees);
 
 // A vector in double precision from its single-precision magnitude and angle
 // (for sums, which round once): the sizes of its components come from the

@@ -93,6 +93,43 @@ TEST(Resolve, AgreesWithTheDirectionTable) {
     }
 }
 
+// On the axes, whole turns either way: exactly 0 and ±1, and a zero
+// component never carries a sign (it would read "-0" through a default text).
+TEST(UnitDirection, ExactOnTheAxesWithUnsignedZeros) {
+    struct Axis {
+        double degrees, cosine, sine;
+    };
+    for (const Axis& a : {Axis{0, 1, 0}, Axis{90, 0, 1}, Axis{180, -1, 0}, Axis{270, 0, -1}, Axis{-90, 0, -1},
+                          Axis{-180, -1, 0}, Axis{-270, 0, 1}, Axis{450, 0, 1}, Axis{-720, 1, 0}, Axis{-0.0, 1, 0}}) {
+        const PreciseComponents u = unitDirection(a.degrees);
+        EXPECT_EQ(u.x, a.cosine) << a.degrees;
+        EXPECT_EQ(u.y, a.sine) << a.degrees;
+        EXPECT_FALSE(u.x == 0 && std::signbit(u.x)) << a.degrees;
+        EXPECT_FALSE(u.y == 0 && std::signbit(u.y)) << a.degrees;
+    }
+    EXPECT_EQ(unitDirection(60).x, 0.5);
+    EXPECT_EQ(unitDirection(-150).y, -0.5);
+}
+
+// Over seeded random angles of any size: within one double step of the
+// cosine and sine of the angle taken to radians directly in long double, and
+// polarComponents is the magnitude times that direction.
+TEST(UnitDirection, AgreesWithLongDoubleTrigonometry) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    std::mt19937 rng(1612);
+    std::uniform_real_distribution<double> angle(-5000.0, 5000.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double t = i % 3 == 0 ? std::round(angle(rng) * 4) / 4 : angle(rng);
+        const long double r = std::fmod(static_cast<long double>(t), 360.0L) * pi / 180;
+        const PreciseComponents u = unitDirection(t);
+        EXPECT_NEAR(u.x, static_cast<double>(std::cos(r)), 2.3e-16) << t;
+        EXPECT_NEAR(u.y, static_cast<double>(std::sin(r)), 2.3e-16) << t;
+        const PreciseComponents p = polarComponents(7.25, t);
+        EXPECT_EQ(p.x, 7.25 * u.x) << t;
+        EXPECT_EQ(p.y, 7.25 * u.y) << t;
+    }
+}
+
 TEST(Resolve, NegativeMagnitudeReversesTheVector) {
     const Components r = resolve(-10, 30, 1, Reference::Horizontal);
     EXPECT_LT(r.x, -8.66f);
