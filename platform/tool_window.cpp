@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +50,10 @@ void ToolWindow::setContentSize(int width, int height, bool fixed) {
 void ToolWindow::setOwnMenuBar(QMenuBar* bar) {
     ownMenuBar_ = true;
     setMenuBar(bar);
+}
+
+void ToolWindow::disconnectFields() {
+    for (QLineEdit* e : findChildren<QLineEdit*>()) disconnect(e, nullptr, this, nullptr);
 }
 
 void ToolWindow::dropMainMenuBarWhereItDoesNotFit(int width) {

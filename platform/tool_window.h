@@ -52,6 +52,12 @@ protected:
     // window connects it where it computes or moves on.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // For a window's destructor where its fields' editingFinished reaches its
+    // model: a field holding the keyboard finishes its editing while the base
+    // class tears the children down, after the window's own members are gone,
+    // so its text fields are disconnected from the window first.
+    void disconnectFields();
+
 private:
     void scrollWhereTheScreenIsTooSmall();
     // The size the window may take on its screen, its frame left out.

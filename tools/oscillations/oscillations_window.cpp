@@ -102,11 +102,7 @@ OscillationsWindow::OscillationsWindow(QWidget* parent) : ToolWindow(QStringLite
     connectControls();
 }
 
-OscillationsWindow::~OscillationsWindow() {
-    // A field that loses the focus while its children are torn down finishes
-    // its editing; by then the form and model are gone, so nothing may answer.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) disconnect(e, nullptr, this, nullptr);
-}
+OscillationsWindow::~OscillationsWindow() { disconnectFields(); }  // the fields answer the form and model
 
 void OscillationsWindow::fillLists() {
     auto* kinds = form_.get<QComboBox>("PopupMenu1");

@@ -148,12 +148,7 @@ ProjectileWindow::ProjectileWindow(QWidget* parent) : ToolWindow(QStringLiteral(
     sync();
 }
 
-ProjectileWindow::~ProjectileWindow() {
-    // A launch field that has the keyboard when the window is deleted finishes
-    // its editing while the window's widgets are torn down, after the model
-    // is gone: nothing may answer it then.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) disconnect(e, nullptr, this, nullptr);
-}
+ProjectileWindow::~ProjectileWindow() { disconnectFields(); }  // the launch fields answer the model
 
 QWidget* ProjectileWindow::homeWidget(Home home) const {
     const HomeOrigin& o = projectile::homeOrigin(home);
