@@ -5,13 +5,17 @@
 
 namespace orrimax::projectile {
 
+// Each coordinate is divided by the extent alone. Going through the other
+// figure, as (y / Hm) (Hm / X), made a level launch from the ground
+// (Hm = 0) a 0/0 at every point: a flight with a range and a landing drew
+// no curve, dot or marker.
 double GraphScale::px(double x) const {
     if (rangeScale()) return (x / X) * 500;
-    return ((x / X) * 500) * (X / Hm);
+    return (x / Hm) * 500;
 }
 
 double GraphScale::py(double y) const {
-    if (rangeScale()) return 500 - ((y / Hm) * 500) * (Hm / X);
+    if (rangeScale()) return 500 - (y / X) * 500;
     return 500 - (y / Hm) * 500;
 }
 

@@ -5,8 +5,8 @@
 //
 // Scale: the graph's extent E (the larger of range X and maximum height Hm)
 // spans 500 pixels on both axes; a point (x, y) in metres maps to
-//   X > Hm:  px = (x / X) 500,                py = 500 - ((y / Hm) 500)(Hm / X)
-//   Hm > X:  px = ((x / X) 500)(X / Hm),      py = 500 - (y / Hm) 500
+//   X > Hm:  px = (x / X) 500,                py = 500 - (y / X) 500
+//   Hm > X:  px = (x / Hm) 500,               py = 500 - (y / Hm) 500
 // The ground lies on row 500, the launch point in column 0.
 #include "core/colour/rgb.h"
 #include "core/draw/picture.h"

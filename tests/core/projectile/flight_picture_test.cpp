@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "core/projectile/flight_picture.h"
@@ -130,6 +132,73 @@ TEST(FlightPicture, MarkerCircleStaysInsideThePicture) {
         if (c.column >= 0 && c.column <= 500) {
             EXPECT_TRUE(top >= 1 && top + 20 <= 499) << c.column;
         }
+    }
+}
+
+// Every ideal dot stands on its sample of the flight at 500 / E pixels per
+// metre (E the larger of range and maximum height), the launch dot in column
+// 0, the landing dot at sample 500; the marker's row is the flight's height
+// in the pointer's column. Launches level from the ground into a pit have a
+// maximum height of 0 (the "ground" rows), and drew nothing once.
+TEST(FlightPicture, DotsAndMarkerOnTheFlightAtTheExtentsScale) {
+    struct Launch {
+        double v0, theta, yi, g, yL;
+    };
+    std::vector<Launch> launches = {{80.08, 0, 0, 9.81, -4.6}, {12, 0, 0, 9.8, -30}, {5, 0, 0, 1.62, -0.5},
+                                    {10, 30, 15, 9.8, 0},      {10, 80, 0, 9.8, 0},  {40, -20, 100, 9.8, 3}};
+    std::mt19937 rng(20261216);
+    std::uniform_real_distribution<double> speed(0.5, 150), angle(-89, 89), height(-20, 200), gravity(0.5, 30);
+    for (int i = 0; i < 300; ++i) {
+        const Launch l{speed(rng), angle(rng), height(rng), gravity(rng), 0};
+        launches.push_back({l.v0, l.theta, l.yi, l.g, l.yi - std::uniform_real_distribution<double>(0.1, 80)(rng)});
+    }
+    for (const Launch& l : launches) {
+        SCOPED_TRACE(testing::Message() << l.v0 << " m/s at " << l.theta << " from " << l.yi << " to " << l.yL
+                                        << " under " << l.g);
+        const IdealFlight f = computeIdealFlight(l.v0, l.theta, l.yi, l.g, l.yL, 1);
+        ASSERT_TRUE(f.valid());
+        // Independently: the flight in long double, the extent from the apex.
+        const long double r = static_cast<long double>(l.theta) * std::numbers::pi_v<long double> / 180;
+        const long double vx = l.v0 * std::cos(r), vy = l.v0 * std::sin(r), g = l.g;
+        const long double T = (vy + std::sqrt(vy * vy + 2 * g * (l.yi - l.yL))) / g;
+        const long double X = vx * T, H = l.yi + vy * vy / (2 * g);
+        const long double E = X > H ? X : H;
+        const double column = 137;
+        FlightCurves c;
+        c.scale = {f.X, f.Hm};
+        c.vx0 = f.vx0;
+        c.vy0 = f.vy0;
+        c.g = l.g;
+        c.yi = l.yi;
+        c.T = f.T;
+        c.markerOn = true;
+        c.pointerColumn = column;
+        draw::Picture pic;
+        drawFlightCurves(pic, c);
+        auto at = [&](long double t) {
+            return draw::Point{static_cast<double>(vx * t * 500 / E),
+                               static_cast<double>(500 - (vy * t - g / 2 * t * t + l.yi) * 500 / E)};
+        };
+        const auto dots = ofColour(pic, draw::Op::FillOval, kIdealDot);
+        std::size_t inside = 0;
+        for (int j = 0; j <= 50; ++j) {
+            const draw::Point p = at(T * (20 * j) / 500);
+            if (p.x < 0 || p.x > 500 || p.y < 0 || p.y > 500) continue;
+            ++inside;
+            bool drawn = false;
+            for (const draw::Item& d : dots)
+                drawn = drawn || (std::fabs(d.from.x - p.x) < 1e-6 && std::fabs(d.from.y - p.y) < 1e-6);
+            EXPECT_TRUE(drawn) << "dot " << j << " at (" << p.x << ", " << p.y << ")";
+        }
+        if (l.yi >= 0 && l.yL >= 0) {
+            EXPECT_GE(inside, 26u);  // the launch to the landing
+        }
+        const long double tm = column * E / 500 / vx;  // the time in the pointer's column
+        const draw::Point m = at(tm);
+        if (m.y < 0 || m.y > 500) continue;
+        const auto marker = ofColour(pic, draw::Op::Line, kTrackingMarker);
+        ASSERT_EQ(marker.size(), 2u);
+        EXPECT_NEAR(marker[1].from.y, m.y, 1e-6);
     }
 }
 
