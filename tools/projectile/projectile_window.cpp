@@ -300,6 +300,10 @@ void ProjectileWindow::nameInputs() {
     // The five launch fields come first in the keyboard order, top to bottom.
     const char* order[] = {"initialvelocity", "theta", "verticaldistance", "gravity", "landing"};
     controls_.setTabChain(order);
+    // The drag options follow the triangle that opens them, top to bottom,
+    // before the keyboard goes on to the middle column.
+    const char* dragOptions[] = {"DisclosureTriangle1", "Dragcheckbox", "mass", "kconstant"};
+    controls_.setTabChain(dragOptions);
     auto* planets = controls_.get<QComboBox>(QStringLiteral("PopupMenu1"));
     for (const PlanetPreset& p : kPlanetPresets) planets->addItem(qs(p.name));
     auto* slides = controls_.get<QComboBox>(QStringLiteral("PopupMenuHelp"));

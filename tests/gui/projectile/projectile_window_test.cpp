@@ -185,6 +185,28 @@ private slots:
         QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
     }
 
+    // Opened, the drag options are reached from the triangle above them, top
+    // to bottom, before the middle column; Shift+Tab walks back the same way.
+    void tabGoesThroughTheDragOptionsUnderTheTriangle() {
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        QVERIFY(find<QWidget>("Placard1")->isVisible());
+        find<QWidget>("DisclosureTriangle1")->setFocus(Qt::TabFocusReason);
+        const QStringList path = {"DisclosureTriangle1", "Dragcheckbox", "mass", "kconstant", "segment0"};
+        for (int i = 0; i < path.size(); ++i) {
+            QCOMPARE(QApplication::focusWidget()->objectName(), path[i]);
+            if (i + 1 < path.size()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (int i = path.size() - 1; i > 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), path[i - 1]);
+        }
+        // Closed, Tab goes from the triangle straight to the middle column.
+        QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
+        find<QWidget>("DisclosureTriangle1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("segment0"));
+    }
+
     void dragOptionsAndDragPanel() {
         QTest::mouseClick(find<QToolButton>("DisclosureTriangle1"), Qt::LeftButton);
         QVERIFY(find<QWidget>("Placard1")->isVisible());
