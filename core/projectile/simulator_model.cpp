@@ -26,7 +26,9 @@ constexpr FieldHandling kFieldHandling[] = {
     {LaunchField::InitialVelocity, true, true, false, true},
     {LaunchField::Theta, true, true, false, false},
     {LaunchField::VerticalDistance, true, true, false, false},
-    {LaunchField::Gravity, true, false, false, false},
+    // Typed gravity refills the table on show as every other launch field
+    // does: the table and its row belong to the gravity in the field.
+    {LaunchField::Gravity, true, true, false, false},
     {LaunchField::Landing, true, true, false, false},
     {LaunchField::Mass, false, true, false, false},
     {LaunchField::KConstant, true, true, true, false},
@@ -230,8 +232,9 @@ void SimulatorModel::chooseSegment(int index) {
         if (a.fill == Fill::IdealTable) setList(MotionList::Ideal, {});
         if (a.fill == Fill::DragTable) setList(MotionList::Drag, {});
         if (a.recomputes) recomputeAndStore();
-        if (a.fill == Fill::IdealTable) fillIdealTable();
-        if (a.fill == Fill::DragTable) fillDragTable();
+        // The table and the row at the typed time both follow the launch as
+        // it stands now, however it was changed while the page was away.
+        if (a.fill != Fill::None) refillTableOnShow();
     }
 }
 

@@ -490,6 +490,64 @@ TEST_F(Opened, MotionTablesAndRows) {
     EXPECT_EQ(model.listRows(MotionList::Ideal).size(), 49u);
 }
 
+// A table page shows the launch in the fields: its table and its row at the
+// typed time follow a change made while another page was on show, and a
+// gravity typed on the page itself. The figures are the closed forms at
+// t = 1 s and the landing time (ideal: 10 or 20 m/s at 30º from 15 m; under
+// drag k = 0.05 1/s: x = (v0/k)(1 - e^-kt) cos, y = (v0/k)(1 - e^-kt) sin
+// + (g/k^2)((1 - kt) - e^-kt) + 15).
+TEST(TablePages, TableAndRowFollowTheLaunchShown) {
+    enum class Change { SpeedOnGraphPage, GravityTypedOnPage };
+    struct Case {
+        const char* name;
+        bool drag;
+        Change change;
+        const char* x;        // the row at 1 s
+        const char* y;
+        const char* landing;  // the table's last data row
+    };
+    const Case cases[] = {
+        {"ideal, speed typed on the graph page", false, Change::SpeedOnGraphPage, "17.321", "20.1", "3.046"},
+        {"ideal, gravity typed on the page", false, Change::GravityTypedOnPage, "8.66", "18.5", "5.241"},
+        {"drag, speed typed on the graph page", true, Change::SpeedOnGraphPage, "16.895", "19.935", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatorModel model;
+        model.open();
+        if (c.drag) model.setDrag(true);
+        const int page = c.drag ? 2 : 1;
+        const MotionList table = c.drag ? MotionList::Drag : MotionList::Ideal;
+        const MotionList row = c.drag ? MotionList::DragAtTime : MotionList::IdealAtTime;
+        model.chooseSegment(page);
+        model.editTableField(c.drag ? TableField::DragTime : TableField::IdealTime, "1");
+        if (c.change == Change::SpeedOnGraphPage) {
+            model.chooseSegment(0);
+            model.editLaunchField(F::InitialVelocity, "20");
+            model.enterLaunchField();
+            model.chooseSegment(page);
+        } else {
+            model.keyInGravity();
+            model.editLaunchField(F::Gravity, "3");
+            model.enterLaunchField();
+        }
+        ASSERT_EQ(model.listRows(row).size(), 1u);
+        EXPECT_EQ(model.listRows(row)[0][0], "1.0");
+        EXPECT_EQ(model.listRows(row)[0][4], c.x);
+        EXPECT_EQ(model.listRows(row)[0][5], c.y);
+        const auto& rows = model.listRows(table);
+        ASSERT_GE(rows.size(), 3u);
+        if (c.landing) {
+            EXPECT_EQ(rows[rows.size() - 2][0], c.landing);
+        }
+        // The table's row at 1 s is the row at the typed time.
+        bool found = false;
+        for (const TableCells& r : rows) found = found || (r[0] == "1.0" && r == model.listRows(row)[0]);
+        EXPECT_TRUE(found);
+        EXPECT_TRUE(model.takeMessages().empty());
+    }
+}
+
 TEST_F(Opened, PlanetsAndGravityKeys) {
     model.choosePlanet(9);
     EXPECT_EQ(model.fieldText(F::Gravity), "274");
