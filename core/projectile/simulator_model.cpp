@@ -110,6 +110,12 @@ std::vector<std::string> SimulatorModel::takeMessages() {
 void SimulatorModel::editLaunchField(LaunchField f, std::string text) {
     beginUserEvent();
     typing_ = true;
+    // A gravity changed without a key (pasted, cut or undone through the Edit
+    // menu) is no planet's either: the planet menu turns to "Custom" as it
+    // does for a key, unless the text is the shown planet's own value.
+    if (f == LaunchField::Gravity && planetRow_ >= 0 && planetRow_ != kCustomRow &&
+        text != kPlanetPresets[static_cast<std::size_t>(planetRow_)].gravityText)
+        selectPlanet(kCustomRow);
     writeField(f, std::move(text));
 }
 

@@ -560,6 +560,24 @@ TEST_F(Opened, PlanetsAndGravityKeys) {
     EXPECT_EQ(model.fieldText(F::Gravity), "8.87");  // "Custom" writes nothing
 }
 
+// A gravity put in without a key (Edit > Paste, Cut, Undo) leaves no planet
+// shown that it is not: the menu reads "Custom", unless the text is the shown
+// planet's own value.
+TEST_F(Opened, GravityEditedWithoutAKeyIsCustom) {
+    struct Case {
+        int planet;
+        const char* text;
+        int shown;
+    };
+    const Case cases[] = {{2, "3", 11}, {10, "", 11}, {10, "1.6", 11}, {9, "274", 9}, {2, "9.80", 11}};
+    for (const Case& c : cases) {
+        model.choosePlanet(c.planet);
+        model.editLaunchField(F::Gravity, c.text);
+        EXPECT_EQ(model.planetRow(), c.shown) << c.planet << " " << c.text;
+        EXPECT_EQ(model.fieldText(F::Gravity), c.text);
+    }
+}
+
 TEST_F(Opened, PointerTrackingRedrawsTheMarker) {
     model.pointerEntered();
     model.pointerMoved(250, 10);
