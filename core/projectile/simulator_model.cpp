@@ -238,9 +238,17 @@ void SimulatorModel::chooseSegment(int index) {
         if (a.fill == Fill::IdealTable) setList(MotionList::Ideal, {});
         if (a.fill == Fill::DragTable) setList(MotionList::Drag, {});
         if (a.recomputes) recomputeAndStore();
-        // The table and the row at the typed time both follow the launch as
-        // it stands now, however it was changed while the page was away.
-        if (a.fill != Fill::None) refillTableOnShow();
+        // The table, and the row at the typed time once it has been shown,
+        // follow the launch as it stands now, however it was changed while
+        // the page was away.
+        if (a.fill == Fill::IdealTable) {
+            fillIdealTable();
+            if (!listRows(MotionList::IdealAtTime).empty()) fillIdealRow();
+        }
+        if (a.fill == Fill::DragTable) {
+            fillDragTable();
+            if (!listRows(MotionList::DragAtTime).empty()) fillDragRow();
+        }
     }
 }
 

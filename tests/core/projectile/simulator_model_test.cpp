@@ -520,6 +520,7 @@ TEST(TablePages, TableAndRowFollowTheLaunchShown) {
         const MotionList table = c.drag ? MotionList::Drag : MotionList::Ideal;
         const MotionList row = c.drag ? MotionList::DragAtTime : MotionList::IdealAtTime;
         model.chooseSegment(page);
+        EXPECT_TRUE(model.listRows(row).empty());  // no row before a time is asked for
         model.editTableField(c.drag ? TableField::DragTime : TableField::IdealTime, "1");
         if (c.change == Change::SpeedOnGraphPage) {
             model.chooseSegment(0);
