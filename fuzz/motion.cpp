@@ -164,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const motion::TracerReadout r = motion::readTracer(m, s.pointerX, s.width);
     require(spelled(r.time) && spelled(r.position) && spelled(r.velocity) && spelled(r.acceleration),
             "the read-out spells its numbers");
+    require(spelled(r.timeCompact) && spelled(r.positionCompact) && spelled(r.velocityCompact) &&
+                spelled(r.accelerationCompact),
+            "the read-out's exponent forms spell their numbers");
 
     // The grids at the ends of their public range: any width, height and
     // zoom. A side no picture has gives no lines; otherwise the lines are

@@ -19,6 +19,10 @@ struct TracerReadout {
     std::string position;      // "x = 100.00 m"
     std::string velocity;      // "v = 10.00 m/s"
     std::string acceleration;  // "a =  -4.00 m/s²" (two blanks after "=")
+    // The same read-outs with each number in exponent form under "-#.00e"
+    // ("v = 1.50e+9 m/s"), for a label too narrow for the fixed form: a cut
+    // label would show other digits than the value's.
+    std::string timeCompact, positionCompact, velocityCompact, accelerationCompact;
     Sign positionSign = Sign::Zero, velocitySign = Sign::Zero, accelerationSign = Sign::Zero;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/motion/motion_window.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,7 +106,17 @@ QColor signColour(Sign s, const QColor& previous) {
     return previous;  // exactly 0 keeps the colour it had
 }
 
-void writeFitted(QLabel* l, const std::string& text, double points) { layout::setFittedText(l, qs(text), points, 9); }
+constexpr double kLeastPoints = 9;
+
+// A read-out in its fixed form where that fits its label at the least size,
+// else in exponent form: a label cut at its edge would show other digits
+// than the value's ("500000000.00 m/s" for 1.5e9 m/s).
+void writeReadout(QLabel* l, const std::string& fixed, const std::string& compact) {
+    const QString text = qs(fixed);
+    const bool fits = QFontMetrics(layout::font(kLeastPoints, l->font().bold())).horizontalAdvance(text) <=
+                      l->contentsRect().width();
+    layout::setFittedText(l, fits ? text : qs(compact), 14, kLeastPoints);
+}
 
 void setupTable(QTableView* view) {
     view->verticalHeader()->hide();
@@ -334,17 +345,18 @@ void MotionWindow::traced(int x) {
     struct Value {
         const char* label;
         const std::string& text;
+        const std::string& compact;
         Sign sign;
     };
-    for (const Value& v : {Value{"accelerationtext", r.acceleration, r.accelerationSign},
-                           Value{"velocitytext", r.velocity, r.velocitySign},
-                           Value{"positiontext", r.position, r.positionSign}}) {
+    for (const Value& v : {Value{"accelerationtext", r.acceleration, r.accelerationCompact, r.accelerationSign},
+                           Value{"velocitytext", r.velocity, r.velocityCompact, r.velocitySign},
+                           Value{"positiontext", r.position, r.positionCompact, r.positionSign}}) {
         auto* l = controls_.get<QLabel>(QString::fromLatin1(v.label));
         layout::setTextColour(l, signColour(v.sign, l->palette().color(QPalette::WindowText)));
-        writeFitted(l, v.text, 14);
+        writeReadout(l, v.text, v.compact);
     }
     for (const char* name : {"time1", "time2", "time3"})
-        writeFitted(controls_.get<QLabel>(QString::fromLatin1(name)), r.time, 14);
+        writeReadout(controls_.get<QLabel>(QString::fromLatin1(name)), r.time, r.timeCompact);
     redraw();
 }
 

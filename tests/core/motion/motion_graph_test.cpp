@@ -377,6 +377,30 @@ TEST(TracerReadout, FollowsThePointer) {
     EXPECT_EQ(readTracer(withDuration(-10), 150, 300).time, "t = -5.00 s");
 }
 
+// The exponent forms a narrow label falls back on: the same prefixes and
+// units, three significant digits, the sign kept.
+TEST(TracerReadout, ExponentForms) {
+    struct Case {
+        const char* name;
+        Motion m;
+        double x;
+        const char *time, *position, *velocity, *acceleration;
+    };
+    const Case cases[] = {
+        {"defaults", initialMotion(), 150, "t = 5.00e+0 s", "x = 1.00e+2 m", "v = 1.00e+1 m/s", "a =  -4.00e+0 m/s\u00b2"},
+        {"fastProbe", {0, 1.5e9, 0, 10}, 150, "t = 5.00e+0 s", "x = 7.50e+9 m", "v = 1.50e+9 m/s", "a =  0.00e+0 m/s\u00b2"},
+        {"farBehind", {-7.25e12, 0, -1e308, 1e-160}, 300, "t = 0.00e+0 s", "x = -7.25e+12 m", "v = 0.00e+0 m/s",
+         "a =  -1.00e+308 m/s\u00b2"},
+    };
+    for (const Case& c : cases) {
+        const TracerReadout r = readTracer(c.m, c.x, 300);
+        EXPECT_EQ(r.timeCompact, c.time) << c.name;
+        EXPECT_EQ(r.positionCompact, c.position) << c.name;
+        EXPECT_EQ(r.velocityCompact, c.velocity) << c.name;
+        EXPECT_EQ(r.accelerationCompact, c.acceleration) << c.name;
+    }
+}
+
 TEST(TracerReadout, ZoomLabels) {
     struct Case {
         int slider;

@@ -2,9 +2,13 @@
 // stepped and slid, the tracer following the pointer, zoom, the data table
 // and the row at a chosen time, and Close Window keeping everything.
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <cmath>
+#include <cstdlib>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -208,6 +212,52 @@ private slots:
         const int boxTop = window->control(QStringLiteral("RoundRectangle1"))->geometry().top();
         for (const char* box : {"RoundRectangle2", "RoundRectangle3"})
             QCOMPARE(window->control(QString::fromLatin1(box))->geometry().top(), boxTop);
+    }
+
+    // A read-out too long for its label at the smallest size shows its value
+    // in exponent form, whole, instead of cut at the label's edge (where it
+    // read as other digits). Each shown number is checked against the motion
+    // worked out here at the read-out's single-precision time.
+    void readoutsShowTheirValuesWhole() {
+        struct Case {
+            const char *name, *xo, *vi, *a, *duration;
+            int x;
+        };
+        const Case cases[] = {
+            {"defaults", "0", "30", "-4", "10", 150},
+            {"earthRadius", "6.4e6", "0", "-9.8", "10", 200},
+            {"lightSpeed", "0", "3e8", "0", "10", 200},
+            {"fastProbe", "0", "1.5e9", "0", "10", 150},
+            {"farStart", "-7.25e12", "4e3", "2", "60", 100},
+            {"hugeAcceleration", "0", "0", "1e308", "1e-150", 299},
+            {"longRun", "1", "-2e9", "3", "1e15", 30},
+        };
+        const QRegularExpression number(QStringLiteral("=\\s+(-?[0-9]*\\.?[0-9]+(?:e[-+][0-9]+)?) "));
+        for (const Case& c : cases) {
+            type("initialposition", QString::fromLatin1(c.xo));
+            type("initialvelocity", QString::fromLatin1(c.vi));
+            type("accelerationfield", QString::fromLatin1(c.a));
+            type("timefield", QString::fromLatin1(c.duration));
+            pointAt("pgraph", c.x);
+            const long double xo = std::strtold(c.xo, nullptr), vi = std::strtold(c.vi, nullptr),
+                              a = std::strtold(c.a, nullptr), duration = std::strtold(c.duration, nullptr);
+            const long double t = static_cast<float>(static_cast<double>(c.x * duration / 300));
+            const struct {
+                const char* label;
+                long double value;
+            } shown[] = {{"time1", t}, {"time2", t}, {"time3", t}, {"positiontext", xo + vi * t + a * t * t / 2},
+                         {"velocitytext", vi + a * t}, {"accelerationtext", a}};
+            for (const auto& s : shown) {
+                const QLabel* l = find<QLabel>(s.label);
+                const QString what = QStringLiteral("%1 %2: %3").arg(QLatin1String(c.name), QLatin1String(s.label), l->text());
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(what));
+                const QRegularExpressionMatch m = number.match(l->text());
+                QVERIFY2(m.hasMatch(), qPrintable(what));
+                const long double read = std::strtold(m.captured(1).toLatin1().constData(), nullptr);
+                // Two decimals of the fixed form, or three significant digits of the exponent form.
+                QVERIFY2(std::fabs(read - s.value) <= 0.005L + 0.005L * std::fabs(s.value), qPrintable(what));
+            }
+        }
     }
 
     // Every read-out is heard as it reads on screen.
