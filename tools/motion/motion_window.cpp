@@ -364,8 +364,9 @@ void MotionWindow::zoomed(Graph g, int value) {
     const float z = zoomFactor(value);
     settings_.zoom[static_cast<std::size_t>(g)] = z;
     redraw();
-    controls_.get<QLabel>(QString::fromLatin1(kColumns[static_cast<std::size_t>(g)].zoomLabel))
-        ->setText(qs(zoomLabel(z)));
+    // Set smaller where it is wider than its label: "= 1000%" lost its "%".
+    layout::setFittedText(controls_.get<QLabel>(QString::fromLatin1(kColumns[static_cast<std::size_t>(g)].zoomLabel)),
+                          qs(zoomLabel(z)), 11, kLeastPoints);
 }
 
 void MotionWindow::redraw() {

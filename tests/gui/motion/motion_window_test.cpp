@@ -214,6 +214,19 @@ private slots:
             QCOMPARE(window->control(QString::fromLatin1(box))->geometry().top(), boxTop);
     }
 
+    // A zoom label reads whole at every slider position, "= 1000%" included.
+    void zoomLabelsShowWhole() {
+        for (const char* slider : {"Slider1", "Slider2", "Slider3"})
+            for (int value : {1, 33, 100}) {
+                find<QSlider>(slider)->setValue(value);
+                for (const char* name : {"zoomtexta", "zoomtextb", "zoomtextc"}) {
+                    const QLabel* l = find<QLabel>(name);
+                    QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                             qPrintable(QStringLiteral("%1 at %2: %3").arg(QLatin1String(name)).arg(value).arg(l->text())));
+                }
+            }
+    }
+
     // A read-out too long for its label at the smallest size shows its value
     // in exponent form, whole, instead of cut at the label's edge (where it
     // read as other digits). Each shown number is checked against the motion
