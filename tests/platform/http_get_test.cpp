@@ -1,5 +1,6 @@
 // The real HTTP GET against a server on 127.0.0.1: statuses, the size cap and
 // both time limits.
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkProxy>
@@ -94,6 +95,10 @@ HttpResult fetch(const QUrl& url, HttpOptions options) {
     });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // the test's own safety net
     if (!result) loop.exec();
+    // The request's client is let go with deleteLater, as the running program
+    // lets it go; deliver that here, so it is not left for the application's
+    // teardown (where Qt's network thread can no longer free its parts).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(result.has_value());
     return result.value_or(HttpResult{});
 }
