@@ -50,6 +50,12 @@ void setFittedText(QLabel* label, const QString& text, double points, double min
     setFittedColumn({&line, 1}, points, minPoints);
 }
 
+void setReadoutText(QLabel* label, const QString& fixed, const QString& compact, double points, double minPoints) {
+    const bool fits =
+        QFontMetrics(font(minPoints, label->font().bold())).horizontalAdvance(fixed) <= label->contentsRect().width();
+    setFittedText(label, fits ? fixed : compact, points, minPoints);
+}
+
 void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints) {
     if (lines.empty()) return;
     const QFont f = shrunkFont(font(points, lines.front().label->font().bold()), minPoints, [&](const QFont& candidate) {

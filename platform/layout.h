@@ -43,6 +43,14 @@ QFont shrunkFont(QFont f, double minPixels, Fits fits) {
 // not fit the text into the label's width (never below `minPoints`).
 void setFittedText(QLabel* label, const QString& text, double points, double minPoints = 9);
 
+// Sets a read-out `label` as setFittedText does: `fixed` where it fits the
+// label's width at `minPoints`, else `compact`, the same read-out with its
+// numbers in exponent form. A label cut at its edge would show other digits
+// than the value's (a right-aligned "500000000.00 m/s" for 1.5e9 m/s) or
+// drop its sign.
+void setReadoutText(QLabel* label, const QString& fixed, const QString& compact, double points,
+                    double minPoints = 9);
+
 // One line of a column of labels and the text it shows.
 struct FittedLine {
     QLabel* label;

@@ -21,6 +21,9 @@ const OscillatorKind& chosenKind(const OscillatorFields& fields) {
     return kOscillatorKinds[fields.chosenRow() == 1 ? 1 : 0];
 }
 
+constexpr const char* kReadoutMask = "-#.0##";
+constexpr const char* kReadoutCompactMask = "-#.0##e";
+
 }  // namespace
 
 GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, CurveChoice curves,
@@ -29,12 +32,20 @@ GraphReadout readoutAt(const OscillatorFields& fields, int spanRow, int X, Curve
     double t = 0;
     if (spanRow >= 0 && spanRow < int(kTimeSpans.size())) {
         t = (X / 500.0) * kTimeSpans[std::size_t(spanRow)].seconds;
-        r.time = "t = " + shown(t, "-#.0##") + " s";
+        r.time = "t = " + shown(t, kReadoutMask) + " s";
+        r.timeCompact = "t = " + shown(t, kReadoutCompactMask) + " s";
     }
     const DampedMotion motion = motionFrom(fields);
-    r.x = curves.position ? "x = " + shown(motion.position(t), "-#.0##") + " m" : "x = n/a";
-    r.v = curves.velocity ? "v = " + shown(motion.velocity(t), "-#.0##") + " m/s" : "v = n/a";
-    r.a = curves.acceleration ? "a = " + shown(motion.acceleration(t), "-#.0##") + " m/s²" : "a = n/a";
+    const auto line = [](bool on, const char* name, double value, const char* unit, const char* mask) {
+        return on ? name + shown(value, mask) + unit : std::string(name) + "n/a";
+    };
+    const double x = motion.position(t), v = motion.velocity(t), a = motion.acceleration(t);
+    r.x = line(curves.position, "x = ", x, " m", kReadoutMask);
+    r.v = line(curves.velocity, "v = ", v, " m/s", kReadoutMask);
+    r.a = line(curves.acceleration, "a = ", a, " m/s²", kReadoutMask);
+    r.xCompact = line(curves.position, "x = ", x, " m", kReadoutCompactMask);
+    r.vCompact = line(curves.velocity, "v = ", v, " m/s", kReadoutCompactMask);
+    r.aCompact = line(curves.acceleration, "a = ", a, " m/s²", kReadoutCompactMask);
     return r;
 }
 
@@ -53,20 +64,35 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
     const double A = fields.value(Field::Amplitude), f = fields.value(Field::Frequency);
     const double delta = fields.value(Field::Phase), omega = fields.value(Field::Omega);
     const double k = fields.value(Field::Parameter1), T = fields.value(Field::Period);
-    const auto F = [](double v) {
+    const auto F = [](double v, const char* mask = "#.0##") {
         if (std::isinf(v)) return derivedText(v);  // "∞": the period of a standing oscillator
-        return shown(v, "#.0##");
+        return shown(v, mask);
     };
+    const auto C = [&F](double v) { return F(v, "#.0##e"); };
     const OscillatorKind& kind = chosenKind(fields);
+    const std::string unit1 = std::string(" ") + kind.unit1, unit2 = std::string(" ") + kind.unit2,
+                      dampingUnit = std::string(" ") + kind.dampingUnit;
     p.amplitude = "A: " + F(A) + " m";
     p.omega = "ω: " + F(omega) + " rads/s";
     p.frequency = "f: " + F(f) + " Hz";
     p.phase = "δ: " + F(delta) + " rads";
-    p.parameter1 = "k: " + F(k) + " " + kind.unit1;
-    p.parameter2 = "M: " + F(m) + " " + kind.unit2;
-    p.damping = "b: " + F(b) + " " + kind.dampingUnit;
+    p.parameter1 = "k: " + F(k) + unit1;
+    p.parameter2 = "M: " + F(m) + unit2;
+    p.damping = "b: " + F(b) + dampingUnit;
     p.period = "L: " + F(T) + " s";
-    if (m > 0 && k > 0) p.energy = "Eo:" + F(initialEnergy(fields)) + " " + kind.energyUnit;
+    p.amplitudeCompact = "A: " + C(A) + " m";
+    p.omegaCompact = "ω: " + C(omega) + " rads/s";
+    p.frequencyCompact = "f: " + C(f) + " Hz";
+    p.phaseCompact = "δ: " + C(delta) + " rads";
+    p.parameter1Compact = "k: " + C(k) + unit1;
+    p.parameter2Compact = "M: " + C(m) + unit2;
+    p.dampingCompact = "b: " + C(b) + dampingUnit;
+    p.periodCompact = "L: " + C(T) + " s";
+    if (m > 0 && k > 0) {
+        const double e = initialEnergy(fields);
+        p.energy = "Eo:" + F(e) + " " + kind.energyUnit;
+        p.energyCompact = "Eo:" + C(e) + " " + kind.energyUnit;
+    }
     return p;
 }
 

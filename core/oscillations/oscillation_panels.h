@@ -30,6 +30,9 @@ struct CurveChoice {
 
 struct GraphReadout {
     std::string time = "t =", x = "X:", v = "V:", a = "A:";
+    // The same lines with each number in exponent form under "-#.0##e"
+    // ("x = 1.5e+9 m"), for a label too narrow for the fixed form.
+    std::string timeCompact = "t =", xCompact = "X:", vCompact = "V:", aCompact = "A:";
 };
 
 // The read-out for a pointer at column X; the time label keeps `previous`'s
@@ -41,6 +44,11 @@ struct DataPanel {
     std::string amplitude = "A:", omega = "ω:", frequency = "f:", phase = "δ:", parameter1 = "k:",
                 parameter2 = "M:", damping = "b:", period = "L:", energy = "Eo:", wavelength = "λo:",
                 speed = "V:";
+    // The same lines with each number in exponent form under "#.0##e"
+    // ("A: 1.0e+20 m"), for a label too narrow for the fixed form.
+    std::string amplitudeCompact = "A:", omegaCompact = "ω:", frequencyCompact = "f:", phaseCompact = "δ:",
+                parameter1Compact = "k:", parameter2Compact = "M:", dampingCompact = "b:", periodCompact = "L:",
+                energyCompact = "Eo:";
 };
 
 // The initial energy above for the oscillator chosen (J, or J/kg for the pendulum).

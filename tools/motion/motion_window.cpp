@@ -1,7 +1,6 @@
 #include "tools/motion/motion_window.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -108,14 +107,8 @@ QColor signColour(Sign s, const QColor& previous) {
 
 constexpr double kLeastPoints = 9;
 
-// A read-out in its fixed form where that fits its label at the least size,
-// else in exponent form: a label cut at its edge would show other digits
-// than the value's ("500000000.00 m/s" for 1.5e9 m/s).
 void writeReadout(QLabel* l, const std::string& fixed, const std::string& compact) {
-    const QString text = qs(fixed);
-    const bool fits = QFontMetrics(layout::font(kLeastPoints, l->font().bold())).horizontalAdvance(text) <=
-                      l->contentsRect().width();
-    layout::setFittedText(l, fits ? text : qs(compact), 14, kLeastPoints);
+    layout::setReadoutText(l, qs(fixed), qs(compact), 14, kLeastPoints);
 }
 
 void setupTable(QTableView* view) {

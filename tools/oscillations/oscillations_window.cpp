@@ -47,12 +47,20 @@ constexpr SpokenName kSecondWaveNames[] = {
 struct PanelBinding {
     const char* name;
     std::string DataPanel::*line;
+    std::string DataPanel::*compact;  // the same line in exponent form
 };
 constexpr PanelBinding kPanel[] = {
-    {"damp", &DataPanel::amplitude},   {"domega", &DataPanel::omega},       {"dfreq", &DataPanel::frequency},
-    {"doffset", &DataPanel::phase},    {"dkconstant", &DataPanel::parameter1}, {"dmass", &DataPanel::parameter2},
-    {"ddecay", &DataPanel::damping},   {"dlenght", &DataPanel::period},     {"denergy", &DataPanel::energy},
-    {"dwavelenght", &DataPanel::wavelength}, {"dvelocity", &DataPanel::speed},
+    {"damp", &DataPanel::amplitude, &DataPanel::amplitudeCompact},
+    {"domega", &DataPanel::omega, &DataPanel::omegaCompact},
+    {"dfreq", &DataPanel::frequency, &DataPanel::frequencyCompact},
+    {"doffset", &DataPanel::phase, &DataPanel::phaseCompact},
+    {"dkconstant", &DataPanel::parameter1, &DataPanel::parameter1Compact},
+    {"dmass", &DataPanel::parameter2, &DataPanel::parameter2Compact},
+    {"ddecay", &DataPanel::damping, &DataPanel::dampingCompact},
+    {"dlenght", &DataPanel::period, &DataPanel::periodCompact},
+    {"denergy", &DataPanel::energy, &DataPanel::energyCompact},
+    {"dwavelenght", &DataPanel::wavelength, &DataPanel::wavelength},  // no number: only its caption
+    {"dvelocity", &DataPanel::speed, &DataPanel::speed},
 };
 
 struct CurveBinding {
@@ -213,15 +221,15 @@ void OscillationsWindow::showGraph() {
 
 void OscillationsWindow::showPanel() {
     const DataPanel& p = model_.panel();
-    for (const PanelBinding& b : kPanel) layout::setFittedText(form_.get<QLabel>(b.name), qs(p.*b.line), 14);
+    for (const PanelBinding& b : kPanel) layout::setReadoutText(form_.get<QLabel>(b.name), qs(p.*b.line), qs(p.*b.compact), 14);
 }
 
 void OscillationsWindow::showReadout() {
     const GraphReadout& r = model_.readout();
-    layout::setFittedText(form_.get<QLabel>("timeshow"), qs(r.time), 11);
-    layout::setFittedText(form_.get<QLabel>("xshow"), qs(r.x), 11);
-    layout::setFittedText(form_.get<QLabel>("vshow"), qs(r.v), 11);
-    layout::setFittedText(form_.get<QLabel>("ashow"), qs(r.a), 11);
+    layout::setReadoutText(form_.get<QLabel>("timeshow"), qs(r.time), qs(r.timeCompact), 11);
+    layout::setReadoutText(form_.get<QLabel>("xshow"), qs(r.x), qs(r.xCompact), 11);
+    layout::setReadoutText(form_.get<QLabel>("vshow"), qs(r.v), qs(r.vCompact), 11);
+    layout::setReadoutText(form_.get<QLabel>("ashow"), qs(r.a), qs(r.aCompact), 11);
 }
 
 void OscillationsWindow::showPage() {

@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/oscillations/oscillations_window.h"
@@ -228,6 +229,82 @@ private slots:
         QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton2")), Qt::LeftButton);
         QVERIFY(control("GraphCanvas")->isVisible());
         QCOMPARE(text("PushButton2"), QStringLiteral("More Info"));
+    }
+
+    // A value too long for its label at the smallest size shows in exponent
+    // form, whole, not cut at the label's edge: amplitudes of ±1e20 m showed
+    // "A: 100000000000000000000.0" with its tail and unit cut off, which
+    // reads as no value in particular. Each shown number is read back against
+    // the value typed or worked out here (ω = 2πf, E0 = ½kx0² + ½mv0²).
+    void panelValuesShowWhole() {
+        struct Case {
+            const char *field, *typed, *label;
+            double value;
+        };
+        const Case cases[] = {
+            {"amplitude", "1e20", "damp", 1e20},
+            {"amplitude", "-1e20", "damp", -1e20},
+            {"optfield1", "1e30", "dkconstant", 1e30},
+            {"optfield2", "123456789012345", "dmass", 123456789012345.0},
+            {"phase", "-123456789012345", "doffset", -123456789012345.0},
+            {"decayconstant", "1e25", "ddecay", 1e25},
+            {"omega", "1e15", "domega", 1e15},
+            {"omega", "1e15", "dfreq", 1e15 / (2 * 3.141592653589793)},
+            {"amplitude", "12.5", "damp", 12.5},  // fits: the fixed form stays
+        };
+        for (const Case& c : cases) {
+            deleteWindow("GraphWindow");
+            open();
+            type(c.field, QString::fromLatin1(c.typed));
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+            const QString what = QStringLiteral("%1 = %2: ").arg(QLatin1String(c.field), QLatin1String(c.typed));
+            for (const char* name : {"damp", "domega", "dfreq", "doffset", "dkconstant", "dmass", "ddecay", "dlenght",
+                                     "denergy"}) {
+                const QString cut = orrimax::testing::cutText(qobject_cast<QLabel*>(control(name)));
+                QVERIFY2(cut.isNull(), qPrintable(what + cut));
+            }
+            const QString shown = text(c.label);
+            const std::optional<double> n = orrimax::testing::shownNumber(shown);
+            QVERIFY2(n && orrimax::testing::readsAs(*n, c.value, 3), qPrintable(what + shown));
+        }
+        QCOMPARE(text("damp"), QStringLiteral("A: 12.5 m"));
+        // The energy of a spring of k = 10 N/m, m = 5 kg and b = 2 kg/s at
+        // x0 = A = 1e20 m: v0 = -(b/2m)·A = -2e19 m/s.
+        type("optfield1", QStringLiteral("10"));
+        type("amplitude", QStringLiteral("1e20"));
+        QCOMPARE(text("optfield2"), QStringLiteral("5"));
+        QCOMPARE(text("decayconstant"), QStringLiteral("2"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        const std::optional<double> e = orrimax::testing::shownNumber(text("denergy"));
+        QVERIFY2(e && orrimax::testing::readsAs(*e, 0.5 * 10 * 1e40 + 0.5 * 5 * 4e38, 3), qPrintable(text("denergy")));
+        QVERIFY2(orrimax::testing::cutText(qobject_cast<QLabel*>(control("denergy"))).isNull(), qPrintable(text("denergy")));
+    }
+
+    // The read-out under the pointer likewise: at t = 0 an amplitude of
+    // ±1e20 m shows x = A, v = -(b/2m)·A and a = -(b·v + k·x)/m with k = m·ω²
+    // (b = 2 kg/s, m = 5 kg, ω = 2 rad/s), each whole in its label.
+    void readoutValuesShowWhole() {
+        for (double amplitude : {1e20, -1e20, 3e9, -4.5e6}) {
+            deleteWindow("GraphWindow");
+            open();
+            type("omega", QStringLiteral("2"));
+            type("amplitude", QString::number(amplitude, 'g', 17));
+            QTest::mouseMove(window->windowHandle(), control("GraphCanvas")->mapTo(window, QPoint(1, 100)));
+            QTest::mouseMove(window->windowHandle(), control("GraphCanvas")->mapTo(window, QPoint(0, 100)));
+            const double v = -(2.0 / (2 * 5)) * amplitude, k = 5 * 2 * 2;
+            const double a = -(2 * v + k * amplitude) / 5;
+            struct Shown {
+                const char* label;
+                double value;
+            };
+            for (const Shown& s : {Shown{"timeshow", 0}, Shown{"xshow", amplitude}, Shown{"vshow", v}, Shown{"ashow", a}}) {
+                const QString what = QStringLiteral("A = %1: ").arg(amplitude);
+                const QString cut = orrimax::testing::cutText(qobject_cast<QLabel*>(control(s.label)));
+                QVERIFY2(cut.isNull(), qPrintable(what + cut));
+                const std::optional<double> n = orrimax::testing::shownNumber(text(s.label));
+                QVERIFY2(n && orrimax::testing::readsAs(*n, s.value, 3), qPrintable(what + text(s.label)));
+            }
+        }
     }
 
     void returnAnalyzes() {
