@@ -9,12 +9,14 @@ namespace orrimax::relativity {
 namespace {
 
 constexpr std::string_view kMask = "#.0##";
+constexpr std::string_view kCompactMask = "#.0##e";
 
 // "L: 60.0 m"; the prefix alone for zero or not-a-number.
-std::string quantityText(std::string_view prefix, double value, std::string_view unit) {
+std::string quantityText(std::string_view prefix, double value, std::string_view unit,
+                         std::string_view mask = kMask) {
     std::string text(prefix);
     if (value == 0.0 || std::isnan(value)) return text;
-    return text + formatMask(value, kMask) + std::string(unit);
+    return text + formatMask(value, mask) + std::string(unit);
 }
 
 // u / c of plane b seen from plane a. Two planes moving the same way next to
@@ -44,7 +46,7 @@ const std::array<ObservationGroup, kGroupCount> kObservationGroups{{
     {2, 1, "Plane #3 observes plane #2 as", "bp3p2v1", "bp3p2l1", "bp3p2m1", "bp3p2t1"},
 }};
 
-GroupTexts emptyGroupTexts() { return {"v: ", "L: ", "m: ", "t: "}; }
+GroupTexts emptyGroupTexts() { return {"v: ", "L: ", "m: ", "t: ", "v: ", "L: ", "m: ", "t: "}; }
 
 bool isBelowLight(double beta) { return std::fabs(beta) < 1.0; }
 
@@ -69,10 +71,17 @@ RelativityOutcome relativityMethod(const PlaneInputs& planes) {
         const auto b = static_cast<std::size_t>(group.observed);
         const double f = contractionFactor(velocity[a], velocity[b]);
         const PlaneTexts& rest = planes[b];
-        results[g].speed = "v: " + formatMask(observedSpeed(velocity[a], velocity[b]), kMask) + " c";
-        results[g].length = quantityText("L: ", f * parseNumber(rest.length), " m");
-        results[g].mass = quantityText("m: ", parseNumber(rest.mass) / f, " kg");
-        results[g].time = quantityText("t: ", parseNumber(rest.time) / f, " s");
+        const double speed = observedSpeed(velocity[a], velocity[b]);
+        const double length = f * parseNumber(rest.length), mass = parseNumber(rest.mass) / f,
+                     time = parseNumber(rest.time) / f;
+        results[g].speed = "v: " + formatMask(speed, kMask) + " c";
+        results[g].length = quantityText("L: ", length, " m");
+        results[g].mass = quantityText("m: ", mass, " kg");
+        results[g].time = quantityText("t: ", time, " s");
+        results[g].speedCompact = "v: " + formatMask(speed, kCompactMask) + " c";
+        results[g].lengthCompact = quantityText("L: ", length, " m", kCompactMask);
+        results[g].massCompact = quantityText("m: ", mass, " kg", kCompactMask);
+        results[g].timeCompact = quantityText("t: ", time, " s", kCompactMask);
     }
     return results;
 }

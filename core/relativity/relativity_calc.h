@@ -51,6 +51,9 @@ using PlaneInputs = std::array<PlaneTexts, kPlaneCount>;
 // The four texts of one result group.
 struct GroupTexts {
     std::string speed, length, mass, time;
+    // The same texts with each number in exponent form under "#.0##e"
+    // ("L: 4.706e+299 m"), for a label too narrow for the fixed form.
+    std::string speedCompact = {}, lengthCompact = {}, massCompact = {}, timeCompact = {};
 };
 
 // One result group: who observes whom, its caption and its labels' names.

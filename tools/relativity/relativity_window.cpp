@@ -209,11 +209,13 @@ void RelativityWindow::calculate() {
     const auto& groups = std::get<GroupResults>(outcome);
     for (std::size_t g = 0; g < kObservationGroups.size(); ++g) {
         const ObservationGroup& group = kObservationGroups[g];
-        // Long numbers are set smaller rather than cut off at the label's edge.
-        layout::setFittedText(results_.value(qs(group.speedLabel)), qs(groups[g].speed), 11, 7);
-        layout::setFittedText(results_.value(qs(group.lengthLabel)), qs(groups[g].length), 11, 7);
-        layout::setFittedText(results_.value(qs(group.massLabel)), qs(groups[g].mass), 11, 7);
-        layout::setFittedText(results_.value(qs(group.timeLabel)), qs(groups[g].time), 11, 7);
+        // Long numbers are set smaller rather than cut off at the label's
+        // edge, and in exponent form where even the least size is too large.
+        const GroupTexts& t = groups[g];
+        layout::setReadoutText(results_.value(qs(group.speedLabel)), qs(t.speed), qs(t.speedCompact), 11, 7);
+        layout::setReadoutText(results_.value(qs(group.lengthLabel)), qs(t.length), qs(t.lengthCompact), 11, 7);
+        layout::setReadoutText(results_.value(qs(group.massLabel)), qs(t.mass), qs(t.massCompact), 11, 7);
+        layout::setReadoutText(results_.value(qs(group.timeLabel)), qs(t.time), qs(t.timeCompact), 11, 7);
     }
 }
 

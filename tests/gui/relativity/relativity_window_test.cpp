@@ -14,6 +14,7 @@
 #include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/fake_services.h"
 #include "tools/relativity/relativity_help.h"
 #include "core/relativity/relativity_calc.h"
@@ -295,6 +296,44 @@ private slots:
         check("calculated");
         button(window, "PushButton2")->click();
         check("converters shown");
+    }
+
+    // A result too long for its label at the least size shows in exponent
+    // form, whole: a rest length of 1e300 m seen from a plane closing at
+    // 15/17 c (contraction 8/17) showed "L: 470588235294117..." cut at the
+    // label's edge, with neither its point nor its unit. Each shown number
+    // is read back against the value worked out here.
+    void longResultsShowWhole_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("huge") << "1e300" << "1e200" << "1e25";
+        QTest::newRow("huge, negative") << "-1e300" << "-1e200" << "-1e25";
+        QTest::newRow("long but whole") << "123456.789" << "0.5" << "98765.4321";
+    }
+    void longResultsShowWhole() {
+        QFETCH(QString, length);
+        QFETCH(QString, mass);
+        QFETCH(QString, time);
+        field("p1velocity")->setText(QStringLiteral("0.6"));
+        field("p2velocity")->setText(QStringLiteral("-0.6"));
+        field("p2lenght")->setText(length);
+        field("p2mass")->setText(mass);
+        field("p2time")->setText(time);
+        button(window, "PushButton1")->click();
+        QVERIFY(services.messages.isEmpty());
+        const double f = 8.0 / 17.0;
+        const std::pair<const char*, double> shown[] = {{"p1p2v1", -15.0 / 17.0},
+                                                        {"p1p2L1", length.toDouble() * f},
+                                                        {"p1p2m1", mass.toDouble() / f},
+                                                        {"p1p2t1", time.toDouble() / f}};
+        for (const auto& [name, value] : shown) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
+            const QString cut = orrimax::testing::cutText(l);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+            QVERIFY2(n && orrimax::testing::readsAs(*n, value, 3), qPrintable(l->text()));
+        }
     }
 
     // As laid out: each plane from its top row down, then the next plane.
