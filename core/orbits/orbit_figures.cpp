@@ -42,18 +42,30 @@ bool hasFigures(double A, double B, double e) {
     return true;
 }
 
-OrbitLines orbitLines(double A, double B, double e) {
+namespace {
+
+// The lines under their masks, or in exponent form where `compact`.
+OrbitLines linesUnder(double A, double B, double e, bool compact) {
     OrbitLines lines;
     if (!hasFigures(A, B, e)) return lines;
     const OrbitNumbers n = orbitNumbers(A, B, e);
-    lines.period = "Orbital Period: " + formatMask(n.period, "#.##0") + " yr";
-    lines.circumference = "Circumference: " + formatMask(n.circumference, "#.##0") + " AU";
-    lines.scale = "Scale: " + formatMask(n.scale, "#.##0") + " AU";
-    lines.speed = "Average Velocity: " + formatMask(n.speed, "#") + " m/s";
-    lines.perihelion = "Perihelion: " + formatMask(n.perihelion, "#.##") + " AU";
-    lines.aphelion = "Aphelion: " + formatMask(n.aphelion, "#.##") + " AU";
-    lines.focusDistance = "Focus Distance: " + formatMask(n.focusDistance, "#.###") + " AU";
+    const auto F = [compact](double v, const char* fixed, const char* exponent) {
+        return formatMask(v, compact ? exponent : fixed);
+    };
+    lines.period = "Orbital Period: " + F(n.period, "#.##0", "#.##0e") + " yr";
+    lines.circumference = "Circumference: " + F(n.circumference, "#.##0", "#.##0e") + " AU";
+    lines.scale = "Scale: " + F(n.scale, "#.##0", "#.##0e") + " AU";
+    lines.speed = "Average Velocity: " + F(n.speed, "#", "#.##e") + " m/s";
+    lines.perihelion = "Perihelion: " + F(n.perihelion, "#.##", "#.##e") + " AU";
+    lines.aphelion = "Aphelion: " + F(n.aphelion, "#.##", "#.##e") + " AU";
+    lines.focusDistance = "Focus Distance: " + F(n.focusDistance, "#.###", "#.###e") + " AU";
     return lines;
 }
+
+}  // namespace
+
+OrbitLines orbitLines(double A, double B, double e) { return linesUnder(A, B, e, false); }
+
+OrbitLines compactOrbitLines(double A, double B, double e) { return linesUnder(A, B, e, true); }
 
 }  // namespace orrimax::orbits

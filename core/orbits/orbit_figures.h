@@ -70,5 +70,8 @@ inline void PrintTo(const OrbitLines& l, std::ostream* os) {
 // (captions alone) when the inputs have no figures, so nothing of an earlier
 // orbit stays beside a new one.
 OrbitLines orbitLines(double A, double B, double e);
+// The same lines with each number in exponent form ("Scale: 4.000e+30 AU"),
+// for a label too narrow for the fixed form.
+OrbitLines compactOrbitLines(double A, double B, double e);
 
 }  // namespace orrimax::orbits

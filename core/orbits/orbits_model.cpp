@@ -76,7 +76,7 @@ void OrbitsModel::choosePlanet(int row) {
     widthSlider_ = kSliderMax;
     heightSlider_ = heightSliderFor(B / A);
     if (std::isfinite(B)) recompute();
-    else lines_ = OrbitLines{};
+    else lines_ = compactLines_ = OrbitLines{};
     redraw();
     graphScale_ = A;
     onAndOff_ = 1;
@@ -89,7 +89,7 @@ std::optional<std::string> OrbitsModel::calculate() {
     if (B > A) message = kMajorSmallerMessage;
     if (!(A > 0) || B < 0 || !std::isfinite(A) || !std::isfinite(B)) {
         // Nothing is derived from such axes; no figure of the last orbit stays.
-        lines_ = OrbitLines{};
+        lines_ = compactLines_ = OrbitLines{};
         trigger_ = 1;
         return message ? message : std::optional<std::string>(kNoOrbitMessage);
     }
@@ -151,6 +151,7 @@ void OrbitsModel::reshapeFromSliders() {
 
 void OrbitsModel::recompute() {
     lines_ = orbitLines(a(), b(), e());
+    compactLines_ = compactOrbitLines(a(), b(), e());
 }
 
 void OrbitsModel::redraw() { picture_ = orbitPicture(widthSlider_, heightSlider_); }

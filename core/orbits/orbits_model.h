@@ -112,6 +112,8 @@ public:
     int trigger() const { return trigger_; }
     int onAndOff() const { return onAndOff_; }
     const OrbitLines& lines() const { return lines_; }
+    // The same lines in exponent form, for labels too narrow for them.
+    const OrbitLines& compactLines() const { return compactLines_; }
     const draw::Picture* picture() const { return picture_ ? &*picture_ : nullptr; }
     const std::string& xReadout() const { return xReadout_; }
     const std::string& yReadout() const { return yReadout_; }
@@ -147,7 +149,7 @@ private:
     int widthSlider_ = 200, heightSlider_ = 200;
     double graphScale_ = 0;
     int trigger_ = 0, onAndOff_ = 0;
-    OrbitLines lines_;
+    OrbitLines lines_, compactLines_;
     std::optional<draw::Picture> picture_;
     std::string xReadout_ = "X: 1.35 AU", yReadout_ = "Y: 4.32 AU";
     std::string au1_, m1_, m2_, au2_;

@@ -177,7 +177,9 @@ void OrbitsWindow::show() {
         s->setValue(value);
     }
     const OrbitLines& lines = model_.lines();
-    for (const LineBinding& b : kLines) layout::setFittedText(form_.get<QLabel>(b.name), qs(lines.*b.line), 13);
+    const OrbitLines& compact = model_.compactLines();
+    for (const LineBinding& b : kLines)
+        layout::setReadoutText(form_.get<QLabel>(b.name), qs(lines.*b.line), qs(compact.*b.line), 13);
     form_.get<QLabel>("xinau")->setText(qs(model_.xReadout()));
     form_.get<QLabel>("yinau")->setText(qs(model_.yReadout()));
     showPage();

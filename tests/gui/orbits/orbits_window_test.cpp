@@ -11,12 +11,14 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <cmath>
 
 #include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/orbits/orbit_picture.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/orbits/orbits_window.h"
@@ -172,6 +174,54 @@ private slots:
         QCOMPARE(text("ecc"), e);
         QVERIFY(text("op").endsWith(QStringLiteral(" yr")));
         QVERIFY(!text("focusdistance").contains(QStringLiteral("NaN")));
+    }
+
+    // A figure too long for its label at the least size shows in exponent
+    // form, whole: axes of 2e30 and 1e30 AU showed "Orbital Period:
+    // 282842712474619..." cut at the label's edge, its point and unit lost.
+    // Each shown number is read back against the orbit worked out here:
+    // P = a^1.5 yr, C = pi(3(a+b) - sqrt((3a+b)(a+3b))), scale 2a, (1 -+ e)a and
+    // sqrt(a^2 - b^2), e = sqrt(1 - b^2/a^2).
+    void longFiguresShowWhole_data() {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("huge") << 2e30 << 1e30;
+        QTest::newRow("large, fits") << 2e6 << 1e6;
+        QTest::newRow("huge, round") << 5e25 << 5e25;
+    }
+    void longFiguresShowWhole() {
+        QFETCH(double, a);
+        QFETCH(double, b);
+        type("aaxis", QString::number(a, 'g', 17));
+        type("baxis", QString::number(b, 'g', 17));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QVERIFY(services.messages.isEmpty());
+        const double e = std::sqrt(1 - (b / a) * (b / a)), pi = 3.141592653589793;
+        struct Figure {
+            const char* label;
+            double value;
+            // Of the fixed form, or of the exponent form's mantissa; two where
+            // the eccentricity counts, which the window takes as shown in its
+            // field, to four decimals.
+            int decimals;
+        };
+        const Figure figures[] = {
+            {"op", std::pow(a, 1.5), 3},
+            {"cir", pi * (3 * (a + b) - std::sqrt((3 * a + b) * (a + 3 * b))), 3},
+            {"sc", 2 * a, 3},
+            {"Perihelion", (1 - e) * a, 2},
+            {"aphelion", (1 + e) * a, 2},
+            {"focusdistance", std::sqrt(a * a - b * b), 3},
+        };
+        for (const Figure& f : figures) {
+            auto* l = qobject_cast<QLabel*>(control(f.label));
+            const QString cut = orrimax::testing::cutText(l);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+            QVERIFY2(n && orrimax::testing::readsAs(*n, f.value, f.decimals), qPrintable(l->text()));
+        }
+        const QString cut = orrimax::testing::cutText(qobject_cast<QLabel*>(control("av")));
+        QVERIFY2(cut.isNull(), qPrintable(cut));
     }
 
     void calculateWithoutAnOrbitExplainsAndBlanks() {
