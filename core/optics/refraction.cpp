@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kDegree = "\u00BA";  // the window's degree mark
 constexpr const char* kAngleMask = "-#.00";
+constexpr const char* kCompactMask = "-#.00e";
 constexpr double kIndexSliderScale = 100;
 
 // The window's outline, drawn from the diagram's corner: only its top and
@@ -170,6 +171,8 @@ RefractionTexts resultTexts(const Refraction& r, const std::string& angleText, c
     t.polarising = captioned("\u03B8p: ", r.polarising, formatMask(r.polarising, kAngleMask), kDegree);
     t.speed1 = captioned("Medium 1:  ", r.speed1, formatMask(r.speed1, kAngleMask), " c");
     t.speed2 = captioned("Medium 2:  ", r.speed2, formatMask(r.speed2, kAngleMask), " c");
+    t.speed1Compact = captioned("Medium 1:  ", r.speed1, formatMask(r.speed1, kCompactMask), " c");
+    t.speed2Compact = captioned("Medium 2:  ", r.speed2, formatMask(r.speed2, kCompactMask), " c");
     return t;
 }
 

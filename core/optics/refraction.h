@@ -53,6 +53,9 @@ Refraction refractTyped(std::string_view n1Text, std::string_view n2Text, int sl
 // angle or a speed infinite or undefined) shows its caption alone.
 struct RefractionTexts {
     std::string incidence, index1, index2, refraction, critical, polarising, speed1, speed2;
+    // The speeds with their number in exponent form under "-#.00e"
+    // ("Medium 1:  1.00e+30 c"), for a label too narrow for the fixed form.
+    std::string speed1Compact = {}, speed2Compact = {};
 };
 // `angleText`, `n1Text` and `n2Text` are the fields' texts, shown as typed.
 RefractionTexts resultTexts(const Refraction& r, const std::string& angleText, const std::string& n1Text,

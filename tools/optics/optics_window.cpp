@@ -50,12 +50,17 @@ constexpr int kIndexSliderMax = 300;
 struct ResultLabel {
     const char* name;
     std::string RefractionTexts::*text;
+    std::string RefractionTexts::*compact = nullptr;  // the text in exponent form, where it has one
 };
 constexpr ResultLabel kResults[] = {
-    {"StaticText16", &RefractionTexts::incidence}, {"StaticText17", &RefractionTexts::index1},
-    {"StaticText18", &RefractionTexts::index2},    {"StaticText22", &RefractionTexts::refraction},
-    {"StaticText23", &RefractionTexts::critical},  {"StaticText24", &RefractionTexts::polarising},
-    {"StaticText26", &RefractionTexts::speed1},    {"StaticText27", &RefractionTexts::speed2},
+    {"StaticText16", &RefractionTexts::incidence},
+    {"StaticText17", &RefractionTexts::index1},
+    {"StaticText18", &RefractionTexts::index2},
+    {"StaticText22", &RefractionTexts::refraction},
+    {"StaticText23", &RefractionTexts::critical},
+    {"StaticText24", &RefractionTexts::polarising},
+    {"StaticText26", &RefractionTexts::speed1, &RefractionTexts::speed1Compact},
+    {"StaticText27", &RefractionTexts::speed2, &RefractionTexts::speed2Compact},
 };
 
 // Columns of the results box, each set at one size: the largest, up to the
@@ -320,7 +325,16 @@ void OpticsWindow::recompute() {
     const int v = angleSlider_->value();
     refraction_ = refractTyped(n1Text, n2Text, v);
     const RefractionTexts texts = resultTexts(refraction_, field("mainangle")->text().toStdString(), n1Text, n2Text);
-    for (const ResultLabel& r : kResults) label(r.name)->setText(qs(texts.*r.text));
+    for (const ResultLabel& r : kResults) {
+        QLabel* l = label(r.name);
+        if (!r.compact) {
+            l->setText(qs(texts.*r.text));
+            continue;
+        }
+        // At the column's size: a speed too long for it shows in exponent form.
+        const double size = l->font().pixelSize();
+        layout::setReadoutText(l, qs(texts.*r.text), qs(texts.*r.compact), size, size);
+    }
     diagram_ = rayDiagram(refraction_, v);
     diagramDrawn_ = true;
     control(QStringLiteral("opticsgraph"))->update();

@@ -15,11 +15,13 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QTest>
+#include <string>
 
 #include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
 #include "tools/optics/optics_window.h"
 
@@ -277,6 +279,30 @@ private slots:
         }
         type("mainangle", QStringLiteral("45"));
         QCOMPARE(qobject_cast<QLabel*>(control("StaticText4"))->font().pixelSize(), 12);  // a short angle at its own size
+    }
+
+    // A speed too long for its label shows in exponent form, whole: an index
+    // of 1e-30 showed "Medium 1:  10000000000000000198846..." cut at the
+    // label's edge, its point and unit lost. Each shown number is read back
+    // against c/n worked out here.
+    void longSpeedsShowWhole() {
+        struct Case {
+            const char *n1, *n2;
+        };
+        for (const Case c : {Case{"1e-30", "-1e-30"}, Case{"-0.0000001", "0.000123"}, Case{"1.5", "0.001"}}) {
+            type("refrac1", QString::fromLatin1(c.n1));
+            type("refrac2", QString::fromLatin1(c.n2));
+            const std::pair<const char*, double> speeds[] = {{"StaticText26", 1 / std::stod(c.n1)},
+                                                             {"StaticText27", 1 / std::stod(c.n2)}};
+            for (const auto& [name, value] : speeds) {
+                auto* l = qobject_cast<QLabel*>(control(name));
+                const QString cut = orrimax::testing::cutText(l);
+                QVERIFY2(cut.isNull(), qPrintable(cut));
+                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+            }
+        }
+        QCOMPARE(text("StaticText27"), QStringLiteral("Medium 2:  1000.00 c"));  // fits: the fixed form stays
     }
 
     void diagramFollowsTheSlider() {
