@@ -99,11 +99,18 @@ inline constexpr std::string_view labelName(PanelLabel l) { return kPanelLabels[
 // The texts written into the labels; a label never written shows its layout text.
 class LabelBoard {
 public:
-    void set(PanelLabel l, std::string text) { texts_[labelIndex(l)] = std::move(text); }
+    // `compact`: the same text with its number in exponent form, for a label
+    // too narrow for `text`; empty where the text has no such form.
+    void set(PanelLabel l, std::string text, std::string compact = {}) {
+        texts_[labelIndex(l)] = std::move(text);
+        compacts_[labelIndex(l)] = std::move(compact);
+    }
     const std::optional<std::string>& text(PanelLabel l) const { return texts_[labelIndex(l)]; }
+    const std::string& compact(PanelLabel l) const { return compacts_[labelIndex(l)]; }
 
 private:
     std::array<std::optional<std::string>, kPanelLabelCount> texts_;
+    std::array<std::string, kPanelLabelCount> compacts_;
 };
 
 }  // namespace orrimax::projectile

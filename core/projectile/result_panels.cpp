@@ -112,11 +112,12 @@ constexpr ComparisonRow kComparisonRows[] = {
     {L::vfdifference, Needs::Both, "", &F::dVf, "0.0##", " m/s", false},
 };
 
+// `compact`: the number in exponent form under the mask's own places ("0.00e").
 std::string figureText(const char* prefix, double value, const char* mask, const char* suffix, bool cr,
-                       bool available) {
+                       bool available, bool compact = false) {
     std::string s = prefix;
     if (available) {
-        s += formatMask(value, mask);
+        s += formatMask(value, compact ? std::string(mask) + "e" : std::string(mask));
         s += suffix;
     } else {
         s += kUnavailable;
@@ -129,8 +130,9 @@ template <std::size_t N>
 void writeRows(LabelBoard& board, const PanelRow (&rows)[N], const PanelFigures& f, bool dragAvailable) {
     for (const PanelRow& r : rows) {
         const bool cr = r.cr == Cr::Yes || (r.cr == Cr::UnlessDownward && !(f.theta < 0));
-        board.set(r.label, figureText(r.prefix, f.*r.figure, r.mask, r.suffix, cr,
-                                      !r.dragFlight || dragAvailable));
+        const bool available = !r.dragFlight || dragAvailable;
+        board.set(r.label, figureText(r.prefix, f.*r.figure, r.mask, r.suffix, cr, available),
+                  figureText(r.prefix, f.*r.figure, r.mask, r.suffix, cr, available, true));
     }
 }
 
@@ -192,7 +194,8 @@ void writeComparisonPanel(LabelBoard& board, const PanelFigures& f, bool idealOn
             board.set(r.label, "");  // no difference without a flight under drag
             continue;
         }
-        board.set(r.label, figureText(r.prefix, f.*r.figure, r.mask, r.suffix, r.cr, available));
+        board.set(r.label, figureText(r.prefix, f.*r.figure, r.mask, r.suffix, r.cr, available),
+                  figureText(r.prefix, f.*r.figure, r.mask, r.suffix, r.cr, available, true));
     }
 }
 

@@ -108,19 +108,38 @@ void setLineText(QWidget* w, const std::string& text) {
 // (this system font runs wider than the layout's) grows to the right, up to
 // the next control on its row or its container's edge, so no caption or figure
 // loses its end ("Hm = 16.254 m" keeps its unit).
-void fitToText(QLabel* l) {
-    if (!l || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget()) return;
+// The width `text` needs in `l`: its widest line, and two pixels.
+int widthNeeded(const QLabel* l, const QString& text) {
     int need = 0;
-    for (const QString& line : l->text().split(QLatin1Char('\r')))
+    for (const QString& line : text.split(QLatin1Char('\r')))
         need = std::max(need, l->fontMetrics().horizontalAdvance(line) + 2);
-    if (need <= l->width()) return;
+    return need;
+}
+
+// The width `l` may grow to: up to the next control beside it on the right,
+// or its parent's edge.
+int widestAllowed(const QLabel* l) {
     int limit = l->parentWidget()->width();
     for (QObject* o : l->parentWidget()->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w == l || w->x() <= l->x()) continue;
         if (w->y() < l->y() + l->height() && l->y() < w->y() + w->height()) limit = std::min(limit, w->x());
     }
-    l->resize(std::max(l->width(), std::min(need, limit - l->x())), l->height());
+    return std::max(l->width(), limit - l->x());
+}
+
+void fitToText(QLabel* l) {
+    if (!l || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget()) return;
+    const int need = widthNeeded(l, l->text());
+    if (need <= l->width()) return;
+    l->resize(std::max(l->width(), std::min(need, widestAllowed(l))), l->height());
+}
+
+// Whether `text` fits `l` once fitToText has grown it.
+bool fitsGrown(const QLabel* l, const QString& text) {
+    const int room = l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget() ? l->width()
+                                                                                               : widestAllowed(l);
+    return widthNeeded(l, text) <= room;
 }
 
 // A filled rectangle whose top and left edges take the fill and whose bottom
@@ -459,8 +478,14 @@ void ProjectileWindow::sync() {
     for (const PanelLabelRow& row : kPanelLabels) {
         const auto& text = model_.labels().text(row.label);
         auto* l = controls_.get<QLabel>(qs(row.objectName));
-        if (text && l && l->text() != qs(*text)) {
-            l->setText(qs(*text));
+        if (!text || !l) continue;
+        QString shown = qs(*text);
+        // A figure wider than its label can grow shows in exponent form: cut
+        // at the label's edge it would read as another number.
+        if (const std::string& compact = model_.labels().compact(row.label); !compact.empty() && !fitsGrown(l, shown))
+            shown = qs(compact);
+        if (l->text() != shown) {
+            l->setText(shown);
             fitToText(l);
         }
     }

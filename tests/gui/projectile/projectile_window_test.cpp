@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QSlider>
 #include <QTest>
+#include <cmath>
+#include <string>
 #include <QToolButton>
 
 #include "app/app_commands.h"
@@ -27,6 +29,7 @@
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 
@@ -317,6 +320,51 @@ private slots:
             const int need = l->fontMetrics().horizontalAdvance(l->text().remove(kCr));
             QVERIFY2(l->width() >= need, s.label);
         }
+    }
+
+    // A figure wider than its label can grow shows in exponent form, whole:
+    // a launch at 1e30 m/s showed "X = 883699391616773985960846..." cut at
+    // the label's edge, point and unit lost. Each shown number is read back
+    // against the flight worked out here from the launch fields:
+    // T = (vy + sqrt(vy^2 + 2g(yi - y)))/g, X = vx T, Hm = yi + vy^2/2g,
+    // Hmt = vy/g, Vf = |(vx, vy - gT)|.
+    void longFiguresShowWhole() {
+        for (const char* speed : {"1e30", "1e20", "3e7", "25"}) {
+            type("initialvelocity", QString::fromLatin1(speed));
+            const auto field = [this](const char* name) { return find<QLineEdit>(name)->text().toDouble(); };
+            const double v0 = field("initialvelocity"), theta = field("theta") * 3.141592653589793 / 180;
+            const double yi = field("verticaldistance"), g = field("gravity"), y = field("landing");
+            QCOMPARE(v0, std::stod(speed));
+            const double vx = v0 * std::cos(theta), vy = v0 * std::sin(theta);
+            const double T = (vy + std::sqrt(vy * vy + 2 * g * (yi - y))) / g;
+            struct Figure {
+                const char* label;
+                double value;
+            };
+            const Figure figures[] = {
+                {"initialvelocityd", v0},
+                {"vhorizontalcomponentd", vx},
+                {"vverticalcomponentd", vy},
+                {"timed", T},
+                {"distanced", vx * T},
+                {"heightmaximumdistanced", yi + vy * vy / (2 * g)},
+                {"heighttimed", vy / g},
+                {"finalvelocityd", std::hypot(vx, vy - g * T)},
+            };
+            for (const Figure& f : figures) {
+                auto* l = find<QLabel>(f.label);
+                const QString shown = l->text().remove(kCr);
+                const int need = l->fontMetrics().horizontalAdvance(shown);
+                QVERIFY2(need <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1: '%2' is %3 px in a room of %4")
+                                        .arg(QLatin1String(f.label), shown)
+                                        .arg(need)
+                                        .arg(l->contentsRect().width())));
+                const std::optional<double> n = orrimax::testing::shownNumber(shown);
+                QVERIFY2(n && orrimax::testing::readsAs(*n, f.value, 2), qPrintable(shown));
+            }
+        }
+        QCOMPARE(text("initialvelocityd"), "Vi = 25.00 m/s" + kCr);  // fits: the fixed form stays
     }
 
     void pointerReadsOutTheFlight() {
