@@ -127,6 +127,9 @@ void VectorCalculator::writeResultant(float sx, float sy) {
     r.ySum = formatMask(sy, "-#.00");
     const float m = toSingle(magnitudeOf(sx, sy));
     r.magnitude = "M = " + formatMask(m, "-#.00");
+    r.xSumCompact = formatMask(sx, "-#.00e");
+    r.ySumCompact = formatMask(sy, "-#.00e");
+    r.magnitudeCompact = "M = " + formatMask(m, "-#.00e");
 
     // Quadrant of the resultant; an axis belongs to the quadrant it borders counterclockwise.
     int quadrant = 0;

@@ -51,6 +51,11 @@ struct CalculatorReadouts {
     std::string xSum = "\u03A3x =";
     std::string ySum = "\u03A3y =";
     std::string magnitude = "M =";
+    // The same three with their number in exponent form under "-#.00e"
+    // ("M = 1.00e+30"), for a label too narrow for the fixed form.
+    std::string xSumCompact = "\u03A3x =";
+    std::string ySumCompact = "\u03A3y =";
+    std::string magnitudeCompact = "M =";
     std::string angleFromHorizontal = kAnglePlaceholder;
     std::string angleFromVertical = kAnglePlaceholder;
     std::string angleFromOrigin = kAnglePlaceholder;

@@ -23,10 +23,12 @@ inline QString cutText(const QLabel* label) {
     return QStringLiteral("%1: '%2' is %3 px in a room of %4").arg(label->objectName(), label->text()).arg(wide).arg(room);
 }
 
-// The number a read-out such as "A: -1.0e+20 m", "x = .5 m" or "Eo:510.0 J"
-// shows after its caption (after the first ':' or '='); none where it shows no number.
+// The number a read-out such as "A: -1.0e+20 m", "x = .5 m", "Eo:510.0 J" or
+// "-8.66" shows at its start or after its caption (after the first ':' or
+// '='); none where it shows no number.
 inline std::optional<double> shownNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("[:=]\\s*(-?(?:\\d+\\.?\\d*|\\.\\d+)(?:e[+-]\\d+)?)"));
+    static const QRegularExpression number(
+        QStringLiteral("(?:^|[:=])\\s*(-?(?:\\d+\\.?\\d*|\\.\\d+)(?:e[+-]\\d+)?)"));
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch()) return std::nullopt;
     return parseNumber(m.captured(1).toStdString());

@@ -337,9 +337,16 @@ void VectorWindow::refresh() {
     auto setLabel = [this](const char* name, const std::string& text) {
         controls_.get<QLabel>(QString::fromLatin1(name))->setText(qs(text));
     };
-    setLabel("xnetText", out.xSum);
-    setLabel("ynetText", out.ySum);
-    setLabel("resultantMagnitude", out.magnitude);
+    // The sums and the magnitude at their own size; one too long for its
+    // label shows in exponent form.
+    const auto setReadout = [this](const char* name, const std::string& text, const std::string& compact) {
+        auto* l = controls_.get<QLabel>(QString::fromLatin1(name));
+        const double size = l->font().pixelSize();
+        layout::setReadoutText(l, qs(text), qs(compact), size, size);
+    };
+    setReadout("xnetText", out.xSum, out.xSumCompact);
+    setReadout("ynetText", out.ySum, out.ySumCompact);
+    setReadout("resultantMagnitude", out.magnitude, out.magnitudeCompact);
     setLabel("resultantAngleOne", out.angleFromHorizontal);
     setLabel("resultantAngleTwo", out.angleFromVertical);
     setLabel("anglefromOrigin", out.angleFromOrigin);

@@ -13,11 +13,14 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
+#include <string>
 
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/segmented_control.h"
@@ -123,6 +126,32 @@ private slots:
         QCOMPARE(cell(0, 2), QStringLiteral("53.130"));
         enter("-3", "-4");
         QCOMPARE(control<SegmentedControl>("quadrantControl")->selected(), 2);
+    }
+
+    // A sum or magnitude too long for its label shows in exponent form,
+    // whole: components of 1e30 read "1000000000000000019884624838656.00",
+    // cut at the label's edge with its point lost. Each shown number is read
+    // back against the components typed and their hypotenuse.
+    void longSumsShowWhole() {
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        struct Case {
+            const char *x, *y;
+        };
+        for (const Case c : {Case{"1e30", "-1e30"}, Case{"-3e25", "4e25"}, Case{"123456.5", "-0.25"}}) {
+            enter(QString::fromLatin1(c.x), QString::fromLatin1(c.y));
+            const double x = std::stod(c.x), y = std::stod(c.y);
+            const std::pair<const char*, double> shown[] = {
+                {"xnetText", x}, {"ynetText", y}, {"resultantMagnitude", std::hypot(x, y)}};
+            for (const auto& [name, value] : shown) {
+                auto* l = control<QLabel>(name);
+                const QString cut = orrimax::testing::cutText(l);
+                QVERIFY2(cut.isNull(), qPrintable(cut));
+                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+                // Worked in single precision: seven digits at most.
+                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+            }
+        }
+        QCOMPARE(label("xnetText"), QStringLiteral("123456.50"));  // fits: the fixed form stays
     }
 
     // Switching the entry mode relabels the fields and leaves the fields, the
