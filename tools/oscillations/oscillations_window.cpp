@@ -44,6 +44,9 @@ constexpr SpokenName kSecondWaveNames[] = {
     {"Slider3", "Third wave amplitude"},     {"Slider4", "Third wave frequency"},
 };
 
+constexpr double kFieldPoints = 12;      // the fields' size in the layout
+constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
+
 struct PanelBinding {
     const char* name;
     std::string DataPanel::*line;
@@ -186,9 +189,15 @@ void OscillationsWindow::showFields(const QLineEdit* typing) {
     for (const FieldBinding& b : kFields) {
         auto* e = form_.get<QLineEdit>(b.name);
         const QString t = qs(f.text(b.field));
-        if (e == typing || e->text() == t) continue;
-        const QSignalBlocker block(e);
-        e->setText(t);
+        if (e == typing) continue;
+        if (e->text() != t) {
+            const QSignalBlocker block(e);
+            e->setText(t);
+        }
+        // A long worked-out value is set smaller, and shown from its sign and
+        // first digit where even that cannot hold it: with the caret at its
+        // end, f = 71176254341717.7031 Hz read "41717.7031".
+        layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
     }
     for (const char* name : {"optfield1", "optfield2"}) form_.control(QString::fromLatin1(name))->setEnabled(f.parametersEnabled());
     form_.get<QLabel>("StaticText5")->setText(QString::fromUtf8(f.name1()));

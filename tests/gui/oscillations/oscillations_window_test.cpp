@@ -6,11 +6,13 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 
@@ -305,6 +307,36 @@ private slots:
                 QVERIFY2(n && orrimax::testing::readsAs(*n, s.value, 3), qPrintable(what + text(s.label)));
             }
         }
+    }
+
+    // A long value the fields work out is set smaller, and where even 9
+    // pixels cannot hold it, shown from its sign and first digit: with the
+    // caret at its end, a frequency of 1.59e14 Hz showed only its last digits.
+    // (Each field typed into hands the keyboard to one other than the one read.)
+    void workedOutFieldsShowTheirLeadingDigits() {
+        struct Case {
+            const char *typed, *text, *worked;
+        };
+        for (const Case c : {Case{"omega", "-1e15", "frequencyy"}, Case{"period", "1e-14", "omega"},
+                             Case{"omega", "2", "frequencyy"}}) {
+            deleteWindow("GraphWindow");
+            open();
+            type(c.typed, QString::fromLatin1(c.text));
+            auto* out = qobject_cast<QLineEdit*>(control(c.worked));
+            QVERIFY(!out->hasFocus());
+            const int frame = out->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, out);
+            const int room = out->width() - 2 * frame - 4;
+            const int wide = QFontMetrics(out->font()).horizontalAdvance(out->text());
+            const QString what = QStringLiteral("%1 = %2: %3 '%4' at %5 px")
+                                     .arg(QLatin1String(c.typed), QLatin1String(c.text), QLatin1String(c.worked),
+                                          out->text())
+                                     .arg(out->font().pixelSize());
+            if (wide > room) {
+                QVERIFY2(out->font().pixelSize() == 9, qPrintable(what));
+                QVERIFY2(out->cursorPosition() == 0, qPrintable(what));
+            }
+        }
+        QCOMPARE(qobject_cast<QLineEdit*>(control("frequencyy"))->font().pixelSize(), 12);  // a short value at its own size
     }
 
     void returnAnalyzes() {
