@@ -20,8 +20,10 @@ namespace {
 // Generous: a loaded test machine builds a large window in well under a second.
 constexpr int kStepMs = 30000;
 // A painted window that is not active by then will not be made active by
-// the platform (a compositor may keep the keyboard where it was).
-constexpr int kActivationMs = 1500;
+// the platform (a compositor may keep the keyboard where it was). Generous
+// too: on a loaded machine an X server has made a window active only after
+// 1.5 s, and a window gives its field the keyboard when it becomes active.
+constexpr int kActivationMs = 10000;
 
 QString mainName() { return qs(mainWindowRow().window); }
 QWidget* mainWindow() { return WindowRegistry::instance().existing(mainName()); }
