@@ -5,8 +5,10 @@
 // number a read-out shows.
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QString>
+#include <QStyle>
 #include <cmath>
 #include <optional>
 
@@ -21,6 +23,21 @@ inline QString cutText(const QLabel* label) {
     const int room = label->contentsRect().width();
     if (wide <= room) return {};
     return QStringLiteral("%1: '%2' is %3 px in a room of %4").arg(label->objectName(), label->text()).arg(wide).arg(room);
+}
+
+// "name: 'text' at N px, caret at C" where a field that shows a worked-out
+// value is wider than its room yet neither set at `leastPixels` nor shown from
+// its start (a caret at its end shows only the last digits), a null string
+// where it reads from its sign and first digit.
+inline QString fieldShownFromItsEnd(const QLineEdit* field, int leastPixels = 9) {
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const int room = field->width() - 2 * frame - 4;
+    const int wide = QFontMetrics(field->font()).horizontalAdvance(field->text());
+    if (wide <= room || (field->font().pixelSize() == leastPixels && field->cursorPosition() == 0)) return {};
+    return QStringLiteral("%1: '%2' at %3 px, caret at %4")
+        .arg(field->objectName(), field->text())
+        .arg(field->font().pixelSize())
+        .arg(field->cursorPosition());
 }
 
 // The number a read-out such as "A: -1.0e+20 m", "x = .5 m", "Eo:510.0 J" or

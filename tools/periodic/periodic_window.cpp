@@ -23,6 +23,8 @@ namespace {
 constexpr int kWidth = 622;
 constexpr int kHeight = 538;
 constexpr double kHoverPoints = 13;
+constexpr double kFieldPoints = 12;      // the fields' size in the layout
+constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
 
 // The information labels and the record field each one shows.
 struct InfoBinding {
@@ -235,9 +237,15 @@ void PeriodicWindow::showPanel() {
 void PeriodicWindow::setField(const char* name, const std::string& text) {
     auto* e = controls_.get<QLineEdit>(QString::fromLatin1(name));
     const QString t = qs(text);
-    if (!e || e->text() == t) return;
-    const QSignalBlocker block(e);
-    e->setText(t);
+    if (!e) return;
+    if (e->text() != t) {
+        const QSignalBlocker block(e);
+        e->setText(t);
+    }
+    // A long value is set smaller, and shown from its sign and first digit
+    // where even that cannot hold it: with the caret at its end, the grams in
+    // 1e15 mol of hydrogen, 1007940000000000.00, showed only their last digits.
+    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 void PeriodicWindow::setLabel(const char* name, const std::string& text) {

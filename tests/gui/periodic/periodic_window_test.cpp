@@ -19,6 +19,7 @@
 #include "platform/colour.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
 #include "tools/periodic/periodic_table_backdrop.h"
 #include "tools/periodic/periodic_window.h"
@@ -247,6 +248,27 @@ private slots:
         moveTo(window->content()->mapTo(window, QPoint(10, 520)));   // over the list
         QCOMPARE(text("en"), QStringLiteral("Niobium"));
         QCOMPARE(text("an"), QStringLiteral("41"));
+    }
+
+    // A long value the conversions work out is set smaller, and where even 9
+    // pixels cannot hold it, shown from its sign and first digit: with the
+    // caret at its end, 1e15 mol of hydrogen showed only the grams' last digits.
+    void workedOutFieldsShowTheirLeadingDigits() {
+        press(1);
+        struct Case {
+            const char *typed, *text, *worked, *leading;
+        };
+        for (const Case c : {Case{"molefield", "1e15", "moleresult", "1007940000000000"},
+                             Case{"gramfield2", "-1e15", "molefield2", "-992122546977"},
+                             Case{"molefield", "2", "moleresult", "2.02"}}) {
+            type(c.typed, QString::fromLatin1(c.text));
+            auto* out = qobject_cast<QLineEdit*>(control(c.worked));
+            QVERIFY(!out->hasFocus());
+            QVERIFY2(out->text().startsWith(QLatin1String(c.leading)), qPrintable(out->text()));
+            const QString shown = orrimax::testing::fieldShownFromItsEnd(out);
+            QVERIFY2(shown.isNull(), qPrintable(shown));
+        }
+        QCOMPARE(qobject_cast<QLineEdit*>(control("moleresult"))->font().pixelSize(), 12);  // a short value at its own size
     }
 
     void typedInputsConvertAsTheyChange() {
