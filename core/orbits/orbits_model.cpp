@@ -22,9 +22,10 @@ int heightSliderFor(double ratio) {
     return clampSlider(truncToInt32(value));
 }
 
-std::string readoutText(const char* caption, double value) {
+// A read-out under `mask`: "#.##0", or "#.##0e" for its exponent form.
+std::string readoutText(const char* caption, double value, const char* mask = "#.##0") {
     if (!std::isfinite(value)) return std::string(caption) + "-- AU";
-    return caption + formatMask(value, "#.##0") + " AU";
+    return caption + formatMask(value, mask) + " AU";
 }
 
 }  // namespace
@@ -183,6 +184,8 @@ void OrbitsModel::pointAt(int x) {
     }
     xReadout_ = readoutText("X: ", r.x);
     yReadout_ = readoutText("Y: ", r.y);
+    xReadoutCompact_ = readoutText("X: ", r.x, "#.##0e");
+    yReadoutCompact_ = readoutText("Y: ", r.y, "#.##0e");
 }
 
 void OrbitsModel::setAuToConvert(std::string_view text) {

@@ -117,6 +117,9 @@ public:
     const draw::Picture* picture() const { return picture_ ? &*picture_ : nullptr; }
     const std::string& xReadout() const { return xReadout_; }
     const std::string& yReadout() const { return yReadout_; }
+    // The same read-outs in exponent form, for a label too narrow for them.
+    const std::string& xReadoutCompact() const { return xReadoutCompact_; }
+    const std::string& yReadoutCompact() const { return yReadoutCompact_; }
     const std::string& auText() const { return au1_; }
     const std::string& metresResult() const { return m1_; }
     const std::string& metresText() const { return m2_; }
@@ -152,6 +155,7 @@ private:
     OrbitLines lines_, compactLines_;
     std::optional<draw::Picture> picture_;
     std::string xReadout_ = "X: 1.35 AU", yReadout_ = "Y: 4.32 AU";
+    std::string xReadoutCompact_ = xReadout_, yReadoutCompact_ = yReadout_;
     std::string au1_, m1_, m2_, au2_;
     OrbitPage page_ = OrbitPage::Kepler;
     std::string pageButton_ = "More Info";

@@ -47,11 +47,19 @@ constexpr Spoken kSpoken[] = {
 
 constexpr const char* kMultiLineLabels[] = {"StaticText12", "StaticText39"};
 
+constexpr double kFieldPoints = 12;      // the fields' size in the form
+constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
+
+// Writes a field's text. A long value is set smaller, and shown from its sign
+// and first digit where even that cannot hold it: with the caret at its end,
+// an A of 1.5e30 AU written by a slider showed only its last digits.
 void setText(QLineEdit* e, const std::string& text) {
     const QString t = qs(text);
-    if (e->text() == t) return;
-    const QSignalBlocker block(e);
-    e->setText(t);
+    if (e->text() != t) {
+        const QSignalBlocker block(e);
+        e->setText(t);
+    }
+    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 // A label that reports a click, for the page links.
@@ -156,8 +164,13 @@ void OrbitsWindow::sliderMoved() {
 
 void OrbitsWindow::pointerMoved(int x) {
     model_.pointAt(x);
-    form_.get<QLabel>("xinau")->setText(qs(model_.xReadout()));
-    form_.get<QLabel>("yinau")->setText(qs(model_.yReadout()));
+    showReadout();
+}
+
+void OrbitsWindow::showReadout() {
+    // A read-out too long for its label shows in exponent form, whole.
+    layout::setReadoutText(form_.get<QLabel>("xinau"), qs(model_.xReadout()), qs(model_.xReadoutCompact()), 11);
+    layout::setReadoutText(form_.get<QLabel>("yinau"), qs(model_.yReadout()), qs(model_.yReadoutCompact()), 11);
 }
 
 void OrbitsWindow::show() {
@@ -180,8 +193,7 @@ void OrbitsWindow::show() {
     const OrbitLines& compact = model_.compactLines();
     for (const LineBinding& b : kLines)
         layout::setReadoutText(form_.get<QLabel>(b.name), qs(lines.*b.line), qs(compact.*b.line), 13);
-    form_.get<QLabel>("xinau")->setText(qs(model_.xReadout()));
-    form_.get<QLabel>("yinau")->setText(qs(model_.yReadout()));
+    showReadout();
     showPage();
     canvas_->update();  // repainted at once, also while a slider is dragged
 }

@@ -31,6 +31,7 @@ private:
     void calculatePressed();
     void sliderMoved();
     void pointerMoved(int x);
+    void showReadout();
     void fieldTyped(QLineEdit* field, void (OrbitsModel::*set)(std::string_view));
 
     // Writes everything the model shows into the controls.

@@ -308,6 +308,56 @@ private slots:
         QCOMPARE(text("yinau"), QStringLiteral("Y: .661 AU"));  // √(1 − .75²) · 1
     }
 
+    // The read-out over a huge orbit shows the pointer's place whole, in
+    // exponent form where the fixed one is wider than its label, and reads
+    // as the place worked out from the picture's own scale: the outline's
+    // half width in pixels stands for the major semi-axis. Fixed, 1e30 AU
+    // showed "X: 100000000000000001988..." cut at the label's edge.
+    void pointerReadOutOverAHugeOrbitShowsWhole() {
+        struct Case {
+            double a, b;
+            int x;
+        };
+        for (const Case c : {Case{2e30, 1e30, 300}, Case{2e30, 1e30, 13}, Case{2e6, 1e6, 250}, Case{2, 1, 371}}) {
+            type("aaxis", QString::number(c.a, 'g', 17));
+            type("baxis", QString::number(c.b, 'g', 17));
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+            QVERIFY(services.messages.isEmpty());
+            QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(c.x + 1, 100)));
+            QTest::mouseMove(window->windowHandle(), control("Canvas1")->mapTo(window, QPoint(c.x, 100)));
+            const OrbitGeometry g = orbitGeometry(slider("Slider1")->value(), slider("Slider2")->value());
+            const double across = (c.x - 200.0) / g.h;
+            const double x = across * c.a, y = std::sqrt(1 - across * across) * c.b;
+            for (const auto& [name, value] : {std::pair{"xinau", x}, std::pair{"yinau", y}}) {
+                auto* l = qobject_cast<QLabel*>(control(name));
+                const QString cut = orrimax::testing::cutText(l);
+                QVERIFY2(cut.isNull(), qPrintable(cut));
+                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 3), qPrintable(l->text()));
+            }
+        }
+    }
+
+    // A long value the window writes into a field is set smaller, and where
+    // even 9 pixels cannot hold it, shown from its sign and first digit: with
+    // the caret at its end, a slider on an orbit of 2e30 AU left A reading
+    // only its last digits.
+    void writtenFieldsShowTheirLeadingDigits() {
+        type("aaxis", QStringLiteral("2e30"));
+        type("baxis", QStringLiteral("1e30"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        slider("Slider1")->setValue(300);
+        QVERIFY2(text("aaxis").startsWith(QStringLiteral("15000000000")), qPrintable(text("aaxis")));
+        type("m2", QStringLiteral("-1e20"));
+        QVERIFY2(text("au2").startsWith(QStringLiteral("-668458134")), qPrintable(text("au2")));
+        for (const char* name : {"aaxis", "baxis", "ecc", "au2"}) {
+            const QString shown = orrimax::testing::fieldShownFromItsEnd(qobject_cast<QLineEdit*>(control(name)));
+            QVERIFY2(shown.isNull(), qPrintable(shown));
+        }
+        type("m2", QStringLiteral("1"));
+        QCOMPARE(qobject_cast<QLineEdit*>(control("au2"))->font().pixelSize(), 12);  // a short value at its own size
+    }
+
     void convertersFollowTyping() {
         type("au1", QStringLiteral("1"));
         QCOMPARE(text("m1"), QStringLiteral("1.496e+11"));
