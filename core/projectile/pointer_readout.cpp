@@ -21,6 +21,14 @@ std::string text(const char* prefix, double v, const char* mask, const char* suf
     return prefix + formatMask(v, mask) + suffix;
 }
 
+// Sets a read-out with its number under `mask`, and the same read-out with
+// the number in exponent form under the mask's decimals, for a label too
+// narrow for the fixed one: cut at its edge, a launch at 1e30 m/s read
+// "x = 44184969580838..." with neither point nor unit.
+void setFigure(LabelBoard& board, PanelLabel l, const char* prefix, double v, const char* mask, const char* suffix) {
+    board.set(l, text(prefix, v, mask, suffix), prefix + formatMask(v, std::string(mask) + "e") + suffix);
+}
+
 }  // namespace
 
 void clearReadout(LabelBoard& board) {
@@ -58,16 +66,19 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
         }
         const double y = (vy0 * t - ((0.5 * g) * t) * t) + in.yi;
         const float vy = static_cast<float>(vy0 - t * g);
-        const float vy2 = vy * vy;
-        const float v = static_cast<float>(std::sqrt(vx0 * vx0 + static_cast<double>(vy2)));
+        // The speed is held in single precision, its sum in double: squared in
+        // single precision, a vy of -2e28 m/s gave infinity, and v "INF" for
+        // a speed of 8.66e29 m/s, which a float holds.
+        const double vy2 = static_cast<double>(vy) * static_cast<double>(vy);
+        const float v = static_cast<float>(std::sqrt(vx0 * vx0 + vy2));
         const float phi = static_cast<float>(velocityDirection(vx0, static_cast<double>(vy), kRadToDegReadout));
-        board.set(PanelLabel::pointerY, text("y = ", y, "0.00", " m"));
-        board.set(PanelLabel::pointerX, text("x = ", x, "0.00", " m"));
-        board.set(PanelLabel::pointerTime, text("t = ", t, "0.00", " s"));
-        board.set(PanelLabel::vx_text, text("vx = ", vx0, "0.00", " m/s"));
-        board.set(PanelLabel::vy_text, text("vy = ", vy, "-0.00", " m/s"));
-        board.set(PanelLabel::vmag_text, text("v = ", v, "0.00", " m/s"));
-        board.set(PanelLabel::theta_text, text("θ = ", phi, "-0.00", "º"));
+        setFigure(board, PanelLabel::pointerY, "y = ", y, "0.00", " m");
+        setFigure(board, PanelLabel::pointerX, "x = ", x, "0.00", " m");
+        setFigure(board, PanelLabel::pointerTime, "t = ", t, "0.00", " s");
+        setFigure(board, PanelLabel::vx_text, "vx = ", vx0, "0.00", " m/s");
+        setFigure(board, PanelLabel::vy_text, "vy = ", vy, "-0.00", " m/s");
+        setFigure(board, PanelLabel::vmag_text, "v = ", v, "0.00", " m/s");
+        setFigure(board, PanelLabel::theta_text, "θ = ", phi, "-0.00", "º");
         return r;
     }
     if (tracking == static_cast<std::int64_t>(TrackingMode::Drag)) {
@@ -81,9 +92,9 @@ ReadoutResult pointerReadout(const LaunchInputs& in, double mainTime, std::int64
         const double t = mainTime * (xp / drag.x(mainTime));
         const double xd = drag.x(t);
         const double yd = drag.y(t);
-        board.set(PanelLabel::pointerY, text(" ", yd, "-0.00", " m"));
-        board.set(PanelLabel::pointerX, text(" ", xd, "0.00", " m"));
-        board.set(PanelLabel::pointerTime, text(" ", t, "0.00", " s"));
+        setFigure(board, PanelLabel::pointerY, " ", yd, "-0.00", " m");
+        setFigure(board, PanelLabel::pointerX, " ", xd, "0.00", " m");
+        setFigure(board, PanelLabel::pointerTime, " ", t, "0.00", " s");
         if (in.yL > yd)
             for (PanelLabel l : kPositionLabels) board.set(l, " N/A");
     }

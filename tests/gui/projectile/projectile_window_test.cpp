@@ -8,13 +8,16 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <QToolButton>
 
@@ -365,6 +368,63 @@ private slots:
             }
         }
         QCOMPARE(text("initialvelocityd"), "Vi = 25.00 m/s" + kCr);  // fits: the fixed form stays
+    }
+
+    // The pointer's read-out over the flight shows each number whole, in
+    // exponent form where the fixed figure is wider than its label: after a
+    // launch at 1e30 m/s it read "x = 44184969580838..." cut at the label's
+    // edge. Each shown number is read back against the flight worked out
+    // here: the graph's width stands for the range X (wider than high), so
+    // column 260 of 500 is t = 0.52 T, x = vx t, y = yi + vy t - g t^2/2, vx
+    // as launched and v = |(vx, vy - g t)|.
+    void pointerReadOutShowsWhole() {
+        auto* canvas = find<GraphCanvas>("Canvas1");
+        for (const char* speed : {"1e30", "1e20", "3e7", "25"}) {
+            type("initialvelocity", QString::fromLatin1(speed));
+            QTest::mouseMove(canvas, QPoint(259, 100));
+            QTest::mouseMove(canvas, QPoint(260, 100));
+            const auto field = [this](const char* name) { return find<QLineEdit>(name)->text().toDouble(); };
+            const double v0 = field("initialvelocity"), theta = field("theta") * 3.141592653589793 / 180;
+            const double yi = field("verticaldistance"), g = field("gravity"), yL = field("landing");
+            const double vx = v0 * std::cos(theta), vy = v0 * std::sin(theta);
+            const double T = (vy + std::sqrt(vy * vy + 2 * g * (yi - yL))) / g;
+            QVERIFY(vx * T > yi + vy * vy / (2 * g));
+            const double t = 0.52 * T;
+            struct Figure {
+                const char* label;
+                std::optional<double> value;  // none where the window's single precision cancels
+            };
+            const Figure figures[] = {
+                {"StaticText13", vx * t},
+                {"StaticText12", yi + vy * t - g * t * t / 2},
+                {"StaticText14", t},
+                {"vx_text", vx},
+                {"vy_text", std::nullopt},
+                {"vmag_text", std::hypot(vx, vy - g * t)},
+                {"theta_text", std::nullopt},
+            };
+            for (const Figure& f : figures) {
+                auto* l = find<QLabel>(f.label);
+                // The number whole, through its last digit (a unit may still
+                // run past the label's edge, or under it where it wraps).
+                static const QRegularExpression number(QStringLiteral("=\\s*-?[\\d.]+(e[+-]\\d+)?"));
+                const QRegularExpressionMatch m = number.match(l->text());
+                QVERIFY2(m.hasMatch(), qPrintable(l->text()));
+                const QString upToUnit = l->text().left(m.capturedEnd());
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(upToUnit) <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1 m/s, %2: '%3' in %4 px")
+                                        .arg(QLatin1String(speed), QLatin1String(f.label), l->text())
+                                        .arg(l->contentsRect().width())));
+                if (!f.value) continue;
+                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+                // Two decimals of the fixed form or of the mantissa; the
+                // speed is worked out in single precision.
+                const double relative = std::string_view(f.label) == "vmag_text" ? 1e-6 : 0;
+                QVERIFY2(n && (orrimax::testing::readsAs(*n, *f.value, 2) ||
+                               std::fabs(*n - *f.value) <= relative * std::fabs(*f.value)),
+                         qPrintable(QStringLiteral("%1 m/s: %2").arg(QLatin1String(speed), l->text())));
+            }
+        }
     }
 
     void pointerReadsOutTheFlight() {
