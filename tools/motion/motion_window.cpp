@@ -28,6 +28,8 @@ constexpr int kWidth = 1251;
 constexpr int kHeight = 453;
 const QRect kTabPanel(226, 12, 1005, 421);
 constexpr int kTabBarHeight = 24;
+constexpr double kFieldPoints = 13;      // the input fields' size in the layout
+constexpr double kLeastFieldPixels = 9;  // and the least a long stepped value is set at
 const QRect kGroupBox(25, 14, 177, 421);
 
 // One graph column of the "Graphs" page, in window coordinates. The three
@@ -176,7 +178,7 @@ void MotionWindow::buildInputs() {
         place(caption, QString::fromLatin1(p.captionName), group, QRect(25, p.captionTop, 177, p.captionHeight));
         auto* field = new QLineEdit(QString::fromLatin1(row.initial), group);
         place(field, QString::fromLatin1(row.field), group, QRect(73, p.rowTop, 80, 22));
-        layout::setFont(field, 13);
+        layout::setFont(field, kFieldPoints);
         layout::pair(caption, field);
         connect(field, &QLineEdit::textChanged, this, [this, which = p.input](const QString& t) { inputTyped(which, t); });
         struct Step {
@@ -329,7 +331,12 @@ void MotionWindow::stepped(Input which, double delta) {
     const std::string text = stepInput(motion_, which, delta);
     redraw();
     const InputRow& row = inputRows()[static_cast<std::size_t>(which)];
-    controls_.get<QLineEdit>(QString::fromLatin1(row.field))->setText(qs(text));
+    auto* field = controls_.get<QLineEdit>(QString::fromLatin1(row.field));
+    field->setText(qs(text));
+    // A long stepped value is set smaller, and shown from its sign and first
+    // digit where even that cannot hold it: with the caret at its end, a
+    // velocity of -1e15 stepped up showed only its last nines.
+    layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 void MotionWindow::traced(int x) {

@@ -18,8 +18,10 @@
 
 #include "app/startup.h"
 #include "core/motion/motion_graph.h"
+#include "platform/layout.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/motion/motion_table_model.h"
@@ -143,6 +145,32 @@ private slots:
         QCOMPARE(window->motion().vi, 0.0);
         type("initialvelocity", QStringLiteral("3"));
         QCOMPARE(window->motion().vi, 3.0);
+    }
+
+    // A long value a step button writes is set smaller, and where even 9
+    // pixels cannot hold it, shown from its sign and first digit: with the
+    // caret at its end, -1e15 m/s stepped up showed only its last nines.
+    // (The keyboard is left in another field, as after typing there.)
+    void steppedFieldsShowTheirLeadingDigits() {
+        struct Case {
+            const char *field, *text, *button, *stepped;
+        };
+        for (const Case c : {Case{"initialvelocity", "-1e15", "BevelButton8", "-999999999999999"},
+                             Case{"accelerationfield", "-1.5e300", "BevelButton14", "-1.5e+300"},
+                             Case{"initialposition", "-123456789.25", "BevelButton7", "-123456788.25"},
+                             Case{"initialvelocity", "2", "BevelButton12", "1"}}) {
+            type(c.field, QString::fromLatin1(c.text));
+            type("timefield", QStringLiteral("10"));
+            QTest::mouseClick(find<QPushButton>(c.button), Qt::LeftButton);
+            auto* out = find<QLineEdit>(c.field);
+            QCOMPARE(out->text(), QString::fromLatin1(c.stepped));
+            QVERIFY(!out->hasFocus());
+            QVERIFY2(orrimax::testing::fieldShownFromItsEnd(out).isNull(),
+                     qPrintable(orrimax::testing::fieldShownFromItsEnd(out)));
+            // A short one keeps the field's own size.
+            const int wide = QFontMetrics(out->font()).horizontalAdvance(out->text());
+            if (wide * 2 < out->width()) QCOMPARE(out->font(), QFont(orrimax::layout::font(13)));
+        }
     }
 
     void tracerFollowsThePointer() {
