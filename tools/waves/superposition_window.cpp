@@ -29,6 +29,7 @@ constexpr int kHeight = 594;
 constexpr QRect kPanel(9, 4, 980, 374);
 constexpr double kTextPoints = 12;
 constexpr double kCaptionPoints = 11;
+constexpr double kLeastFieldPixels = 9;  // the least a long slid value is set at
 constexpr const char* kMoreInfo = "More Info";
 constexpr const char* kShowGraph = "Show Graph";
 
@@ -256,6 +257,10 @@ void SuperpositionWindow::connectControls() {
             });
             connect(sliderOf(b.slider), &QSlider::valueChanged, f, [f, i, input = b.input](int value) {
                 f->setText(QString::fromStdString(waveSliderText(i, input, value)));
+                // A long slid value is set smaller, and shown from its first
+                // digit where even that cannot hold it: with the caret at its
+                // end, a frequency of 214748364.7 Hz read "748364.7".
+                layout::fitFieldText(f, layout::font(kTextPoints), kLeastFieldPixels);
             });
         }
         rangedSliders_[static_cast<std::size_t>(i)] = sliderOf(g.freqSlider);

@@ -17,8 +17,10 @@
 #include "formula/formula_toolbar.h"
 #include "app/startup.h"
 #include "core/numbers/number_text.h"
+#include "platform/layout.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/waves/superposition_window.h"
@@ -134,6 +136,31 @@ private slots:
         QCOMPARE(s.waves[2].phase, 0.5 * std::numbers::pi);
         QCOMPARE(s.zoom, 50.0);
         QCOMPARE(s.waves[1].amplitude, 40.0);
+    }
+
+    // A long value a slider writes is set smaller, and where even 9 pixels
+    // cannot hold it, shown from its first digit: with the caret at its end,
+    // a frequency slider at the top of a 1e8 s time scale's range showed
+    // "748364.7" of 214748364.7 Hz. A short one keeps the field's 12 points.
+    void slidFieldsShowTheirLeadingDigits() {
+        type("EditField1", QStringLiteral("1e8"));
+        struct Case {
+            const char* slider;
+            int value;
+            const char* field;
+            const char* text;
+        };
+        const Case cases[] = {{"Slider2", 2147483647, "ff1", "214748364.7"},
+                              {"Slider10", 2147483647, "ooffset1", "21474836.47"},
+                              {"Slider2", 25, "ff1", "2.5"}};
+        for (const Case& c : cases) {
+            slider(c.slider)->setValue(c.value);
+            QLineEdit* f = field(c.field);
+            QCOMPARE(f->text(), QString::fromLatin1(c.text));
+            QVERIFY(!f->hasFocus());
+            QVERIFY2(orrimax::testing::fieldShownFromItsEnd(f).isNull(), qPrintable(orrimax::testing::fieldShownFromItsEnd(f)));
+        }
+        QCOMPARE(field("ff1")->font(), QFont(layout::font(12)));
     }
 
     void typingLeavesTheSliderWhereItWas() {
