@@ -23,6 +23,7 @@ namespace {
 const QColor kSelected(15, 127, 255);
 const QColor kUnselected(128, 128, 128);
 constexpr double kSystemPoints = 13;
+constexpr double kLeastFieldPixels = 9;  // the least a long written value is set at
 
 // What a click on a help mark explains, for mass one and mass two.
 const char* const kHelpTexts[2] = {
@@ -171,6 +172,10 @@ void ForceWindow::showRows() {
         if (row.field->text() != text) {
             const QSignalBlocker block(row.field);
             row.field->setText(text);
+            // A long written value (a swept one) is set smaller, and shown
+            // from its sign and first digit where even that cannot hold it:
+            // with the caret at its end, -1.222222e+15 N showed only its last digits.
+            layout::fitFieldText(row.field, layout::font(kSystemPoints), kLeastFieldPixels);
         }
     }
 }

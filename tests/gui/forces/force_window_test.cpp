@@ -14,11 +14,13 @@
 #include <initializer_list>
 
 #include "app/window_table.h"
+#include "platform/layout.h"
 #include "platform/menu_handlers.h"
 #include "platform/shape_widget.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
 #include "tests/gui/fake_services.h"
+#include "tests/gui/label_fit.h"
 #include "tools/forces/force_window.h"
 
 using namespace orrimax;
@@ -192,6 +194,28 @@ private slots:
         QVERIFY(window->menuHandlers().run(QStringLiteral("SelectDecrementSlider"), -1));
         QCOMPARE(field(1)->text(), QStringLiteral("29.6"));
         QCOMPARE(window->model().storedValue(12, 1), 29.6f);
+    }
+
+    // A long value the sweep writes is set smaller, and where even 9 pixels
+    // cannot hold it, shown from its sign and first digit: with the caret at
+    // its end, a tension of -1.222222e+15 N read as its last digits.
+    void sweptFieldsShowTheirLeadingDigits() {
+        click("L");
+        focus(1);
+        edit("EndField")->setText(QStringLiteral("100"));
+        struct Case {
+            const char* start;
+            int position;
+            const char* text;
+        };
+        for (const Case c : {Case{"-1.2345678e15", 1, "-1.222222e+15"}, Case{"0", 30, "30"}}) {
+            edit("startField")->setText(QString::fromLatin1(c.start));
+            slider()->setValue(c.position);
+            QCOMPARE(field(1)->text(), QString::fromLatin1(c.text));
+            QVERIFY(!field(1)->hasFocus());
+            QVERIFY2(testing::fieldShownFromItsEnd(field(1)).isNull(), qPrintable(testing::fieldShownFromItsEnd(field(1))));
+        }
+        QCOMPARE(field(1)->font(), QFont(layout::font(13)));  // a short one keeps the field's own size
     }
 
     // Row 5 of C is selected; J hides it, so the sweep drives J's first row.
