@@ -1,6 +1,7 @@
 #include "core/oscillations/oscillation_panels.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/numbers/number_text.h"
 #include "core/oscillations/damped_motion.h"
@@ -64,34 +65,36 @@ DataPanel dataPanelFor(const OscillatorFields& fields, const DataPanel& previous
     const double A = fields.value(Field::Amplitude), f = fields.value(Field::Frequency);
     const double delta = fields.value(Field::Phase), omega = fields.value(Field::Omega);
     const double k = fields.value(Field::Parameter1), T = fields.value(Field::Period);
-    const auto F = [](double v, const char* mask = "#.0##") {
+    const auto F = [](double v, const char* mask) {
         if (std::isinf(v)) return derivedText(v);  // "∞": the period of a standing oscillator
         return shown(v, mask);
     };
-    const auto C = [&F](double v) { return F(v, "#.0##e"); };
     const OscillatorKind& kind = chosenKind(fields);
-    const std::string unit1 = std::string(" ") + kind.unit1, unit2 = std::string(" ") + kind.unit2,
-                      dampingUnit = std::string(" ") + kind.dampingUnit;
-    p.amplitude = "A: " + F(A) + " m";
-    p.omega = "ω: " + F(omega) + " rads/s";
-    p.frequency = "f: " + F(f) + " Hz";
-    p.phase = "δ: " + F(delta) + " rads";
-    p.parameter1 = "k: " + F(k) + unit1;
-    p.parameter2 = "M: " + F(m) + unit2;
-    p.damping = "b: " + F(b) + dampingUnit;
-    p.period = "L: " + F(T) + " s";
-    p.amplitudeCompact = "A: " + C(A) + " m";
-    p.omegaCompact = "ω: " + C(omega) + " rads/s";
-    p.frequencyCompact = "f: " + C(f) + " Hz";
-    p.phaseCompact = "δ: " + C(delta) + " rads";
-    p.parameter1Compact = "k: " + C(k) + unit1;
-    p.parameter2Compact = "M: " + C(m) + unit2;
-    p.dampingCompact = "b: " + C(b) + dampingUnit;
-    p.periodCompact = "L: " + C(T) + " s";
-    if (m > 0 && k > 0) {
-        const double e = initialEnergy(fields);
-        p.energy = "Eo:" + F(e) + " " + kind.energyUnit;
-        p.energyCompact = "Eo:" + C(e) + " " + kind.energyUnit;
+    // Each line in its fixed form and, for a label too narrow for that, in
+    // exponent form.
+    struct Line {
+        std::string DataPanel::*fixed;
+        std::string DataPanel::*compact;
+        const char* caption;
+        double value;
+        std::string unit;
+    };
+    std::vector<Line> lines = {
+        {&DataPanel::amplitude, &DataPanel::amplitudeCompact, "A: ", A, " m"},
+        {&DataPanel::omega, &DataPanel::omegaCompact, "ω: ", omega, " rads/s"},
+        {&DataPanel::frequency, &DataPanel::frequencyCompact, "f: ", f, " Hz"},
+        {&DataPanel::phase, &DataPanel::phaseCompact, "δ: ", delta, " rads"},
+        {&DataPanel::parameter1, &DataPanel::parameter1Compact, "k: ", k, std::string(" ") + kind.unit1},
+        {&DataPanel::parameter2, &DataPanel::parameter2Compact, "M: ", m, std::string(" ") + kind.unit2},
+        {&DataPanel::damping, &DataPanel::dampingCompact, "b: ", b, std::string(" ") + kind.dampingUnit},
+        {&DataPanel::period, &DataPanel::periodCompact, "L: ", T, " s"},
+    };
+    if (m > 0 && k > 0)
+        lines.push_back({&DataPanel::energy, &DataPanel::energyCompact, "Eo:", initialEnergy(fields),
+                         std::string(" ") + kind.energyUnit});
+    for (const Line& l : lines) {
+        p.*l.fixed = l.caption + F(l.value, "#.0##") + l.unit;
+        p.*l.compact = l.caption + F(l.value, "#.0##e") + l.unit;
     }
     return p;
 }
