@@ -155,7 +155,12 @@ void SmokeRun::checkFocusedField() {
     if (!w || !w->isVisible()) return fail(name + QStringLiteral(" closed before it was active"));
     const bool active = w->isActiveWindow();
     auto* field = qobject_cast<QLineEdit*>(w->focusWidget());
-    if (field && field->isVisible() && field->isEnabled() && !field->isReadOnly() && !field->text().isEmpty()) {
+    // Where the platform makes windows active but has not made this one so
+    // yet, the keyboard is elsewhere and the window selects its field's text
+    // only as it becomes active: its selection says nothing yet.
+    const bool keyboardHere = active || !activates_;
+    if (keyboardHere && field && field->isVisible() && field->isEnabled() && !field->isReadOnly() &&
+        !field->text().isEmpty()) {
         if (field->selectedText() != field->text())
             return fail(QStringLiteral("%1 %2 with its focus in %3 holding \"%4\", of which \"%5\" is selected, not all")
                             .arg(name, active ? QStringLiteral("is active") : QStringLiteral("painted"),
