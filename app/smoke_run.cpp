@@ -169,7 +169,11 @@ void SmokeRun::checkFocusedField() {
                 .arg(name, active ? QStringLiteral("active") : QStringLiteral("not made active by the platform"),
                      field->objectName()));
     } else if (!active) {
-        say(name + QStringLiteral(" not made active by the platform"));
+        // At a first launch the tour that the main window offers comes up
+        // over whatever window was opened meanwhile and takes the keyboard.
+        const QWidget* other = QApplication::activeWindow();
+        say(other ? QStringLiteral("%1 not active: %2 is").arg(name, other->objectName())
+                  : name + QStringLiteral(" not made active by the platform"));
     }
     openNext();
 }
