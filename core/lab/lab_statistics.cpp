@@ -1,10 +1,12 @@
 #include "core/lab/lab_statistics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "core/numbers/exact_decimal.h"
 #include "core/numbers/exact_sum.h"
@@ -53,11 +55,17 @@ double average(const std::vector<double>& x) {
     return std::ldexp(exactTotal(scaled) / n, scale);
 }
 
-// A value as the decimal it stands for: the shortest that reads back to its
-// double, which is the typed number wherever that has at most 15 significant
-// digits, so values equal as doubles stay equal. None beyond the range of
-// exact decimals.
-std::optional<ExactDecimal> decimalOf(double v) { return ExactDecimal::read(typedText(v)); }
+// A value as the decimal it stands for: the fewest significant digits that
+// read back to its double, which are the typed number wherever that has at
+// most 15 significant digits, so values equal as doubles stay equal. Written
+// in exponent form: in fixed form a whole number past 2^53 shows every digit
+// of its double (262322159998090000 as 262322159998089984). None beyond the
+// range of exact decimals.
+std::optional<ExactDecimal> decimalOf(double v) {
+    char text[32];  // the longest shortest form of a double is 24 characters
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    return ExactDecimal::read(std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
+}
 
 // Enough digits to pick the double nearest an exact result.
 constexpr int kDigits = 19;

@@ -3,7 +3,9 @@
 // worked series, and the sheet's rows after a change of the count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -286,10 +288,10 @@ TEST(Series, AcceptedValueLeavesTheSpreadAlone) {
 // a whole count kᵢ of 10^−p, so the test works the statistics in whole
 // numbers, n·kᵢ − Σk, kᵢ − k_a and Σk − n·k_a, each divided once in long
 // double; every result must lie within one single-precision step of them.
-// Taken from the values' doubles, the differences lost their sixth digit
-// (the worked series manyDigitsMillionthsApart above).
-TEST(Series, ManyDigitValuesAgainstWholeNumberArithmetic) {
-    std::mt19937_64 rng(1957);
+// p is drawn from `lowestP` to the count of digits; a negative p writes the
+// value out with −p zeros after its digits. Seeded by `seed`.
+void checkManyDigitSeries(std::uint64_t seed, int lowestP) {
+    std::mt19937_64 rng(seed);
     std::uniform_int_distribution<int> count(2, 20), digits(8, 15), offset(-9, 9), sign(0, 1);
     auto withinAStep = [](float got, long double exact) {
         const auto f = static_cast<float>(exact);
@@ -301,10 +303,11 @@ TEST(Series, ManyDigitValuesAgainstWholeNumberArithmetic) {
         std::uniform_int_distribution<long long> first(1, 8), next(0, 9);  // no carry into a 16th digit
         long long base = first(rng);
         for (int i = 1; i < nd; ++i) base = base * 10 + next(rng);
-        const int p = std::uniform_int_distribution<int>(0, nd)(rng);  // decimals
+        const int p = std::uniform_int_distribution<int>(std::min(lowestP, nd), nd)(rng);  // decimals
         const long long s = sign(rng) ? -1 : 1;
         auto text = [&](long long k) {  // k · 10^−p written out
             std::string digitsText = std::to_string(k < 0 ? -k : k);
+            if (p < 0) digitsText.append(static_cast<std::size_t>(-p), '0');
             if (p > 0) {
                 if (static_cast<int>(digitsText.size()) <= p) digitsText.insert(0, p + 1 - digitsText.size(), '0');
                 digitsText.insert(digitsText.size() - p, ".");
@@ -345,6 +348,16 @@ TEST(Series, ManyDigitValuesAgainstWholeNumberArithmetic) {
             << r.overallPercentError << " for " << static_cast<double>(overall);
     }
 }
+
+// Decimals: taken from the values' doubles, the differences lost their sixth
+// digit (the worked series manyDigitsMillionthsApart above).
+TEST(Series, ManyDigitValuesAgainstWholeNumberArithmetic) { checkManyDigitSeries(1957, 0); }
+
+// Whole numbers written out past 2^53, where a double no longer holds every
+// whole number: 262322159998090000 and 262322160000000000 are 1910000
+// apart, but their doubles 1910016 (the value was read back in all the
+// digits of its double, 262322159998089984).
+TEST(Series, ManyDigitWholeNumbersWrittenOutInFull) { checkManyDigitSeries(5317, -6); }
 
 // Values of both signs that nearly cancel, each a whole count kᵢ of 10^−p:
 // the average Σk / (n·10^p) worked in whole numbers. From the values' doubles
