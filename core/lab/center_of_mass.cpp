@@ -8,7 +8,9 @@ void CenterOfMass::setRow(int row, const std::string& massText, const std::strin
     if (row < 0 || row >= kRows) return;
     mass_[static_cast<std::size_t>(row)] = parseNumberF(massText);
     position_[static_cast<std::size_t>(row)] = parseNumber(positionText);
-    result_ = "= " + formatMask(static_cast<double>(center()), "#.00") + " m";
+    const double x = center();
+    result_ = "= " + formatMask(x, "#.00") + " m";
+    compact_ = "= " + formatMask(x, "#.00e") + " m";
 }
 
 float CenterOfMass::center() const {

@@ -11,7 +11,9 @@
 // precision gave 1.0). A total of 0 is not
 // tested: the result is then not a finite number. The result shows as
 // "= " + x with two decimals (mask "#.00", sign where negative) + " m",
-// and as "= " alone before the first edit.
+// and as "= " alone before the first edit; its compact form, for a label
+// too narrow for the digits of a far centre, writes x in exponent form with
+// two decimals ("= -1.23e+7 m").
 #include <array>
 #include <string>
 
@@ -29,11 +31,13 @@ public:
     // x in metres (not a number before any mass is set).
     float center() const;
     const std::string& resultText() const { return result_; }
+    const std::string& compactResultText() const { return compact_; }
 
 private:
     std::array<float, kRows> mass_{};
     std::array<double, kRows> position_{};
     std::string result_ = "= ";
+    std::string compact_ = "= ";
 };
 
 }  // namespace orrimax::lab

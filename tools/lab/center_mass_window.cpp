@@ -15,6 +15,9 @@ namespace orrimax::lab {
 namespace {
 
 constexpr int kWidth = 512, kHeight = 400;
+// The centre's size; a far centre is set smaller, in exponent form where its
+// digits would not fit even then, rather than cut at the label's edge.
+constexpr double kResultPixels = 24;
 enum Column { kLabel = 0, kMass = 1, kPosition = 2 };
 
 }  // namespace
@@ -47,7 +50,7 @@ CenterMassWindow::CenterMassWindow(QWidget* parent) : ToolWindow(QStringLiteral(
     auto* formula = layout::make<PictureCanvas>(c, QStringLiteral("Canvas1"), {20, 305, 300, 75});
     formula->setPicture(QStringLiteral("CenterMassFormula"));
     formula->setAccessibleName(QStringLiteral("x = sum of m times x over sum of m"));
-    result_ = layout::label(c, QStringLiteral("FinalCalc"), qs(model_.resultText()), {299, 327, 193, 25}, 24);
+    result_ = layout::label(c, QStringLiteral("FinalCalc"), qs(model_.resultText()), {299, 327, 193, 25}, kResultPixels);
     // A screen reader reads the result itself ("= 3.00 m"); what it is goes in the description.
     result_->setAccessibleDescription(QStringLiteral("Center of mass"));
 
@@ -65,7 +68,7 @@ void CenterMassWindow::rowEdited(int row, int column, const QString& text) {
     const QString mass = column == kMass ? text : list_->cellText(row, kMass);
     const QString position = column == kPosition ? text : list_->cellText(row, kPosition);
     model_.setRow(row, mass.toStdString(), position.toStdString());
-    result_->setText(qs(model_.resultText()));
+    layout::setReadoutText(result_, qs(model_.resultText()), qs(model_.compactResultText()), kResultPixels);
 }
 
 }  // namespace orrimax::lab

@@ -82,9 +82,31 @@ TEST(CenterOfMass, CentreIsTheMomentsQuotientRoundedOnce) {
     }
 }
 
+// The compact form, for a label too narrow for a far centre's digits.
+TEST(CenterOfMass, CompactTextWritesTheCentreInExponentForm) {
+    struct Case {
+        const char* position;
+        const char* text;
+        const char* compact;
+    };
+    const Case cases[] = {
+        {"3", "= 3.00 m", "= 3.00e+0 m"},
+        {"-12345678.9", "= -12345679.00 m", "= -1.23e+7 m"},
+        {"-1e30", "= -1000000015047466219876688855040.00 m", "= -1.00e+30 m"},
+        {"0.004", "= .00 m", "= 4.00e-3 m"},
+    };
+    for (const Case& c : cases) {
+        CenterOfMass com;
+        com.setRow(0, "1", c.position);
+        EXPECT_EQ(com.resultText(), c.text) << c.position;
+        EXPECT_EQ(com.compactResultText(), c.compact) << c.position;
+    }
+}
+
 TEST(CenterOfMass, NoTextBeforeTheFirstEdit) {
     const CenterOfMass com;
     EXPECT_EQ(com.resultText(), "= ");
+    EXPECT_EQ(com.compactResultText(), "= ");
 }
 
 TEST(CenterOfMass, AnEditReplacesTheRowsEarlierValues) {

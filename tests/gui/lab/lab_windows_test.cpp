@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/lab/center_mass_window.h"
@@ -379,6 +380,46 @@ private slots:
         type(l, QStringLiteral("-2.9"));
         QCOMPARE(result->text(), QStringLiteral("= -2.90 m"));
         QCOMPARE(editedText(l), QStringLiteral("-2.9"));
+    }
+
+    // The centre of mass is read whole at its label's width, however far out
+    // the masses lie: "= -1005418.75 m" ran past the label's edge and lost
+    // its unit, and longer centres lost digits.
+    void centreOfMassReadsWhole_data() {
+        QTest::addColumn<QStringList>("masses");
+        QTest::addColumn<QStringList>("positions");
+        QTest::addColumn<double>("centre");  // Σm·x / Σm
+        QTest::newRow("short") << QStringList{"2", "3"} << QStringList{"0", "5"} << 3.0;
+        QTest::newRow("earth and moon, metres") << QStringList{"5.972e24", "7.342e22"} << QStringList{"0", "3.844e8"}
+                                                << 3.844e8 * 7.342e22 / (5.972e24 + 7.342e22);
+        QTest::newRow("a million metres below") << QStringList{"1", "0.5", "2e3"}
+                                                << QStringList{"-12345678.9", "-3.25", "-1e6"}
+                                                << (-12345678.9 - 1.625 - 2e9) / 2001.5;
+        QTest::newRow("twelve million metres") << QStringList{"1"} << QStringList{"-12345678.9"} << -12345678.9;
+        QTest::newRow("light years") << QStringList{"1", "3"} << QStringList{"9.4607e15", "-2e16"}
+                                     << (9.4607e15 - 6e16) / 4;
+        QTest::newRow("past every digit") << QStringList{"1"} << QStringList{"-1e30"} << -1e30;
+    }
+    void centreOfMassReadsWhole() {
+        QFETCH(QStringList, masses);
+        QFETCH(QStringList, positions);
+        QFETCH(double, centre);
+        QWidget* w = openFromToolbar(QStringLiteral("Center of Mass"), QStringLiteral("CenterMassWindow"));
+        QVERIFY(w);
+        LabList* l = list(w);
+        for (int r = 0; r < masses.size(); ++r) {
+            click(l, r, 1);
+            type(l, masses[r]);
+            click(l, r, 2);
+            type(l, positions[r]);
+        }
+        auto* result = w->findChild<QLabel*>(QStringLiteral("FinalCalc"));
+        const QString cut = orrimax::testing::cutText(result);
+        QVERIFY2(cut.isNull(), qPrintable(cut));
+        const std::optional<double> shown = orrimax::testing::shownNumber(result->text());
+        QVERIFY2(shown, qPrintable(result->text()));
+        QVERIFY2(orrimax::testing::readsAs(*shown, centre, 2), qPrintable(result->text()));
+        QVERIFY2(result->text().endsWith(QStringLiteral(" m")), qPrintable(result->text()));
     }
 
     void labToolsAnswerFeaturesAndCloseWindow() {
