@@ -41,6 +41,14 @@ void requireCell(const std::string& cell) {
     require((first >= '0' && first <= '9') || first == '.', "a cell is a number");
 }
 
+// Both forms of a value cell are numbers, the compact one in exponent form.
+void requireCell(const grav::ListCell& cell) {
+    requireCell(cell.text);
+    requireCell(cell.compact);
+    const bool special = cell.compact == "NaN" || cell.compact == "INF" || cell.compact == "-INF";
+    require(special || cell.compact.find('e') != std::string::npos, "the compact form is in exponent form");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -57,16 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t r = 0; r < t.multiples.size(); ++r) {
         require(t.multiples[r].size() == grav::kMultiplesColumns.size(), "five cells a row");
         for (std::size_t col = 0; col < t.multiples[r].size(); ++col) {
-            const std::string& cell = t.multiples[r][col];
-            if (r == 0) require(cell == "0", "the centre row stays 0");
-            else if (col == 0) require(cell == std::to_string(r) + "R", "rows are named by their multiple");
+            const grav::ListCell& cell = t.multiples[r][col];
+            if (r == 0) require(cell.text == "0" && cell.compact == "0", "the centre row stays 0");
+            else if (col == 0) require(cell.text == std::to_string(r) + "R" && cell.compact == cell.text,
+                                       "rows are named by their multiple");
             else requireCell(cell);
         }
     }
     require(t.distance.size() == grav::kDistanceColumns.size(), "one row at the typed distance");
-    for (const std::string& cell : t.distance) requireCell(cell);
+    for (const grav::ListCell& cell : t.distance) requireCell(cell);
     require(t.sun.size() == grav::kSunColumns.size(), "one row around the sun");
-    for (const std::string& cell : t.sun) requireCell(cell);
+    for (const grav::ListCell& cell : t.sun) requireCell(cell);
 
     const int row = static_cast<int>(in.byte()) - 64;
     const auto texts = grav::presetTexts(row);

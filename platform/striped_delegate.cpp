@@ -1,6 +1,9 @@
 #include "platform/striped_delegate.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 namespace orrimax {
 
@@ -11,6 +14,26 @@ void StripedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
     QStyledItemDelegate::paint(painter, option, index);
+}
+
+QString StripedDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem shown(option);
+    initStyleOption(&shown, index);
+    return shown.text;
+}
+
+void StripedDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant compact = index.data(kCompactTextRole);
+    if (!compact.isValid() || option->rect.isEmpty()) return;
+    const QWidget* widget = option->widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    // The room the style leaves the text: its rectangle less the margin it
+    // keeps on either side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+    // Measured unrounded, as the style measures the text when it cuts it.
+    if (QFontMetricsF(option->font).horizontalAdvance(option->text) > room) option->text = compact.toString();
 }
 
 }  // namespace orrimax

@@ -2,7 +2,10 @@
 // The application's list look: each cell's background by its row alone,
 // RGB(238,243,254) on even rows (the first row is row 0) and white on odd
 // rows, with an RGB(230,230,230) rule along the cell's right edge; the list
-// then draws its texts and the selected row's highlight itself.
+// then draws its texts and the selected row's highlight itself. A cell that
+// carries a compact text (kCompactTextRole, the same value in exponent form)
+// shows it where its own text would not fit the cell: cut at the edge, a
+// long fixed-form number shows digits without its magnitude.
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -15,7 +18,13 @@ public:
     static QColor stripe() { return QColor(238, 243, 254); }
     static QColor rule() { return QColor(230, 230, 230); }
     static QColor rowColour(int row) { return row % 2 == 0 ? stripe() : QColor(Qt::white); }
+    static constexpr int kCompactTextRole = Qt::UserRole + 1;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The text the cell at `index` shows when drawn with `option`.
+    QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 }  // namespace orrimax

@@ -9,31 +9,35 @@ namespace {
 
 constexpr double G = kGravitationalConstant;
 
-std::string cell(const ResultColumn& column, double value) { return formatMask(value, column.mask); }
+ListCell cell(const ResultColumn& column, double value) {
+    return {formatMask(value, column.mask), formatMask(value, column.compactMask)};
+}
+
+ListCell named(std::string name) { return {name, name}; }
 
 }  // namespace
 
 const std::array<ResultColumn, 5> kMultiplesColumns{{
-    {"Radius from Center (m)", ""},
-    {"Acceleration (m/s²)", "#.000"},
-    {"Force (N)", "#.000"},
-    {"Orbital Velocity (m/s)", "#.000e"},
-    {"Orbital Time (s)", "#.000e"},
+    {"Radius from Center (m)", "", ""},
+    {"Acceleration (m/s²)", "#.000", "#.000e"},
+    {"Force (N)", "#.000", "#.000e"},
+    {"Orbital Velocity (m/s)", "#.000e", "#.000e"},
+    {"Orbital Time (s)", "#.000e", "#.000e"},
 }};
 
 const std::array<ResultColumn, 4> kDistanceColumns{{
-    {"Acceleration (m/s²)", "#.000"},
-    {"Force (N)", "#.000e"},
-    {"Orbital Velocity (m/s)", "#.000e"},
-    {"Orbital Time (s)", "#.000e"},
+    {"Acceleration (m/s²)", "#.000", "#.000e"},
+    {"Force (N)", "#.000e", "#.000e"},
+    {"Orbital Velocity (m/s)", "#.000e", "#.000e"},
+    {"Orbital Time (s)", "#.000e", "#.000e"},
 }};
 
 const std::array<ResultColumn, 5> kSunColumns{{
-    {"Acceleration (m/s²)", "#.000000"},
-    {"Force on Secondary Mass (N)", "#.000"},
-    {"Force on Planet (N)", "#.000e"},
-    {"Orbital Velocity (m/s)", "#.000e"},
-    {"Orbital Time (s)", "#.000e"},
+    {"Acceleration (m/s²)", "#.000000", "#.000e"},
+    {"Force on Secondary Mass (N)", "#.000", "#.000e"},
+    {"Force on Planet (N)", "#.000e", "#.000e"},
+    {"Orbital Velocity (m/s)", "#.000e", "#.000e"},
+    {"Orbital Time (s)", "#.000e", "#.000e"},
 }};
 
 OrbitValues orbitAt(double attractingMass, double secondMass, double distance) {
@@ -53,7 +57,7 @@ SunValues sunValues(const GravityInputs& in) {
 }
 
 std::vector<ListRow> initialMultiplesRows() {
-    return std::vector<ListRow>(kRadiusMultiples + 1, ListRow(kMultiplesColumns.size(), "0"));
+    return std::vector<ListRow>(kRadiusMultiples + 1, ListRow(kMultiplesColumns.size(), named("0")));
 }
 
 GravityTables gravityTables(const GravityInputs& in) {
@@ -62,7 +66,7 @@ GravityTables gravityTables(const GravityInputs& in) {
     for (int i = 1; i <= kRadiusMultiples; ++i) {
         const OrbitValues o = orbitAt(in.planetMass, in.secondMass, static_cast<double>(i) * in.planetRadius);
         t.multiples[static_cast<std::size_t>(i)] = {
-            std::to_string(i) + "R",
+            named(std::to_string(i) + "R"),
             cell(kMultiplesColumns[1], o.acceleration),
             cell(kMultiplesColumns[2], o.force),
             cell(kMultiplesColumns[3], o.speed),

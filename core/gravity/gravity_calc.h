@@ -57,9 +57,19 @@ SunValues sunValues(const GravityInputs& in);
 // One column of a result list: its heading and how its value is written.
 struct ResultColumn {
     std::string_view heading;
-    std::string_view mask;  // number mask; empty for the row's name column
+    std::string_view mask;         // number mask; empty for the row's name column
+    std::string_view compactMask;  // the same value in exponent form
 };
-using ListRow = std::vector<std::string>;
+
+// One cell's text under its column's mask, and the same value in exponent
+// form for a column too narrow for the fixed form (a neutron star's surface
+// gravity, 1.3e12 m/s², is 17 characters under "#.000"). A row's name and
+// a value already in exponent form are their own compact form.
+struct ListCell {
+    std::string text;
+    std::string compact;
+};
+using ListRow = std::vector<ListCell>;
 
 // The three lists' columns, headings and masks.
 extern const std::array<ResultColumn, 5> kMultiplesColumns;  // around the body, 1R to 10R

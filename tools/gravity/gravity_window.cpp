@@ -104,9 +104,12 @@ QTableWidget* makeList(QWidget* parent, const char* name, const QRect& geometry,
     return list;
 }
 
-void writeRow(QTableWidget* list, int row, const ListRow& texts) {
-    for (std::size_t col = 0; col < texts.size(); ++col)
-        list->item(row, static_cast<int>(col))->setText(QString::fromStdString(texts[col]));
+void writeRow(QTableWidget* list, int row, const ListRow& cells) {
+    for (std::size_t col = 0; col < cells.size(); ++col) {
+        QTableWidgetItem* item = list->item(row, static_cast<int>(col));
+        item->setText(QString::fromStdString(cells[col].text));
+        item->setData(StripedDelegate::kCompactTextRole, QString::fromStdString(cells[col].compact));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/gravity/gravity_calc.h"
 #include "core/gravity/planet_presets.h"
@@ -27,10 +29,18 @@ GravityInputs earthAtOpening() {
     return in;
 }
 
+// A row's texts as the list shows them where every text fits its column.
+using Texts = std::vector<std::string>;
+Texts texts(const ListRow& row) {
+    Texts out;
+    for (const ListCell& c : row) out.push_back(c.text);
+    return out;
+}
+
 struct RowCase {
     const char* name;
     int row;
-    ListRow expected;
+    Texts expected;
 };
 void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
@@ -46,7 +56,7 @@ class EarthRowsTest : public ::testing::TestWithParam<RowCase> {};
 TEST_P(EarthRowsTest, Texts) {
     const GravityTables t = gravityTables(earthAtOpening());
     ASSERT_EQ(t.multiples.size(), 11u);
-    EXPECT_EQ(t.multiples[static_cast<std::size_t>(GetParam().row)], GetParam().expected);
+    EXPECT_EQ(texts(t.multiples[static_cast<std::size_t>(GetParam().row)]), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EarthRowsTest, ::testing::ValuesIn(kEarthRows),
@@ -54,19 +64,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, EarthRowsTest, ::testing::ValuesIn(kEarthRows),
 
 TEST(GravityTables, EarthAroundTheSun) {
     const GravityTables t = gravityTables(earthAtOpening());
-    EXPECT_EQ(t.sun, (ListRow{".005961", ".596", "3.561e+22", "2.986e+4", "3.148e+7"}));
+    EXPECT_EQ(texts(t.sun), (Texts{".005961", ".596", "3.561e+22", "2.986e+4", "3.148e+7"}));
 }
 
 TEST(GravityTables, ZeroDistanceFromTheCentreShowsInfinities) {
     const GravityTables t = gravityTables(earthAtOpening());
-    EXPECT_EQ(t.distance, (ListRow{"INF", "INF", "INF", "0.000e+0"}));
+    EXPECT_EQ(texts(t.distance), (Texts{"INF", "INF", "INF", "0.000e+0"}));
 }
 
 TEST(GravityTables, TypedDistanceUsesItsOwnForceMask) {
     GravityInputs in = earthAtOpening();
     in.distanceFromCentre = in.planetRadius;
     const GravityTables t = gravityTables(in);
-    EXPECT_EQ(t.distance, (ListRow{"9.795", "9.795e+2", "7.904e+3", "5.070e+3"}));
+    EXPECT_EQ(texts(t.distance), (Texts{"9.795", "9.795e+2", "7.904e+3", "5.070e+3"}));
 }
 
 struct EdgeCase {
@@ -116,8 +126,7 @@ TEST(GravityTables, EmptyRadiusPutsEveryRowAtTheCentre) {
     in.planetRadius = 0;
     const GravityTables t = gravityTables(in);
     for (int i = 1; i <= kRadiusMultiples; ++i) {
-        EXPECT_EQ(t.multiples[static_cast<std::size_t>(i)],
-                  (ListRow{std::to_string(i) + "R", "INF", "INF", "INF", "0.000e+0"}));
+        EXPECT_EQ(texts(t.multiples[static_cast<std::size_t>(i)]), (Texts{std::to_string(i) + "R", "INF", "INF", "INF", "0.000e+0"}));
     }
 }
 
@@ -125,24 +134,24 @@ TEST(GravityTables, NoPlanetMassGivesNotANumberAtTheCentreAndAnInfinitePeriod) {
     GravityInputs in = earthAtOpening();
     in.planetMass = 0;
     const GravityTables t = gravityTables(in);
-    EXPECT_EQ(t.distance, (ListRow{"NaN", "NaN", "NaN", "NaN"}));
-    EXPECT_EQ(t.multiples[1], (ListRow{"1R", ".000", ".000", "0.000e+0", "INF"}));
-    EXPECT_EQ(t.sun[2], "0.000e+0");  // the sun pulls nothing on a massless body
+    EXPECT_EQ(texts(t.distance), (Texts{"NaN", "NaN", "NaN", "NaN"}));
+    EXPECT_EQ(texts(t.multiples[1]), (Texts{"1R", ".000", ".000", "0.000e+0", "INF"}));
+    EXPECT_EQ(t.sun[2].text, "0.000e+0");  // the sun pulls nothing on a massless body
 }
 
 TEST(GravityTables, NoSecondMassLeavesOnlyTheForceOnThePlanet) {
     GravityInputs in = earthAtOpening();
     in.secondMass = 0;
     const GravityTables t = gravityTables(in);
-    EXPECT_EQ(t.sun[1], ".000");
-    EXPECT_EQ(t.sun[2], "3.561e+22");
-    EXPECT_EQ(t.multiples[1][2], ".000");
+    EXPECT_EQ(t.sun[1].text, ".000");
+    EXPECT_EQ(t.sun[2].text, "3.561e+22");
+    EXPECT_EQ(t.multiples[1][2].text, ".000");
 }
 
 TEST(GravityTables, HugeDistanceOverflowsThePeriod) {
     GravityInputs in = earthAtOpening();
     in.distanceFromCentre = 1e103;
-    EXPECT_EQ(gravityTables(in).distance[3], "INF");
+    EXPECT_EQ(gravityTables(in).distance[3].text, "INF");
 }
 
 // Circular orbits: v² = g·r and T = 2πr/v at every multiple of the radius,
@@ -187,7 +196,7 @@ TEST_P(SurfaceTest, AccelerationAtOneRadiusIsTheSurfaceGravity) {
     GravityInputs in = earthAtOpening();
     in.planetMass = parseNumber(texts.mass);
     in.planetRadius = parseNumber(texts.radius);
-    const double shown = parseNumber(gravityTables(in).multiples[1][1]);
+    const double shown = parseNumber(gravityTables(in).multiples[1][1].text);
     EXPECT_NEAR(shown, c.surfaceGravity, c.tolerance * c.surfaceGravity);
 }
 
@@ -198,7 +207,7 @@ TEST(GravityTables, MercuryAtOneRadius) {
     GravityInputs in = earthAtOpening();
     in.planetMass = parseNumber(presetTexts(0)->mass);
     in.planetRadius = parseNumber(presetTexts(0)->radius);
-    EXPECT_EQ(gravityTables(in).multiples[1][1], "3.699");
+    EXPECT_EQ(gravityTables(in).multiples[1][1].text, "3.699");
 }
 
 TEST(GravityColumns, Headings) {
@@ -208,3 +217,44 @@ TEST(GravityColumns, Headings) {
 }
 
 }  // namespace
+
+// Every cell's compact form is the same value in exponent form, to its four
+// significant digits, over seeded bodies from asteroids to neutron stars and
+// past (both signs, distances down to a metre).
+TEST(GravityTables, CompactFormIsTheSameValueInExponentForm) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> exponent(0, 1);
+    const auto draw = [&](double lo, double hi) {
+        const double v = std::pow(10.0, lo + (hi - lo) * exponent(rng));
+        return (rng() & 7) == 0 ? -v : v;
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        GravityInputs in;
+        in.planetMass = draw(10, 40);
+        in.planetRadius = draw(0, 9);
+        in.distanceFromCentre = draw(0, 12);
+        in.secondMass = draw(-3, 30);
+        in.sunMass = draw(20, 40);
+        in.sunDistance = draw(3, 13);
+        const GravityTables t = gravityTables(in);
+        std::vector<const ListRow*> rows{&t.distance, &t.sun};
+        for (std::size_t r = 1; r < t.multiples.size(); ++r) rows.push_back(&t.multiples[r]);
+        for (const ListRow* row : rows)
+            for (const ListCell& c : *row) {
+                if (c.text.back() == 'R') {
+                    EXPECT_EQ(c.compact, c.text);
+                    continue;
+                }
+                SCOPED_TRACE(c.text + " / " + c.compact);
+                if (c.text == "INF" || c.text == "-INF" || c.text == "NaN") {
+                    EXPECT_EQ(c.compact, c.text);
+                    continue;
+                }
+                EXPECT_NE(c.compact.find('e'), std::string::npos);
+                const double fixed = parseNumber(c.text), compact = parseNumber(c.compact);
+                // Each rounds the same value: to 4 significant digits, and
+                // to its mask's decimals (at most 5e-4, or 5e-7 for "#.000000").
+                EXPECT_LE(std::fabs(compact - fixed), 5.0001e-4 * std::fabs(compact) + 5e-4);
+            }
+    }
+}

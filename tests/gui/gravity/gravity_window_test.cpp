@@ -3,13 +3,17 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/menu_router.h"
+#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "tools/gravity/gravity_window.h"
 
@@ -28,6 +32,26 @@ class GravityWindowTest : public QObject {
         QTableWidget* l = list(name);
         for (int c = 0; c < l->columnCount(); ++c) texts << l->item(r, c)->text();
         return texts;
+    }
+
+    // The text the cell shows as the list draws it, and whether it fits the
+    // cell's room.
+    QString shown(const char* name, int r, int c) {
+        QTableWidget* l = list(name);
+        QStyleOptionViewItem option;
+        option.initFrom(l->viewport());
+        option.widget = l;
+        option.font = l->font();
+        option.rect = l->visualRect(l->model()->index(r, c));
+        auto* delegate = qobject_cast<StripedDelegate*>(l->itemDelegate());
+        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QString();
+    }
+    bool fits(const char* name, int r, int c) {
+        QTableWidget* l = list(name);
+        // The cell less the style's margin on either side.
+        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        return QFontMetricsF(l->font()).horizontalAdvance(shown(name, r, c)) <=
+               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
     }
 
 private slots:
@@ -126,6 +150,32 @@ private slots:
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(list("gravBox"))->tableInterface()->cellAt(1, 1)->text(QAccessible::Name),
                  QStringLiteral("3.699"));
+    }
+
+    // A neutron star (2.8e30 kg, 12 km): its surface gravity is 17 characters
+    // under the column's mask, which the list cut to digits without their
+    // magnitude. A value too long for its cell shows in exponent form; one
+    // that fits, and the same value in a column wide enough, shows its own.
+    void longValuesShowInExponentFormWhereTheyDoNotFit() {
+        field("planetMassField")->setText(QStringLiteral("2.8e30"));
+        field("planetRadiusField")->setText(QStringLiteral("1.2e4"));
+        QCOMPARE(row("gravBox", 1)[1], QStringLiteral("1296944444444.444"));
+        QCOMPARE(shown("gravBox", 1, 1), QStringLiteral("1.297e+12"));
+        QCOMPARE(shown("gravBox", 1, 3), row("gravBox", 1)[3]);  // already in exponent form
+        QCOMPARE(shown("gravBox", 10, 0), QStringLiteral("10R"));
+        for (const char* name : {"gravBox", "calcBox", "gravSunBox"})
+            for (int r = 0; r < list(name)->rowCount(); ++r)
+                for (int c = 0; c < list(name)->columnCount(); ++c)
+                    QVERIFY2(fits(name, r, c), qPrintable(QStringLiteral("%1 %2,%3: %4").arg(name).arg(r).arg(c).arg(shown(name, r, c))));
+        field("planetMassField")->setText(QStringLiteral("-2.8e30"));
+        QCOMPARE(shown("gravBox", 1, 1), QStringLiteral("-1.297e+12"));
+        window->resize(1600, window->height());
+        QTRY_COMPARE(list("gravBox")->width(), 1600);
+        QCOMPARE(shown("gravBox", 1, 1), QStringLiteral("-1296944444444.444"));
+        field("planetMassField")->setText(QStringLiteral("5.974e+24"));
+        field("planetRadiusField")->setText(QStringLiteral("6.378e+6"));
+        window->resize(642, window->height());
+        QCOMPARE(shown("gravBox", 1, 1), QStringLiteral("9.795"));
     }
 
     void widerWindowWidensTheListsOnly() {
