@@ -27,6 +27,7 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 706;
 constexpr double kDefaultPoints = 13;
+constexpr double kReadoutPoints = 11;  // the run's time and temperature read-outs
 const QColor kNavyText(0, 0, 128);
 const QColor kOnColourText(255, 254, 254);
 const QColor kWarningText(255, 0, 0);
@@ -62,6 +63,14 @@ void setLabelText(QWidget* w, const std::string& text) {
     auto* l = qobject_cast<QLabel*>(w);
     const QString t = qs(text);
     if (l && l->text() != t) l->setText(t);
+}
+
+// A run's read-out, set smaller where it would not fit its label: cut at
+// the label's edge, "Ta = 1.234568e+07 K" read as 1.234568 K.
+void setReadout(QWidget* w, const std::string& text) {
+    auto* l = qobject_cast<QLabel*>(w);
+    const QString t = qs(text);
+    if (l && l->text() != t) layout::setFittedText(l, t, kReadoutPoints);
 }
 
 void setRow(QWidget* w, int row) {
@@ -358,9 +367,9 @@ void ThermoWindow::syncBody(BodyId id) {
 }
 
 void ThermoWindow::syncRun() {
-    setLabelText(control(QStringLiteral("StaticText28")), model_.timeText());
-    setLabelText(control(QStringLiteral("StaticText27")), model_.tempBText());
-    setLabelText(control(QStringLiteral("StaticText26")), model_.tempAText());
+    setReadout(control(QStringLiteral("StaticText28")), model_.timeText());
+    setReadout(control(QStringLiteral("StaticText27")), model_.tempBText());
+    setReadout(control(QStringLiteral("StaticText26")), model_.tempAText());
     setLabelText(control(QStringLiteral("runNote")), model_.runNote());
     table_->rows()->follow();
     // A held run waits for the edit that makes its inputs usable: every edit

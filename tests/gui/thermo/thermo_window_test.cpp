@@ -20,6 +20,7 @@
 #include "app/window_table.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
 #include "tools/thermo/contact_dialog.h"
 #include "tools/thermo/run_table.h"
@@ -376,6 +377,31 @@ private slots:
             QCOMPARE(a->text(QAccessible::Name), label->text());
         }
         click("PushButton2");
+    }
+
+    // The run's read-outs show a long value whole, set smaller: cut at the
+    // label's edge, "Ta = 1.851852e+07 K" read as 1.851852 K.
+    void runReadoutsShowLongValuesWhole() {
+        click("BevelButton1");  // Finite Systems
+        type("systemtemp", QStringLiteral("12345678"));
+        type("bathtemp", QStringLiteral("23456789"));
+        click("PushButton1");
+        QTRY_VERIFY(window->model().rows().size() > 3);
+        click("PushButton2");  // Stop
+        QVERIFY(!window->runTimerActive());
+        const auto& last = window->model().rows().back();
+        struct Readout {
+            const char* label;
+            double value;
+        };
+        for (const Readout r : {Readout{"StaticText26", last.tempA}, Readout{"StaticText27", last.tempB},
+                                Readout{"StaticText28", last.time}}) {
+            auto* l = find<QLabel>(r.label);
+            QVERIFY2(testing::cutText(l).isNull(), qPrintable(testing::cutText(l)));
+            const std::optional<double> shown = testing::shownNumber(l->text());
+            QVERIFY2(shown && testing::readsAs(*shown, r.value, 6), qPrintable(l->text()));
+        }
+        QVERIFY(text("StaticText26").endsWith(QStringLiteral("e+07 K")));
     }
 
     void modeAndGraphButtons() {
