@@ -16,13 +16,13 @@ void StripedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyledItemDelegate::paint(painter, option, index);
 }
 
-QString StripedDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QString CompactTextDelegate::shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem shown(option);
     initStyleOption(&shown, index);
     return shown.text;
 }
 
-void StripedDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void CompactTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     const QVariant compact = index.data(kCompactTextRole);
     if (!compact.isValid() || option->rect.isEmpty()) return;

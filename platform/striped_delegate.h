@@ -11,20 +11,27 @@
 
 namespace orrimax {
 
-class StripedDelegate : public QStyledItemDelegate {
+// The compact text alone, for a list drawn in the style's own look.
+class CompactTextDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    static QColor stripe() { return QColor(238, 243, 254); }
-    static QColor rule() { return QColor(230, 230, 230); }
-    static QColor rowColour(int row) { return row % 2 == 0 ? stripe() : QColor(Qt::white); }
     static constexpr int kCompactTextRole = Qt::UserRole + 1;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The text the cell at `index` shows when drawn with `option`.
     QString shownText(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+class StripedDelegate : public CompactTextDelegate {
+    Q_OBJECT
+public:
+    using CompactTextDelegate::CompactTextDelegate;
+    static QColor stripe() { return QColor(238, 243, 254); }
+    static QColor rule() { return QColor(230, 230, 230); }
+    static QColor rowColour(int row) { return row % 2 == 0 ? stripe() : QColor(Qt::white); }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 }  // namespace orrimax

@@ -15,6 +15,7 @@
 // one (vi ≈ −A·t), would otherwise keep the double's rounding of the large
 // terms beside the small result.
 #include <string>
+#include <string_view>
 
 namespace orrimax::motion {
 
@@ -34,10 +35,14 @@ struct MotionRow {
     friend bool operator==(const MotionRow&, const MotionRow&) = default;
 };
 
-// The row at the single-precision time t.
-MotionRow rowAt(const Motion& m, float t);
-
 // The mask of every value the tool shows.
 inline constexpr const char* kValueMask = "-#.00";
+// The same values in exponent form, for a cell or read-out too narrow for the
+// fixed form: an acceleration of 1e300 m/s² is 304 characters under
+// kValueMask, and cut at a cell's edge its digits lose their magnitude.
+inline constexpr const char* kCompactValueMask = "-#.00e";
+
+// The row at the single-precision time t, each cell under `mask`.
+MotionRow rowAt(const Motion& m, float t, std::string_view mask = kValueMask);
 
 }  // namespace orrimax::motion

@@ -7,18 +7,17 @@
 
 namespace orrimax::motion {
 
-MotionRow rowAt(const Motion& m, float t) {
+MotionRow rowAt(const Motion& m, float t, std::string_view mask) {
     const double td = t;
     const float x = static_cast<float>(m.position(td));
     const float v = static_cast<float>(m.velocity(td));
-    return {formatMask(t, kValueMask), formatMask(x, kValueMask), formatMask(v, kValueMask),
-            formatMask(m.A, kValueMask)};
+    return {formatMask(t, mask), formatMask(x, mask), formatMask(v, mask), formatMask(m.A, mask)};
 }
 
-MotionRow MotionTable::row(std::int64_t k) const {
+MotionRow MotionTable::row(std::int64_t k, std::string_view mask) const {
     // The last row of a whole table stands at the end of the motion.
-    if (!cut && k > 0 && k == rows - 1) return rowAt(motion, static_cast<float>(motion.duration));
-    return rowAt(motion, step * static_cast<float>(k));
+    if (!cut && k > 0 && k == rows - 1) return rowAt(motion, static_cast<float>(motion.duration), mask);
+    return rowAt(motion, step * static_cast<float>(k), mask);
 }
 
 namespace {
@@ -61,10 +60,10 @@ MotionTable buildTable(const Motion& m, std::string_view stepText) {
     return table;
 }
 
-MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude) {
+MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude, std::string_view mask) {
     float t = parseNumberF(text);
     if (magnitude) t = std::fabs(t);
-    return rowAt(m, t);
+    return rowAt(m, t, mask);
 }
 
 }  // namespace orrimax::motion

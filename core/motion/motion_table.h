@@ -30,7 +30,8 @@ struct MotionTable {
     std::int64_t rows = 0;  // rows shown, 0 … kMaxTableRows
     bool cut = false;       // the duration asks for more rows than are shown
 
-    MotionRow row(std::int64_t k) const;
+    // Row k, each cell under `mask` (kCompactValueMask: in exponent form).
+    MotionRow row(std::int64_t k, std::string_view mask = kValueMask) const;
     // Why a cut table ends where it does, for the row after its last one
     // ("Cut after 100,001 rows: the table stops at 25000 s of 1e+06 s");
     // empty for a whole table.
@@ -44,7 +45,7 @@ float tableStep(std::string_view text);
 MotionTable buildTable(const Motion& m, std::string_view stepText);
 
 // The row at the time typed as `text`: read with its sign, or, where the
-// field itself was just edited, as its magnitude.
-MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude);
+// field itself was just edited, as its magnitude; each cell under `mask`.
+MotionRow chosenRow(const Motion& m, std::string_view text, bool magnitude, std::string_view mask = kValueMask);
 
 }  // namespace orrimax::motion

@@ -5,8 +5,6 @@
 namespace orrimax::motion {
 namespace {
 
-constexpr const char* kCompactMask = "-#.00e";
-
 Sign signOf(float v) { return v > 0 ? Sign::Positive : v < 0 ? Sign::Negative : Sign::Zero; }
 
 }  // namespace
@@ -22,10 +20,10 @@ TracerReadout readTracer(const Motion& m, double pointerX, double width) {
     r.position = "x = " + formatMask(x, kValueMask) + " m";
     r.velocity = "v = " + formatMask(v, kValueMask) + " m/s";
     r.acceleration = "a =  " + formatMask(m.A, kValueMask) + " m/s\u00b2";
-    r.timeCompact = "t = " + formatMask(t, kCompactMask) + " s";
-    r.positionCompact = "x = " + formatMask(x, kCompactMask) + " m";
-    r.velocityCompact = "v = " + formatMask(v, kCompactMask) + " m/s";
-    r.accelerationCompact = "a =  " + formatMask(m.A, kCompactMask) + " m/s\u00b2";
+    r.timeCompact = "t = " + formatMask(t, kCompactValueMask) + " s";
+    r.positionCompact = "x = " + formatMask(x, kCompactValueMask) + " m";
+    r.velocityCompact = "v = " + formatMask(v, kCompactValueMask) + " m/s";
+    r.accelerationCompact = "a =  " + formatMask(m.A, kCompactValueMask) + " m/s\u00b2";
     r.positionSign = signOf(x);
     r.velocitySign = signOf(v);
     r.accelerationSign = signOf(a);

@@ -1,5 +1,6 @@
 #include "tools/motion/motion_table_model.h"
 
+#include "platform/striped_delegate.h"
 #include "platform/text.h"
 
 namespace orrimax::motion {
@@ -25,8 +26,8 @@ QVariant MotionTableModel::data(const QModelIndex& index, int role) const {
         if (role == Qt::FontRole) return noteFont_;
         return {};
     }
-    if (role != Qt::DisplayRole) return {};
-    const MotionRow row = table_.row(index.row());
+    if (role != Qt::DisplayRole && role != CompactTextDelegate::kCompactTextRole) return {};
+    const MotionRow row = table_.row(index.row(), role == Qt::DisplayRole ? kValueMask : kCompactValueMask);
     const std::string* cells[] = {&row.time, &row.position, &row.velocity, &row.acceleration};
     return qs(*cells[index.column()]);
 }

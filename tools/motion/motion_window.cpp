@@ -300,6 +300,7 @@ void MotionWindow::buildTablePage(QWidget* page) {
     place(chosen_, QStringLiteral("motionlist1"), page, QRect(248, 372, 961, 48));
     for (int i = 0; i < 4; ++i) chosen_->setHorizontalHeaderItem(i, new QTableWidgetItem(qs(kHeadings[i])));
     setupTable(chosen_);
+    chosen_->setItemDelegate(new CompactTextDelegate(chosen_));
     chosen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chosen_->setAccessibleName(QStringLiteral("Values at the chosen time"));
 
@@ -391,9 +392,15 @@ void MotionWindow::rebuildTables() {
 void MotionWindow::showChosenRow(bool magnitude) {
     const auto* field = controls_.get<QLineEdit>(QStringLiteral("customtime"));
     const MotionRow row = chosenRow(motion_, field->text().toStdString(), magnitude);
+    const MotionRow compact = chosenRow(motion_, field->text().toStdString(), magnitude, kCompactValueMask);
     chosen_->setRowCount(1);
     const std::string* cells[] = {&row.time, &row.position, &row.velocity, &row.acceleration};
-    for (int i = 0; i < 4; ++i) chosen_->setItem(0, i, new QTableWidgetItem(qs(*cells[i])));
+    const std::string* compactCells[] = {&compact.time, &compact.position, &compact.velocity, &compact.acceleration};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new QTableWidgetItem(qs(*cells[i]));
+        item->setData(CompactTextDelegate::kCompactTextRole, qs(*compactCells[i]));
+        chosen_->setItem(0, i, item);
+    }
 }
 
 }  // namespace orrimax::motion

@@ -159,6 +159,47 @@ TEST(MotionTable, ChosenTime) {
     for (const Case& c : cases) EXPECT_EQ(chosenRow(defaults(), c.text, c.magnitude), c.row) << c.name;
 }
 
+// Each cell's compact form is the same value in exponent form, to its three
+// significant digits, over seeded motions from a crawl to the float range and
+// past it (both signs); the fixed form is the one the table shows.
+TEST(MotionTable, CompactRowIsTheSameValueInExponentForm) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto draw = [&](double lo, double hi) {
+        const double v = std::pow(10.0, lo + (hi - lo) * unit(rng));
+        return (rng() & 1) ? -v : v;
+    };
+    const auto check = [](const MotionRow& fixed, const MotionRow& compact) {
+        const std::string* f[] = {&fixed.time, &fixed.position, &fixed.velocity, &fixed.acceleration};
+        const std::string* c[] = {&compact.time, &compact.position, &compact.velocity, &compact.acceleration};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(*f[i] + " / " + *c[i]);
+            if (*f[i] == "INF" || *f[i] == "-INF" || *f[i] == "NaN") {
+                EXPECT_EQ(*c[i], *f[i]);
+                continue;
+            }
+            EXPECT_NE(c[i]->find('e'), std::string::npos);
+            // Each rounds the same value: to 3 significant digits, and to 2 decimals.
+            const double a = parseNumber(*f[i]), b = parseNumber(*c[i]);
+            EXPECT_LE(std::fabs(a - b), 5.0001e-3 * std::fabs(b) + 5e-3);
+        }
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        Motion m;
+        m.xo = draw(-3, 40);
+        m.vi = draw(-3, 40);
+        m.A = draw(-3, 310);
+        m.duration = std::fabs(draw(-1, 3));
+        const MotionTable t = buildTable(m, "0.25");
+        for (std::int64_t k = 0; k < std::min<std::int64_t>(t.rows, 12); ++k) check(t.row(k), t.row(k, kCompactValueMask));
+        const std::string at = std::to_string(std::fabs(draw(-2, 30)));
+        check(chosenRow(m, at, false), chosenRow(m, at, false, kCompactValueMask));
+    }
+    EXPECT_EQ(rowAt(Motion{0, 30, 1e300, 10}, 0.25f, kCompactValueMask), (MotionRow{"2.50e-1", "INF", "INF", "1.00e+300"}));
+    EXPECT_EQ(rowAt(Motion{0, -1e30, 0, 10}, 0.25f, kCompactValueMask),
+              (MotionRow{"2.50e-1", "-2.50e+29", "-1.00e+30", "0.00e+0"}));
+}
+
 TEST(MotionInputs, FieldsAndStepButtons) {
     Motion m = defaults();
     EXPECT_EQ(m.xo, 0);

@@ -3,6 +3,10 @@
 // and the row at a chosen time, and Close Window keeping everything.
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <QLabel>
@@ -18,8 +22,10 @@
 
 #include "app/startup.h"
 #include "core/motion/motion_graph.h"
+#include "core/numbers/number_text.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
+#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
@@ -62,6 +68,22 @@ class MotionWindowTest : public QObject {
         QTest::mouseMove(window->windowHandle(), c->mapTo(window, QPoint(x, 100)));
     }
     QString chosenCell(int column) { return find<QTableWidget>("motionlist1")->item(0, column)->text(); }
+    // The text a cell of a list shows as the list draws it, and whether it
+    // fits the cell less the style's margin on either side.
+    QString shown(QTableView* l, int r, int c) {
+        QStyleOptionViewItem option;
+        option.initFrom(l->viewport());
+        option.widget = l;
+        option.font = l->font();
+        option.rect = l->visualRect(l->model()->index(r, c));
+        auto* delegate = qobject_cast<CompactTextDelegate*>(l->itemDelegate());
+        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : l->model()->index(r, c).data().toString();
+    }
+    bool fits(QTableView* l, int r, int c) {
+        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        return QFontMetricsF(l->font()).horizontalAdvance(shown(l, r, c)) <=
+               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
+    }
     const MotionTable& table() { return window->tableModel().table(); }
     void open() {
         QVERIFY(openExposed(window, "motionanalysis"));
@@ -126,6 +148,35 @@ private slots:
         QCOMPARE(chosenCell(1), QStringLiteral("52.00"));
         type("initialposition", QStringLiteral("0"));
         QCOMPARE(chosenCell(1), QStringLiteral("-68.00"));
+    }
+
+    // An acceleration of 1e300 m/s² is 304 characters under the cells'
+    // "-#.00", and a launch at -1e30 m/s gives velocities and positions of 33:
+    // the lists, whose columns share their width, cut them to digits without
+    // their magnitude. A value too long for its cell shows in exponent form,
+    // the same value; one that fits keeps its fixed text.
+    void longValuesShowInExponentFormWhereTheyDoNotFit() {
+        page(1);
+        auto* list = find<QTableView>("motionlist");
+        auto* chosen = find<QTableWidget>("motionlist1");
+        type("accelerationfield", QStringLiteral("1e300"));
+        type("customtime", QStringLiteral("2.5"));
+        QCOMPARE(list->model()->index(1, 3).data().toString(), QString::fromStdString(formatMask(1e300, kValueMask)));
+        QCOMPARE(shown(list, 1, 3), QStringLiteral("1.00e+300"));
+        QCOMPARE(shown(chosen, 0, 3), QStringLiteral("1.00e+300"));
+        QCOMPARE(shown(list, 1, 0), QStringLiteral(".25"));
+        QCOMPARE(shown(chosen, 0, 0), QStringLiteral("2.50"));
+        QCOMPARE(shown(list, 1, 1), QStringLiteral("INF"));
+        type("accelerationfield", QStringLiteral("0"));
+        type("initialvelocity", QStringLiteral("-1e30"));
+        QCOMPARE(list->model()->index(1, 2).data().toString(), QStringLiteral("-1000000015047466219876688855040.00"));
+        QCOMPARE(shown(list, 1, 2), QStringLiteral("-1.00e+30"));
+        QCOMPARE(shown(chosen, 0, 1), QStringLiteral("-2.50e+30"));
+        QCOMPARE(shown(list, 1, 3), QStringLiteral(".00"));
+        for (QTableView* l : {list, static_cast<QTableView*>(chosen)})
+            for (int r = 0; r < std::min(l->model()->rowCount(), 4); ++r)
+                for (int c = 0; c < 4; ++c)
+                    QVERIFY2(fits(l, r, c), qPrintable(QStringLiteral("%1 %2,%3: %4").arg(l->objectName()).arg(r).arg(c).arg(shown(l, r, c))));
     }
 
     void inputsStepAndSlide() {
