@@ -62,12 +62,12 @@ void VectorCalculator::editField(int field, const std::string& text, const std::
     const std::string& first = field == 0 ? text : otherFieldText;
     const std::string& second = field == 0 ? otherFieldText : text;
     if (v.mode == EntryMode::Components) {
-        v.x = first;
-        v.y = second;
+        v.x = v.xCompact = first;
+        v.y = v.yCompact = second;
         v.quadrant = quadrantOfSigns(parseNumberF(first), parseNumberF(second), v.quadrant);
     } else {
-        v.magnitude = first;
-        v.angle = second;
+        v.magnitude = v.magnitudeCompact = first;
+        v.angle = v.angleCompact = second;
     }
     v.typedAs = v.mode;
     v.typed = true;
@@ -105,6 +105,8 @@ void VectorCalculator::compute() {
                 const Components c = resolve(m, a, v.quadrant, v.reference);
                 v.x = formatMask(c.x, "-#.00");
                 v.y = formatMask(c.y, "-#.00");
+                v.xCompact = formatMask(c.x, "-#.00e");
+                v.yCompact = formatMask(c.y, "-#.00e");
             }
             const PreciseComponents p = resolvePrecisely(m, a, v.quadrant, v.reference);
             sum.addComponents(p.x, p.y, resolutionError(m, a, v.reference));
@@ -113,8 +115,13 @@ void VectorCalculator::compute() {
             // typed, or by the user since; the components alone place the vector.
             const float x = parseNumberF(v.x);
             const float y = parseNumberF(v.y);
-            v.magnitude = formatMask(magnitudeOf(x, y), "#.000");
+            const double magnitude = magnitudeOf(x, y);
+            v.magnitude = formatMask(magnitude, "#.000");
             v.angle = componentAngleText(x, y, v.reference);
+            // Three significant digits, as X and Y: "4.243e+38" would not fit
+            // the column either.
+            v.magnitudeCompact = formatMask(magnitude, "#.00e");
+            v.angleCompact = v.angle;  // at most "90.000"
             sum.addTexts(v.x, v.y);
         }
     }

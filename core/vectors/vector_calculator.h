@@ -42,6 +42,15 @@ struct CalculatorVector {
     EntryMode mode = EntryMode::MagnitudeDirection;    // what the entry fields type
     EntryMode typedAs = EntryMode::MagnitudeDirection; // which pair of texts defines it
     bool typed = false;                                // no edit yet: every cell reads "0"
+    // The same four texts as a list cell too narrow for them shows them: a
+    // read-out magnitude, X or Y in exponent form to three significant digits
+    // ("#.00e", "-#.00e": an X of 866025420118362222363605467136.00 is
+    // 8.66e+29); a read-out angle, never longer than "90.000", and a text as
+    // typed as they are.
+    std::string magnitudeCompact = "0";
+    std::string angleCompact = "0";
+    std::string xCompact = "0";
+    std::string yCompact = "0";
 };
 
 // The layout's texts of the angle read-outs before any resultant.

@@ -331,7 +331,12 @@ void VectorWindow::refresh() {
     for (int r = 0; r < VectorCalculator::kVectors; ++r) {
         const CalculatorVector& v = calc_.vector(r);
         const std::string* cells[] = {&v.magnitude, &v.angle, &v.x, &v.y};
-        for (int c = 1; c < kColumns; ++c) list_->item(r, c)->setText(qs(*cells[c - 1]));
+        const std::string* compact[] = {&v.magnitudeCompact, &v.angleCompact, &v.xCompact, &v.yCompact};
+        for (int c = 1; c < kColumns; ++c) {
+            QTableWidgetItem* item = list_->item(r, c);
+            item->setText(qs(*cells[c - 1]));
+            item->setData(StripedDelegate::kCompactTextRole, qs(*compact[c - 1]));
+        }
     }
     const CalculatorReadouts& out = calc_.readouts();
     auto setLabel = [this](const char* name, const std::string& text) {

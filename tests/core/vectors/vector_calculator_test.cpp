@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers/number_text.h"
 #include "core/vectors/vector_calculator.h"
 
 using namespace orrimax::vectors;
@@ -488,3 +489,61 @@ TEST(Fresh, AllZeroVectors) {
 }
 
 }  // namespace
+
+// Each list cell's compact text: a read-out's magnitude, X and Y are the same
+// value in exponent form to three significant digits; a read-out angle and a
+// typed text are themselves. Over seeded vectors from a crawl to the float
+// range, typed both ways, both signs.
+TEST(ListCells, CompactTextIsTheSameValueInExponentForm) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto draw = [&](double lo, double hi) {
+        const double v = std::pow(10.0, lo + (hi - lo) * unit(rng));
+        return (rng() & 1) ? -v : v;
+    };
+    const auto same = [](const std::string& fixed, const std::string& compact) {
+        SCOPED_TRACE(fixed + " / " + compact);
+        if (fixed == "INF" || fixed == "-INF" || fixed == "NaN") {
+            EXPECT_EQ(compact, fixed);
+            return;
+        }
+        EXPECT_NE(compact.find('e'), std::string::npos);
+        const double a = orrimax::parseNumber(fixed), b = orrimax::parseNumber(compact);
+        EXPECT_LE(std::fabs(a - b), 5.0001e-3 * std::fabs(b) + 5e-3);
+    };
+    VectorCalculator c;
+    for (int trial = 0; trial < 2000; ++trial) {
+        c.select(trial % VectorCalculator::kVectors);
+        const bool byComponents = rng() & 1;
+        c.setMode(byComponents ? EntryMode::Components : EntryMode::MagnitudeDirection);
+        char first[32], second[32];
+        std::snprintf(first, sizeof first, "%.6g", draw(-3, 38.5));
+        std::snprintf(second, sizeof second, "%.6g", byComponents ? draw(-3, 38.5) : draw(-1, 3));
+        type(c, first, second);
+        const CalculatorVector& v = c.currentVector();
+        if (byComponents) {
+            EXPECT_EQ(v.xCompact, first);
+            EXPECT_EQ(v.yCompact, second);
+            same(v.magnitude, v.magnitudeCompact);
+            EXPECT_EQ(v.angleCompact, v.angle);
+        } else {
+            EXPECT_EQ(v.magnitudeCompact, first);
+            EXPECT_EQ(v.angleCompact, second);
+            same(v.x, v.xCompact);
+            same(v.y, v.yCompact);
+        }
+    }
+}
+
+TEST(ListCells, CompactTextsOfFarVectors) {
+    VectorCalculator c;
+    type(c, "1e30", "30");
+    EXPECT_EQ(c.vector(0).x, "866025420118362222363605467136.00");
+    EXPECT_EQ(c.vector(0).xCompact, "8.66e+29");
+    EXPECT_EQ(c.vector(0).yCompact, "5.00e+29");
+    c.select(1);
+    c.setMode(EntryMode::Components);
+    type(c, "3e38", "-3e38");
+    EXPECT_EQ(c.vector(1).magnitudeCompact, "4.24e+38");
+    EXPECT_EQ(c.vector(1).xCompact, "3e38");
+}

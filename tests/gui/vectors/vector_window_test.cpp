@@ -10,6 +10,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -20,6 +23,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
+#include "platform/striped_delegate.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -47,6 +51,24 @@ class VectorWindowTest : public QObject {
     }
     QString label(const char* name) { return control<QLabel>(name)->text(); }
     QString cell(int row, int column) { return control<QTableWidget>("vectorData")->item(row, column)->text(); }
+    // The text a cell of the list shows as the list draws it, and whether it
+    // fits the cell less the style's margin on either side.
+    QString shown(int r, int c) {
+        auto* l = control<QTableWidget>("vectorData");
+        QStyleOptionViewItem option;
+        option.initFrom(l->viewport());
+        option.widget = l;
+        option.font = l->font();
+        option.rect = l->visualRect(l->model()->index(r, c));
+        auto* delegate = qobject_cast<StripedDelegate*>(l->itemDelegate());
+        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QString();
+    }
+    bool fits(int r, int c) {
+        auto* l = control<QTableWidget>("vectorData");
+        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        return QFontMetricsF(l->font()).horizontalAdvance(shown(r, c)) <=
+               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
+    }
     void type(const char* field, const QString& text) {
         auto* e = control<QLineEdit>(field);
         e->setFocus();
@@ -152,6 +174,34 @@ private slots:
             }
         }
         QCOMPARE(label("xnetText"), QStringLiteral("123456.50"));  // fits: the fixed form stays
+    }
+
+    // The list's columns share its width: a vector of 1e30 at 30º resolves to
+    // an X of "866025420118362222363605467136.00", which the list cut to
+    // digits without their magnitude. A read-out too long for its cell shows
+    // in exponent form, the same value; a text as typed stays as typed.
+    void longListValuesShowInExponentFormWhereTheyDoNotFit() {
+        enter("1e30", "30");
+        QTest::mouseClick(control<QPushButton>("nextButton"), Qt::LeftButton);
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        enter("3e38", "-3e38");
+        QTest::mouseClick(control<QPushButton>("nextButton"), Qt::LeftButton);
+        control<QComboBox>("enterPopUp")->setCurrentIndex(1);
+        enter("-7429814", "2");
+        QCOMPARE(cell(0, 3), QStringLiteral("866025420118362222363605467136.00"));
+        QCOMPARE(shown(0, 1), QStringLiteral("1e30"));
+        QCOMPARE(shown(0, 3), QStringLiteral("8.66e+29"));
+        QCOMPARE(shown(0, 4), QStringLiteral("5.00e+29"));
+        QCOMPARE(shown(1, 1), QStringLiteral("4.24e+38"));
+        QCOMPARE(shown(1, 2), QStringLiteral("45.000"));
+        QCOMPARE(shown(1, 4), QStringLiteral("-3e38"));
+        QCOMPARE(cell(2, 1), QStringLiteral("7429814.043"));  // squares in float
+        QCOMPARE(shown(2, 1), QStringLiteral("7.43e+6"));
+        QCOMPARE(shown(2, 3), QStringLiteral("-7429814"));  // as typed
+        QCOMPARE(shown(2, 2), QStringLiteral(".000"));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 5; ++c)
+                QVERIFY2(fits(r, c), qPrintable(QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(shown(r, c))));
     }
 
     // Switching the entry mode relabels the fields and leaves the fields, the
