@@ -103,6 +103,8 @@ bool ThermoModel::stepOnce() {
     return true;
 }
 
+std::string compactCellText(float value) { return formatMask(value, "-#.00000e"); }
+
 // Before the first step the time read-out shows the layout's "Tb = n/a".
 std::string ThermoModel::timeText() const { return lastRow_ ? "T = " + toText(lastRow_->time) + " s" : "Tb = n/a"; }
 std::string ThermoModel::tempAText() const { return lastRow_ ? "Ta = " + toText(lastRow_->tempA) + " K" : ""; }

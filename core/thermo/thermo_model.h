@@ -34,6 +34,12 @@ inline constexpr std::size_t kMaxSteps = 1'000'000;
 struct TableRow {
     float time, tempA, tempB, entropyA, entropyB;
 };
+// A table cell's value in exponent form to six significant digits, for a
+// cell too narrow for its default conversion: the widest that conversion
+// writes, a negative value in exponent form with a two-digit power of ten
+// ("-6.464364e+19" J/K), is wider than its column, which cut it to
+// "-6.464364e+…"; this form is one digit shorter ("-6.46436e+19").
+std::string compactCellText(float value);
 inline constexpr std::array<const char*, 5> kTableHeadings = {
     "Time (S)", "System Temp (K)", "Bath Temp (K)", "System Entropy (J/K)", "Bath Entropy (J/K)"};
 

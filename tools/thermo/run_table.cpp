@@ -75,10 +75,12 @@ int RunTableModel::rowCount(const QModelIndex& parent) const { return parent.isV
 int RunTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(kTableHeadings.size()); }
 
 QVariant RunTableModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= shownRows_) return {};
+    const bool compact = role == StripedDelegate::kCompactTextRole;
+    if ((role != Qt::DisplayRole && !compact) || !index.isValid() || index.row() >= shownRows_) return {};
     const TableRow& r = model_.rows()[std::size_t(index.row())];
     const float cells[] = {r.time, r.tempA, r.tempB, r.entropyA, r.entropyB};
-    return qs(toText(cells[index.column()]));
+    const float value = cells[index.column()];
+    return qs(compact ? compactCellText(value) : toText(value));
 }
 
 QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

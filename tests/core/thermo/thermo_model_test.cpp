@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/numbers/number_text.h"
 #include "core/thermo/materials.h"
 #include "core/thermo/thermo_model.h"
 #include "tests/core/thermo/calorimetry.h"
@@ -367,3 +369,25 @@ TEST(RunningRun, FiniteMixingOfTheDefaultsEndsBetweenTheStarts) {
 }
 
 }  // namespace
+
+// A table cell's compact text is the same value in exponent form to six
+// significant digits, and shorter than the widest default conversion (13
+// characters, "-6.464364e+19"), over seeded floats across the whole range
+// and both signs.
+TEST(TableCells, CompactTextIsTheSameValueShorter) {
+    std::mt19937 rng(20261216);
+    std::uniform_real_distribution<float> exponent(-45.0f, 38.5f);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const float v = ((rng() & 1) ? -1.0f : 1.0f) * std::pow(10.0f, exponent(rng));
+        const std::string compact = orrimax::thermo::compactCellText(v);
+        SCOPED_TRACE(orrimax::toText(v) + " / " + compact);
+        if (!std::isfinite(v)) {
+            EXPECT_EQ(compact, orrimax::toText(v));
+            continue;
+        }
+        EXPECT_LE(compact.size(), 12u);
+        EXPECT_NE(compact.find('e'), std::string::npos);
+        EXPECT_LE(std::fabs(orrimax::parseNumber(compact) - double(v)), 5.0001e-6 * std::fabs(double(v)));
+    }
+    EXPECT_EQ(orrimax::thermo::compactCellText(-6.464364e19f), "-6.46436e+19");
+}

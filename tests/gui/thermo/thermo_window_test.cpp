@@ -10,15 +10,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/menu_router.h"
+#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
@@ -426,6 +430,39 @@ private slots:
         QCoreApplication::processEvents();  // whatever was already due has run
         QCOMPARE(window->model().rows().size(), rows);
         QCOMPARE(find<RunTableView>("ListBox1")->model()->rowCount(), int(rows));
+    }
+
+    // A system of 1e20 g at 350.123 K on a 300 K bath through 1e25 m²
+    // reaches the bath in one step and loses -6.464364e+19 J/K of entropy:
+    // wider than its column, which the user cannot widen, the table cut it
+    // to "-6.464364e+…", a power of ten without its digits. A value too
+    // wide shows one digit shorter; one that fits keeps its text.
+    void tooWideACellShowsOneDigitShorter() {
+        type("systemtemp", QStringLiteral("350.123"));
+        type("bathtemp", QStringLiteral("300"));
+        type("systemvolume", QStringLiteral("1e20"));
+        type("EditField3", QStringLiteral("1e25"));
+        click("PushButton1");
+        QTRY_VERIFY(!window->model().rows().empty());
+        click("PushButton2");
+        auto* table = find<RunTableView>("ListBox1");
+        const QModelIndex first = table->model()->index(0, 3);
+        QCOMPARE(first.data().toString(), QStringLiteral("-6.464364e+19"));
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.widget = table;
+        option.font = table->font();
+        auto* delegate = qobject_cast<CompactTextDelegate*>(table->itemDelegate());
+        QVERIFY(delegate);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        QStringList shown;
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            option.rect = table->visualRect(table->model()->index(0, c));
+            shown << delegate->shownText(option, table->model()->index(0, c));
+            QVERIFY2(QFontMetricsF(table->font()).horizontalAdvance(shown.back()) <= option.rect.width() - 2 * margin,
+                     qPrintable(shown.back()));
+        }
+        QCOMPARE(shown, (QStringList{"0.1", "300", "300", "-6.46436e+19", "6.990486e+19"}));
     }
 
     void contactDialogSetsTheArea() {
