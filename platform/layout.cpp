@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <vector>
 
 namespace orrimax::layout {
 
@@ -51,9 +52,19 @@ void setFittedText(QLabel* label, const QString& text, double points, double min
 }
 
 void setReadoutText(QLabel* label, const QString& fixed, const QString& compact, double points, double minPoints) {
-    const bool fits =
-        QFontMetrics(font(minPoints, label->font().bold())).horizontalAdvance(fixed) <= label->contentsRect().width();
-    setFittedText(label, fits ? fixed : compact, points, minPoints);
+    const ReadoutLine line{label, fixed, compact};
+    setReadoutColumn({&line, 1}, points, minPoints);
+}
+
+void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double minPoints) {
+    std::vector<FittedLine> chosen;
+    chosen.reserve(lines.size());
+    for (const ReadoutLine& line : lines) {
+        const bool fits = QFontMetrics(font(minPoints, line.label->font().bold())).horizontalAdvance(line.fixed) <=
+                          line.label->contentsRect().width();
+        chosen.push_back({line.label, fits ? line.fixed : line.compact});
+    }
+    setFittedColumn(chosen, points, minPoints);
 }
 
 void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints) {

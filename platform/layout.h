@@ -62,6 +62,19 @@ struct FittedLine {
 // the lines of a column never differ in size.
 void setFittedColumn(std::span<const FittedLine> lines, double points, double minPoints = 9);
 
+// One read-out of a column: its text with fixed figures, and the same
+// read-out with its figures in exponent form.
+struct ReadoutLine {
+    QLabel* label;
+    QString fixed;
+    QString compact;
+};
+
+// Sets a column of read-outs as setFittedColumn does, each line `fixed`
+// where that fits its label's width at `minPoints`, else `compact` (as
+// setReadoutText chooses for one label).
+void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double minPoints = 9);
+
 // Shows `field`'s text at `full`'s size, smaller where it is wider than the
 // field (never below `minPixels`), and from its sign and first digit where
 // even that cannot hold it, unless the field is being typed into (its caret

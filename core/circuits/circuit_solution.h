@@ -54,6 +54,9 @@ struct ReadOut {
     std::string currentText;  // "i₁ - i₂ =  2.00 A"
     std::string voltageText;  // "V = 12.00 V"
     std::string powerText;    // "P = 24.00 W"
+    // The same lines in exponent form ("P = 2.40e+1 W"), for a label too
+    // narrow for a large figure's digits.
+    std::string currentCompact, voltageCompact, powerCompact;
 };
 
 using MeshMatrix = std::array<std::array<double, kMaxMeshes>, kMaxMeshes>;
@@ -74,6 +77,7 @@ struct CircuitSolution {
     WarningLine warning;
     std::array<std::string, kMaxMeshes> equations;  // empty beyond meshCount
     std::array<std::string, kMaxMeshes> currents;   // "i₁ = 9.00 A" (magnitudes)
+    std::array<std::string, kMaxMeshes> currentsCompact;  // "i₁ = 9.00e+0 A", the same in exponent form
     // Nothing when the selected cell is not part of this circuit.
     std::optional<ReadOut> readOut;
 };

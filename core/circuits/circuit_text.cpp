@@ -7,8 +7,8 @@
 namespace orrimax::circuits {
 
 namespace {
-constexpr std::string_view kSignedMask = "-#.00";
-constexpr std::string_view kMagnitudeMask = "#.00";
+constexpr std::string_view signedMask(FigureForm form) { return form == FigureForm::Fixed ? "-#.00" : "-#.00e"; }
+constexpr std::string_view magnitudeMask(FigureForm form) { return form == FigureForm::Fixed ? "#.00" : "#.00e"; }
 }  // namespace
 
 std::string figureText(double value, std::string_view mask) {
@@ -22,20 +22,20 @@ std::string magnitudeText(double value, std::string_view mask) {
     return formatMagnitude(value, mask);
 }
 
-std::string meshCurrentLine(std::string_view subscript, float current) {
-    return "i" + std::string(subscript) + " = " + magnitudeText(current, kMagnitudeMask) + " A";
+std::string meshCurrentLine(std::string_view subscript, float current, FigureForm form) {
+    return "i" + std::string(subscript) + " = " + magnitudeText(current, magnitudeMask(form)) + " A";
 }
 
-std::string readOutCurrentLine(std::string_view opening, float current) {
-    return std::string(opening) + figureText(current, kSignedMask) + " A";
+std::string readOutCurrentLine(std::string_view opening, float current, FigureForm form) {
+    return std::string(opening) + figureText(current, signedMask(form)) + " A";
 }
 
-std::string readOutVoltageLine(float voltage) {
-    return "V = " + figureText(voltage, kSignedMask) + " V";
+std::string readOutVoltageLine(float voltage, FigureForm form) {
+    return "V = " + figureText(voltage, signedMask(form)) + " V";
 }
 
-std::string readOutPowerLine(double power) {
-    return "P = " + figureText(power, kSignedMask) + " W";
+std::string readOutPowerLine(double power, FigureForm form) {
+    return "P = " + figureText(power, signedMask(form)) + " W";
 }
 
 }  // namespace orrimax::circuits

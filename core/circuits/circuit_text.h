@@ -28,11 +28,17 @@ std::string figureText(double value, std::string_view mask);
 // The magnitude of `value` under `mask` ("#.00"), or "—".
 std::string magnitudeText(double value, std::string_view mask);
 
+// How a line writes its figure: with two decimals ("12.00"), or in exponent
+// form with two decimals ("1.20e+1"), the compact twin for a label too
+// narrow for a large figure's digits ("P = 1.44e+35 W" where the fixed form
+// runs to 36 digits).
+enum class FigureForm { Fixed, Exponent };
+
 // "i₁ = 9.00 A": the magnitude of a mesh current.
-std::string meshCurrentLine(std::string_view subscript, float current);
+std::string meshCurrentLine(std::string_view subscript, float current, FigureForm form = FigureForm::Fixed);
 // "<opening>2.00 A", "V = 12.00 V", "P = 24.00 W".
-std::string readOutCurrentLine(std::string_view opening, float current);
-std::string readOutVoltageLine(float voltage);
-std::string readOutPowerLine(double power);
+std::string readOutCurrentLine(std::string_view opening, float current, FigureForm form = FigureForm::Fixed);
+std::string readOutVoltageLine(float voltage, FigureForm form = FigureForm::Fixed);
+std::string readOutPowerLine(double power, FigureForm form = FigureForm::Fixed);
 
 }  // namespace orrimax::circuits

@@ -103,6 +103,9 @@ std::optional<ReadOut> readOutFor(const CircuitGrid& grid, const CircuitSolution
     r.currentText = readOutCurrentLine(through->opening, r.current);
     r.voltageText = readOutVoltageLine(r.voltage);
     r.powerText = readOutPowerLine(r.power);
+    r.currentCompact = readOutCurrentLine(through->opening, r.current, FigureForm::Exponent);
+    r.voltageCompact = readOutVoltageLine(r.voltage, FigureForm::Exponent);
+    r.powerCompact = readOutPowerLine(r.power, FigureForm::Exponent);
     return r;
 }
 
@@ -141,6 +144,7 @@ CircuitSolution solveCircuit(CircuitType type, const CircuitGrid& grid, std::opt
     for (int k = 0; k < n; ++k) {
         s.equations[k] = equationLine(row, s, k);
         s.currents[k] = meshCurrentLine(meshRow(k + 1).subscript, shown(s.meshCurrents[k]));
+        s.currentsCompact[k] = meshCurrentLine(meshRow(k + 1).subscript, shown(s.meshCurrents[k]), FigureForm::Exponent);
     }
     s.readOut = readOutFor(grid, s, selected);
     return s;

@@ -384,22 +384,28 @@ void CircuitWindow::refresh() {
     currentText_->setVisible(editor_.currentTextVisible());
     voltageText_->setVisible(editor_.voltageTextVisible());
     powerText_->setVisible(editor_.powerTextVisible());
-    // Each column of result lines at one size, the size its longest line allows.
-    const std::array<layout::FittedLine, 3> readOuts{{
-        {currentText_, QString::fromStdString(editor_.readOutCurrentText())},
-        {voltageText_, QString::fromStdString(editor_.readOutVoltageText())},
-        {powerText_, QString::fromStdString(editor_.readOutPowerText())},
-    }};
-    layout::setFittedColumn(readOuts, kResultPoints);
-
+    // Each column of result lines at one size, the size its longest line
+    // allows; a figure too long for its label even then is shown in exponent
+    // form (cut at the label's edge, 1.44e35 W read as 14399999954336491 W).
     const CircuitSolution& s = editor_.solution();
-    std::vector<layout::FittedLine> equations, currents;
+    const ReadOut none;
+    const ReadOut& r = s.readOut ? *s.readOut : none;
+    const std::array<layout::ReadoutLine, 3> readOuts{{
+        {currentText_, QString::fromStdString(editor_.readOutCurrentText()), QString::fromStdString(r.currentCompact)},
+        {voltageText_, QString::fromStdString(editor_.readOutVoltageText()), QString::fromStdString(r.voltageCompact)},
+        {powerText_, QString::fromStdString(editor_.readOutPowerText()), QString::fromStdString(r.powerCompact)},
+    }};
+    layout::setReadoutColumn(readOuts, kResultPoints);
+
+    std::vector<layout::FittedLine> equations;
+    std::vector<layout::ReadoutLine> currents;
     for (std::size_t k = 0; k < equationLabels_.size(); ++k) {
         equations.push_back({equationLabels_[k], QString::fromStdString(s.equations[k])});
-        currents.push_back({currentLabels_[k], QString::fromStdString(s.currents[k])});
+        currents.push_back({currentLabels_[k], QString::fromStdString(s.currents[k]),
+                            QString::fromStdString(s.currentsCompact[k])});
     }
     layout::setFittedColumn(equations, kEquationPoints);
-    layout::setFittedColumn(currents, kResultPoints);
+    layout::setReadoutColumn(currents, kResultPoints);
     layout::setTextColour(warningLabel_, toQColor(s.warning.colour));
     layout::setFittedText(warningLabel_, QString::fromStdString(s.warning.text), kResultPoints);
     enterButton_->setText(qs(editor_.enterCaption()));

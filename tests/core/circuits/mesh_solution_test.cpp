@@ -82,6 +82,41 @@ TEST(ReadOut, DefaultCircuitCells) {
     }
 }
 
+// The compact lines write the same figures in exponent form, for labels too
+// narrow for a large figure's digits; a figure that cannot be computed stays "—".
+TEST(ReadOut, CompactLinesWriteTheFiguresInExponentForm) {
+    struct Case {
+        const char* name;
+        CircuitGrid grid;
+        const char* current;
+        const char* voltage;
+        const char* power;
+        const char* mesh1;
+    };
+    CircuitGrid tiny = CircuitGrid::defaultCircuit();
+    tiny.at(tall(1)) = resistor(1e-30f);
+    CircuitGrid reversed = CircuitGrid::defaultCircuit();
+    reversed.at(tall(0)) = backwards(12.0f);
+    CircuitGrid open = CircuitGrid::defaultCircuit();
+    open.at(tall(3)) = {};
+    const Case cases[] = {
+        {"default", CircuitGrid::defaultCircuit(), "i₁ - i₂ =  2.00e+0 A", "V = 1.20e+1 V", "P = 2.40e+1 W",
+         "i₁ = 9.00e+0 A"},
+        // 12 V across 1e-30 ohm: 1.2e31 A down the branch, 1.44e32 W.
+        {"1e-30 ohm", tiny, "i₁ - i₂ =  1.20e+31 A", "V = 1.20e+1 V", "P = 1.44e+32 W", "i₁ = 1.20e+31 A"},
+        {"reversed source", reversed, "i₁ - i₂ =  -2.00e+0 A", "V = -1.20e+1 V", "P = 2.40e+1 W", "i₁ = 9.00e+0 A"},
+        {"no single solution", open, "i₁ - i₂ =  — A", "V = — V", "P = — W", "i₁ = — A"},
+    };
+    for (const auto& c : cases) {
+        const auto s = solveCircuit(CircuitType::ThreeBranch, c.grid, tall(1));
+        ASSERT_TRUE(s.readOut.has_value()) << c.name;
+        EXPECT_EQ(s.readOut->currentCompact, c.current) << c.name;
+        EXPECT_EQ(s.readOut->voltageCompact, c.voltage) << c.name;
+        EXPECT_EQ(s.readOut->powerCompact, c.power) << c.name;
+        EXPECT_EQ(s.currentsCompact[0], c.mesh1) << c.name;
+    }
+}
+
 TEST(ThreeBranch, ReversedSourceKeepsMagnitudesInCurrentLines) {
     CircuitGrid grid = CircuitGrid::defaultCircuit();
     grid.at(tall(0)) = backwards(12.0f);

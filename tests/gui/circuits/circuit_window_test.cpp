@@ -1,6 +1,9 @@
 // The circuit simulator opened offscreen: first opening, cell clicks, value
 // entry, the circuit-type switch, the Select menu and Close Window.
 #include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QTest>
 
 #include "app/window_table.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_window.h"
@@ -317,6 +321,51 @@ private slots:
         QVERIFY(calc && calc->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(WindowRegistry::instance().existing(QStringLiteral("resistorcalc")), calc);
+    }
+    // The selected cell's read-outs and the mesh currents are read whole at
+    // their labels' width, however large the figures a typed value gives: a
+    // resistance of 1e-30 ohm gave "P = 143999999543364918060342304571392.00 W",
+    // cut at the label's edge to its first 28 digits.
+    void largeFiguresReadWhole_data() {
+        QTest::addColumn<int>("cell");  // tall cell: 0 the source, 1 the 6 ohm resistor
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("6 ohm, as opened") << 1 << QStringLiteral("6");
+        QTest::newRow("1e-30 ohm") << 1 << QStringLiteral("1e-30");
+        QTest::newRow("123456789.123 ohm") << 1 << QStringLiteral("123456789.123");
+        QTest::newRow("1e30 V source") << 0 << QStringLiteral("1e30");
+        QTest::newRow("-1e15 V source") << 0 << QStringLiteral("-1e15");
+        QTest::newRow("1e-30 V source") << 0 << QStringLiteral("1e-30");
+    }
+    void largeFiguresReadWhole() {
+        QFETCH(int, cell);
+        QFETCH(QString, typed);
+        QTest::mouseClick(::cell(window, "canvasTall", cell), Qt::LeftButton);
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        const CircuitSolution& s = window->editor().solution();
+        QVERIFY(s.solvable && s.readOut);
+        struct Shown {
+            const char* label;
+            double value;
+        };
+        std::vector<Shown> shown{{"currentText", s.readOut->current},
+                                 {"voltageText", s.readOut->voltage},
+                                 {"powerText", s.readOut->power}};
+        for (int k = 0; k < s.meshCount; ++k) {
+            static const char* const names[] = {"current1", "current2", "current3"};
+            shown.push_back({names[k], std::fabs(static_cast<float>(s.meshCurrents[static_cast<std::size_t>(k)]))});
+        }
+        for (const Shown& r : shown) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(r.label));
+            const QString cut = orrimax::testing::cutText(l);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            // The figure after the last "=": the current's line opens "i₁ - i₂ =".
+            const QString figure = l->text().mid(l->text().lastIndexOf(QLatin1Char('=')));
+            const std::optional<double> number = orrimax::testing::shownNumber(figure);
+            QVERIFY2(number && orrimax::testing::readsAs(*number, r.value, 2),
+                     qPrintable(QStringLiteral("%1 for %2").arg(l->text()).arg(r.value, 0, 'g', 17)));
+        }
     }
 };
 
