@@ -63,10 +63,14 @@ void DiagramModel::solve() {
     for (int i = 0; i < kRowCount; ++i) rows[at(i)] = parseNumberF(texts_[at(i)]);
     const Solution s = solveSituation(situation_->number, rows, friction_);
     if (!s.solved) return;
+    const Solution compact = solveSituation(situation_->number, rows, friction_, FigureForm::Exponent);
     if (s.style) mainStyle_ = *s.style;
     mainText_ = s.mainText;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
+    mainCompact_ = compact.mainText;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (s.lines[i]) lines_[i] = *s.lines[i];
+        if (compact.lines[i]) linesCompact_[i] = *compact.lines[i];
+    }
 }
 
 bool DiagramModel::selectRow(int row) {
@@ -112,6 +116,10 @@ std::string_view DiagramModel::equation(EquationLabel label) const {
 
 std::string_view DiagramModel::line(int index) const {
     return index >= 0 && index < 3 ? std::string_view(lines_[at(index)]) : std::string_view();
+}
+
+std::string_view DiagramModel::compactLine(int index) const {
+    return index >= 0 && index < 3 ? std::string_view(linesCompact_[at(index)]) : std::string_view();
 }
 
 std::string DiagramModel::rangeCaption() const {

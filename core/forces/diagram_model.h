@@ -55,6 +55,10 @@ public:
     TextStyle mainStyle() const { return mainStyle_; }
     std::string_view mainText() const { return mainText_; }
     std::string_view line(int index) const;  // further lines 0 to 2
+    // The same texts with their numbers in exponent form ("a = 8.66e+29m/s²"),
+    // for a label too narrow for a large number's digits.
+    std::string_view compactMainText() const { return mainCompact_; }
+    std::string_view compactLine(int index) const;
 
     int selectedRow() const { return selectedRow_; }
     // "Dynamic Range" until a row is chosen, then "Dynamic Range of " and its name.
@@ -73,8 +77,8 @@ private:
     bool friction_ = true;
     std::string_view scene_;
     TextStyle mainStyle_ = TextStyle::Result;
-    std::string mainText_;
-    std::array<std::string, 3> lines_;
+    std::string mainText_, mainCompact_;
+    std::array<std::string, 3> lines_, linesCompact_;
     int selectedRow_ = 0;
     bool rowChosen_ = false;
 };

@@ -12,14 +12,14 @@ StyleLook lookOf(TextStyle style) {
     return style == TextStyle::Warning ? StyleLook{14, Rgb{255, 0, 0}} : StyleLook{20, Rgb{0, 0, 0}};
 }
 
-std::string resultNumber(float value) {
+std::string resultNumber(float value, FigureForm form) {
     if (!std::isfinite(value)) return "--";
-    return formatMask(static_cast<double>(value), "-#.00");
+    return formatMask(static_cast<double>(value), form == FigureForm::Fixed ? "-#.00" : "-#.00e");
 }
 
-Solution solveSituation(int number, const RowValues& rows, bool friction) {
-    if (number >= 1 && number <= 6) return detail::solveLevelAndRamp(number, rows, friction);
-    if (number >= 7 && number <= kSituationCount) return detail::solvePulleysAndStrings(number, rows, friction);
+Solution solveSituation(int number, const RowValues& rows, bool friction, FigureForm form) {
+    if (number >= 1 && number <= 6) return detail::solveLevelAndRamp(number, rows, friction, form);
+    if (number >= 7 && number <= kSituationCount) return detail::solvePulleysAndStrings(number, rows, friction, form);
     return {};
 }
 
@@ -70,7 +70,7 @@ bool tensionCanReach(D c, D s, float mu) {
 }
 
 // A: m₁ on level ground pulled by T at φ above the horizontal; a > 0 along the pull.
-Solution blockPulled(const RowValues& r, bool friction) {
+Solution blockPulled(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], tension = r[1], phi = r[2], muK = friction ? r[3] : 0.0f, muS = r[4], g = r[5];
     const auto [c, s] = direction(phi);
     const float weight = m1 * g;
@@ -81,42 +81,42 @@ Solution blockPulled(const RowValues& r, bool friction) {
         held = friction && startDirection(w(tension) * c, staticCoefficient(friction, muS, muK) * normal) <= 0;
     }
     const float a = f((w(tension) * c - w(muK) * normal) / w(m1));
-    Solution out = !held && a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+    Solution out = !held && a >= 0 ? result("a = " + resultNumber(a, form) + "m/s²")
                                    : warning("Not enough tension to cause an acceleration");
     // T·(cos φ + µ·sin φ) = µ·m₁g. No tension at φ meets it where the pull
     // has no forward part (cos φ ≤ 0) or where a harder pull presses the
     // block down at least as much as it pulls it along (the bracket ≤ 0).
     const D staticReach = c + w(muS) * s, kineticReach = c + w(muK) * s;
     out.lines = {tensionCanReach(c, s, muS) ? "Min Tension to overcome static friction: " +
-                                                  resultNumber(f(w(muS * m1 * g) / staticReach)) + " N"
+                                                  resultNumber(f(w(muS * m1 * g) / staticReach), form) + " N"
                                             : "No tension at this angle can start the block",
                  tensionCanReach(c, s, muK) ? "Min Tension to move at a constant speed: " +
-                                                  resultNumber(f(w(muK * m1 * g) / kineticReach)) + " N"
+                                                  resultNumber(f(w(muK * m1 * g) / kineticReach), form) + " N"
                                             : "No tension at this angle can move the block at a constant speed",
                  std::string()};
     return out;
 }
 
 // B: a block alone on a ramp at θ; a > 0 down the ramp.
-Solution blockOnRamp(const RowValues& r, bool friction) {
+Solution blockOnRamp(const RowValues& r, bool friction, FigureForm form) {
     const float theta = r[0], g = r[1], muK = friction ? r[2] : 0.0f, muS = r[3];
     const Direction ramp = direction(theta);
     const D sinT = ramp.s, cosT = std::max(ramp.c, 0.0);
     // From rest it slides only beyond the static angle, as the first line says.
     const bool held = friction && startDirection(sinT, staticCoefficient(friction, muS, muK) * cosT) <= 0;
     const float a = f(w(g) * (sinT - w(muK) * cosT));
-    Solution out = !held && a > 0 ? result("a = " + resultNumber(a) + "m/s²")
+    Solution out = !held && a > 0 ? result("a = " + resultNumber(a, form) + "m/s²")
                                   : warning("Insufficient angle to cause an acceleration");
     const float staticAngle = f(kDegreesPerRadian * std::atan(w(muS)));
     const float kineticAngle = f(kDegreesPerRadian * std::atan(w(muK)));
-    out.lines = {"Min Angle to overcome static friction > " + resultNumber(staticAngle) + "º",
-                 "Min angle to move at a constant speed > " + resultNumber(kineticAngle) + " º", std::string()};
+    out.lines = {"Min Angle to overcome static friction > " + resultNumber(staticAngle, form) + "º",
+                 "Min angle to move at a constant speed > " + resultNumber(kineticAngle, form) + " º", std::string()};
     return out;
 }
 
 // C and D: m₁ on a ramp at θ, pulled by T at ɸ to the ramp's surface.
 // C: a > 0 down the ramp, against the pull. D: a > 0 up the ramp, with it.
-Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
+Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], theta = r[1], tension = r[2], phi = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
     const float muS = r[6];
     const auto [cosT, sinT] = direction(theta);
@@ -133,17 +133,17 @@ Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction) {
         // it stays.
         const int way = m1 > 0 ? startDirection(drive, hold) : 1;
         const float a = way == 0 ? 0.0f : f((drive - way * kinetic) / w(m1));
-        return result("a = " + resultNumber(a) + "m/s²");
+        return result("a = " + resultNumber(a, form) + "m/s²");
     }
     const D drive = w(weight) * sinT - w(tension) * cosP;
     const bool held = m1 > 0 && friction && startDirection(drive, hold) <= 0;
     const float a = f((drive - kinetic) / w(m1));
-    return !held && a >= 0 ? result("a = " + resultNumber(a) + "m/s²")
+    return !held && a >= 0 ? result("a = " + resultNumber(a, form) + "m/s²")
                            : warning("Insufficient gravity component to overcome other components");
 }
 
 // E: m₁ on a level table, over a pulley to the hanging m₂; a > 0 as m₂ descends.
-Solution halfAtwood(const RowValues& r, bool friction) {
+Solution halfAtwood(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
     // From rest m₂ must beat static friction, as the second line says.
     const bool held = m1 > 0 && m2 > 0 && friction &&
@@ -151,18 +151,18 @@ Solution halfAtwood(const RowValues& r, bool friction) {
     const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
     const float t = f(tension(m1, m2, w(g) * (1 + w(muK))));  // m₂(g − a)
     Solution out = held    ? warning("Insufficient mass two to overcome static friction")
-                   : a >= 0 ? result("a = " + resultNumber(a) + " m/s²\rT = " + resultNumber(t) + " N")
+                   : a >= 0 ? result("a = " + resultNumber(a, form) + " m/s²\rT = " + resultNumber(t, form) + " N")
                    : 0 > a  ? warning("Insufficient mass two to overcome static friction")
                             : result("a = --");
     out.lines[0] = m1 > 0 && m2 > 0
-                       ? "Min coefficient of friction for system to remain at rest: " + resultNumber(f(w(m2) / w(m1)))
+                       ? "Min coefficient of friction for system to remain at rest: " + resultNumber(f(w(m2) / w(m1)), form)
                        : std::string();
-    out.lines[1] = muS > 0 ? "Min mass two to overcome static friction > " + resultNumber(muS * m1) + " kg" : std::string();
+    out.lines[1] = muS > 0 ? "Min mass two to overcome static friction > " + resultNumber(muS * m1, form) + " kg" : std::string();
     return out;
 }
 
 // F: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂; a > 0 as m₂ descends.
-Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
+Solution rampHalfAtwoodDown(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const auto [c, s] = direction(theta);
     const float pull = m2 * g, weight = m1 * g;
@@ -176,7 +176,7 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
     const float a = f((drive - w(m1 * muK * g) * cf) / w(m1 + m2));
     const float t = f(tension(m1, m2, w(g) * (1 + s + w(muK) * cf)));  // m₂(g − a)
     Solution out = held    ? warning("M₂ is too small to overcome the friction or gravity of m₁")
-                   : a >= 0 ? result("a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N")
+                   : a >= 0 ? result("a = " + resultNumber(a, form) + "m/s²\rT = " + resultNumber(t, form) + " N")
                    : 0 > a  ? warning("M₂ is too small to overcome the friction or gravity of m₁")
                             : result("a = --");
     // Friction holds the masses whichever way they would slip: m₂ falling or m₁ sliding down.
@@ -189,25 +189,25 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction) {
     // Below 0 no mass two does: m₁'s own weight along a ramp falling
     // towards the pulley outpulls friction.
     const bool noRestMass = physical && restMass < 0, noSteadyMass = physical && steadyMass < 0;
-    out.lines = {"Min static friction for system to remain at rest > " + resultNumber(restFriction),
+    out.lines = {"Min static friction for system to remain at rest > " + resultNumber(restFriction, form),
                  noRestMass ? std::string("No mass two keeps the system at rest")
-                            : "Mass two such that the system remains at rest < " + resultNumber(restMass) + " kg",
+                            : "Mass two such that the system remains at rest < " + resultNumber(restMass, form) + " kg",
                  noSteadyMass ? std::string("No mass two moves the system at a constant speed")
                               : "Mass two such that the system moves at a consant speed = " +
-                                    resultNumber(steadyMass) + " kg"};
+                                    resultNumber(steadyMass, form) + " kg"};
     return out;
 }
 
 }  // namespace
 
-Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction) {
+Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction, FigureForm form) {
     switch (number) {
-    case 1: return blockPulled(rows, friction);
-    case 2: return blockOnRamp(rows, friction);
-    case 3: return blockPulledOnRamp(false, rows, friction);
-    case 4: return blockPulledOnRamp(true, rows, friction);
-    case 5: return halfAtwood(rows, friction);
-    case 6: return rampHalfAtwoodDown(rows, friction);
+    case 1: return blockPulled(rows, friction, form);
+    case 2: return blockOnRamp(rows, friction, form);
+    case 3: return blockPulledOnRamp(false, rows, friction, form);
+    case 4: return blockPulledOnRamp(true, rows, friction, form);
+    case 5: return halfAtwood(rows, friction, form);
+    case 6: return rampHalfAtwoodDown(rows, friction, form);
     default: return {};
     }
 }

@@ -72,18 +72,24 @@ struct Solution {
     std::array<std::optional<std::string>, 3> lines;  // nullopt: line not touched
 };
 
+// How a solution writes its numbers: through the mask "-#.00", or in
+// exponent form with two decimals ("-#.00e": "a = 8.66e+29m/s²"), the
+// compact twin for a label too narrow for a large number's digits.
+enum class FigureForm { Fixed, Exponent };
+
 // Solves situation `number` (1 to 13). Without friction µk counts as 0; the
 // static coefficient µs is never switched off. Rows a situation does not use
 // play no part.
-Solution solveSituation(int number, const RowValues& rows, bool friction);
+Solution solveSituation(int number, const RowValues& rows, bool friction, FigureForm form = FigureForm::Fixed);
 
-// A single-precision result through the mask "-#.00" ("--" when not finite).
-std::string resultNumber(float value);
+// A single-precision result through the mask "-#.00", or "-#.00e" in
+// exponent form ("--" when not finite).
+std::string resultNumber(float value, FigureForm form = FigureForm::Fixed);
 
 namespace detail {
 // The branches, one per family of situations.
-Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction);   // A to F
-Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction);  // G to M
+Solution solveLevelAndRamp(int number, const RowValues& rows, bool friction, FigureForm form);       // A to F
+Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction, FigureForm form);  // G to M
 double radians(float degrees);
 // The cosine and sine of an angle in degrees: exact at whole multiples of
 // 90º; whole turns are taken off first (exactly), so the rounding stays that

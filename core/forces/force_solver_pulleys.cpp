@@ -11,14 +11,14 @@ using D = double;
 D w(float v) { return static_cast<double>(v); }
 float f(double v) { return static_cast<float>(v); }
 
-std::string motion(float a, float t) {
-    return "a = " + resultNumber(a) + "m/s²\rT = " + resultNumber(t) + " N";
+std::string motion(float a, float t, FigureForm form) {
+    return "a = " + resultNumber(a, form) + "m/s²\rT = " + resultNumber(t, form) + " N";
 }
 Solution withStyle(std::optional<TextStyle> style, std::string text) { return {true, style, std::move(text), {}}; }
 
 // G: m₁ on a ramp at θ₁, over a pulley at the top to the hanging m₂;
 // a > 0 as m₁ slides down and m₂ rises.
-Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
+Solution rampHalfAtwoodUp(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const Direction ramp = direction(theta);
     const D s = ramp.s;
@@ -30,13 +30,13 @@ Solution rampHalfAtwoodUp(const RowValues& r, bool friction) {
     const bool held = physical && friction && startDirection(w(m1 * g) * s - w(m2 * g), hold) <= 0;
     const float a = f((w(m1 * g) * s - w(muK * m1 * g) * c - w(m2 * g)) / w(m1 + m2));
     const float t = m2 * (a + g);
-    return !held && a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
+    return !held && a >= 0 ? withStyle(TextStyle::Result, motion(a, t, form))
                            : withStyle(TextStyle::Warning, "M₁ is too small to overcome friction or the weight of m₂");
 }
 
 // H and I: m₁ on a ramp at θ₁ and m₂ on a ramp at θ₂, either side of one pulley.
 // H: a > 0 as m₁ slides down its ramp. I: a > 0 as m₂ slides down its ramp.
-Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
+Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], theta1 = r[1], m2 = r[2], theta2 = r[3], g = r[4], muK = friction ? r[5] : 0.0f;
     const float muS = r[6];
     const Direction ramp1 = direction(theta1), ramp2 = direction(theta2);
@@ -73,42 +73,42 @@ Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction) {
         t = massTwoDown ? f(-1.0 * (along1 - friction1)) : f(along1 - friction1);
     }
     // With no mass at all there is nothing to show; the label keeps its look.
-    Solution out = m1 > 0 || m2 > 0 ? withStyle(TextStyle::Result, motion(a, t)) : withStyle(std::nullopt, "a = --");
+    Solution out = m1 > 0 || m2 > 0 ? withStyle(TextStyle::Result, motion(a, t, form)) : withStyle(std::nullopt, "a = --");
     if (!massTwoDown) out.lines = {std::string(), std::string(), std::string()};
     return out;
 }
 
 // J and K: the Atwood machine. J: a > 0 as m₁ descends. K: a > 0 as m₂ descends.
-Solution atwood(bool massTwoDown, const RowValues& r) {
+Solution atwood(bool massTwoDown, const RowValues& r, FigureForm form) {
     const float m1 = r[0], m2 = r[1], g = r[2];
     const float heavy = massTwoDown ? m2 : m1, light = massTwoDown ? m1 : m2;
     const float a = f(w(heavy * g - light * g) / w(m1 + m2));
     const float t = f(tension(m1, m2, 2 * w(g)));  // light·(a + g)
-    Solution out = a >= 0 ? withStyle(TextStyle::Result, motion(a, t))
+    Solution out = a >= 0 ? withStyle(TextStyle::Result, motion(a, t, form))
                           : withStyle(TextStyle::Warning, massTwoDown ? "Mass two must be larger than mass one"
                                                                        : "Mass one must be larger than mass two");
-    out.lines = {"Tension between m₁ and m₂:  T = " + resultNumber(t) + " N", std::string(), std::string()};
+    out.lines = {"Tension between m₁ and m₂:  T = " + resultNumber(t, form) + " N", std::string(), std::string()};
     return out;
 }
 
 // L: m₁ hanging from one string pulled up with T; a > 0 upwards.
-Solution massOnString(const RowValues& r) {
+Solution massOnString(const RowValues& r, FigureForm form) {
     const float m1 = r[0], tension = r[1], g = r[2];
     const float a = f(w(tension - m1 * g) / w(m1));
-    Solution out = withStyle(TextStyle::Result, m1 > 0 ? motion(a, tension) : "a = --");
+    Solution out = withStyle(TextStyle::Result, m1 > 0 ? motion(a, tension, form) : "a = --");
     out.lines = {std::string(), std::string(), std::string()};
     return out;
 }
 
 // M: m₁ at rest from two strings at θ₁ and θ₂ above the horizontal:
 // T₁·cosθ₁ = T₂·cosθ₂ and T₁·sinθ₁ + T₂·sinθ₂ = m₁g.
-Solution twoStrings(const RowValues& r) {
+Solution twoStrings(const RowValues& r, FigureForm form) {
     const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
     const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
     const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
     const float t1 = f(w(m1 * g) / (s1 + c1 * s2 / c2));
     const float t2 = f(w(t1) * c1 / c2);
-    Solution out = withStyle(TextStyle::Result, m1 > 0 ? "T₁ = " + resultNumber(t1) + "N\rT₂ =" + resultNumber(t2) + " N"
+    Solution out = withStyle(TextStyle::Result, m1 > 0 ? "T₁ = " + resultNumber(t1, form) + "N\rT₂ =" + resultNumber(t2, form) + " N"
                                                        : std::string("T₁ = --\rT₂ = --"));
     out.lines = {std::string(), std::string(), std::string()};
     return out;
@@ -116,15 +116,15 @@ Solution twoStrings(const RowValues& r) {
 
 }  // namespace
 
-Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction) {
+Solution solvePulleysAndStrings(int number, const RowValues& rows, bool friction, FigureForm form) {
     switch (number) {
-    case 7: return rampHalfAtwoodUp(rows, friction);
-    case 8: return dualRamp(false, rows, friction);
-    case 9: return dualRamp(true, rows, friction);
-    case 10: return atwood(false, rows);
-    case 11: return atwood(true, rows);
-    case 12: return massOnString(rows);
-    case 13: return twoStrings(rows);
+    case 7: return rampHalfAtwoodUp(rows, friction, form);
+    case 8: return dualRamp(false, rows, friction, form);
+    case 9: return dualRamp(true, rows, friction, form);
+    case 10: return atwood(false, rows, form);
+    case 11: return atwood(true, rows, form);
+    case 12: return massOnString(rows, form);
+    case 13: return twoStrings(rows, form);
     default: return {};
     }
 }

@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -43,6 +45,19 @@ QString labelText(std::string_view text) {
 }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
+
+// Whether the word-wrapped `label` holds `text` at its font: no word wider
+// than the label, and the lines the words wrap into within its height. A
+// longer result is cut at the label's edge or its last line lost ("a = .00m/s²
+// T = -3168902569787392.00 N" wrapped its unit onto a third line out of sight).
+bool wrapsWithin(const QLabel* label, const QString& text) {
+    const QFontMetrics m(label->font());
+    const QRect room = label->contentsRect();
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+        if (m.horizontalAdvance(word) > room.width()) return false;
+    return m.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height() <= room.height();
+}
 
 }  // namespace
 
@@ -191,9 +206,12 @@ void ForceWindow::showResults() {
     const StyleLook look = lookOf(model_.mainStyle());
     layout::setFont(main_, look.points);
     layout::setTextColour(main_, toQColor(look.colour));
-    main_->setText(labelText(model_.mainText()));
-    for (std::size_t k = 0; k < lines_.size(); ++k)
-        layout::setFittedText(lines_[k], qs(model_.line(static_cast<int>(k))), kSystemPoints, 9);
+    const QString fixed = labelText(model_.mainText());
+    main_->setText(wrapsWithin(main_, fixed) ? fixed : labelText(model_.compactMainText()));
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
+        const int i = static_cast<int>(k);
+        layout::setReadoutText(lines_[k], qs(model_.line(i)), qs(model_.compactLine(i)), kSystemPoints, 9);
+    }
 }
 
 // Only the mark under the pointer turns orange.

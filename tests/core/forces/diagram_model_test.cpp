@@ -54,6 +54,22 @@ TEST_F(Model, WorkedValuesOfAThroughTheRows) {
     EXPECT_EQ(text(0), "10");  // the switch touches no row
 }
 
+// The compact texts write the same results in exponent form, for a label too
+// narrow for a large number's digits; words and "--" stay as they are.
+TEST_F(Model, CompactTextsWriteTheResultsInExponentForm) {
+    EXPECT_EQ(m.compactMainText(), "Not enough tension to cause an acceleration");
+    const char* typed[] = {"10", "50", "30", "0.2", "0.3"};
+    for (int i = 0; i < 5; ++i) m.editRow(i, typed[i]);
+    EXPECT_EQ(m.compactMainText(), "a = 2.87e+0m/s²");
+    EXPECT_EQ(m.compactLine(0), "Min Tension to overcome static friction: 2.89e+1 N");
+    // L: 1 kg pulled up by 1e30 N under 9.8 m/s², a = (T - m₁g) / m₁.
+    m.choose("L");
+    m.editRow(0, "1");
+    m.editRow(1, "1e30");
+    EXPECT_EQ(m.mainText(), "a = 1000000015047466219876688855040.00m/s²\rT = 1000000015047466219876688855040.00 N");
+    EXPECT_EQ(m.compactMainText(), "a = 1.00e+30m/s²\rT = 1.00e+30 N");
+}
+
 TEST_F(Model, FirstVisitOfEShowsItsRows) {
     m.choose("E");
     EXPECT_EQ(m.title(), "Half-Atwood");

@@ -12,6 +12,8 @@
 #include <QToolBar>
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "app/window_table.h"
 #include "platform/layout.h"
@@ -277,6 +279,60 @@ private slots:
         QTRY_VERIFY(old.isNull());
         window = dynamic_cast<ForceWindow*>(WindowRegistry::instance().show(QStringLiteral("fbdsim")));
         QCOMPARE(field(0)->text(), QStringLiteral("0"));
+    }
+    // A result too long for its label is shown whole in exponent form, and
+    // reads as the worked-out value: with every row at -1e15 D's acceleration
+    // "a = -961261649430917398088344666112.00m/s²" ran past the label's edge,
+    // and H's "T = -275637334718581297784129847296.00 N" wrapped its unit out
+    // of sight. Short results keep their fixed form.
+    void longResultsReadWhole_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("typed");  // into every row the situation shows
+        QTest::newRow("L, short") << QStringLiteral("L") << QStringLiteral("2");
+        QTest::newRow("B at 1e30") << QStringLiteral("B") << QStringLiteral("1e30");
+        QTest::newRow("D at -1e15") << QStringLiteral("D") << QStringLiteral("-1e15");
+        QTest::newRow("F at -1e15") << QStringLiteral("F") << QStringLiteral("-1e15");
+        QTest::newRow("F at -123456789.123") << QStringLiteral("F") << QStringLiteral("-123456789.123");
+        QTest::newRow("H at 1e15") << QStringLiteral("H") << QStringLiteral("1e15");
+        QTest::newRow("J at -1e15") << QStringLiteral("J") << QStringLiteral("-1e15");
+        QTest::newRow("L at 1e30") << QStringLiteral("L") << QStringLiteral("1e30");
+        QTest::newRow("M at 1e15") << QStringLiteral("M") << QStringLiteral("1e15");
+    }
+    void longResultsReadWhole() {
+        QFETCH(QString, situation);
+        QFETCH(QString, typed);
+        click(qPrintable(situation));
+        for (int row = 0; row < kRowCount; ++row) {
+            if (!field(row)->isVisible()) continue;
+            field(row)->selectAll();
+            QTest::keyClicks(field(row), typed);
+        }
+        // The main result: each of its lines within the label's width, and
+        // all of them within its height.
+        auto* main = window->findChild<QLabel*>(QStringLiteral("accelText"));
+        const QFontMetrics m(main->font());
+        const QStringList shown = main->text().split(QLatin1Char('\n'));
+        const QStringList worked = QString::fromStdString(std::string(window->model().mainText())).split(QLatin1Char('\r'));
+        QCOMPARE(shown.size(), worked.size());
+        QVERIFY2(shown.size() * m.lineSpacing() <= main->contentsRect().height(), qPrintable(main->text()));
+        for (qsizetype k = 0; k < shown.size(); ++k) {
+            const std::optional<double> value = testing::shownNumber(worked[k]);
+            if (!value) continue;  // "--", or a warning in words that wraps
+            QVERIFY2(m.horizontalAdvance(shown[k]) <= main->contentsRect().width(), qPrintable(shown[k]));
+            const std::optional<double> number = testing::shownNumber(shown[k]);
+            QVERIFY2(number && testing::readsAs(*number, *value, 2), qPrintable(shown[k] + " for " + worked[k]));
+        }
+        if (typed == QLatin1String("2")) QCOMPARE(main->text(), QStringLiteral("a = -1.00m/s²\nT = 2.00 N"));
+        // The further lines, set smaller or in exponent form.
+        for (int k = 0; k < 3; ++k) {
+            auto* line = window->findChild<QLabel*>(QStringLiteral("subCalcText%1").arg(k + 1));
+            const QString cut = testing::cutText(line);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            const std::optional<double> value = testing::shownNumber(QString::fromStdString(std::string(window->model().line(k))));
+            if (!value) continue;
+            const std::optional<double> number = testing::shownNumber(line->text());
+            QVERIFY2(number && testing::readsAs(*number, *value, 2), qPrintable(line->text()));
+        }
     }
 };
 
