@@ -12,6 +12,7 @@ namespace {
 
 std::string text(double v) { return computedText(v); }
 std::string part(double v) { return formatMask(v, "-#.00"); }
+std::string compact(double v) { return formatMask(v, "-#.00e"); }
 
 // A root in single precision, where that only rounds its last digit; a root
 // beyond the single-precision range, or too small for its full digits there,
@@ -100,12 +101,23 @@ QuadraticSolution solveQuadratic(const std::string& aText, const std::string& bT
             const std::string tail = part(m) + "i)/" + part(2.0 * a);
             s.root1 = head + "+ " + tail;
             s.root2 = head + "- " + tail;
+            const std::string compactHead = " (" + compact(-b) + " ";
+            const std::string compactTail = compact(m) + "i)/" + compact(2.0 * a);
+            s.root1Compact = compactHead + "+ " + compactTail;
+            s.root2Compact = compactHead + "- " + compactTail;
             s.status = RootStatus::NoRealRoots;
         }
+    }
+    if (s.status != RootStatus::NoRealRoots) {
+        s.root1Compact = s.root1;
+        s.root2Compact = s.root2;
     }
     s.bTerm = text(-1.0 * b);
     s.squareTerm = "(" + text(b) + ")\u00b2 - 4(" + text(a) + ")(" + text(c) + ")";
     s.denominatorTerm = "2(" + text(a) + ")";
+    s.bTermCompact = compact(-1.0 * b);
+    s.squareTermCompact = "(" + compact(b) + ")\u00b2 - 4(" + compact(a) + ")(" + compact(c) + ")";
+    s.denominatorTermCompact = "2(" + compact(a) + ")";
     return s;
 }
 

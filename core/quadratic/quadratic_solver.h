@@ -22,6 +22,10 @@
 // parts use the mask "-#.00". Every solve sets the root status anew.
 // The formula's terms are written with the coefficients filled in:
 // "-b" as −b, "b² - 4ac" as "(b)² - 4(a)(c)", "2a" as "2(a)".
+// Each text has a compact twin, the same text with its numbers in exponent
+// form with two decimals (mask "-#.00e": " (-1.00e+15 + 1.73e+15i)/2.00e+15"),
+// for a label too narrow for a large number's digits; a real root's text,
+// already short, is its own twin.
 #include <string>
 
 namespace orrimax::quadratic {
@@ -40,6 +44,8 @@ struct QuadraticSolution {
     std::string bTerm;   // −b
     std::string squareTerm;
     std::string denominatorTerm;
+    // The compact twins of the texts above.
+    std::string root1Compact, root2Compact, bTermCompact, squareTermCompact, denominatorTermCompact;
     RootStatus status = RootStatus::TwoRoots;
 };
 

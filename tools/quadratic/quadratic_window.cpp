@@ -166,11 +166,14 @@ void QuadraticWindow::solve() {
     // right-aligned −b loses its sign, a complex root its denominator and
     // b² − 4ac its last factor. The two roots keep one size; b² − 4ac, which
     // writes out three coefficients, may go smaller than the one-number terms.
-    const layout::FittedLine roots[] = {{root1_, qs(s.root1)}, {root2_, qs(s.root2)}};
-    layout::setFittedColumn(roots, 16);
-    layout::setFittedText(bTerm_, qs(s.bTerm), 16);
-    layout::setFittedText(squareTerm_, qs(s.squareTerm), 16, kSmallestRadicandPoints);
-    layout::setFittedText(denominatorTerm_, qs(s.denominatorTerm), 16);
+    // Where even the least size cannot hold a text's digits, it shows the
+    // same numbers in exponent form.
+    const layout::ReadoutLine roots[] = {{root1_, qs(s.root1), qs(s.root1Compact)},
+                                         {root2_, qs(s.root2), qs(s.root2Compact)}};
+    layout::setReadoutColumn(roots, 16);
+    layout::setReadoutText(bTerm_, qs(s.bTerm), qs(s.bTermCompact), 16);
+    layout::setReadoutText(squareTerm_, qs(s.squareTerm), qs(s.squareTermCompact), 16, kSmallestRadicandPoints);
+    layout::setReadoutText(denominatorTerm_, qs(s.denominatorTerm), qs(s.denominatorTermCompact), 16);
     content()->update(QRectF(kRadicalTop.x() - 2, kRadicalTop.y() - 2, kRadicalMaxEnd - kRadicalTop.x() + 4, 4)
                           .toAlignedRect());
     status_ = s.status;

@@ -154,6 +154,22 @@ TEST(Solver, TermsShowTypedDecimals) {
     EXPECT_EQ(s.denominatorTerm, "2(0.3)");
 }
 
+// The compact twins write the numbers in exponent form with two decimals; a
+// real root's text is its own twin.
+TEST(Solver, CompactTextsWriteTheNumbersInExponentForm) {
+    const QuadraticSolution complex = solveQuadratic("1e15", "1e15", "1e15");
+    EXPECT_EQ(complex.root1Compact, " (-1.00e+15 + 1.73e+15i)/2.00e+15");
+    EXPECT_EQ(complex.root2Compact, " (-1.00e+15 - 1.73e+15i)/2.00e+15");
+    EXPECT_EQ(complex.bTermCompact, "-1.00e+15");
+    EXPECT_EQ(complex.squareTermCompact, "(1.00e+15)\u00b2 - 4(1.00e+15)(1.00e+15)");
+    EXPECT_EQ(complex.denominatorTermCompact, "2(1.00e+15)");
+    const QuadraticSolution real = solveQuadratic("1", "-3", "2");
+    EXPECT_EQ(real.root1Compact, real.root1);
+    EXPECT_EQ(real.root2Compact, real.root2);
+    EXPECT_EQ(real.bTermCompact, "3.00e+0");
+    EXPECT_EQ(solveQuadratic("1", "", "-4").bTermCompact, "0.00e+0");
+}
+
 TEST(Solver, EmptyBShowsZeroNotMinusZero) {
     EXPECT_EQ(solveQuadratic("1", "", "-4").bTerm, "0");
 }

@@ -13,12 +13,15 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cmath>
+
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
 #include "tools/quadratic/help_window.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tools/quadratic/help_icon_button.h"
 #include "tools/quadratic/quadratic_window.h"
@@ -365,6 +368,55 @@ private slots:
         QVERIFY(field("a_field")->text().isEmpty());
         QCOMPARE(label("bterm"), QStringLiteral("-b"));
         QVERIFY(canvas("errorcanvas")->pictureName().isEmpty());
+    }
+
+    // Long coefficients leave every text whole at its label's width, in
+    // exponent form where even the least size cannot hold its digits: at
+    // a = b = c = 1e15 the complex roots " (-1000000000000000.00 +
+    // 1732050807568877.25i)/2000000000000000.00" were cut after their first
+    // figures, and at 123456789.123 the right-aligned −b lost its sign.
+    void longCoefficientsReadWhole_data() {
+        QTest::addColumn<double>("value");  // a = b = c
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("2") << 2.0 << QStringLiteral("2");
+        QTest::newRow("123456789.123") << 123456789.123 << QStringLiteral("123456789.123");
+        QTest::newRow("-123456789.123") << -123456789.123 << QStringLiteral("-123456789.123");
+        QTest::newRow("1e15") << 1e15 << QStringLiteral("1e15");
+        QTest::newRow("-1e30") << -1e30 << QStringLiteral("-1e30");
+        QTest::newRow("1e200") << 1e200 << QStringLiteral("1e200");
+    }
+    void longCoefficientsReadWhole() {
+        QFETCH(double, value);
+        QFETCH(QString, typed);
+        const QByteArray t = typed.toLatin1();
+        enter(t.constData(), t.constData(), t.constData());
+        // a = b = c = v: b² − 4ac = −3v², the roots (−v ± √3·|v|·i) / 2v.
+        const double v = value, m = std::sqrt(3.0) * std::fabs(v);
+        struct Text {
+            const char* label;
+            QList<double> numbers;  // each number the text shows, in order
+        };
+        const Text texts[] = {
+            {"resultfield1", {-v, m, 2 * v}},
+            {"resultfield2", {-v, m, 2 * v}},
+            {"bterm", {-v}},
+            {"squareterm", {v, 4, v, v}},
+            {"dterm", {2, v}},
+        };
+        static const QRegularExpression number(QStringLiteral("-?(?:\\d+\\.?\\d*|\\.\\d+)(?:e[+-]\\d+)?"));
+        for (const Text& x : texts) {
+            auto* l = window->findChild<QLabel*>(QString::fromLatin1(x.label));
+            const QString cut = orrimax::testing::cutText(l);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            QList<double> shown;
+            for (auto it = number.globalMatch(l->text()); it.hasNext();)
+                shown << orrimax::parseNumber(it.next().captured().toStdString());
+            QVERIFY2(shown.size() == x.numbers.size(), qPrintable(l->text()));
+            for (qsizetype k = 0; k < shown.size(); ++k)
+                QVERIFY2(orrimax::testing::readsAs(shown[k], x.numbers[k], 2),
+                         qPrintable(QStringLiteral("%1: %2").arg(x.label, l->text())));
+        }
+        if (value == 2.0) QCOMPARE(label("resultfield1"), QStringLiteral(" (-2.00 + 3.46i)/4.00"));
     }
 };
 
