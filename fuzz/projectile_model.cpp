@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
         }
         for (const std::string& m : model.takeMessages()) require(ownMessage(m), "every message is the model's own");
-        for (auto list : {projectile::MotionList::Ideal, projectile::MotionList::Drag})
+        for (auto list : {projectile::MotionList::Ideal, projectile::MotionList::Drag}) {
             require(model.listRows(list).size() <= projectile::kMaxTableRows + 2, "a table holds at most its cap");
+            require(model.listCompactRows(list).size() == model.listRows(list).size(), "every row has its compact form");
+        }
         const double t = model.dragLandingTime();
         switch (model.dragLandingStatus()) {
             case projectile::LandingStatus::Landed: require(t >= 0 && std::isfinite(t), "a landing has a time"); break;

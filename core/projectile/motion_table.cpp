@@ -35,11 +35,13 @@ IdealLaunch idealLaunch(const LaunchInputs& in) {
     return {in.v0 * std::cos(r), in.v0 * std::sin(r), std::fabs(in.g), in.yi};
 }
 
-// The note of a table that stops at `lastTime` short of `flightTime`.
-std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastTime, double flightTime) {
-    const std::string flight = std::isfinite(flightTime) ? "the " + formatMask(flightTime, kTableMask) + " s flight"
+// The note of a table that stops at `lastTime` short of `flightTime`, its
+// times under `mask`.
+std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastTime, double flightTime,
+                    std::string_view mask) {
+    const std::string flight = std::isfinite(flightTime) ? "the " + formatMask(flightTime, mask) + " s flight"
                                                          : "an endless flight";
-    const std::string stop = "the table stops at " + formatMask(lastTime, kTableMask) + " s of " + flight;
+    const std::string stop = "the table stops at " + formatMask(lastTime, mask) + " s of " + flight;
     if (table.capped) return "Cut after " + std::to_string(dataRows) + " rows: " + stop;
     return "The step no longer moves the time on: " + stop;
 }
@@ -84,13 +86,28 @@ MotionRow dragState(const DragMotion& m, double t) {
     return stateRow(t, m.vx(t), m.vy(t), m.x(t), m.y(t));
 }
 
+TableCells valueCells(const MotionRow& row, std::string_view mask) {
+    return {formatMask(row.t, mask),  formatMask(row.angle, mask), formatMask(row.speed, mask),
+            formatMask(row.vy, mask), formatMask(row.x, mask),     formatMask(row.y, mask)};
+}
+
+// Fills the note of a cut table's closing row in both forms.
+void writeCutNote(MotionRow& closing, const MotionTable& table, double lastTime, double flightTime) {
+    const std::size_t dataRows = table.rows.size() - 1;
+    closing.note = cutNote(table, dataRows, lastTime, flightTime, kTableMask);
+    closing.compactNote = cutNote(table, dataRows, lastTime, flightTime, kCompactTableMask);
+}
+
 }  // namespace
 
 TableCells rowCells(const MotionRow& row) {
     if (row.empty) return {row.note, "", "", "", "", ""};
-    return {formatMask(row.t, kTableMask),     formatMask(row.angle, kTableMask),
-            formatMask(row.speed, kTableMask), formatMask(row.vy, kTableMask),
-            formatMask(row.x, kTableMask),     formatMask(row.y, kTableMask)};
+    return valueCells(row, kTableMask);
+}
+
+TableCells compactRowCells(const MotionRow& row) {
+    if (row.empty) return {row.compactNote, "", "", "", "", ""};
+    return valueCells(row, kCompactTableMask);
 }
 
 bool isNoteRow(const TableCells& cells) {
@@ -106,7 +123,7 @@ MotionTable idealMotionTable(const LaunchInputs& in, double flightTime, double s
     const IdealLaunch launch = idealLaunch(in);
     const double last = fillRows(table, flightTime, std::fabs(step), [&](double t) { return launch.at(t); });
     MotionRow closing;  // spacer after the data
-    if (table.cut) closing.note = cutNote(table, table.rows.size() - 1, last, flightTime);
+    if (table.cut) writeCutNote(closing, table, last, flightTime);
     table.rows.push_back(closing);
     return table;
 }
@@ -120,7 +137,7 @@ MotionTable dragMotionTable(const LaunchInputs& in, double dragTime, double step
     const double last = fillRows(table, dragTime, std::fabs(step), [&](double t) { return dragState(m, t); });
     if (table.cut) {
         MotionRow closing;
-        closing.note = cutNote(table, table.rows.size() - 1, last, dragTime);
+        writeCutNote(closing, table, last, dragTime);
         table.rows.push_back(closing);
     }
     return table;

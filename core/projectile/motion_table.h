@@ -32,6 +32,12 @@
 // table's closing spacer, or a row added after the drag table's data, carries
 // a note in place of the six values ("Cut after 1000 rows: the table stops at
 // 50.0 s of the 52.002 s flight").
+//
+// Each row also has a compact form for a list too narrow for its texts: the
+// same values under kCompactTableMask, and the note with its times under that
+// mask. Cut at a cell's edge, a long fixed-form number shows digits without
+// its magnitude: a launch at 1e30 m/s flies for
+// "102040816326530583756883886080.0" s.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -46,12 +52,15 @@ inline constexpr std::array<std::string_view, 6> kTableHeadings = {"T (s)",    "
                                                                    "Vy (m/s)", "X (m)", "Y (m)"};
 inline constexpr std::size_t kMaxTableRows = 1000;
 inline constexpr const char* kTableMask = "-0.0##";
+// The same values in exponent form, with the mask's own decimals.
+inline constexpr const char* kCompactTableMask = "-0.0##e";
 inline constexpr const char* kMaxRowsMessage = "The maximum number of rows cannot exceed 1000";
 
 struct MotionRow {
     bool empty = true;  // a spacer row with empty cells
     double t = 0, angle = 0, speed = 0, vy = 0, x = 0, y = 0;
     std::string note;   // on an empty row: why the table ends short of the flight
+    std::string compactNote;  // the same note with its times under kCompactTableMask
 };
 
 struct MotionTable {
@@ -64,6 +73,9 @@ struct MotionTable {
 // spacer, or a note in the first cell and five empty ones.
 using TableCells = std::array<std::string, 6>;
 TableCells rowCells(const MotionRow& row);
+// The same cells in compact form: values under kCompactTableMask, the compact
+// note, empty texts where the row has none.
+TableCells compactRowCells(const MotionRow& row);
 // A row of cells that holds a note rather than values.
 bool isNoteRow(const TableCells& cells);
 

@@ -16,9 +16,10 @@ const QColor kDragText(220, 0, 0);
 
 MotionListModel::MotionListModel(bool red, QObject* parent) : QAbstractTableModel(parent), red_(red) {}
 
-void MotionListModel::setRows(const std::vector<TableCells>& rows) {
+void MotionListModel::setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact) {
     beginResetModel();
     rows_ = rows;
+    compact_ = compact;
     endResetModel();
 }
 
@@ -31,7 +32,13 @@ int MotionListModel::columnCount(const QModelIndex& parent) const {
 QVariant MotionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
     const TableCells& cells = rows_[std::size_t(index.row())];
-    if (role == Qt::DisplayRole) return qs(cells[std::size_t(index.column())]);
+    const std::size_t column = std::size_t(index.column());
+    if (role == Qt::DisplayRole) return qs(cells[column]);
+    if (role == CompactTextDelegate::kCompactTextRole) {
+        const std::size_t row = std::size_t(index.row());
+        if (row >= compact_.size() || cells[column].empty()) return {};
+        return qs(compact_[row][column]);
+    }
     if (role == Qt::AccessibleTextRole) return blankCellName(index);  // the empty first row, a note's row
     if (role == Qt::ForegroundRole && red_) return kDragText;
     if (role == Qt::FontRole && isNoteRow(cells)) return noteFont_;
@@ -65,14 +72,16 @@ MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     if (shaded) {
         setItemDelegate(new StripedDelegate(this));
         setAlternatingRowColors(false);
+    } else {
+        setItemDelegate(new CompactTextDelegate(this));
     }
 }
 
-void MotionListView::setRows(const std::vector<TableCells>& rows) {
+void MotionListView::setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact) {
     QFont note = font();
     note.setItalic(true);
     model_->setNoteFont(note);
-    model_->setRows(rows);
+    model_->setRows(rows, compact);
     // A note reads across the whole row.
     clearSpans();
     for (int r = 0; r < model_->rowCount(); ++r)

@@ -3,7 +3,10 @@
 // rows of number texts. The two motion tables shade their even rows (the
 // empty first row included) and rule each cell's right edge in
 // RGB(230, 230, 230); the drag lists write in RGB(220, 0, 0). A row with a
-// note (a table cut short) shows it across the row, in italics.
+// note (a table cut short) shows it across the row, in italics. A cell too
+// narrow for its text shows the same value in exponent form (the row's
+// compact cells), and a note too long for its row the note with its times in
+// that form; a cell that fits, or is widened to fit, shows its own text.
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QTableView>
@@ -18,7 +21,8 @@ class MotionListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     MotionListModel(bool red, QObject* parent = nullptr);
-    void setRows(const std::vector<TableCells>& rows);
+    // `compact`: the same rows in compact form, one for each row.
+    void setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact);
     // The row holds a note (why the table ends short) in place of values.
     bool isNote(int row) const;
     void setNoteFont(const QFont& font) { noteFont_ = font; }
@@ -30,6 +34,7 @@ public:
 
 private:
     std::vector<TableCells> rows_;
+    std::vector<TableCells> compact_;
     bool red_;
     QFont noteFont_;
 };
@@ -39,7 +44,7 @@ class MotionListView : public QTableView {
 public:
     // `shaded`: the motion tables' row look; `red`: the drag lists' text.
     MotionListView(bool shaded, bool red, QWidget* parent = nullptr);
-    void setRows(const std::vector<TableCells>& rows);
+    void setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact);
     // No widths of its own: the six columns share the list's width (the user
     // may drag their borders afterwards).
     void shareWidth();

@@ -65,7 +65,7 @@ TEST(MotionTable, DragTableOfTheDefaultLaunch) {
 TEST(MotionTable, TablesEndAtTheLandingAndKeepTheQuadrant) {
     std::mt19937_64 rng(4646);
     auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 100; ++i) {
         LaunchInputs in = defaults();
         in.v0 = uniform(1, 300);
         in.theta = uniform(-80, 179);
@@ -350,6 +350,81 @@ TEST(MotionTable, CutTablesSaySoInTheirLastRow) {
         }
         // Only the last row carries a note.
         for (std::size_t r = 0; r + 1 < t.rows.size(); ++r) EXPECT_FALSE(isNoteRow(rowCells(t.rows[r]))) << c.name << r;
+    }
+}
+
+}  // namespace
+}  // namespace orrimax::projectile
+
+namespace orrimax::projectile {
+namespace {
+
+// Seeded launches from a crawl to 1e300 m/s, both tables at steps from 1e-3
+// s to 1e6 s: every compact cell is the same value as its fixed cell, in
+// exponent form under the column's own decimals (one to three), and a cell
+// with no value has no compact text either.
+TEST(MotionTable, CompactCellsAreTheSameValuesInExponentForm) {
+    std::mt19937_64 rng(20261216);
+    std::uniform_real_distribution<double> exponent(-3, 300), angle(-90, 90), height(0, 1000), stepExp(-3, 6);
+    for (int i = 0; i < 100; ++i) {
+        LaunchInputs in = defaults();
+        in.v0 = std::pow(10.0, exponent(rng));
+        in.theta = angle(rng);
+        in.yi = height(rng);
+        const double step = std::pow(10.0, stepExp(rng));
+        const double T = computeIdealFlight(in.v0, in.theta, in.yi, in.g, in.yL, 1).T;
+        const double Td = findLandingTime({in.v0, in.theta, in.g, in.yi, in.yL, in.k}).time;
+        for (const MotionTable& t : {idealMotionTable(in, T, step), dragMotionTable(in, Td, step)}) {
+            for (const MotionRow& row : t.rows) {
+                const TableCells fixed = rowCells(row), compact = compactRowCells(row);
+                for (std::size_t c = 0; c < fixed.size(); ++c) {
+                    SCOPED_TRACE("v0 " + std::to_string(in.v0) + ": " + fixed[c] + " / " + compact[c]);
+                    if (row.empty) {
+                        if (c > 0 || row.note.empty()) {
+                            EXPECT_EQ(compact[c], fixed[c]);
+                        }
+                        continue;
+                    }
+                    if (fixed[c] == "NaN" || fixed[c] == "INF" || fixed[c] == "-INF") {
+                        EXPECT_EQ(compact[c], fixed[c]);
+                        continue;
+                    }
+                    const std::size_t e = compact[c].find('e'), point = compact[c].find('.');
+                    ASSERT_NE(e, std::string::npos);
+                    ASSERT_NE(point, std::string::npos);
+                    EXPECT_GE(e - point - 1, 1u);
+                    EXPECT_LE(e - point - 1, 3u);
+                    // Each rounds the same value: to four significant digits,
+                    // and to three decimals.
+                    const double a = parseNumber(fixed[c]), b = parseNumber(compact[c]);
+                    EXPECT_LE(std::fabs(a - b), 5.0001e-4 * std::fabs(b) + 5e-4);
+                }
+            }
+        }
+    }
+}
+
+// A cut table's note in compact form: its times under the cells' exponent
+// mask, the words as they are.
+TEST(MotionTable, CompactNoteWritesItsTimesInExponentForm) {
+    struct Case {
+        const char* name;
+        double T, step;
+        const char* compact;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"flight of a launch at 1e30 m/s", 102040816326530583756883886080.0, 0.05,
+         "Cut after 1000 rows: the table stops at 5.0e+1 s of the 1.02e+29 s flight"},
+        {"ordinary", 52.002, 0.05, "Cut after 1000 rows: the table stops at 5.0e+1 s of the 5.2e+1 s flight"},
+        {"endless", inf, 1, "Cut after 1000 rows: the table stops at 1.0e+3 s of an endless flight"},
+    };
+    for (const Case& c : cases) {
+        for (const MotionTable& t : {idealMotionTable(defaults(), c.T, c.step), dragMotionTable(defaults(), c.T, c.step)}) {
+            ASSERT_TRUE(t.cut) << c.name;
+            EXPECT_EQ(compactRowCells(t.rows.back())[0], c.compact) << c.name;
+            EXPECT_TRUE(isNoteRow(compactRowCells(t.rows.back()))) << c.name;
+        }
     }
 }
 

@@ -9,6 +9,9 @@
 #include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include "app/window_table.h"
 #include "core/draw/picture.h"
 #include "platform/menu_router.h"
+#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
@@ -72,6 +76,26 @@ class ProjectileWindowTest : public QObject {
         auto* b = find<SegmentedControl>("SegmentedControl1")->findChild<QPushButton*>(QStringLiteral("segment%1").arg(index));
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    // The text the cell shows as the list draws it, and whether it fits the
+    // cell's room (a note's room is its whole row).
+    QString shown(MotionListView* l, int r, int c) {
+        QStyleOptionViewItem option;
+        option.initFrom(l->viewport());
+        option.widget = l;
+        option.font = l->font();
+        option.rect = l->visualRect(l->model()->index(r, c));
+        auto* delegate = qobject_cast<CompactTextDelegate*>(l->itemDelegate());
+        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QStringLiteral("<no delegate>");
+    }
+    bool fits(MotionListView* l, int r, int c) {
+        const QModelIndex index = l->model()->index(r, c);
+        QFont font = l->font();
+        if (l->rows()->isNote(r)) font.setItalic(true);
+        // The cell less the style's margin on either side.
+        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        return QFontMetricsF(font).horizontalAdvance(shown(l, r, c)) <= l->visualRect(index).width() - 2 * margin;
     }
 
 private slots:
@@ -496,6 +520,78 @@ private slots:
         QCOMPARE(ideal->columnSpan(rows - 1, 0), 6);
         QVERIFY(ideal->fontMetrics().horizontalAdvance(note) < ideal->viewport()->width());
         QVERIFY(!ideal->rows()->isNote(rows - 2));
+    }
+
+    // A launch at 1e8 m/s gives a speed of "99999999.755" m/s at 0.05 s, 88
+    // pixels in a 72-pixel cell, and one at 1e30 m/s flies for
+    // "102040816326530583756883886080.0" s: the lists cut such cells to
+    // digits and an ellipsis, without their magnitude, and the cut table's
+    // note lost its end. A cell too long for its room shows the same value in
+    // exponent form under the column's decimals, the note its times in that
+    // form; an ordinary launch, and a column widened to fit, keep the fixed
+    // texts.
+    void tableCellsTooLongShowInExponentForm_data() {
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("speedCell");  // ideal table, row 1 (t = 0.05 s)
+        QTest::addColumn<QString>("speedShown");
+        QTest::addColumn<QString>("note");       // the ideal table's note, cut at the 1000-row cap
+        QTest::addColumn<QString>("noteShown");
+        QTest::newRow("ordinary") << "25" << "24.759" << "24.759" << QString() << QString();
+        const QString note8 = QStringLiteral("Cut after 1000 rows: the table stops at 50.0 s of the 10204081.633 s flight");
+        QTest::newRow("1e8") << "1e8" << "99999999.755" << "1.0e+8" << note8 << note8;  // the note fits
+        QTest::newRow("1e30") << "1e30" << "1000000000000000019884624838656.0" << "1.0e+30"
+                              << "Cut after 1000 rows: the table stops at 50.0 s of the "
+                                 "102040816326530583756883886080.0 s flight"
+                              << "Cut after 1000 rows: the table stops at 5.0e+1 s of the 1.02e+29 s flight";
+    }
+    void tableCellsTooLongShowInExponentForm() {
+        QFETCH(QString, speed);
+        QFETCH(QString, speedCell);
+        QFETCH(QString, speedShown);
+        QFETCH(QString, note);
+        QFETCH(QString, noteShown);
+        type("initialvelocity", speed);
+        chooseSegment(1);
+        auto* ideal = find<MotionListView>("ListBox1");
+        QTRY_VERIFY(ideal->isVisible());
+        type("listboxtime", QStringLiteral("1"));
+        chooseSegment(2);
+        QTest::mouseClick(find<QPushButton>("PushButton3"), Qt::LeftButton);
+        type("dragtimeenter", QStringLiteral("1"));
+        chooseSegment(1);
+        QTRY_VERIFY(ideal->isVisible());
+        QCOMPARE(ideal->rowTexts(1)[2], speedCell);
+        QCOMPARE(shown(ideal, 1, 2), speedShown);
+        const int last = ideal->rows()->rowCount() - 1;
+        QCOMPARE(ideal->rows()->isNote(last), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(ideal->rowTexts(last).first(), note);
+            QCOMPARE(shown(ideal, last, 0), noteShown);
+        }
+        const bool ordinary = speed == QStringLiteral("25");
+        for (const char* name : {"ListBox1", "ListBox2", "ListBox3", "ListBox4"}) {
+            auto* l = find<MotionListView>(name);
+            QVERIFY(l->rows()->rowCount() > 0);
+            for (int r = 0; r < l->rows()->rowCount(); ++r)
+                for (int c = 0; c < l->rows()->columnCount(); ++c) {
+                    if (l->rows()->isNote(r) && c > 0) continue;  // under the note's span
+                    const QString fixed = l->rowTexts(r)[c], text = shown(l, r, c);
+                    const QString where = QStringLiteral("%1 %2,%3: '%4' for '%5'")
+                                              .arg(QLatin1String(name)).arg(r).arg(c).arg(text, fixed);
+                    QVERIFY2(fits(l, r, c), qPrintable(where));
+                    if (ordinary) QVERIFY2(text == fixed, qPrintable(where));
+                    // A value shown in exponent form is the same value.
+                    if (text != fixed && !l->rows()->isNote(r)) {
+                        bool ok = false;
+                        const double a = fixed.toDouble(), b = text.toDouble(&ok);
+                        QVERIFY2(ok && text.contains(QLatin1Char('e')), qPrintable(where));
+                        QVERIFY2(std::fabs(a - b) <= 5e-4 * std::fabs(b) + 5e-4, qPrintable(where));
+                    }
+                }
+        }
+        // A column widened to fit shows the fixed text again.
+        ideal->horizontalHeader()->resizeSection(2, 400);
+        QCOMPARE(shown(ideal, 1, 2), speedCell);
     }
 
     // Every read-out is heard as it reads on screen, drag figures included.
