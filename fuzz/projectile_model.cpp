@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& m : model.takeMessages()) require(ownMessage(m), "every message is the model's own");
         for (auto list : {projectile::MotionList::Ideal, projectile::MotionList::Drag}) {
             require(model.listRows(list).size() <= projectile::kMaxTableRows + 2, "a table holds at most its cap");
-            require(model.listCompactRows(list).size() == model.listRows(list).size(), "every row has its compact form");
+            for (const projectile::ShownRow& row : model.listRows(list))
+                for (std::size_t c = 0; c < row.cells.size(); ++c)
+                    require(row.cells[c].empty() == row.compact[c].empty(), "every text has its compact form");
         }
         const double t = model.dragLandingTime();
         switch (model.dragLandingStatus()) {

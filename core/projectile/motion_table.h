@@ -76,6 +76,11 @@ TableCells rowCells(const MotionRow& row);
 // The same cells in compact form: values under kCompactTableMask, the compact
 // note, empty texts where the row has none.
 TableCells compactRowCells(const MotionRow& row);
+// A list's row as shown: its cells, and the same cells in compact form.
+struct ShownRow {
+    TableCells cells;
+    TableCells compact;
+};
 // A row of cells that holds a note rather than values.
 bool isNoteRow(const TableCells& cells);
 

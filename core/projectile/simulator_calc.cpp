@@ -144,11 +144,7 @@ void SimulatorModel::composeColonForm() {
 void SimulatorModel::setList(MotionList l, const std::vector<MotionRow>& rows) {
     List& list = lists_[index(l)];
     list.rows.clear();
-    list.compact.clear();
-    for (const MotionRow& r : rows) {
-        list.rows.push_back(rowCells(r));
-        list.compact.push_back(compactRowCells(r));
-    }
+    for (const MotionRow& r : rows) list.rows.push_back({rowCells(r), compactRowCells(r)});
     ++list.revision;
 }
 

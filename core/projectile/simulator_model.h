@@ -130,9 +130,7 @@ public:
     // The picture the graph paints: none before the first complete drawing.
     const draw::Picture* graphPicture() const { return shownPicture_.get(); }
     std::uint64_t graphRevision() const { return graphRevision_; }
-    const std::vector<TableCells>& listRows(MotionList l) const { return lists_[index(l)].rows; }
-    // The same rows in compact form (compactRowCells), for cells too narrow.
-    const std::vector<TableCells>& listCompactRows(MotionList l) const { return lists_[index(l)].compact; }
+    const std::vector<ShownRow>& listRows(MotionList l) const { return lists_[index(l)].rows; }
     std::uint64_t listRevision(MotionList l) const { return lists_[index(l)].revision; }
     const HelpSlideSelection& helpSlides() const { return help_; }
 
@@ -154,8 +152,7 @@ public:
 
 private:
     struct List {
-        std::vector<TableCells> rows;
-        std::vector<TableCells> compact;
+        std::vector<ShownRow> rows;
         std::uint64_t revision = 0;
     };
     static std::size_t index(MotionList l) { return static_cast<std::size_t>(l); }

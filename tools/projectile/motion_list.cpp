@@ -16,10 +16,9 @@ const QColor kDragText(220, 0, 0);
 
 MotionListModel::MotionListModel(bool red, QObject* parent) : QAbstractTableModel(parent), red_(red) {}
 
-void MotionListModel::setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact) {
+void MotionListModel::setRows(const std::vector<ShownRow>& rows) {
     beginResetModel();
     rows_ = rows;
-    compact_ = compact;
     endResetModel();
 }
 
@@ -31,13 +30,13 @@ int MotionListModel::columnCount(const QModelIndex& parent) const {
 
 QVariant MotionListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size())) return {};
-    const TableCells& cells = rows_[std::size_t(index.row())];
+    const ShownRow& shown = rows_[std::size_t(index.row())];
+    const TableCells& cells = shown.cells;
     const std::size_t column = std::size_t(index.column());
     if (role == Qt::DisplayRole) return qs(cells[column]);
     if (role == CompactTextDelegate::kCompactTextRole) {
-        const std::size_t row = std::size_t(index.row());
-        if (row >= compact_.size() || cells[column].empty()) return {};
-        return qs(compact_[row][column]);
+        if (cells[column].empty()) return {};
+        return qs(shown.compact[column]);
     }
     if (role == Qt::AccessibleTextRole) return blankCellName(index);  // the empty first row, a note's row
     if (role == Qt::ForegroundRole && red_) return kDragText;
@@ -46,7 +45,7 @@ QVariant MotionListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool MotionListModel::isNote(int row) const {
-    return row >= 0 && row < int(rows_.size()) && isNoteRow(rows_[std::size_t(row)]);
+    return row >= 0 && row < int(rows_.size()) && isNoteRow(rows_[std::size_t(row)].cells);
 }
 
 QVariant MotionListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -77,11 +76,11 @@ MotionListView::MotionListView(bool shaded, bool red, QWidget* parent)
     }
 }
 
-void MotionListView::setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact) {
+void MotionListView::setRows(const std::vector<ShownRow>& rows) {
     QFont note = font();
     note.setItalic(true);
     model_->setNoteFont(note);
-    model_->setRows(rows, compact);
+    model_->setRows(rows);
     // A note reads across the whole row.
     clearSpans();
     for (int r = 0; r < model_->rowCount(); ++r)

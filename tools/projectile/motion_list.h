@@ -21,8 +21,7 @@ class MotionListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     MotionListModel(bool red, QObject* parent = nullptr);
-    // `compact`: the same rows in compact form, one for each row.
-    void setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact);
+    void setRows(const std::vector<ShownRow>& rows);
     // The row holds a note (why the table ends short) in place of values.
     bool isNote(int row) const;
     void setNoteFont(const QFont& font) { noteFont_ = font; }
@@ -33,8 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<TableCells> rows_;
-    std::vector<TableCells> compact_;
+    std::vector<ShownRow> rows_;
     bool red_;
     QFont noteFont_;
 };
@@ -44,7 +42,7 @@ class MotionListView : public QTableView {
 public:
     // `shaded`: the motion tables' row look; `red`: the drag lists' text.
     MotionListView(bool shaded, bool red, QWidget* parent = nullptr);
-    void setRows(const std::vector<TableCells>& rows, const std::vector<TableCells>& compact);
+    void setRows(const std::vector<ShownRow>& rows);
     // No widths of its own: the six columns share the list's width (the user
     // may drag their borders afterwards).
     void shareWidth();

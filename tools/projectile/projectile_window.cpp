@@ -513,8 +513,7 @@ void ProjectileWindow::syncLists() {
         const std::size_t i = std::size_t(b.list);
         if (model_.listRevision(b.list) == shownLists_[i]) continue;
         shownLists_[i] = model_.listRevision(b.list);
-        controls_.get<MotionListView>(QString::fromLatin1(b.name))->setRows(model_.listRows(b.list),
-                                                                              model_.listCompactRows(b.list));
+        controls_.get<MotionListView>(QString::fromLatin1(b.name))->setRows(model_.listRows(b.list));
     }
 }
 

@@ -220,7 +220,7 @@ TEST_F(Opened, DragFiguresMatchTheEquationsOfMotionOverRandomFlights) {
         ASSERT_TRUE(model.takeMessages().empty()) << what;
         const auto& rows = model.listRows(MotionList::Drag);
         ASSERT_GE(rows.size(), 2u) << what;
-        const TableCells& last = rows.back();
+        const TableCells& last = rows.back().cells;
         EXPECT_TRUE(shows(last[0], "", fine.t, errorT, "-0.0##", "")) << what << ": " << last[0];
         EXPECT_TRUE(shows(last[4], "", fine.x, errorX, "-0.0##", "")) << what << ": " << last[4];
     }
@@ -461,19 +461,19 @@ TEST_F(Opened, MotionTablesAndRows) {
     model.chooseSegment(1);
     const auto& ideal = model.listRows(MotionList::Ideal);
     ASSERT_EQ(ideal.size(), 49u);  // 46 steps and the landing between two empty rows
-    EXPECT_EQ(ideal[1][0], "0.05");
-    EXPECT_EQ(ideal[47][0], "2.333");  // the landing, at the landing height
-    EXPECT_EQ(ideal[47][5], "0.0");
+    EXPECT_EQ(ideal[1].cells[0], "0.05");
+    EXPECT_EQ(ideal[47].cells[0], "2.333");  // the landing, at the landing height
+    EXPECT_EQ(ideal[47].cells[5], "0.0");
     model.editTableField(TableField::IdealTime, "1");
     ASSERT_EQ(model.listRows(MotionList::IdealAtTime).size(), 1u);
-    EXPECT_EQ(model.listRows(MotionList::IdealAtTime)[0][1], "-28.998");
+    EXPECT_EQ(model.listRows(MotionList::IdealAtTime)[0].cells[1], "-28.998");
 
     // The drag table switches drag on, with a word to the user.
     model.generateDragTable();
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
     EXPECT_TRUE(model.dragOn());
     EXPECT_EQ(model.listRows(MotionList::Drag).size(), 49u);
-    EXPECT_EQ(model.listRows(MotionList::Drag)[48][0], "2.353");
+    EXPECT_EQ(model.listRows(MotionList::Drag)[48].cells[0], "2.353");
 
     // A step that would need more than 1000 rows: the rows stop at 1000, the
     // user is told and the table's last row says where it stops; the step
@@ -482,7 +482,7 @@ TEST_F(Opened, MotionTablesAndRows) {
     model.generateDragTable();
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kMaxRowsMessage}));
     EXPECT_EQ(model.listRows(MotionList::Drag).size(), kMaxTableRows + 2);
-    EXPECT_TRUE(isNoteRow(model.listRows(MotionList::Drag).back()));
+    EXPECT_TRUE(isNoteRow(model.listRows(MotionList::Drag).back().cells));
     EXPECT_EQ(model.tableFieldText(TableField::DragStep), "0.0001");
 
     model.clearDragTable();
@@ -533,17 +533,17 @@ TEST(TablePages, TableAndRowFollowTheLaunchShown) {
             model.enterLaunchField();
         }
         ASSERT_EQ(model.listRows(row).size(), 1u);
-        EXPECT_EQ(model.listRows(row)[0][0], "1.0");
-        EXPECT_EQ(model.listRows(row)[0][4], c.x);
-        EXPECT_EQ(model.listRows(row)[0][5], c.y);
+        EXPECT_EQ(model.listRows(row)[0].cells[0], "1.0");
+        EXPECT_EQ(model.listRows(row)[0].cells[4], c.x);
+        EXPECT_EQ(model.listRows(row)[0].cells[5], c.y);
         const auto& rows = model.listRows(table);
         ASSERT_GE(rows.size(), 3u);
         if (c.landing) {
-            EXPECT_EQ(rows[rows.size() - 2][0], c.landing);
+            EXPECT_EQ(rows[rows.size() - 2].cells[0], c.landing);
         }
         // The table's row at 1 s is the row at the typed time.
         bool found = false;
-        for (const TableCells& r : rows) found = found || (r[0] == "1.0" && r == model.listRows(row)[0]);
+        for (const ShownRow& r : rows) found = found || (r.cells[0] == "1.0" && r.cells == model.listRows(row)[0].cells);
         EXPECT_TRUE(found);
         EXPECT_TRUE(model.takeMessages().empty());
     }
