@@ -3,18 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTest>
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
 #include "platform/menu_router.h"
-#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
+#include "tests/gui/cell_fit.h"
 #include "tools/gravity/gravity_window.h"
 
 using namespace orrimax;
@@ -34,25 +31,8 @@ class GravityWindowTest : public QObject {
         return texts;
     }
 
-    // The text the cell shows as the list draws it, and whether it fits the
-    // cell's room.
-    QString shown(const char* name, int r, int c) {
-        QTableWidget* l = list(name);
-        QStyleOptionViewItem option;
-        option.initFrom(l->viewport());
-        option.widget = l;
-        option.font = l->font();
-        option.rect = l->visualRect(l->model()->index(r, c));
-        auto* delegate = qobject_cast<StripedDelegate*>(l->itemDelegate());
-        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QString();
-    }
-    bool fits(const char* name, int r, int c) {
-        QTableWidget* l = list(name);
-        // The cell less the style's margin on either side.
-        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-        return QFontMetricsF(l->font()).horizontalAdvance(shown(name, r, c)) <=
-               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
-    }
+    QString shown(const char* name, int r, int c) { return testing::shownCellText(list(name), r, c); }
+    bool fits(const char* name, int r, int c) { return testing::cellTextFits(list(name), r, c); }
 
 private slots:
     void initTestCase() {

@@ -3,9 +3,6 @@
 // and the row at a chosen time, and Close Window keeping everything.
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,8 +22,8 @@
 #include "core/numbers/number_text.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
-#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -68,22 +65,8 @@ class MotionWindowTest : public QObject {
         QTest::mouseMove(window->windowHandle(), c->mapTo(window, QPoint(x, 100)));
     }
     QString chosenCell(int column) { return find<QTableWidget>("motionlist1")->item(0, column)->text(); }
-    // The text a cell of a list shows as the list draws it, and whether it
-    // fits the cell less the style's margin on either side.
-    QString shown(QTableView* l, int r, int c) {
-        QStyleOptionViewItem option;
-        option.initFrom(l->viewport());
-        option.widget = l;
-        option.font = l->font();
-        option.rect = l->visualRect(l->model()->index(r, c));
-        auto* delegate = qobject_cast<CompactTextDelegate*>(l->itemDelegate());
-        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : l->model()->index(r, c).data().toString();
-    }
-    bool fits(QTableView* l, int r, int c) {
-        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-        return QFontMetricsF(l->font()).horizontalAdvance(shown(l, r, c)) <=
-               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
-    }
+    QString shown(QTableView* l, int r, int c) { return testing::shownCellText(l, r, c); }
+    bool fits(QTableView* l, int r, int c) { return testing::cellTextFits(l, r, c); }
     const MotionTable& table() { return window->tableModel().table(); }
     void open() {
         QVERIFY(openExposed(window, "motionanalysis"));

@@ -9,9 +9,7 @@
 #include <QStyleOptionComboBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHeaderView>
-#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +26,6 @@
 #include "app/window_table.h"
 #include "core/draw/picture.h"
 #include "platform/menu_router.h"
-#include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
 #include "platform/graph_canvas.h"
 #include "tools/projectile/motion_list.h"
@@ -36,6 +33,7 @@
 #include "tools/projectile/projectile_about.h"
 #include "tools/projectile/projectile_window.h"
 #include "platform/picture_canvas.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -78,25 +76,9 @@ class ProjectileWindowTest : public QObject {
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    // The text the cell shows as the list draws it, and whether it fits the
-    // cell's room (a note's room is its whole row).
-    QString shown(MotionListView* l, int r, int c) {
-        QStyleOptionViewItem option;
-        option.initFrom(l->viewport());
-        option.widget = l;
-        option.font = l->font();
-        option.rect = l->visualRect(l->model()->index(r, c));
-        auto* delegate = qobject_cast<CompactTextDelegate*>(l->itemDelegate());
-        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QStringLiteral("<no delegate>");
-    }
-    bool fits(MotionListView* l, int r, int c) {
-        const QModelIndex index = l->model()->index(r, c);
-        QFont font = l->font();
-        if (l->rows()->isNote(r)) font.setItalic(true);
-        // The cell less the style's margin on either side.
-        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-        return QFontMetricsF(font).horizontalAdvance(shown(l, r, c)) <= l->visualRect(index).width() - 2 * margin;
-    }
+    // A note's cell is its whole row, in the note's italics.
+    QString shown(MotionListView* l, int r, int c) { return testing::shownCellText(l, r, c); }
+    bool fits(MotionListView* l, int r, int c) { return testing::cellTextFits(l, r, c); }
 
 private slots:
     void initTestCase() {

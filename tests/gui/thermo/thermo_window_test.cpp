@@ -10,13 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "app/app_commands.h"
@@ -24,6 +21,7 @@
 #include "platform/menu_router.h"
 #include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
 #include "tools/thermo/contact_dialog.h"
@@ -448,19 +446,11 @@ private slots:
         auto* table = find<RunTableView>("ListBox1");
         const QModelIndex first = table->model()->index(0, 3);
         QCOMPARE(first.data().toString(), QStringLiteral("-6.464364e+19"));
-        QStyleOptionViewItem option;
-        option.initFrom(table->viewport());
-        option.widget = table;
-        option.font = table->font();
-        auto* delegate = qobject_cast<CompactTextDelegate*>(table->itemDelegate());
-        QVERIFY(delegate);
-        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        QVERIFY(qobject_cast<CompactTextDelegate*>(table->itemDelegate()));
         QStringList shown;
         for (int c = 0; c < table->model()->columnCount(); ++c) {
-            option.rect = table->visualRect(table->model()->index(0, c));
-            shown << delegate->shownText(option, table->model()->index(0, c));
-            QVERIFY2(QFontMetricsF(table->font()).horizontalAdvance(shown.back()) <= option.rect.width() - 2 * margin,
-                     qPrintable(shown.back()));
+            shown << testing::shownCellText(table, 0, c);
+            QVERIFY2(testing::cellTextFits(table, 0, c), qPrintable(shown.back()));
         }
         QCOMPARE(shown, (QStringList{"0.1", "300", "300", "-6.46436e+19", "6.990486e+19"}));
     }

@@ -10,9 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QFontMetricsF>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -23,7 +20,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "platform/picture_canvas.h"
-#include "platform/striped_delegate.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -51,24 +48,8 @@ class VectorWindowTest : public QObject {
     }
     QString label(const char* name) { return control<QLabel>(name)->text(); }
     QString cell(int row, int column) { return control<QTableWidget>("vectorData")->item(row, column)->text(); }
-    // The text a cell of the list shows as the list draws it, and whether it
-    // fits the cell less the style's margin on either side.
-    QString shown(int r, int c) {
-        auto* l = control<QTableWidget>("vectorData");
-        QStyleOptionViewItem option;
-        option.initFrom(l->viewport());
-        option.widget = l;
-        option.font = l->font();
-        option.rect = l->visualRect(l->model()->index(r, c));
-        auto* delegate = qobject_cast<StripedDelegate*>(l->itemDelegate());
-        return delegate ? delegate->shownText(option, l->model()->index(r, c)) : QString();
-    }
-    bool fits(int r, int c) {
-        auto* l = control<QTableWidget>("vectorData");
-        const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-        return QFontMetricsF(l->font()).horizontalAdvance(shown(r, c)) <=
-               l->visualRect(l->model()->index(r, c)).width() - 2 * margin;
-    }
+    QString shown(int r, int c) { return testing::shownCellText(control<QTableWidget>("vectorData"), r, c); }
+    bool fits(int r, int c) { return testing::cellTextFits(control<QTableWidget>("vectorData"), r, c); }
     void type(const char* field, const QString& text) {
         auto* e = control<QLineEdit>(field);
         e->setFocus();
