@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <initializer_list>
 
 #include "core/thermo/materials.h"
 #include "platform/choice_box.h"
@@ -65,12 +66,13 @@ void setLabelText(QWidget* w, const std::string& text) {
     if (l && l->text() != t) l->setText(t);
 }
 
-// A run's read-out, set smaller where it would not fit its label: cut at
-// the label's edge, "Ta = 1.234568e+07 K" read as 1.234568 K.
-void setReadout(QWidget* w, const std::string& text) {
-    auto* l = qobject_cast<QLabel*>(w);
-    const QString t = qs(text);
-    if (l && l->text() != t) layout::setFittedText(l, t, kReadoutPoints);
+// A run's read-outs, set smaller where one would not fit its label: cut at
+// the label's edge, "Ta = 1.234568e+07 K" read as 1.234568 K. The two
+// temperatures stand one above the other and keep one size.
+void setReadouts(std::initializer_list<layout::FittedLine> lines) {
+    bool changed = false;
+    for (const layout::FittedLine& l : lines) changed = changed || l.label->text() != l.text;
+    if (changed) layout::setFittedColumn({lines.begin(), lines.size()}, kReadoutPoints);
 }
 
 void setRow(QWidget* w, int row) {
@@ -367,9 +369,9 @@ void ThermoWindow::syncBody(BodyId id) {
 }
 
 void ThermoWindow::syncRun() {
-    setReadout(control(QStringLiteral("StaticText28")), model_.timeText());
-    setReadout(control(QStringLiteral("StaticText27")), model_.tempBText());
-    setReadout(control(QStringLiteral("StaticText26")), model_.tempAText());
+    const auto label = [this](const char* name) { return controls_.get<QLabel>(QString::fromLatin1(name)); };
+    setReadouts({{label("StaticText28"), qs(model_.timeText())}});
+    setReadouts({{label("StaticText27"), qs(model_.tempBText())}, {label("StaticText26"), qs(model_.tempAText())}});
     setLabelText(control(QStringLiteral("runNote")), model_.runNote());
     table_->rows()->follow();
     // A held run waits for the edit that makes its inputs usable: every edit

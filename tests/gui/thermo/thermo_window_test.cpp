@@ -404,6 +404,8 @@ private slots:
             QVERIFY2(shown && testing::readsAs(*shown, r.value, 6), qPrintable(l->text()));
         }
         QVERIFY(text("StaticText26").endsWith(QStringLiteral("e+07 K")));
+        // The two temperatures, one above the other, keep one size.
+        QCOMPARE(find<QLabel>("StaticText27")->font(), find<QLabel>("StaticText26")->font());
     }
 
     void modeAndGraphButtons() {
