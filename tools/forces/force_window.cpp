@@ -208,10 +208,13 @@ void ForceWindow::showResults() {
     layout::setTextColour(main_, toQColor(look.colour));
     const QString fixed = labelText(model_.mainText());
     main_->setText(wrapsWithin(main_, fixed) ? fixed : labelText(model_.compactMainText()));
+    // The further lines stand one under another and keep one size.
+    std::array<layout::ReadoutLine, 3> lines;
     for (std::size_t k = 0; k < lines_.size(); ++k) {
         const int i = static_cast<int>(k);
-        layout::setReadoutText(lines_[k], qs(model_.line(i)), qs(model_.compactLine(i)), kSystemPoints, 9);
+        lines[k] = {lines_[k], qs(model_.line(i)), qs(model_.compactLine(i))};
     }
+    layout::setReadoutColumn(lines, kSystemPoints, 9);
 }
 
 // Only the mark under the pointer turns orange.

@@ -333,6 +333,10 @@ private slots:
             const std::optional<double> number = testing::shownNumber(line->text());
             QVERIFY2(number && testing::readsAs(*number, *value, 2), qPrintable(line->text()));
         }
+        // They stand one under another at one size.
+        const QFont first = window->findChild<QLabel*>(QStringLiteral("subCalcText1"))->font();
+        for (int k = 1; k < 3; ++k)
+            QCOMPARE(window->findChild<QLabel*>(QStringLiteral("subCalcText%1").arg(k + 1))->font(), first);
     }
 };
 
