@@ -121,9 +121,11 @@ std::span<const ConstantKey> constantKeys() { return kConstants; }
 
 KeyResult applyFunction(const FunctionKey& key, std::string_view display) {
     // The calculator's own texts of infinities and not-a-number ("INF" after
-    // 1/0) read back as those values, as Equals reads them, not as 0.
-    const double read = readOperand(display);
-    const float x = std::isfinite(read) ? parseNumberF(display) : static_cast<float>(read);
+    // 1/0) read back as those values, as Equals reads them, not as 0. A
+    // result beyond the single-precision range (1e+39) is an infinite
+    // operand: the largest float in its place would be a different number,
+    // and √ of 1e+39 would show 1.844674e+19.
+    const float x = static_cast<float>(readOperand(display));
     const float y = key.result(x);
     return {key.before + toText(x) + key.after, toText(y)};
 }

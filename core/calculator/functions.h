@@ -24,7 +24,8 @@
 // and "10ˣ": the calculator keeps no memory register.
 //
 // The operand is the display read leniently; the calculator's own texts of
-// infinities and not-a-number read back as those values (1/x of "INF" is 0).
+// infinities and not-a-number read back as those values (1/x of "INF" is 0),
+// and a display beyond the single-precision range gives an infinite operand.
 // Trigonometric keys take whole quarter turns off exactly before converting
 // to radians, so a large angle, and an angle next to a zero or a pole, keeps
 // all its shown digits.

@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"cosOfInfinity", "cos", "INF", "cos(INF\u00ba) =", "NaN"},
         FunctionCase{"atanOfInfinity", "atan", "INF", "atan(INF) =", "90"},
         FunctionCase{"powerOfTenOfMinusInfinity", "10\u02e3", "-INF", "10^-INF", "0"},
+        // A result beyond the single-precision range (1e+39 after 1e20 x 1e19)
+        // is an infinite operand, not the largest float in its place.
+        FunctionCase{"rootBeyondTheFloatRange", "\u00b2\u221a", "1e+39", "\u221aINF =", "INF"},
+        FunctionCase{"lnBeyondTheFloatRange", "ln", "1.23e+45", "ln(INF) =", "INF"},
+        FunctionCase{"reciprocalBeyondTheFloatRange", "1/x", "-1e+39", "1/-INF = ", "-0"},
+        FunctionCase{"tanBeyondTheFloatRange", "tan", "-1e+39", "tan(-INF\u00ba) =", "NaN"},
+        FunctionCase{"largestFloatStaysFinite", "1/x", "3.402823e+38", "1/3.402823e+38 = ", "2.938736e-39"},
         // Whole turns come off exactly: the degree factor meets at most 360°.
         FunctionCase{"cosOfNineHundredMillionDegrees", "cos", "936330240", "cos(9.363302e+08\u00ba) =", "-0.5"}),
     [](const auto& info) { return std::string(info.param.name); });
