@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -50,6 +51,13 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     list_->setItemDelegate(new StripedDelegate(list_));
     list_->setAttribute(Qt::WA_MacShowFocusRect, false);
     layout::setAccessibleLabel(list_, QStringLiteral("Kept values"));
+    // The list's copy command copies its current cell: kept in the "Value"
+    // column, so that it copies the row's value, as a click does, and never
+    // the row's number.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && current.column() != 1)
+            list_->selectionModel()->setCurrentIndex(current.siblingAtColumn(1), QItemSelectionModel::NoUpdate);
+    });
 
     newValue_ = layout::make<QLineEdit>(c, QStringLiteral("newval"), QRect(147, 14, 80, 22));
     layout::setAccessibleLabel(newValue_, QStringLiteral("Value to insert"));

@@ -2,7 +2,8 @@
 // The number bin ("traywindow", titled "Number Bin"): a field and Insert
 // Value to keep a number for the rest of the run, the kept numbers newest
 // first in a striped two-column list, a click on a row copying its number to
-// the clipboard and into the field under the list, and Clear List. The list
+// the clipboard and into the field under the list (the list's copy command
+// copies the same value, never the row's number), and Clear List. The list
 // is the model's (core/calculator/number_bin.h); the numbers themselves live
 // in the store the window is given, which outlives it.
 #include <vector>

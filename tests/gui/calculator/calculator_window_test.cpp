@@ -420,6 +420,29 @@ private slots:
         QVERIFY(insert->focusPolicy() & Qt::TabFocus);
     }
 
+    // The copy command in the list copies the row's value, as a click does,
+    // wherever in the row the list's current cell stands; the row's number
+    // on the clipboard would be pasted as if it were the kept value.
+    void numberBinCopyCommandCopiesTheValue() {
+        const auto [bin, field, insert, list] = openBin();
+        QVERIFY(bin);
+        for (const char* v : {"5", "7"}) {
+            field->setText(QString::fromLatin1(v));
+            insert->click();
+        }
+        const QModelIndex numberOfFive = list->model()->index(1, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(numberOfFive).center());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5"));
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
+        QTest::keyClick(list, Qt::Key_Left);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
+    }
+
     // An insert tells the list of the one new row at the top, however many
     // numbers are kept: nothing else of the list is made again.
     void numberBinInsertsOneRow() {
