@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/numbers/exact_decimal.h"
+
 namespace orrimax {
 
 namespace {
@@ -111,18 +113,63 @@ ShownDigits exponentDigits(double magnitude, const MaskLayout& m, std::string& b
     return d;
 }
 
-}  // namespace
+using numbers::ExactDecimal;
+using numbers::Wide;
 
-std::string formatMask(double value, std::string_view mask) {
-    if (auto nf = nonFiniteText(value); !nf.empty()) return std::string(nf);
-    const MaskLayout m = readMask(mask);
-    std::string buf;
-    const double magnitude = std::fabs(value);
-    const ShownDigits d = m.exponent ? exponentDigits(magnitude, m, buf) : fixedDigits(magnitude, m, buf);
+std::string wholeDigits(Wide v) {
+    std::string out;
+    do {
+        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return out;
+}
 
+// |value| rounded once, halves to even, to `places` decimals, as a whole
+// number of units of the last place; none past 128 bits.
+std::optional<Wide> unitsOfLastPlace(const ExactDecimal& value, int places) {
+    const std::optional<ExactDecimal> unit = ExactDecimal::read("1e-" + std::to_string(places));
+    std::optional<ExactDecimal> scaled = unit ? quotient(value, *unit) : std::nullopt;
+    if (scaled && scaled->negative()) scaled = product(*scaled, ExactDecimal::fraction(-1, 1).value());
+    std::optional<Wide> whole = scaled ? scaled->wholePart() : std::nullopt;
+    if (!whole) return std::nullopt;
+    // The part below the last place, twice over, against one: above, on or below a half.
+    const std::optional<ExactDecimal> wholeDecimal = ExactDecimal::read(wholeDigits(*whole));
+    const std::optional<ExactDecimal> rest = wholeDecimal ? difference(*scaled, *wholeDecimal) : std::nullopt;
+    const std::optional<ExactDecimal> twice =
+        rest ? product(*rest, ExactDecimal::fraction(2, 1).value()) : std::nullopt;
+    const std::optional<ExactDecimal> fromHalf =
+        twice ? difference(*twice, ExactDecimal::fraction(1, 1).value()) : std::nullopt;
+    if (!fromHalf) return std::nullopt;
+    const bool up = fromHalf->zero() ? *whole % 2 == 1 : !fromHalf->negative();
+    if (up && ++*whole == 0) return std::nullopt;  // past 128 bits
+    return whole;
+}
+
+// The digits of `units` units of the last of `m`'s places, split as fixedDigits splits them.
+ShownDigits exactFixedDigits(Wide units, const MaskLayout& m) {
+    std::string digits = wholeDigits(units);
+    const auto places = static_cast<std::size_t>(m.fracPlaces);
+    if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+    ShownDigits d;
+    d.zero = units == 0;
+    std::string_view integer = std::string_view(digits).substr(0, digits.size() - places);
+    d.fraction.assign(std::string_view(digits).substr(digits.size() - places));
+    const std::size_t firstSignificant = integer.find_first_not_of('0');
+    integer = firstSignificant == std::string_view::npos ? std::string_view() : integer.substr(firstSignificant);
+    if (static_cast<int>(integer.size()) < m.intForced)
+        d.integer.assign(static_cast<std::size_t>(m.intForced) - integer.size(), '0');
+    d.integer.append(integer);
+    trimFraction(d, m.fracForced);
+    return d;
+}
+
+// The text of shown digits under `m`, with a minus sign for a negative value
+// that does not round to zero.
+std::string maskText(bool negative, const ShownDigits& d, const MaskLayout& m) {
     std::string out;
     out.reserve(d.integer.size() + d.fraction.size() + 8);
-    if (std::signbit(value) && !d.zero) out.push_back('-');
+    if (negative && !d.zero) out.push_back('-');
     out.append(d.integer);
     if (!d.fraction.empty()) {
         out.push_back('.');
@@ -134,6 +181,25 @@ std::string formatMask(double value, std::string_view mask) {
         out.append(std::to_string(d.exponent < 0 ? -d.exponent : d.exponent));
     }
     return out;
+}
+
+}  // namespace
+
+std::string formatMask(double value, std::string_view mask) {
+    if (auto nf = nonFiniteText(value); !nf.empty()) return std::string(nf);
+    const MaskLayout m = readMask(mask);
+    std::string buf;
+    const double magnitude = std::fabs(value);
+    const ShownDigits d = m.exponent ? exponentDigits(magnitude, m, buf) : fixedDigits(magnitude, m, buf);
+    return maskText(std::signbit(value), d, m);
+}
+
+std::optional<std::string> formatMask(const ExactDecimal& value, std::string_view mask) {
+    const MaskLayout m = readMask(mask);
+    if (m.exponent) return std::nullopt;
+    const std::optional<Wide> units = unitsOfLastPlace(value, m.fracPlaces);
+    if (!units) return std::nullopt;
+    return maskText(value.negative(), exactFixedDigits(*units, m), m);
 }
 
 std::string formatMagnitude(double value, std::string_view mask) {

@@ -13,10 +13,15 @@
 // double), so a result never ends in a binary tail ("0.3", not
 // "0.30000000000000004").
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orrimax {
+
+namespace numbers {
+class ExactDecimal;
+}
 
 // Leading number of `text`, read as a double:
 //   optional blanks (space, tab, line breaks), an optional '+' or '-',
@@ -69,6 +74,13 @@ float parseNumberF(std::string_view text);
 // only the largest doubles can round up to a decimal beyond the double range
 // ("1.80e+308"), which reads back as the largest double.
 std::string formatMask(double value, std::string_view mask);
+// An exact decimal (core/numbers/exact_decimal.h) under a mask without an
+// exponent, by the rules above, its digits rounded once, halves to even, from
+// the exact value: every digit shown is the value's own, however long the
+// number, where a double in fixed form shows its binary value
+// (4479449712e9 worked in doubles showed 4479449711999999488). None for a
+// mask with an exponent or where the rounded value outgrows 128 bits.
+std::optional<std::string> formatMask(const numbers::ExactDecimal& value, std::string_view mask);
 // |value| under the mask: for texts that show a magnitude on purpose.
 std::string formatMagnitude(double value, std::string_view mask);
 

@@ -5,8 +5,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
+
+#include "core/numbers/exact_decimal.h"
 
 namespace {
 
@@ -165,6 +169,57 @@ TEST(FormatMask, LongMasksRoundToEveryPlace) {
     EXPECT_EQ(orrimax::formatMask(0.1, "0.00000000000000000000"), "0.10000000000000000555");
     EXPECT_EQ(orrimax::formatMask(0.1, "0.0###################"), "0.10000000000000000555");
     EXPECT_EQ(orrimax::formatMask(0.1, "0.0###############"), "0.1");
+}
+
+// An exact decimal under a fixed mask shows its own digits, however long,
+// rounded once from the exact value; a double in fixed form shows its binary
+// value (4479449712e9 worked in doubles is 4479449711999999488).
+TEST(FormatMaskOfExactDecimal, WritesTheExactDigits) {
+    using orrimax::numbers::ExactDecimal;
+    struct Case {
+        const char* name;
+        const char* value;
+        std::string_view mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"long whole number", "4479449712e9", "0.00", "4479449712000000000.00"},
+        {"thirty-one digits", "1.00794e30", "0.000", "1007940000000000000000000000000.000"},
+        {"long with decimals", "24218215019401963.0223", "0.000", "24218215019401963.022"},
+        {"half to even, down", "0.0125", "0.000", "0.012"},
+        {"half to even, up", "0.0135", "0.000", "0.014"},
+        {"past a half", "0.01250001", "0.000", "0.013"},
+        {"below one unit", "0.0004", "0.000", "0.000"},
+        {"negative rounds to zero without sign", "-0.0004", "0.000", "0.000"},
+        {"negative", "-99212254697700259936.1073", "0.000", "-99212254697700259936.107"},
+        {"no leading zero under #", "0.5", "-#.00", ".50"},
+        {"zero under #.##", "0", "#.##", "0"},
+        {"optional decimals dropped", "2.5", "#.0##", "2.5"},
+        {"forced integer places", "5", "00.0", "05.0"},
+        {"whole mask", "2.5", "#", "2"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ExactDecimal> value = ExactDecimal::read(c.value);
+        ASSERT_TRUE(value) << c.name;
+        EXPECT_EQ(orrimax::formatMask(*value, c.mask), std::optional<std::string>(c.expected)) << c.name;
+    }
+    const std::optional<ExactDecimal> one = ExactDecimal::read("1");
+    EXPECT_FALSE(orrimax::formatMask(*one, "#.000e")) << "an exponent mask";
+    EXPECT_FALSE(orrimax::formatMask(*ExactDecimal::read("1e38"), "0.000")) << "past 128 bits";
+
+    // Values a double holds exactly (whole numbers of 1024ths): both forms
+    // show the same text under every fixed mask.
+    const std::string_view masks[] = {"0.000", "0.00", "-#.00", "#.0##", "#", "00.0", "#.##", "0.0000000000"};
+    std::mt19937_64 rng(20261218);
+    for (int trial = 0; trial < 5000; ++trial) {
+        constexpr std::int64_t kMost = std::int64_t{1} << 52;
+        const auto units = std::uniform_int_distribution<std::int64_t>(-kMost, kMost)(rng);
+        const std::optional<ExactDecimal> exact = ExactDecimal::fraction(units, 1024);
+        const double value = static_cast<double>(units) / 1024;
+        for (std::string_view mask : masks)
+            EXPECT_EQ(orrimax::formatMask(*exact, mask), std::optional<std::string>(orrimax::formatMask(value, mask)))
+                << units << "/1024 under \"" << mask << "\"";
+    }
 }
 
 }  // namespace
