@@ -11,7 +11,6 @@ namespace orrimax::periodic {
 namespace {
 
 using numbers::ExactDecimal;
-using numbers::Wide;
 
 // The decimal a typed input stands for; a text without a number reads 0.
 std::optional<ExactDecimal> typedDecimal(std::string_view text) {
@@ -22,43 +21,15 @@ std::optional<ExactDecimal> typedDecimal(std::string_view text) {
 // double, which is the exact sum of the mass texts (at most 15 digits).
 std::optional<ExactDecimal> molarMassDecimal(double molarMass) { return ExactDecimal::read(typedText(molarMass)); }
 
-// The decimals a mask shows ("0.000" -> 3).
-int decimalsOf(std::string_view mask) {
-    const std::size_t point = mask.find('.');
-    return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
-}
-
-// `value` rounded once to `places` decimals, halves to even, as the double
-// nearest that decimal; none where exact arithmetic runs out.
-std::optional<double> roundedToPlaces(const ExactDecimal& value, int places) {
-    if (value.zero()) return 0.0;
-    const std::optional<ExactDecimal> unit = ExactDecimal::read("1e-" + std::to_string(places));
-    const std::optional<ExactDecimal> scaled = unit ? quotient(value, *unit) : std::nullopt;
-    const std::optional<Wide> whole = scaled ? scaled->wholePart() : std::nullopt;
-    if (!whole) return std::nullopt;
-    int digits = 0;
-    for (Wide w = *whole; w != 0; w /= 10) ++digits;
-    if (digits > 19) return std::nullopt;
-    if (digits > 0) return value.rounded(digits);  // the last of those digits stands at 10^-places
-    // Below one unit of the last place: 0 or one unit, a half going to 0 (even).
-    const std::optional<ExactDecimal> twice = product(*scaled, ExactDecimal::fraction(2, 1).value());
-    const std::optional<Wide> twiceWhole = twice ? twice->wholePart() : std::nullopt;
-    if (!twiceWhole) return std::nullopt;
-    const bool half = twice->numerator() == 1 && twice->denominator() == 1 && twice->place() == 0;
-    if (*twiceWhole == 0 || half) return 0.0;
-    const std::optional<double> one = unit->rounded(1);
-    if (!one) return std::nullopt;
-    return value.negative() ? -*one : *one;
-}
-
-// `approx` under `mask`, or the exact value behind it rounded once to the
-// mask's decimals where that is known: the double product or quotient can
-// lie on the other side of a half than the exact one (153.8215 g/mol times
-// 1 mol read 153.821 g).
+// The exact value behind a result under `mask` where that is known, else
+// `approx` under `mask`: the double product or quotient can lie on the other
+// side of a half than the exact one (153.8215 g/mol times 1 mol read
+// 153.821 g), and a long one shows its binary tail (1e15 mol at 4479.449712
+// g/mol read 4479449711999999488.00 g).
 std::string resultText(double approx, const std::optional<ExactDecimal>& exact, std::string_view mask) {
     if (!std::isfinite(approx)) return std::string(kNoValue);
-    const std::optional<double> shown = exact ? roundedToPlaces(*exact, decimalsOf(mask)) : std::nullopt;
-    return formatMask(shown.value_or(approx), mask);
+    std::optional<std::string> shown = exact ? formatMask(*exact, mask) : std::nullopt;
+    return shown ? *std::move(shown) : formatMask(approx, mask);
 }
 
 }  // namespace

@@ -262,6 +262,92 @@ TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
     EXPECT_GT(halves, 50);
 }
 
+// A whole number of thousandths, halves already settled, as "12.345".
+std::string milliText(unsigned __int128 milli) {
+    std::string digits;
+    for (unsigned __int128 v = milli; digits.size() < 4 || v != 0; v /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    digits.insert(digits.size() - 3, 1, '.');
+    return digits;
+}
+
+// `num` / `den` thousandths rounded once, halves to even.
+unsigned __int128 roundedMilli(unsigned __int128 num, unsigned __int128 den) {
+    unsigned __int128 q = num / den;
+    const unsigned __int128 twice = 2 * (num % den);
+    if (twice > den || (twice == den && q % 2 == 1)) ++q;
+    return q;
+}
+
+// Results longer than a double holds show the exact value's own digits, not
+// the double's binary tail: 1e15 mol of a 30-atom molecule of 4479.449712
+// g/mol read 4479449711999999488.00 g, and 2.122e18 g of strontium
+// 24218215019401960.000 mol for 24218215019401963.022.
+TEST(PeriodicTableModel, LongResultsShowTheExactDigits) {
+    const std::vector<int> thirtyAtoms = {14, 20, 50, 79, 90, 26, 22, 67, 33, 54, 96, 69, 37, 64, 82,
+                                          104, 70, 28, 101, 98, 80, 44, 63, 14, 2, 97, 94, 85, 45, 91};
+    struct Case {
+        const char* name;
+        std::vector<int> presses;
+        const char* moles;
+        const char* grams;
+        const char* gramsResult;
+        const char* molesResult;
+    };
+    const Case cases[] = {
+        {"neon, 1.2e20 mol", {10}, "12e19", "100", "2421564000000000000000.000", "4.955"},
+        {"hydrogen, 1e30 mol", {1}, "1e30", "100", "1007940000000000000000000000000.000", "99.212"},
+        {"thirty atoms, 1e15 mol", thirtyAtoms, "1e15", "100", "4479449712000000000.000", "0.022"},
+        {"strontium, 2.122e18 g", {38}, "1", "21.22e17", "87.620", "24218215019401963.022"},
+        {"darmstadtium, 1e16 g", {110}, "1", "1e16", "271.000", "36900369003690.037"},
+        {"hydrogen, -1e30 mol", {1}, "-1e30", "-1e20", "-1007940000000000000000000000000.000",
+         "-99212254697700259936.107"},
+    };
+    for (const Case& c : cases) {
+        PeriodicTableModel model;
+        model.editMoles(c.moles);
+        model.editGrams(c.grams);
+        for (int n : c.presses) model.press(n);
+        EXPECT_EQ(model.panel().gramsResult, c.gramsResult) << c.name;
+        EXPECT_EQ(model.panel().molesResult, c.molesResult) << c.name;
+    }
+    // Typed moles: two decimals, as long.
+    PeriodicTableModel typed;
+    for (int n : thirtyAtoms) typed.press(n);
+    typed.editMoles("1e15");
+    EXPECT_EQ(typed.panel().gramsResult, "4479449712000000000.00");
+
+    // Random molecules, moles up to 10^24 and whole grams up to 10^20,
+    // against whole-microgram arithmetic in 128 bits.
+    std::mt19937_64 rng(20261217);
+    for (int trial = 0; trial < 3000; ++trial) {
+        PeriodicTableModel model;
+        const int atoms = std::uniform_int_distribution<int>(1, 60)(rng);
+        std::int64_t micro = 0;
+        for (int i = 0; i < atoms; ++i) {
+            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
+            micro += micrograms(elementRecord(n)->atomicMass);
+            model.press(n);
+        }
+        const auto digits = std::uniform_int_distribution<std::uint64_t>(1, 999'999'999)(rng);
+        const int tens = std::uniform_int_distribution<int>(0, 15)(rng);
+        const auto grams = std::uniform_int_distribution<std::uint64_t>(1, 99'999'999'999)(rng);
+        const int gramTens = std::uniform_int_distribution<int>(0, 9)(rng);
+        unsigned __int128 moles = digits, g = grams;
+        for (int i = 0; i < tens; ++i) moles *= 10;
+        for (int i = 0; i < gramTens; ++i) g *= 10;
+        model.editMoles(std::to_string(digits) + "e" + std::to_string(tens));
+        model.editGrams(std::to_string(grams) + "e" + std::to_string(gramTens));
+        model.press(1);
+        micro += micrograms(elementRecord(1)->atomicMass);
+        const auto m = static_cast<unsigned __int128>(micro);
+        const std::string what = std::to_string(atoms + 1) + " atoms, " + std::to_string(micro) + " ug/mol";
+        EXPECT_EQ(model.panel().gramsResult, milliText(roundedMilli(m * moles, 1000))) << what;
+        // g / (micro / 10^6) mol, in thousandths: g * 10^9 / micro.
+        EXPECT_EQ(model.panel().molesResult, milliText(roundedMilli(g * 1'000'000'000, m))) << what;
+    }
+}
+
 TEST(PeriodicTableModel, PressFillsTheInformationLabels) {
     PeriodicTableModel model;
     model.press(19);
