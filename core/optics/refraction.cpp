@@ -6,10 +6,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
+#include "core/optics/degree_sines.h"
 
 namespace orrimax::optics {
 
@@ -78,22 +80,53 @@ long double oneLessSine(double degrees) {
     return 2 * half * half;
 }
 
+long double toLong(const numbers::ExactDecimal& d) {
+    const long double v =
+        static_cast<long double>(d.numerator()) / static_cast<long double>(d.denominator()) * std::pow(10.0L, d.place());
+    return d.negative() ? -v : v;
+}
+
+// n2 - n1 sin(`degrees`) with the sine's 36 places in three pieces of 12:
+// n2 less each piece's product with n1, exactly while the difference fits,
+// the rest in extended precision. Nothing where a product does not fit.
+std::optional<long double> shortfallBySinePieces(const numbers::ExactDecimal& n1, const numbers::ExactDecimal& n2,
+                                                 int degrees) {
+    using numbers::ExactDecimal;
+    constexpr std::size_t kPiece = 12;
+    const std::optional<std::string_view> sine = sineDecimals(degrees);
+    if (!sine) return std::nullopt;
+    const std::size_t point = sine->find('.');
+    ExactDecimal exact = n2;
+    long double rest = 0;
+    for (std::size_t place = 0; place < kSinePlaces; place += kPiece) {
+        const std::string piece = (place == 0 ? std::string(sine->substr(0, point)) : std::string("0")) + "." +
+                                  std::string(sine->substr(point + 1 + place, kPiece)) + "e-" + std::to_string(place);
+        const std::optional<ExactDecimal> part = ExactDecimal::read(piece);
+        const std::optional<ExactDecimal> product = part ? numbers::product(n1, *part) : std::nullopt;
+        if (!product) return std::nullopt;
+        if (const std::optional<ExactDecimal> left = difference(exact, *product)) exact = *left;
+        else rest += toLong(*product);
+    }
+    return toLong(exact) - rest;
+}
+
 // |n2| - |n1| |sin thetaI| from the typed digits: exactly, rounded once, where
-// the sine is 1 or 1 / 2; elsewhere as (|n2| - |n1|) + |n1| (1 - |sin
-// thetaI|) with the difference of the indices exact. For nearly equal indices
-// the difference of the two rounded indices would keep only the digits they
-// share. Nothing where a text holds more digits than an exact decimal can.
+// the sine is 1 or 1 / 2; elsewhere with the sine to 36 places, taken in
+// pieces of 12 so that each product with |n1| is exact: next to the critical
+// angle the two sides agree in all the digits a floating-point type holds
+// (n1 = 1.1547005383792515, n2 = 1 at 60 degrees differ in the 17th), and
+// their difference is what is left. Where a piece does not fit, from 30
+// degrees on as (|n2| - |n1|) + |n1| (1 - |sin thetaI|) with the difference
+// of the indices exact (for nearly equal indices the difference of the two
+// rounded indices would keep only the digits they share). Nothing where a
+// text holds more digits than an exact decimal can, or below 30 degrees
+// where the pieces do not fit.
 std::optional<long double> typedShortfall(std::string_view n1Text, std::string_view n2Text, double incidence) {
     using numbers::ExactDecimal;
     const auto magnitude = [](std::string_view text) {
         std::string_view digits = leadingNumber(text);
         if (digits.starts_with('-')) digits.remove_prefix(1);
         return ExactDecimal::read(digits);
-    };
-    const auto toLong = [](const ExactDecimal& d) {
-        const long double v = static_cast<long double>(d.numerator()) / static_cast<long double>(d.denominator()) *
-                              std::pow(10.0L, d.place());
-        return d.negative() ? -v : v;
     };
     const auto finite = [](long double v) { return std::isfinite(v) ? std::optional(v) : std::nullopt; };
     const double a = foldedDegrees(incidence);
@@ -104,6 +137,9 @@ std::optional<long double> typedShortfall(std::string_view n1Text, std::string_v
         const std::optional<ExactDecimal> exact = part ? difference(*n2, *part) : std::nullopt;
         return exact ? finite(toLong(*exact)) : std::nullopt;
     }
+    if (const std::optional<long double> shortfall = shortfallBySinePieces(*n1, *n2, static_cast<int>(a)))
+        return finite(*shortfall);
+    if (a < 30) return std::nullopt;
     const std::optional<ExactDecimal> gap = difference(*n2, *n1);
     return gap ? finite(toLong(*gap) + toLong(*n1) * oneLessSine(incidence)) : std::nullopt;
 }
@@ -122,10 +158,11 @@ Refraction refractWith(double n1, double n2, long double n1Typed, long double n2
     // there thetaR is 90 less acos|s|, from 1 - |s| = (|n2| - |n1| |sin
     // thetaI|) / |n2| worked without cancelling inexact terms. Below zero it
     // is total internal reflection. Below 30 degrees of incidence 1 - |sin
-    // thetaI| outweighs |sin thetaI|, and s itself is the nearer.
+    // thetaI| outweighs |sin thetaI|, and s itself is the nearer, unless 1 -
+    // |s| came from the sine's digits.
     const long double n1Size = std::fabs(n1Typed), n2Size = std::fabs(n2Typed);
-    if (std::isfinite(s) && std::fabs(s) >= 0.5L && foldedDegrees(r.incidence) >= 30 && std::isfinite(n1Size) &&
-        std::isfinite(n2Size)) {
+    if (std::isfinite(s) && std::fabs(s) >= 0.5L && (exactShortfall || foldedDegrees(r.incidence) >= 30) &&
+        std::isfinite(n1Size) && std::isfinite(n2Size)) {
         const long double shortfall =
             exactShortfall ? *exactShortfall : (n2Size - n1Size) + n1Size * oneLessSine(r.incidence);
         const long double complement = 2 * std::asin(std::sqrt(shortfall / n2Size / 2)) * (180 / kPi);

@@ -10,9 +10,10 @@
 //   thetaR  = asin(s) 180/pi             (Snell: n1 sin thetaI = n2 sin thetaR)
 //             in extended precision, rounded once to the 15 significant
 //             digits its label shows, so the label's last digit is right;
-//             toward grazing refraction (|s| >= 1/2, thetaI of 30 to 90) as
-//             90 - acos|s|, with 1 - |s| from the typed indices' exact
-//             difference
+//             toward grazing refraction (|s| >= 1/2) as 90 - acos|s|, with
+//             1 - |s| worked from the typed digits and the sine of the
+//             whole degree to 36 places, so that next to the critical angle
+//             the digits both sides of Snell's law share cancel exactly
 //   thetaC  = asin(n2 / n1) kRadToDeg    only when n1 > n2
 //   thetaP  = atan(n2 / n1) kRadToDeg    (Brewster: tan thetaP = n2 / n1)
 //   speeds  1 / n1 and 1 / n2, as fractions of the speed of light c.

@@ -81,6 +81,39 @@ TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
             << c.n1 << " " << c.n2 << " " << c.slider;
 }
 
+// Next to the critical angle, where n1 sin(thetaI) comes within the last
+// typed digits of n2, thetaR is still shown with 15 right digits, and a ray
+// is shown exactly when n1 sin(thetaI) < n2. The rows were worked to 40
+// digits from the typed decimals; the incidences have irrational sines, so
+// no side of Snell's law is exact in any finite precision.
+TEST(RefractionTexts, NextToTheCriticalAngleShowsFifteenRightDigits) {
+    struct Case {
+        const char* n1;
+        const char* n2;
+        int slider;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // 2 / sqrt 3 = 1.15470053837925152901...: the critical angle is 60 degrees.
+        {"1.1547005383792515", "1", 30, "\u03B8r: 89.9999995938009\u00BA"},  // showed ...938349
+        {"1.1547005383792516", "1", 30, "\u03B8r: "},
+        {"1.15470053837925", "1", 30, "\u03B8r: 89.9999970514446\u00BA"},  // showed ...514356
+        {"1.15470053837926", "1", 30, "\u03B8r: "},
+        {"11.59145977083334", "2.41", 78, "\u03B8r: 89.9999970873412\u00BA"},     // showed ...873087
+        {"4.66162366755773", "2.26", 61, "\u03B8r: 89.9999995631036\u00BA"},      // showed ...640382
+        {"5.2754603674156318", "2.95", 56, "\u03B8r: 89.9999999640402\u00BA"},    // showed ...780317
+        {"9.884677461", "2.89", 73, "\u03B8r: 89.9995403048779\u00BA"},           // showed ...048775
+        {"56.447804", "1.97", 88, "\u03B8r: 89.9870345994357\u00BA"},             // showed ...994356
+        {"8.57964416139059600566", "1.93", 77, "\u03B8r: 89.9999999969014\u00BA"},  // showed no ray
+        {"1.202545519960220208622", "1.15", 17, "\u03B8r: 89.9999999974259\u00BA"},  // showed no ray
+        {"3.0485293169020176752", "2.74", 26, "\u03B8r: "},  // n1 sin 64 exceeds n2 by 2.8e-21; showed a ray
+        {"2.039978637816426819749", "1.73", 32, "\u03B8r: 89.9999999980316\u00BA"},  // showed ...898576
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
+            << c.n1 << " " << c.n2 << " " << c.slider;
+}
+
 // For seeded random typed indices and every slider position, the shown thetaR
 // brackets the exact solution of Snell's law n1 sin(thetaI) = n2 sin(thetaR):
 // half a unit of its last shown digit below it n2 sin(theta) is too small,
