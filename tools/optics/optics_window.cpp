@@ -65,7 +65,9 @@ constexpr ResultLabel kResults[] = {
 
 // Columns of the results box, each set at one size: the largest, up to the
 // layout's, at which every text of the column fits its label. The values
-// are measured with the longest text they can show.
+// are measured with the longest text they can show: the angle of refraction
+// with 15 digits, its sign and a three-digit exponent (a tiny first index
+// makes it tiny).
 struct Column {
     std::initializer_list<const char*> labels;
     const char* longest;  // nullptr: the labels' own texts
@@ -74,7 +76,7 @@ const Column kColumns[] = {
     {{"StaticText15", "StaticText19", "StaticText20", "StaticText21", "StaticText25"}, nullptr},
     {{"StaticText16", "StaticText17", "StaticText18", "StaticText22", "StaticText23", "StaticText24", "StaticText26",
       "StaticText27"},
-     "\u03B8r: -48.59037789072914\u00BA"},
+     "\u03B8r: -3.33316410401098e-301\u00BA"},
     {{"StaticText6", "StaticText7", "StaticText8"}, nullptr},
 };
 constexpr int kSmallestPixels = 8;

@@ -139,6 +139,34 @@ private slots:
         }
     }
 
+    // A refraction angle shown in exponent form fits its label whole: with a
+    // tiny first index the angle is tiny too, and "θr: -3.33316410401098e-301º"
+    // was cut at the label's edge, its exponent's last digit and its mark
+    // lost. The shown number reads back as the angle worked out here.
+    void tinyRefractionAngleShowsWhole() {
+        constexpr double degrees = 57.29577951308232;
+        struct Case {
+            const char *n1, *n2;
+            int slider;
+            double sine;  // n1 sin(thetaI) / n2
+        };
+        const Case cases[] = {{"-0.0000001", "1", 0, -1e-7},
+                              {"1e-300", "1", 0, 1e-300},
+                              {"-1e-300", "3", 0, -1e-300 / 3},
+                              {"-2e-300", "-7", 60, 1e-300 / 7}};
+        auto* label = qobject_cast<QLabel*>(control("StaticText22"));
+        for (const Case& c : cases) {
+            type("refrac1", QString::fromLatin1(c.n1));
+            type("refrac2", QString::fromLatin1(c.n2));
+            slider("Slider1")->setValue(c.slider);
+            const QString cut = orrimax::testing::cutText(label);
+            QVERIFY2(cut.isNull(), qPrintable(cut));
+            QVERIFY2(label->text().endsWith(kDeg), qPrintable(label->text()));
+            const std::optional<double> shown = orrimax::testing::shownNumber(label->text());
+            QVERIFY2(shown && std::fabs(*shown / (c.sine * degrees) - 1) < 1e-13, qPrintable(label->text()));
+        }
+    }
+
     // Every result label is read out by its current text.
     void resultsExposeTheirTextToAssistiveTechnology() {
         type("refrac1", QStringLiteral("1.5"));
