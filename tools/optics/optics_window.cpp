@@ -65,9 +65,9 @@ constexpr ResultLabel kResults[] = {
 
 // Columns of the results box, each set at one size: the largest, up to the
 // layout's, at which every text of the column fits its label. The values
-// are measured with the longest text they can show: the angle of refraction
-// with 15 digits, its sign and a three-digit exponent (a tiny first index
-// makes it tiny).
+// are measured with the longest fixed text they can show; a longer one (an
+// angle of refraction in exponent form, from a tiny first index) sets the
+// whole column smaller while it is shown.
 struct Column {
     std::initializer_list<const char*> labels;
     const char* longest;  // nullptr: the labels' own texts
@@ -76,12 +76,19 @@ const Column kColumns[] = {
     {{"StaticText15", "StaticText19", "StaticText20", "StaticText21", "StaticText25"}, nullptr},
     {{"StaticText16", "StaticText17", "StaticText18", "StaticText22", "StaticText23", "StaticText24", "StaticText26",
       "StaticText27"},
-     "\u03B8r: -3.33316410401098e-301\u00BA"},
+     "\u03B8r: -48.59037789072914\u00BA"},
     {{"StaticText6", "StaticText7", "StaticText8"}, nullptr},
 };
 constexpr int kSmallestPixels = 8;
+constexpr std::size_t kValueColumn = 1;
 
-void fitColumn(const std::vector<QLabel*>& labels, const QString& longest) {
+std::vector<QLabel*> columnLabels(const Column& column, const ControlSet& controls) {
+    std::vector<QLabel*> labels;
+    for (const char* name : column.labels) labels.push_back(controls.get<QLabel>(QString::fromLatin1(name)));
+    return labels;
+}
+
+int fitColumn(const std::vector<QLabel*>& labels, const QString& longest) {
     int pixels = 1000;
     for (QLabel* l : labels) {
         const QString text = longest.isEmpty() ? l->text() : longest;
@@ -96,6 +103,7 @@ void fitColumn(const std::vector<QLabel*>& labels, const QString& longest) {
         f.setPixelSize(pixels);
         l->setFont(f);
     }
+    return pixels;
 }
 
 // The chosen row's text whole in its pop-up: at the size its rows are
@@ -146,10 +154,11 @@ OpticsWindow::OpticsWindow(QWidget* parent) : ToolWindow(QStringLiteral("optics"
     }
     controls_.setTabChain(kTabOrder);
     field("refrac1")->setFocus();  // the window opens ready for medium one's index
-    for (const Column& column : kColumns) {
-        std::vector<QLabel*> labels;
-        for (const char* name : column.labels) labels.push_back(label(name));
-        fitColumn(labels, column.longest ? QString::fromUtf8(column.longest) : QString());
+    for (std::size_t c = 0; c < std::size(kColumns); ++c) {
+        const Column& column = kColumns[c];
+        const int pixels =
+            fitColumn(columnLabels(column, controls_), column.longest ? QString::fromUtf8(column.longest) : QString());
+        if (c == kValueColumn) valuePixels_ = pixels;
     }
     layout::pair(label("StaticText3"), field("refrac1"));
     layout::pair(label("StaticText9"), field("refrac2"));
@@ -334,9 +343,14 @@ void OpticsWindow::recompute() {
             continue;
         }
         // At the column's size: a speed too long for it shows in exponent form.
-        const double size = l->font().pixelSize();
-        layout::setReadoutText(l, qs(texts.*r.text), qs(texts.*r.compact), size, size);
+        layout::setReadoutText(l, qs(texts.*r.text), qs(texts.*r.compact), valuePixels_, valuePixels_);
     }
+    // The values at the column's size, or all smaller while one is longer
+    // than any fixed text ("θr: -3.33316410401098e-301º" lost its exponent's
+    // last digit at the edge).
+    std::vector<layout::FittedLine> values;
+    for (QLabel* l : columnLabels(kColumns[kValueColumn], controls_)) values.push_back({l, l->text()});
+    layout::setFittedColumn(values, valuePixels_, kSmallestPixels);
     diagram_ = rayDiagram(refraction_, v);
     diagramDrawn_ = true;
     control(QStringLiteral("opticsgraph"))->update();

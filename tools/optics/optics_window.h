@@ -54,6 +54,7 @@ private:
     Refraction refraction_;
     draw::Picture diagram_{kDiagramWidth, kDiagramHeight};
     bool diagramDrawn_ = false;
+    int valuePixels_ = 0;  // the results' value column, measured at opening
     ControlSet controls_;
     QStackedWidget* pages_ = nullptr;
     QSlider* angleSlider_ = nullptr;

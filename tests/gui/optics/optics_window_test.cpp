@@ -142,7 +142,8 @@ private slots:
     // A refraction angle shown in exponent form fits its label whole: with a
     // tiny first index the angle is tiny too, and "θr: -3.33316410401098e-301º"
     // was cut at the label's edge, its exponent's last digit and its mark
-    // lost. The shown number reads back as the angle worked out here.
+    // lost. The shown number reads back as the angle worked out here, and the
+    // column keeps its usual size for the usual angles.
     void tinyRefractionAngleShowsWhole() {
         constexpr double degrees = 57.29577951308232;
         struct Case {
@@ -155,6 +156,7 @@ private slots:
                               {"-1e-300", "3", 0, -1e-300 / 3},
                               {"-2e-300", "-7", 60, 1e-300 / 7}};
         auto* label = qobject_cast<QLabel*>(control("StaticText22"));
+        const int openingPixels = label->font().pixelSize();
         for (const Case& c : cases) {
             type("refrac1", QString::fromLatin1(c.n1));
             type("refrac2", QString::fromLatin1(c.n2));
@@ -165,6 +167,10 @@ private slots:
             const std::optional<double> shown = orrimax::testing::shownNumber(label->text());
             QVERIFY2(shown && std::fabs(*shown / (c.sine * degrees) - 1) < 1e-13, qPrintable(label->text()));
         }
+        // Only while such a value is shown: the usual angles keep the column's size.
+        type("refrac1", QStringLiteral("1.3"));
+        QCOMPARE(label->font().pixelSize(), openingPixels);
+        QVERIFY(openingPixels >= 10);
     }
 
     // Every result label is read out by its current text.
