@@ -101,6 +101,7 @@ OrbitsWindow::OrbitsWindow(QWidget* parent) : ToolWindow(QStringLiteral("orbits"
         label->setAccessibleName(label->text().simplified());
     }
     form_.controls().setTabChain(kTabOrder);
+    form_.get<QLineEdit>("aaxis")->setFocus();  // the window opens ready for a typed A
 
     auto* planets = form_.get<QComboBox>("PopupMenu1");
     for (const PlanetRow& row : kPlanetRows) planets->addItem(QString::fromUtf8(row.caption));

@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("thermodynamics") << "Thermowindow" << "systemtemp";
         QTest::newRow("periodic table") << "daveduvov" << "molefield";
         QTest::newRow("optics") << "optics" << "refrac1";
+        QTest::newRow("orbits") << "orbits" << "aaxis";
     }
 
     void windowsOpenInAField() {
