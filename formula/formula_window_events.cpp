@@ -358,7 +358,8 @@ void FormulaWindow::syncRows() {
 void FormulaWindow::syncSlider() {
     const SliderStrip& s = session_.slider();
     setTextIfChanged(slideVarName_, QString::fromStdString(s.varName));
-    setTextIfChanged(slideUnitName_, QString::fromStdString(s.unitName));
+    // The strip's unit label is narrower than the rows' unit column.
+    layout::setFittedText(slideUnitName_, QString::fromStdString(s.unitName), 14);
     layout::setFittedText(incText_, QString::fromStdString(s.stepText), 14);
     const QColor text = s.greyText ? QColor(130, 130, 130) : QColor(Qt::black);
     for (QLabel* l : {slideVarName_, toText_, slideUnitName_, incText_}) layout::setTextColour(l, text);

@@ -377,6 +377,25 @@ private slots:
         choose(0, 0);
     }
 
+    // The slider strip shows the swept field's label and unit whole, for
+    // every field of every equation ("N·m²/kg²" and "L·atm/mol·K" are wider
+    // than the strip's unit label at its own size).
+    void sliderStripLabelsAreNeverCut() {
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                for (int r = 0; r < eq.rowCount; ++r) {
+                    QTest::mouseClick(w->field(r), Qt::LeftButton);
+                    if (!w->slider()->isEnabled()) continue;  // the unknown: "--"
+                    QCOMPARE(w->sliderUnit()->text(), w->unitText(r)->text());
+                    for (QLabel* label : {w->sliderName(), w->sliderUnit()})
+                        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                                 qPrintable(label->text()));
+                }
+            }
+        choose(0, 0);
+    }
+
     // Every meaning in the abbreviation list fits its cell at the window's
     // own size ("the amount of potential energy between two charges seperated
     // a distance r" lost its end): the meanings of an equation stand at one
