@@ -13,7 +13,9 @@
 // the field (never below 8 pixels), and shown from its sign and first digit
 // where even that cannot hold it, once the field is not being typed into.
 // Left at the caret's place at the end, a long value would read without its
-// sign and leading digits ("-1.234567e+38" showed "4567e+38").
+// sign and leading digits ("-1.234567e+38" showed "4567e+38"). The slider
+// strip's two bounds are fields of this kind too, with no row (-1) and no
+// handlers.
 #include <QLineEdit>
 #include <functional>
 

@@ -2,6 +2,7 @@
 // coordinates of a 1040 × 594 window), created back to front.
 #include "formula/formula_window.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -107,8 +108,15 @@ QLabel* shadowedTitle(QWidget* parent, const QString& shadowName, const QString&
     return title;
 }
 
+// A bound of the slider strip: it fits its text as a value field does, and
+// reports no keys or presses, which bind nothing.
 QLineEdit* boundField(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* f = layout::make<QLineEdit>(parent, name, geometry);
+    auto* f = new FieldEdit(-1, parent);
+    f->setObjectName(name);
+    f->setGeometry(geometry);
+    QFont full = f->font();
+    full.setPixelSize(QFontInfo(full).pixelSize());  // the size it had, in pixels so it can be set smaller
+    f->setFullFont(full);
     f->setText(text);
     QPalette p = f->palette();
     p.setColor(QPalette::Base, kNearWhite);

@@ -547,6 +547,47 @@ private slots:
         QCOMPARE(w->sliderName()->text(), QStringLiteral("--"));
     }
 
+    // A bound wider than its field shows its sign and leading digits once
+    // left, as the value fields do: "-123456789.5" read "3456789.5".
+    void longBoundsShowTheirSignAndLeadingDigits_data() {
+        QTest::addColumn<bool>("initial");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("initial, negative") << true << "-123456789.5";
+        QTest::newRow("final, long decimals") << false << "987654321.123456789";
+        QTest::newRow("final, beyond every size") << false << "-0.000000000000000000000000001234567";
+        QTest::newRow("initial, short after long") << true << "25";
+    }
+    void longBoundsShowTheirSignAndLeadingDigits() {
+        QFETCH(bool, initial);
+        QFETCH(QString, typed);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 0);
+        QTest::mouseClick(w->field(1), Qt::LeftButton);  // binds the strip to vi
+        QLineEdit* bound = initial ? w->initialBound() : w->finalBound();
+        const auto restored = qScopeGuard([this] {
+            w->initialBound()->setText(QStringLiteral("0"));
+            w->finalBound()->setText(QStringLiteral("100"));
+        });
+        const QFont full = bound->font();  // "0" and "100" fit at the field's own size
+        bound->setFocus();
+        bound->selectAll();
+        QTest::keyClicks(bound, "-1e-30000000000000000000");  // a long text before
+        bound->selectAll();
+        QTest::keyClicks(bound, typed);
+        QTest::keyClick(bound, Qt::Key_Tab);  // on to the next control
+        QVERIFY(!bound->hasFocus());
+        QCOMPARE(bound->text(), typed);
+        const int frame = bound->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bound);
+        const int room = bound->width() - 2 * frame - 4;
+        if (QFontMetrics(full).horizontalAdvance(typed) <= room) {
+            QCOMPARE(bound->font(), full);
+        } else {
+            QVERIFY(QFontInfo(bound->font()).pixelSize() < QFontInfo(full).pixelSize());  // set smaller
+            if (bound->fontMetrics().horizontalAdvance(typed) > room) QCOMPARE(bound->cursorPosition(), 0);
+        }
+    }
+
     void classicCalculationByMenu() {
         choose(0, 4);  // vi, a, t, vf
         QVERIFY(command("ModeClassicCalculation"));
