@@ -191,6 +191,9 @@ void AdditionWindow::build() {
                            "secondaryaxes", "gridlines", "ShowVectorNumber", "showbigred",  // page 3
                            "resetbutton"};
     controls_.setTabChain(order);
+    // The window opens in the unit length: a key typed at once goes there,
+    // not to the method pop-up, where a letter would choose another method.
+    unitLength_->setFocus();
 }
 
 void AdditionWindow::buildLists() {

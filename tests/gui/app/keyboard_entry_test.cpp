@@ -139,6 +139,7 @@ private slots:
         QTest::newRow("periodic table") << "daveduvov" << "molefield";
         QTest::newRow("optics") << "optics" << "refrac1";
         QTest::newRow("orbits") << "orbits" << "aaxis";
+        QTest::newRow("vector addition") << "oldvectorWindow" << "unitlength";
     }
 
     void windowsOpenInAField() {

@@ -217,9 +217,9 @@ private slots:
                                    << QStringList{"a_field", "b_field", "c_field", "Canvas3", "Slider2", "scalemenu",
                                                   "Slider1", "a_field"};
         QTest::newRow("vector board") << "oldvectorWindow" << ""
-                                      << QStringList{"vectormethodtype", "unitlength", "qt_tabwidget_tabbar",
-                                                     "vectorlistbox", "overalvectorlistbox", "resetbutton",
-                                                     "vectormethodtype"};
+                                      << QStringList{"unitlength", "qt_tabwidget_tabbar", "vectorlistbox",
+                                                     "overalvectorlistbox", "resetbutton", "vectormethodtype",
+                                                     "unitlength"};
     }
 
     void tabWalksTheLayout() {
@@ -237,7 +237,7 @@ private slots:
         w->close();
     }
 
-    // The vector board opens in its method pop-up and goes down the left
+    // The vector board opens in its unit length and goes down the left
     // column: the unit length, the page tabs, the shown page top to bottom,
     // then the reset button under the panel. Each page from its tab.
     void vectorBoardPagesWalkDown_data() {
@@ -259,7 +259,7 @@ private slots:
         QFETCH(QStringList, path);
         QWidget* w = open(QStringLiteral("oldvectorWindow"));
         QVERIFY(w);
-        QTRY_COMPARE(focusName(), QStringLiteral("vectormethodtype"));
+        QTRY_COMPARE(focusName(), QStringLiteral("unitlength"));
         auto* bar = w->findChild<QTabBar*>(QStringLiteral("qt_tabwidget_tabbar"));
         QVERIFY(bar);
         bar->setCurrentIndex(page);
