@@ -64,6 +64,9 @@ void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& 
     readout_.dy = "\u2206Y = " + boardText(dy);
     readout_.magnitude = "Magnitude = " + boardText(magnitudeOf(dx, dy));
     readout_.angle = "Angle = " + boardAngleText(dx, dy);
+    readout_.dxCompact = "\u2206X = " + formatMask(dx, "-#.00e");
+    readout_.dyCompact = "\u2206Y = " + formatMask(dy, "-#.00e");
+    readout_.magnitudeCompact = "Magnitude = " + formatMask(magnitudeOf(dx, dy), "-#.00e");
 }
 
 bool VectorBoard::press(const std::string& unitText) {

@@ -34,12 +34,17 @@ namespace orrimax::vectors {
 
 enum class BoardMethod { HeadToTail = 0, FromOrigin = 1 };
 
-// The four texts under the grid.
+// The four texts under the grid, and the first three with their number in
+// exponent form under "-#.00e" ("\u2206X = -1.56e+9"), for a label too narrow
+// for the fixed form.
 struct PointerReadout {
     std::string dx = "\u2206X = ";
     std::string dy = "\u2206Y =";
     std::string magnitude = "Magnitude =";
     std::string angle = "Angle = ";
+    std::string dxCompact = dx;
+    std::string dyCompact = dy;
+    std::string magnitudeCompact = magnitude;
 };
 
 inline constexpr const char* kTooManyVectors = "You cannot have more than 128 vectors!";

@@ -373,10 +373,16 @@ void AdditionWindow::redraw() {
 }
 
 void AdditionWindow::showReadout() {
+    // At their own size; a read-out too long for its label shows in exponent form.
+    const auto setReadout = [this](const char* name, const std::string& text, const std::string& compact) {
+        auto* l = controls_.get<QLabel>(QString::fromLatin1(name));
+        const double size = l->font().pixelSize();
+        layout::setReadoutText(l, qs(text), qs(compact), size, size);
+    };
     const PointerReadout& r = board_.readout();
-    controls_.get<QLabel>(QStringLiteral("xtext"))->setText(qs(r.dx));
-    controls_.get<QLabel>(QStringLiteral("ytext"))->setText(qs(r.dy));
-    controls_.get<QLabel>(QStringLiteral("magnitudetext"))->setText(qs(r.magnitude));
+    setReadout("xtext", r.dx, r.dxCompact);
+    setReadout("ytext", r.dy, r.dyCompact);
+    setReadout("magnitudetext", r.magnitude, r.magnitudeCompact);
     controls_.get<QLabel>(QStringLiteral("vectorangle"))->setText(qs(r.angle));
 }
 

@@ -24,6 +24,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/core/vectors/hundredths.h"
+#include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/addition_window.h"
@@ -180,6 +181,30 @@ private slots:
         QVERIFY(control<QCheckBox>("showbigred")->isVisible());
         QVERIFY(control<QCheckBox>("showbigred")->isChecked());
         QVERIFY(!control("vectorlistbox")->isVisible());
+    }
+
+    // A read-out too long for its label under the grid shows its number
+    // whole, in exponent form: with 123456789 units a gridline, "∆X =
+    // -1555555584.00" lost its decimals at the label's edge, and with 1e12
+    // units its last digits, reading as another number. Each shown number is
+    // read back against the pointer's offset in units.
+    void longReadoutsShowWhole() {
+        for (const char* unit : {"123456789", "1e12", "2.5"}) {
+            control<QLineEdit>("unitlength")->setText(QString::fromLatin1(unit));
+            moveTo(QPoint(20, 480));  // offset (-315, 233) from the centre
+            const double u = std::stod(unit), x = -315 * u / 25, y = -233 * u / 25;
+            const double angle = std::atan2(y, x) * 180 / std::numbers::pi + 360;
+            const std::pair<const char*, double> shown[] = {
+                {"xtext", x}, {"ytext", y}, {"magnitudetext", std::hypot(x, y)}, {"vectorangle", angle}};
+            for (const auto& [name, value] : shown) {
+                auto* l = control<QLabel>(name);
+                const QString cut = orrimax::testing::cutText(l);
+                QVERIFY2(cut.isNull(), qPrintable(cut));
+                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
+                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+            }
+        }
+        QCOMPARE(label("xtext"), QStringLiteral("\u2206X = -31.50"));  // fits: the fixed form stays
     }
 
     void pointerReadoutFollowsTheMouse() {
