@@ -37,15 +37,6 @@ Wide magnitude(std::int64_t v) {
     return v < 0 ? Wide(static_cast<std::uint64_t>(-(v + 1))) + 1 : Wide(static_cast<std::uint64_t>(v));
 }
 
-std::string decimalDigits(Wide v) {
-    std::string out;
-    do {
-        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return out;
-}
-
 // The next digit of rest / den (rest < den), leaving the new remainder in
 // `rest`: 10·rest = digit·den + remainder. Ten times a remainder may not fit
 // 128 bits, so large ones are added up modulo den.
@@ -248,6 +239,15 @@ std::optional<ExactDecimal> quotient(const ExactDecimal& a, const ExactDecimal& 
     reciprocal.place_ = -b.place_;
     reciprocal.negative_ = b.negative_;
     return product(a, reciprocal);
+}
+
+std::string decimalDigits(Wide v) {
+    std::string out;
+    do {
+        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return out;
 }
 
 }  // namespace orrimax::numbers

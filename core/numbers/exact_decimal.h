@@ -23,6 +23,7 @@
 // result wherever there is none.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orrimax::numbers {
@@ -97,5 +98,8 @@ std::optional<ExactDecimal> sum(const ExactDecimal& a, const ExactDecimal& b);
 std::optional<ExactDecimal> difference(const ExactDecimal& a, ExactDecimal b);
 std::optional<ExactDecimal> product(const ExactDecimal& a, const ExactDecimal& b);
 std::optional<ExactDecimal> quotient(const ExactDecimal& a, const ExactDecimal& b);
+
+// The decimal digits of a whole number, "0" for 0.
+std::string decimalDigits(Wide v);
 
 }  // namespace orrimax::numbers

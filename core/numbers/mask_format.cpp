@@ -66,8 +66,10 @@ void trimFraction(ShownDigits& d, int forced) {
     while (static_cast<int>(d.fraction.size()) > forced && d.fraction.back() == '0') d.fraction.pop_back();
 }
 
-ShownDigits fixedDigits(double magnitude, const MaskLayout& m, std::string& buf) {
-    const std::string_view text = writeDigits(buf, magnitude, std::chars_format::fixed, m.fracPlaces);
+// The shown digits of a fixed text of `m`'s decimals ("0012.340"): the
+// integer without its leading zeros, padded to the mask's forced places, the
+// fraction trimmed to its forced places.
+ShownDigits splitFixed(std::string_view text, const MaskLayout& m) {
     const std::size_t point = text.find('.');
     ShownDigits d;
     std::string_view integer = text.substr(0, point);
@@ -80,6 +82,10 @@ ShownDigits fixedDigits(double magnitude, const MaskLayout& m, std::string& buf)
     d.integer.append(integer);
     trimFraction(d, m.fracForced);
     return d;
+}
+
+ShownDigits fixedDigits(double magnitude, const MaskLayout& m, std::string& buf) {
+    return splitFixed(writeDigits(buf, magnitude, std::chars_format::fixed, m.fracPlaces), m);
 }
 
 ShownDigits exponentDigits(double magnitude, const MaskLayout& m, std::string& buf) {
@@ -116,15 +122,6 @@ ShownDigits exponentDigits(double magnitude, const MaskLayout& m, std::string& b
 using numbers::ExactDecimal;
 using numbers::Wide;
 
-std::string wholeDigits(Wide v) {
-    std::string out;
-    do {
-        out.insert(out.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    } while (v != 0);
-    return out;
-}
-
 // |value| rounded once, halves to even, to `places` decimals, as a whole
 // number of units of the last place; none past 128 bits.
 std::optional<Wide> unitsOfLastPlace(const ExactDecimal& value, int places) {
@@ -134,7 +131,7 @@ std::optional<Wide> unitsOfLastPlace(const ExactDecimal& value, int places) {
     std::optional<Wide> whole = scaled ? scaled->wholePart() : std::nullopt;
     if (!whole) return std::nullopt;
     // The part below the last place, twice over, against one: above, on or below a half.
-    const std::optional<ExactDecimal> wholeDecimal = ExactDecimal::read(wholeDigits(*whole));
+    const std::optional<ExactDecimal> wholeDecimal = ExactDecimal::read(numbers::decimalDigits(*whole));
     const std::optional<ExactDecimal> rest = wholeDecimal ? difference(*scaled, *wholeDecimal) : std::nullopt;
     const std::optional<ExactDecimal> twice =
         rest ? product(*rest, ExactDecimal::fraction(2, 1).value()) : std::nullopt;
@@ -148,20 +145,11 @@ std::optional<Wide> unitsOfLastPlace(const ExactDecimal& value, int places) {
 
 // The digits of `units` units of the last of `m`'s places, split as fixedDigits splits them.
 ShownDigits exactFixedDigits(Wide units, const MaskLayout& m) {
-    std::string digits = wholeDigits(units);
+    std::string digits = numbers::decimalDigits(units);
     const auto places = static_cast<std::size_t>(m.fracPlaces);
     if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    ShownDigits d;
-    d.zero = units == 0;
-    std::string_view integer = std::string_view(digits).substr(0, digits.size() - places);
-    d.fraction.assign(std::string_view(digits).substr(digits.size() - places));
-    const std::size_t firstSignificant = integer.find_first_not_of('0');
-    integer = firstSignificant == std::string_view::npos ? std::string_view() : integer.substr(firstSignificant);
-    if (static_cast<int>(integer.size()) < m.intForced)
-        d.integer.assign(static_cast<std::size_t>(m.intForced) - integer.size(), '0');
-    d.integer.append(integer);
-    trimFraction(d, m.fracForced);
-    return d;
+    if (places > 0) digits.insert(digits.size() - places, 1, '.');
+    return splitFixed(digits, m);
 }
 
 // The text of shown digits under `m`, with a minus sign for a negative value
