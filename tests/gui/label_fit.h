@@ -59,4 +59,14 @@ inline bool readsAs(double shown, double value, int decimals) {
     return std::fabs(shown - value) <= step * std::fmax(1.0, std::fabs(value)) * (1 + 1e-9);
 }
 
+// Where read-out `label` is cut at its edge (cutText) or does not read as
+// `value` to its digits (readsAs), what it shows; a null string where it is
+// whole and reads as `value`.
+inline QString readoutMismatch(const QLabel* label, double value, int decimals) {
+    if (QString cut = cutText(label); !cut.isNull()) return cut;
+    const std::optional<double> n = shownNumber(label->text());
+    if (n && readsAs(*n, value, decimals)) return {};
+    return QStringLiteral("%1: '%2' does not read as %3").arg(label->objectName(), label->text()).arg(value, 0, 'g', 17);
+}
+
 }  // namespace orrimax::testing

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <random>
+#include <span>
 #include <string>
 
 #include "core/optics/media.h"
@@ -57,16 +58,24 @@ TEST(Refraction, EqualIndicesAtGrazingRefractAlongTheBoundary) {
     EXPECT_EQ(resultTexts(r, "90", "1.2", "1.2").refraction, "\u03B8r: ");
 }
 
+// Indices as typed, the slider's position and the thetaR text shown for them.
+struct TypedRefraction {
+    const char* n1;
+    const char* n2;
+    int slider;
+    const char* shown;
+};
+
+void expectRefractionTexts(std::span<const TypedRefraction> cases) {
+    for (const TypedRefraction& c : cases)
+        EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
+            << c.n1 << " " << c.n2 << " " << c.slider;
+}
+
 // thetaR's label shows 15 significant digits; each is right. The worked rows
 // were taken to 30 digits by hand from the typed decimals.
 TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
-    struct Case {
-        const char* n1;
-        const char* n2;
-        int slider;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const TypedRefraction cases[] = {
         {"1.00000", "1.00000", 1, "\u03B8r: 89\u00BA"},  // showed 88.9999999999998
         {"1.33", "1.33", 45, "\u03B8r: 45\u00BA"},
         {"1.00000", "1.00029", 0, "\u03B8r: 88.6203016065734\u00BA"},  // exact 88.620301606573379989...
@@ -76,9 +85,7 @@ TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
         {"1.1082522383974", "1.1082522383977", 0, "\u03B8r: 89.999957842102\u00BA"},  // exact 89.99995784210197...
         {"2.68266", "1.34133", 60, "\u03B8r: "},  // sin 30 degrees is 1/2: s is exactly 1
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
-            << c.n1 << " " << c.n2 << " " << c.slider;
+    expectRefractionTexts(cases);
 }
 
 // Next to the critical angle, where n1 sin(thetaI) comes within the last
@@ -87,13 +94,7 @@ TEST(RefractionTexts, RefractionAngleShowsFifteenRightDigits) {
 // digits from the typed decimals; the incidences have irrational sines, so
 // no side of Snell's law is exact in any finite precision.
 TEST(RefractionTexts, NextToTheCriticalAngleShowsFifteenRightDigits) {
-    struct Case {
-        const char* n1;
-        const char* n2;
-        int slider;
-        const char* shown;
-    };
-    const Case cases[] = {
+    const TypedRefraction cases[] = {
         // 2 / sqrt 3 = 1.15470053837925152901...: the critical angle is 60 degrees.
         {"1.1547005383792515", "1", 30, "\u03B8r: 89.9999995938009\u00BA"},  // showed ...938349
         {"1.1547005383792516", "1", 30, "\u03B8r: "},
@@ -109,9 +110,7 @@ TEST(RefractionTexts, NextToTheCriticalAngleShowsFifteenRightDigits) {
         {"3.0485293169020176752", "2.74", 26, "\u03B8r: "},  // n1 sin 64 exceeds n2 by 2.8e-21; showed a ray
         {"2.039978637816426819749", "1.73", 32, "\u03B8r: 89.9999999980316\u00BA"},  // showed ...898576
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(resultTexts(refractTyped(c.n1, c.n2, c.slider), "", c.n1, c.n2).refraction, c.shown)
-            << c.n1 << " " << c.n2 << " " << c.slider;
+    expectRefractionTexts(cases);
 }
 
 // For seeded random typed indices and every slider position, the shown thetaR

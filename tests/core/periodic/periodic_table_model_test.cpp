@@ -4,9 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,23 +124,68 @@ std::int64_t micrograms(std::string_view text) {
     return units;
 }
 
+// `atoms` elements drawn from the table pressed into `model`; the sum of
+// their masses in millionths of a g/mol.
+std::int64_t pressRandomAtoms(PeriodicTableModel& model, int atoms, std::mt19937_64& rng) {
+    std::int64_t micro = 0;
+    for (int i = 0; i < atoms; ++i) {
+        const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
+        micro += micrograms(elementRecord(n)->atomicMass);
+        model.press(n);
+    }
+    return micro;
+}
+
+// Moles and grams typed, then elements pressed: the two results shown.
+struct PanelCase {
+    const char* name;
+    std::vector<int> presses;
+    const char* moles;
+    const char* grams;
+    const char* gramsResult;
+    const char* molesResult;
+};
+
+void expectPanels(std::span<const PanelCase> cases) {
+    for (const PanelCase& c : cases) {
+        PeriodicTableModel model;
+        model.editMoles(c.moles);
+        model.editGrams(c.grams);
+        for (int n : c.presses) model.press(n);
+        EXPECT_EQ(model.panel().gramsResult, c.gramsResult) << c.name;
+        EXPECT_EQ(model.panel().molesResult, c.molesResult) << c.name;
+    }
+}
+
+// A whole number of thousandths, halves already settled, as "12.345".
+std::string milliText(unsigned __int128 milli) {
+    std::string digits;
+    for (unsigned __int128 v = milli; digits.size() < 4 || v != 0; v /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
+    digits.insert(digits.size() - 3, 1, '.');
+    return digits;
+}
+
+// `num` / `den` thousandths rounded once, halves to even.
+unsigned __int128 roundedMilli(unsigned __int128 num, unsigned __int128 den) {
+    unsigned __int128 q = num / den;
+    const unsigned __int128 twice = 2 * (num % den);
+    if (twice > den || (twice == den && q % 2 == 1)) ++q;
+    return q;
+}
+
 // Grams of `moles` moles of a molecule of `microMolarMass` millionths of a
 // g/mol, worked in whole micrograms and rounded once to three decimals,
 // halves to even.
 // With `halves` false, nothing where a double product cannot tell the
 // rounding (within 3e-16 of the value from a half).
 std::string exactGrams(std::int64_t microMolarMass, std::int64_t moles, bool halves = false) {
-    __extension__ using Wide = __int128;
-    const Wide micro = static_cast<Wide>(microMolarMass) * moles;
-    Wide milli = micro / 1000;
+    __extension__ using Wide = unsigned __int128;
+    const Wide micro = static_cast<Wide>(microMolarMass) * static_cast<Wide>(moles);
     const Wide rest = micro % 1000;
     const Wide fromHalf = rest > 500 ? rest - 500 : 500 - rest;
     if (!halves && static_cast<double>(fromHalf) <= 3e-16 * static_cast<double>(micro)) return {};
-    if (rest > 500 || (rest == 500 && milli % 2 == 1)) ++milli;
-    char text[48];
-    std::snprintf(text, sizeof text, "%lld.%03lld", static_cast<long long>(milli / 1000),
-                  static_cast<long long>(milli % 1000));
-    return text;
+    return milliText(roundedMilli(micro, 1000));
 }
 
 // The molar mass is the exact sum of the mass texts: a double sum of two
@@ -176,12 +221,7 @@ TEST(PeriodicTableModel, GramsFollowTheExactSumOfTheMasses) {
     for (int trial = 0; trial < 3000; ++trial) {
         PeriodicTableModel model;
         const int atoms = std::uniform_int_distribution<int>(1, 400)(rng);
-        std::int64_t micro = 0;
-        for (int i = 0; i < atoms; ++i) {
-            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
-            micro += micrograms(elementRecord(n)->atomicMass);
-            model.press(n);
-        }
+        std::int64_t micro = pressRandomAtoms(model, atoms, rng);
         // Whole moles spread evenly over the decades up to 10^12 g.
         const double most = 999'999'999'999'999.0 / static_cast<double>(micro / 1000 + 1);
         const auto moles = static_cast<std::int64_t>(
@@ -203,15 +243,7 @@ TEST(PeriodicTableModel, GramsFollowTheExactSumOfTheMasses) {
 // quotient falls on either side of the half as its binary rounding goes
 // (carbon tetrachloride, 153.8215 g/mol, read 153.821 g for one mole).
 TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
-    struct Case {
-        const char* name;
-        std::vector<int> presses;
-        const char* moles;
-        const char* grams;
-        const char* gramsResult;
-        const char* molesResult;
-    };
-    const Case cases[] = {
+    const PanelCase cases[] = {
         {"carbon tetrachloride, one mole", {6, 17, 17, 17, 17}, "1", "100", "153.822", "0.650"},
         {"carbon and four phosphorus, one mole", {6, 15, 15, 15, 15}, "1", "100", "135.906", "0.736"},
         {"potassium and three oxygen, to even below", {19, 8, 8, 8}, "1", "100", "87.096", "1.148"},
@@ -221,14 +253,7 @@ TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
         {"meitnerium, 0.135 g is past half a place", {109}, "1", "0.135", "268.000", "0.001"},
         {"meitnerium, negative grams", {109}, "1", "-0.938", "268.000", "-0.004"},
     };
-    for (const Case& c : cases) {
-        PeriodicTableModel model;
-        model.editMoles(c.moles);
-        model.editGrams(c.grams);
-        for (int n : c.presses) model.press(n);
-        EXPECT_EQ(model.panel().gramsResult, c.gramsResult) << c.name;
-        EXPECT_EQ(model.panel().molesResult, c.molesResult) << c.name;
-    }
+    expectPanels(cases);
     // Typed moles give two decimals, rounded the same way: 0.005 mol of
     // darmstadtium (271 g/mol) is 1.355 g, 0.035 mol 9.485 g.
     PeriodicTableModel model;
@@ -245,12 +270,7 @@ TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
     for (int trial = 0; trial < 4000; ++trial) {
         PeriodicTableModel fresh;
         const int atoms = std::uniform_int_distribution<int>(1, 8)(rng);
-        std::int64_t micro = 0;
-        for (int i = 0; i < atoms; ++i) {
-            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
-            micro += micrograms(elementRecord(n)->atomicMass);
-            fresh.press(n);
-        }
+        std::int64_t micro = pressRandomAtoms(fresh, atoms, rng);
         const std::int64_t moles = std::uniform_int_distribution<std::int64_t>(1, 1000)(rng);
         fresh.editMoles(std::to_string(moles));
         fresh.press(1);
@@ -262,23 +282,6 @@ TEST(PeriodicTableModel, ResultsOnAHalfRoundOnceToEven) {
     EXPECT_GT(halves, 50);
 }
 
-// A whole number of thousandths, halves already settled, as "12.345".
-std::string milliText(unsigned __int128 milli) {
-    std::string digits;
-    for (unsigned __int128 v = milli; digits.size() < 4 || v != 0; v /= 10)
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-    digits.insert(digits.size() - 3, 1, '.');
-    return digits;
-}
-
-// `num` / `den` thousandths rounded once, halves to even.
-unsigned __int128 roundedMilli(unsigned __int128 num, unsigned __int128 den) {
-    unsigned __int128 q = num / den;
-    const unsigned __int128 twice = 2 * (num % den);
-    if (twice > den || (twice == den && q % 2 == 1)) ++q;
-    return q;
-}
-
 // Results longer than a double holds show the exact value's own digits, not
 // the double's binary tail: 1e15 mol of a 30-atom molecule of 4479.449712
 // g/mol read 4479449711999999488.00 g, and 2.122e18 g of strontium
@@ -286,15 +289,7 @@ unsigned __int128 roundedMilli(unsigned __int128 num, unsigned __int128 den) {
 TEST(PeriodicTableModel, LongResultsShowTheExactDigits) {
     const std::vector<int> thirtyAtoms = {14, 20, 50, 79, 90, 26, 22, 67, 33, 54, 96, 69, 37, 64, 82,
                                           104, 70, 28, 101, 98, 80, 44, 63, 14, 2, 97, 94, 85, 45, 91};
-    struct Case {
-        const char* name;
-        std::vector<int> presses;
-        const char* moles;
-        const char* grams;
-        const char* gramsResult;
-        const char* molesResult;
-    };
-    const Case cases[] = {
+    const PanelCase cases[] = {
         {"neon, 1.2e20 mol", {10}, "12e19", "100", "2421564000000000000000.000", "4.955"},
         {"hydrogen, 1e30 mol", {1}, "1e30", "100", "1007940000000000000000000000000.000", "99.212"},
         {"thirty atoms, 1e15 mol", thirtyAtoms, "1e15", "100", "4479449712000000000.000", "0.022"},
@@ -303,14 +298,7 @@ TEST(PeriodicTableModel, LongResultsShowTheExactDigits) {
         {"hydrogen, -1e30 mol", {1}, "-1e30", "-1e20", "-1007940000000000000000000000000.000",
          "-99212254697700259936.107"},
     };
-    for (const Case& c : cases) {
-        PeriodicTableModel model;
-        model.editMoles(c.moles);
-        model.editGrams(c.grams);
-        for (int n : c.presses) model.press(n);
-        EXPECT_EQ(model.panel().gramsResult, c.gramsResult) << c.name;
-        EXPECT_EQ(model.panel().molesResult, c.molesResult) << c.name;
-    }
+    expectPanels(cases);
     // Typed moles: two decimals, as long.
     PeriodicTableModel typed;
     for (int n : thirtyAtoms) typed.press(n);
@@ -323,12 +311,7 @@ TEST(PeriodicTableModel, LongResultsShowTheExactDigits) {
     for (int trial = 0; trial < 3000; ++trial) {
         PeriodicTableModel model;
         const int atoms = std::uniform_int_distribution<int>(1, 60)(rng);
-        std::int64_t micro = 0;
-        for (int i = 0; i < atoms; ++i) {
-            const int n = std::uniform_int_distribution<int>(kFirstElement, kLastElement)(rng);
-            micro += micrograms(elementRecord(n)->atomicMass);
-            model.press(n);
-        }
+        std::int64_t micro = pressRandomAtoms(model, atoms, rng);
         const auto digits = std::uniform_int_distribution<std::uint64_t>(1, 999'999'999)(rng);
         const int tens = std::uniform_int_distribution<int>(0, 15)(rng);
         const auto grams = std::uniform_int_distribution<std::uint64_t>(1, 99'999'999'999)(rng);

@@ -414,11 +414,8 @@ private slots:
             type(l, positions[r]);
         }
         auto* result = w->findChild<QLabel*>(QStringLiteral("FinalCalc"));
-        const QString cut = orrimax::testing::cutText(result);
-        QVERIFY2(cut.isNull(), qPrintable(cut));
-        const std::optional<double> shown = orrimax::testing::shownNumber(result->text());
-        QVERIFY2(shown, qPrintable(result->text()));
-        QVERIFY2(orrimax::testing::readsAs(*shown, centre, 2), qPrintable(result->text()));
+        const QString mismatch = orrimax::testing::readoutMismatch(result, centre, 2);
+        QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         QVERIFY2(result->text().endsWith(QStringLiteral(" m")), qPrintable(result->text()));
     }
 

@@ -330,10 +330,8 @@ private slots:
                                                              {"StaticText27", 1 / std::stod(c.n2)}};
             for (const auto& [name, value] : speeds) {
                 auto* l = qobject_cast<QLabel*>(control(name));
-                const QString cut = orrimax::testing::cutText(l);
-                QVERIFY2(cut.isNull(), qPrintable(cut));
-                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
-                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
+                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
             }
         }
         QCOMPARE(text("StaticText27"), QStringLiteral("Medium 2:  1000.00 c"));  // fits: the fixed form stays

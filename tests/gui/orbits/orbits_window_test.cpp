@@ -215,10 +215,8 @@ private slots:
         };
         for (const Figure& f : figures) {
             auto* l = qobject_cast<QLabel*>(control(f.label));
-            const QString cut = orrimax::testing::cutText(l);
-            QVERIFY2(cut.isNull(), qPrintable(cut));
-            const std::optional<double> n = orrimax::testing::shownNumber(l->text());
-            QVERIFY2(n && orrimax::testing::readsAs(*n, f.value, f.decimals), qPrintable(l->text()));
+            const QString mismatch = orrimax::testing::readoutMismatch(l, f.value, f.decimals);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
         const QString cut = orrimax::testing::cutText(qobject_cast<QLabel*>(control("av")));
         QVERIFY2(cut.isNull(), qPrintable(cut));
@@ -330,10 +328,8 @@ private slots:
             const double x = across * c.a, y = std::sqrt(1 - across * across) * c.b;
             for (const auto& [name, value] : {std::pair{"xinau", x}, std::pair{"yinau", y}}) {
                 auto* l = qobject_cast<QLabel*>(control(name));
-                const QString cut = orrimax::testing::cutText(l);
-                QVERIFY2(cut.isNull(), qPrintable(cut));
-                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
-                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 3), qPrintable(l->text()));
+                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 3);
+                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
             }
         }
     }

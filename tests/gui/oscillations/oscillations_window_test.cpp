@@ -301,10 +301,9 @@ private slots:
             };
             for (const Shown& s : {Shown{"timeshow", 0}, Shown{"xshow", amplitude}, Shown{"vshow", v}, Shown{"ashow", a}}) {
                 const QString what = QStringLiteral("A = %1: ").arg(amplitude);
-                const QString cut = orrimax::testing::cutText(qobject_cast<QLabel*>(control(s.label)));
-                QVERIFY2(cut.isNull(), qPrintable(what + cut));
-                const std::optional<double> n = orrimax::testing::shownNumber(text(s.label));
-                QVERIFY2(n && orrimax::testing::readsAs(*n, s.value, 3), qPrintable(what + text(s.label)));
+                const QString mismatch =
+                    orrimax::testing::readoutMismatch(qobject_cast<QLabel*>(control(s.label)), s.value, 3);
+                QVERIFY2(mismatch.isNull(), qPrintable(what + mismatch));
             }
         }
     }

@@ -329,10 +329,8 @@ private slots:
                                                         {"p1p2t1", time.toDouble() / f}};
         for (const auto& [name, value] : shown) {
             auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
-            const QString cut = orrimax::testing::cutText(l);
-            QVERIFY2(cut.isNull(), qPrintable(cut));
-            const std::optional<double> n = orrimax::testing::shownNumber(l->text());
-            QVERIFY2(n && orrimax::testing::readsAs(*n, value, 3), qPrintable(l->text()));
+            const QString mismatch = orrimax::testing::readoutMismatch(l, value, 3);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
     }
 

@@ -399,9 +399,8 @@ private slots:
         for (const Readout r : {Readout{"StaticText26", last.tempA}, Readout{"StaticText27", last.tempB},
                                 Readout{"StaticText28", last.time}}) {
             auto* l = find<QLabel>(r.label);
-            QVERIFY2(testing::cutText(l).isNull(), qPrintable(testing::cutText(l)));
-            const std::optional<double> shown = testing::shownNumber(l->text());
-            QVERIFY2(shown && testing::readsAs(*shown, r.value, 6), qPrintable(l->text()));
+            const QString mismatch = testing::readoutMismatch(l, r.value, 6);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
         QVERIFY(text("StaticText26").endsWith(QStringLiteral("e+07 K")));
         // The two temperatures, one above the other, keep one size.

@@ -198,10 +198,8 @@ private slots:
                 {"xtext", x}, {"ytext", y}, {"magnitudetext", std::hypot(x, y)}, {"vectorangle", angle}};
             for (const auto& [name, value] : shown) {
                 auto* l = control<QLabel>(name);
-                const QString cut = orrimax::testing::cutText(l);
-                QVERIFY2(cut.isNull(), qPrintable(cut));
-                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
-                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
+                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
             }
         }
         QCOMPARE(label("xtext"), QStringLiteral("\u2206X = -31.50"));  // fits: the fixed form stays

@@ -147,11 +147,9 @@ private slots:
                 {"xnetText", x}, {"ynetText", y}, {"resultantMagnitude", std::hypot(x, y)}};
             for (const auto& [name, value] : shown) {
                 auto* l = control<QLabel>(name);
-                const QString cut = orrimax::testing::cutText(l);
-                QVERIFY2(cut.isNull(), qPrintable(cut));
-                const std::optional<double> n = orrimax::testing::shownNumber(l->text());
                 // Worked in single precision: seven digits at most.
-                QVERIFY2(n && orrimax::testing::readsAs(*n, value, 2), qPrintable(l->text()));
+                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
+                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
             }
         }
         QCOMPARE(label("xnetText"), QStringLiteral("123456.50"));  // fits: the fixed form stays
