@@ -100,13 +100,28 @@ Solution massOnString(const RowValues& r, FigureForm form) {
     return out;
 }
 
+// Whether strings at θ₁ and θ₂ lie on one line that is not upright: θ₁ + θ₂
+// a whole multiple of 180º to within the single-precision rounding of the
+// typed angles (30.1º and 149.9º are stored 6e-6º apart), θ₁ not.
+bool slantingOnOneLine(float theta1, float theta2) {
+    const D sum = w(theta1) + w(theta2);
+    const D off = sum - 180.0 * std::nearbyint(sum / 180.0);
+    const D upright = std::fmod(w(theta1), 180.0);
+    return std::fabs(off) <= 0x1p-23 * (std::fabs(w(theta1)) + std::fabs(w(theta2))) && std::fabs(upright) != 90.0;
+}
+
 // M: m₁ at rest from two strings at θ₁ and θ₂ above the horizontal:
 // T₁·cosθ₁ = T₂·cosθ₂ and T₁·sinθ₁ + T₂·sinθ₂ = m₁g.
+// Strings on one slanting line (30º and −30º, 60º and 120º) hold no mass at
+// rest, as two level strings do not: their bracket sinθ₁ + cosθ₁·sinθ₂ /
+// cosθ₂ is 0, where the rounded sines and cosines left some 1e-17 and asked
+// for some 10¹⁷ N.
 Solution twoStrings(const RowValues& r, FigureForm form) {
     const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
     const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
     const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
-    const float t1 = f(w(m1 * g) / (s1 + c1 * s2 / c2));
+    const D bracket = slantingOnOneLine(theta1, theta2) ? 0.0 : s1 + c1 * s2 / c2;
+    const float t1 = f(w(m1 * g) / bracket);
     const float t2 = f(w(t1) * c1 / c2);
     Solution out = withStyle(TextStyle::Result, m1 > 0 ? "T₁ = " + resultNumber(t1, form) + "N\rT₂ =" + resultNumber(t2, form) + " N"
                                                        : std::string("T₁ = --\rT₂ = --"));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/forces/force_solver.h"
+#include "core/numbers/number_text.h"
 
 namespace orrimax::forces {
 namespace {
@@ -292,6 +293,25 @@ const Case kCases[] = {
      kEmptied},
     {"M_unusedRows", 13, {2, 30, 60, 9.8f, 5, 6, 7}, false, R, "T₁ = 9.80N\rT₂ =16.97 N", kEmptied, kEmptied,
      kEmptied},
+    // Strings on one slanting line, mirrored (30º and −30º) or side by side
+    // (60º and 120º, 0º and 180º): no finite tensions hold the mass, as with
+    // two level strings, where the rounded sines and cosines gave some 10¹⁷ N.
+    // Typed 30.1º and 149.9º lie on one line too, though stored 6e-6º apart.
+    {"M_mirroredStringsShowDashes", 13, {2, 30, -30, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N", kEmptied,
+     kEmptied, kEmptied},
+    {"M_sideBySideStringsShowDashes", 13, {2, 60, 120, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N", kEmptied,
+     kEmptied, kEmptied},
+    {"M_levelSideBySideShowDashes", 13, {2, 360, 180, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N", kEmptied,
+     kEmptied, kEmptied},
+    {"M_typedDecimalsOnOneLineShowDashes", 13, {2, 30.1f, 149.9f, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N",
+     kEmptied, kEmptied, kEmptied},
+    // Two upright strings share the weight, as before.
+    {"M_uprightStringsShareTheWeight", 13, {2, 90, 90, 9.8f, 0, 0, 0}, true, R, "T₁ = 9.80N\rT₂ =9.80 N", kEmptied,
+     kEmptied, kEmptied},
+    {"M_mirroredAfterWholeTurnsShowDashes", 13, {2, 3630, -30, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N",
+     kEmptied, kEmptied, kEmptied},
+    {"M_wholeTurnsChangeNothing", 13, {2, 390, 780, 9.8f, 0, 0, 0}, true, R, "T₁ = 9.80N\rT₂ =16.97 N", kEmptied,
+     kEmptied, kEmptied},
 };
 
 class SolverCase : public testing::TestWithParam<Case> {};
@@ -764,6 +784,33 @@ TEST(HangingProperty, ShownFiguresBalanceTheFreeBody) {
             EXPECT_NEAR(t1 * s1 + t2 * s2, weight, 0.0051 * (s1 + s2) + slack + 1e-6 * weight) << where << ": " << sol.mainText;
         }
     }
+}
+
+// M with the two strings on one slanting line, over seeded random angles
+// typed to hundredths of a degree (θ₂ written as 180k − θ₁ in decimals) and
+// masses: no finite tensions hold the mass, so both read "--". Turned one
+// degree off the line, the same strings give finite tensions again.
+TEST(HangingProperty, StringsOnOneSlantingLineHoldNoMass) {
+    std::mt19937 rng(61);
+    int checked = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const long hundredths1 = long(rng() % 72000) - 36000;  // −360º to 360º
+        if (hundredths1 % 9000 == 0 && (hundredths1 / 9000) % 2 != 0) continue;  // upright
+        const long hundredths2 = 18000 * (long(rng() % 4) - 1) - hundredths1;
+        auto typed = [](long h) {
+            const std::string sign = h < 0 ? "-" : "";
+            const long a = std::labs(h);
+            return sign + std::to_string(a / 100) + "." + (a % 100 < 10 ? "0" : "") + std::to_string(a % 100);
+        };
+        const float theta1 = parseNumberF(typed(hundredths1)), theta2 = parseNumberF(typed(hundredths2));
+        const float m1 = float(std::uniform_real_distribution<double>(0.01, 500)(rng));
+        const std::string where = typed(hundredths1) + "º and " + typed(hundredths2) + "º";
+        EXPECT_EQ(solveSituation(13, {m1, theta1, theta2, 9.8f, 0, 0, 0}, true).mainText, "T₁ = --N\rT₂ =-- N") << where;
+        const std::string off = solveSituation(13, {m1, theta1, theta2 + 1, 9.8f, 0, 0, 0}, true).mainText;
+        EXPECT_EQ(off.find("--"), std::string::npos) << where << " plus 1º: " << off;
+        ++checked;
+    }
+    EXPECT_GT(checked, 2900);
 }
 
 TEST(Solver, StylesHaveTheirLooks) {
