@@ -33,9 +33,10 @@ Direction direction(float degrees) {
     return {std::cos(turn), std::sin(turn)};
 }
 
-int startDirection(double drive, double hold) {
-    if (drive > hold) return 1;
-    if (drive < -hold) return -1;
+int startDirection(double drive, double hold, double scale) {
+    const double rounding = 0x1p-21 * scale;
+    if (drive - hold > rounding) return 1;
+    if (drive + hold < -rounding) return -1;
     return 0;
 }
 
@@ -78,7 +79,9 @@ Solution blockPulled(const RowValues& r, bool friction, FigureForm form) {
     bool held = false;
     if (m1 > 0) {
         normal = std::max(normal, 0.0);  // lifted off the ground: no friction
-        held = friction && startDirection(w(tension) * c, staticCoefficient(friction, muS, muK) * normal) <= 0;
+        const D mu = staticCoefficient(friction, muS, muK);
+        const D scale = std::fabs(w(tension) * c) + mu * (std::fabs(w(weight)) + std::fabs(w(tension) * s));
+        held = friction && startDirection(w(tension) * c, mu * normal, scale) <= 0;
     }
     const float a = f((w(tension) * c - w(muK) * normal) / w(m1));
     Solution out = !held && a >= 0 ? result("a = " + resultNumber(a, form) + "m/s²")
@@ -103,7 +106,8 @@ Solution blockOnRamp(const RowValues& r, bool friction, FigureForm form) {
     const Direction ramp = direction(theta);
     const D sinT = ramp.s, cosT = std::max(ramp.c, 0.0);
     // From rest it slides only beyond the static angle, as the first line says.
-    const bool held = friction && startDirection(sinT, staticCoefficient(friction, muS, muK) * cosT) <= 0;
+    const D mu = staticCoefficient(friction, muS, muK);
+    const bool held = friction && startDirection(sinT, mu * cosT, std::fabs(sinT) + mu * cosT) <= 0;
     const float a = f(w(g) * (sinT - w(muK) * cosT));
     Solution out = !held && a > 0 ? result("a = " + resultNumber(a, form) + "m/s²")
                                   : warning("Insufficient angle to cause an acceleration");
@@ -124,19 +128,22 @@ Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction, FigureFor
     const float weight = m1 * g;
     D normal = w(weight) * cosT - w(tension) * sinP;
     if (m1 > 0) normal = std::max(normal, 0.0);  // pulled off the ramp: no friction
-    const D kinetic = w(muK) * normal, hold = staticCoefficient(friction, muS, muK) * normal;
+    const D mu = staticCoefficient(friction, muS, muK);
+    const D kinetic = w(muK) * normal, hold = mu * normal;
+    const D scale = std::fabs(w(weight) * sinT) + std::fabs(w(tension) * cosP) +
+                    mu * (std::fabs(w(weight) * cosT) + std::fabs(w(tension) * sinP));
     if (up) {
         if (m1 == 0.0f) return result("a = -- m/s²");
         const D drive = w(-m1 * g) * sinT + w(tension) * cosP;
         // From rest the block starts the way that beats static friction, and
         // kinetic friction then acts against that way; where neither way wins
         // it stays.
-        const int way = m1 > 0 ? startDirection(drive, hold) : 1;
+        const int way = m1 > 0 ? startDirection(drive, hold, scale) : 1;
         const float a = way == 0 ? 0.0f : f((drive - way * kinetic) / w(m1));
         return result("a = " + resultNumber(a, form) + "m/s²");
     }
     const D drive = w(weight) * sinT - w(tension) * cosP;
-    const bool held = m1 > 0 && friction && startDirection(drive, hold) <= 0;
+    const bool held = m1 > 0 && friction && startDirection(drive, hold, scale) <= 0;
     const float a = f((drive - kinetic) / w(m1));
     return !held && a >= 0 ? result("a = " + resultNumber(a, form) + "m/s²")
                            : warning("Insufficient gravity component to overcome other components");
@@ -146,8 +153,8 @@ Solution blockPulledOnRamp(bool up, const RowValues& r, bool friction, FigureFor
 Solution halfAtwood(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
     // From rest m₂ must beat static friction, as the second line says.
-    const bool held = m1 > 0 && m2 > 0 && friction &&
-                      startDirection(w(m2 * g), staticCoefficient(friction, muS, muK) * w(m1 * g)) <= 0;
+    const D hold = staticCoefficient(friction, muS, muK) * w(m1 * g);
+    const bool held = m1 > 0 && m2 > 0 && friction && startDirection(w(m2 * g), hold, w(m2 * g) + hold) <= 0;
     const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
     const float t = f(tension(m1, m2, w(g) * (1 + w(muK))));  // m₂(g − a)
     Solution out = held    ? warning("Insufficient mass two to overcome static friction")
@@ -171,8 +178,9 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction, FigureForm form) 
     const D cf = physical ? std::max(c, 0.0) : c;  // the cosine friction acts with
     const D drive = w(pull) - w(weight) * s;
     // From rest m₂ must beat static friction, as the second line says.
-    const bool held =
-        physical && friction && startDirection(drive, staticCoefficient(friction, muS, muK) * w(weight) * cf) <= 0;
+    const D hold = staticCoefficient(friction, muS, muK) * w(weight) * cf;
+    const bool held = physical && friction &&
+                      startDirection(drive, hold, std::fabs(w(pull)) + std::fabs(w(weight) * s) + hold) <= 0;
     const float a = f((drive - w(m1 * muK * g) * cf) / w(m1 + m2));
     const float t = f(tension(m1, m2, w(g) * (1 + s + w(muK) * cf)));  // m₂(g − a)
     Solution out = held    ? warning("M₂ is too small to overcome the friction or gravity of m₁")

@@ -100,8 +100,13 @@ struct Direction {
 Direction direction(float degrees);
 // The way masses at rest start to move under a net pull `drive` along the
 // positive way when friction can hold back up to `hold` (both N): +1, −1, or
-// 0 when friction holds them.
-int startDirection(double drive, double hold);
+// 0 when friction holds them. `scale` is the sum of the sizes of the terms
+// the pull and the hold are made of (N): a pull that beats the hold by no
+// more than the single-precision rounding of those terms (parts in 2^21) does
+// not beat it. The masses stay at rest exactly on the threshold as typed:
+// on a table, m₁ = 1 kg and µs = 0.11 hold m₂ = 0.11 kg, where the rounded
+// 0.11 × 9.8 pulled harder than 0.11 × (1 × 9.8) held and m₂ fell at 0.49 m/s².
+int startDirection(double drive, double hold, double scale);
 // The coefficient static friction holds masses at rest with: the larger of
 // µs and µk with friction on, 0 without.
 double staticCoefficient(bool friction, float muS, float muK);

@@ -27,7 +27,8 @@ Solution rampHalfAtwoodUp(const RowValues& r, bool friction, FigureForm form) {
     if (physical) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
     // From rest m₁ must beat static friction as well as m₂'s weight.
     const D hold = staticCoefficient(friction, muS, muK) * w(m1 * g) * c;
-    const bool held = physical && friction && startDirection(w(m1 * g) * s - w(m2 * g), hold) <= 0;
+    const D scale = std::fabs(w(m1 * g) * s) + std::fabs(w(m2 * g)) + hold;
+    const bool held = physical && friction && startDirection(w(m1 * g) * s - w(m2 * g), hold, scale) <= 0;
     const float a = f((w(m1 * g) * s - w(muK * m1 * g) * c - w(m2 * g)) / w(m1 + m2));
     const float t = m2 * (a + g);
     return !held && a >= 0 ? withStyle(TextStyle::Result, motion(a, t, form))
@@ -57,7 +58,7 @@ Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction, FigureFor
     // holds them, the ramps share the pull it holds back in proportion to
     // their normal forces.
     const D hold = staticCoefficient(friction, muS, muK) * (normal1 + normal2);
-    const int way = physical ? startDirection(along1 + along2, hold) : 1;
+    const int way = physical ? startDirection(along1 + along2, hold, std::fabs(along1) + std::fabs(along2) + hold) : 1;
     float a = 0.0f;
     float t = 0.0f;
     if (way != 0) {

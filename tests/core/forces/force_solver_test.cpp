@@ -566,6 +566,58 @@ TEST(FrictionProperty, StartsPastStaticFrictionAndObeysNewton) {
     EXPECT_GT(backwards, 1000);
 }
 
+// Exactly on the static threshold as typed, the masses stay at rest; a
+// hundredth past it, they move. Over seeded random masses (tenths of a kg)
+// and µs (hundredths, µk half of it), the pull is typed as the exact decimal
+// µs·N on level ground or with the ramps at whole multiples of 90º: A's
+// tension µs·m₁g at φ = 0, C's pull down the level ramp (ɸ = 180º) and D's
+// along it, E's and F's m₂ = µs·m₁ (F level), H's m₁ = µs·m₂ on an upright
+// and a level ramp and I's the other way round. Rounded, the typed product
+// pulled harder than the rounded friction in about half the draws (E with
+// m₁ = 1, µs = 0.11 and m₂ = 0.11 fell at 0.49 m/s²).
+TEST(FrictionProperty, ExactlyOnTheStaticThresholdStaysAtRest) {
+    std::mt19937 rng(29);
+    auto decimal = [](long units, int places) {
+        std::string digits = std::to_string(units);
+        if (int(digits.size()) <= places) digits.insert(0, std::size_t(places + 1) - digits.size(), '0');
+        return parseNumberF(digits.insert(digits.size() - std::size_t(places), "."));
+    };
+    int moved = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const long tenths = 1 + long(rng() % 500), hundredths = 1 + long(rng() % 99);
+        const float m = decimal(tenths, 1), muS = decimal(hundredths, 2), muK = decimal(hundredths / 2, 2);
+        const float g = 9.8f;
+        // The threshold in thousandths (µs·m) and in ten-thousandths (µs·m·g, g = 98 tenths).
+        const long product = tenths * hundredths, force = product * 98;
+        const int situation = std::array{1, 3, 4, 5, 6, 8, 9}[std::size_t(n % 7)];
+        auto rows = [&](bool past) -> RowValues {
+            const float mass = decimal(product + (past ? 10 : 0), 3), pull = decimal(force + (past ? 100 : 0), 4);
+            switch (situation) {
+                case 1: return {m, pull, 0, muK, muS, g, 0};
+                case 3: return {m, 0, pull, 180, g, muK, muS};
+                case 4: return {m, 0, pull, 0, g, muK, muS};
+                case 5: return {m, mass, g, muK, muS, 0, 0};
+                case 6: return {m, 0, mass, g, muK, muS, 0};
+                case 8: return {mass, 90, m, 0, g, muK, muS};
+                default: return {m, 0, mass, 90, g, muK, muS};
+            }
+        };
+        const std::string where = "situation " + std::to_string(situation) + ", m " + std::to_string(m) + ", µs " +
+                                  std::to_string(muS) + ": ";
+        const Solution at = solveSituation(situation, rows(false), true);
+        const Solution past = solveSituation(situation, rows(true), true);
+        if (situation == 4 || situation >= 8) {  // the acceleration shown whatever its sign
+            EXPECT_EQ(at.mainText.rfind("a = .00m/s²", 0), 0u) << where << at.mainText;
+            EXPECT_NE(past.mainText.rfind("a = .00m/s²", 0), 0u) << where << past.mainText;
+        } else {
+            EXPECT_EQ(at.style, TextStyle::Warning) << where << at.mainText;
+            EXPECT_EQ(past.style, TextStyle::Result) << where << past.mainText;
+        }
+        moved += past.style == TextStyle::Result;
+    }
+    EXPECT_EQ(moved, 4000);
+}
+
 // Ramps and pulls at whole multiples of 90º (level, vertical, upside down,
 // whole turns either way) obey Newton's laws with exact cosines and sines;
 // F's coefficient to stay at rest is the free body's own: none (shown "--")
