@@ -1,6 +1,5 @@
 #include "core/circuits/circuit_editor.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/numbers/number_text.h"
@@ -11,16 +10,25 @@ namespace {
 constexpr std::string_view kUnsavedCaption = "Save unsaved Data";
 constexpr std::string_view kSavedCaption = "Data is saved";
 
-// A cell's value as the entry field shows it: a source's size without its
-// direction's sign; a wire has none. The text reads back to the stored value,
-// since Return stores the field again: 1.0000001 Ω shown as "1" would become
-// 1 Ω by a click and Return.
+// The number that value entry turns into `voltage` for a source of direction
+// `part`: the voltage itself for (+/-), its negation for (-/+) (exact). So a
+// source reads as its size, and as the negative number typed for it where
+// that was typed against its direction.
+float typedVoltage(Component part, float voltage) {
+    const float v = part == Component::SourceBackwards ? -voltage : voltage;
+    return v == 0.0f ? 0.0f : v;  // -0 shows as 0
+}
+
+// A cell's value as the entry field shows it; a wire has none. The text reads
+// back to the stored value, since Return stores the field again: 1.0000001 Ω
+// shown as "1" would become 1 Ω by a click and Return, and a (+/-) source
+// typed as -5 V shown as "5" would be turned round to +5 V.
 std::string valueText(const Cell& c) {
     switch (c.part) {
         case Component::Wire: return "0";
         case Component::Resistor: return typedText(c.resistance);
         case Component::SourceForwards:
-        case Component::SourceBackwards: return typedText(std::fabs(c.voltage));
+        case Component::SourceBackwards: return typedText(typedVoltage(c.part, c.voltage));
     }
     return "0";
 }

@@ -6,9 +6,9 @@
 //
 // The selected cell's component is the component pop-up's row. Editing:
 //   - a click selects a shown cell and puts its value into the entry field
-//     (a resistor's resistance, a source's magnitude) as the shortest text
-//     that reads back to it, so a Return after it changes nothing; it stores
-//     nothing;
+//     (a resistor's resistance, a source's magnitude, or the negative number
+//     typed against its direction) as the shortest text that reads back to
+//     it, so a Return after it changes nothing; it stores nothing;
 //   - a component choice gives the selected cell that component; turning a
 //     source round (+/-) <-> (-/+) negates its stored voltage, so the magnitude
 //     stays and the sign follows the drawn direction; values that no longer

@@ -94,7 +94,7 @@ TEST(Editor, ClickStoresNothing) {
 
     e.clickCell(tall(1));
     e.clickCell(wide(2));
-    EXPECT_EQ(e.entryText(), "5");  // the field shows the magnitude
+    EXPECT_EQ(e.entryText(), "-5");  // the field shows the number as typed
     EXPECT_EQ(e.grid().voltage(wide(2)), -5.0f);
     EXPECT_EQ(e.solution().currents, before);
 
@@ -134,6 +134,43 @@ TEST(Editor, ClickThenReturnKeepsTheStoredValue) {
             ASSERT_EQ(e.grid().at(tall(3)).resistance, stored.resistance);
             ASSERT_EQ(e.grid().at(tall(3)).voltage, stored.voltage);
             ASSERT_EQ(e.grid().at(tall(3)).resistance + std::fabs(e.grid().at(tall(3)).voltage), parseNumberF(t));
+        }
+    }
+}
+
+// A number typed against a source's drawn direction (-5 for a (+/-) source)
+// is stored as typed; clicking the source again and pressing Return must
+// store that same voltage, not turn the source round: the field shows the
+// number that reads back to it under the source's direction.
+TEST(Editor, ClickThenReturnKeepsASourceTypedAgainstItsDirection) {
+    struct Row {
+        const char* name;
+        Component part;
+        const char* typed;
+        float stored;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"(+/-) typed -5", Component::SourceForwards, "-5", -5.0f, "-5"},
+        {"(-/+) typed -9", Component::SourceBackwards, "-9", 9.0f, "-9"},
+        {"(+/-) typed -0.25", Component::SourceForwards, "-0.25", -0.25f, "-0.25"},
+        {"(+/-) typed 12", Component::SourceForwards, "12", 12.0f, "12"},
+        {"(-/+) typed 12", Component::SourceBackwards, "12", -12.0f, "12"},
+        {"(-/+) typed 0", Component::SourceBackwards, "0", 0.0f, "0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (CellRef cell : {tall(0), wide(3), tall(4)}) {
+            CircuitEditor e = opened();
+            place(e, cell, row.part, row.typed);
+            ASSERT_EQ(e.grid().voltage(cell), row.stored);
+            const auto currents = e.solution().meshCurrents;
+            e.clickCell(tall(1));
+            e.clickCell(cell);
+            EXPECT_EQ(e.entryText(), row.shown);
+            e.pressReturn();
+            EXPECT_EQ(e.grid().voltage(cell), row.stored);
+            EXPECT_EQ(e.solution().meshCurrents, currents);
         }
     }
 }
