@@ -38,6 +38,9 @@ constexpr auto kRight = Qt::AlignRight | Qt::AlignVCenter;
 // smaller rather than cut (an equation cut after "= 16." reads 16 for 16.5 V).
 constexpr double kResultPoints = 15;
 constexpr double kEquationPoints = 16;
+// The value field's size, and the least a value too wide for it is set at.
+constexpr double kFieldPoints = 13;
+constexpr double kLeastFieldPixels = 9;
 
 struct LabelRow {
     const char* name;
@@ -185,7 +188,7 @@ void CircuitWindow::buildLeftPanel() {
     colourCodeButton_ = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), {20, 455, 215, 20});
     colourCodeButton_->setText(QStringLiteral("Resistor Color Code Calculator"));
     enterField_ = layout::make<QLineEdit>(c, QStringLiteral("EnterField"), {93, 158, 76, 22});
-    layout::setFont(enterField_, 13);
+    layout::setFont(enterField_, kFieldPoints);
 
     for (const LabelRow& row : kReadOutLabels) makeLabel(c, row);
     makeShape(c, ShapeWidget::Kind::Rect, "Rectangle9", {0, 304, 255, 25}, QColor(102, 102, 102));
@@ -331,16 +334,25 @@ void CircuitWindow::connectControls() {
 
 // The value shown is selected even where the field had the keyboard already
 // (a click on a cell leaves it there): the number typed next replaces it.
+// The caret stands at its start, so a value wider than the field even at its
+// least size shows its sign and first digits (at its end, 1.2345679e-7 ohm
+// read "345679e-7" and -123456.79 V "123456.79").
+void CircuitWindow::selectValue() {
+    enterField(enterField_);
+    const auto length = static_cast<int>(enterField_->text().size());
+    enterField_->setSelection(length, -length);
+}
+
 void CircuitWindow::clickCell(CellRef cell) {
     const bool focus = editor_.clickCell(cell);
     refresh();
-    if (focus) enterField(enterField_);
+    if (focus) selectValue();
 }
 
 void CircuitWindow::chooseComponent(Component component) {
     const bool focus = editor_.chooseComponent(component);
     refresh();
-    if (focus) enterField(enterField_);
+    if (focus) selectValue();
 }
 
 // The field is hidden until now (a wire is selected while the window
@@ -349,7 +361,7 @@ void CircuitWindow::chooseComponent(Component component) {
 void CircuitWindow::firstOpen() {
     editor_.firstOpen();
     refresh();
-    enterField(enterField_);
+    selectValue();
 }
 
 void CircuitWindow::refresh() {
@@ -373,6 +385,9 @@ void CircuitWindow::refresh() {
         const QString entry = QString::fromStdString(editor_.entryText());
         if (enterField_->text() != entry) enterField_->setText(entry);
     }
+    // A value wider than the field is set smaller, so that it reads whole
+    // (1.2345679e-7 ohm from its start showed "1.2345679", without its exponent).
+    layout::fitFieldText(enterField_, layout::font(kFieldPoints), kLeastFieldPixels);
     const bool entry = editor_.entryVisible();
     enterField_->setVisible(entry);
     variableName_->setVisible(entry);

@@ -14,11 +14,13 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "app/window_table.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
+#include "platform/layout.h"
 #include "platform/window_registry.h"
 #include "tools/circuits/circuit_window.h"
 #include "platform/picture_canvas.h"
@@ -125,6 +127,41 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(r4, &leave);
         QCOMPARE(r4->pictureName(), QStringLiteral("resistor_tall_clicked"));
+    }
+
+    // A value a click puts into the field is shown whole, set smaller where
+    // it is wider than the field, and wholly selected: with the caret at its
+    // end, 1.2345679e-7 ohm read "345679e-7" and a -123456.79 V source
+    // "123456.79".
+    void clickedValueReadsWhole_data() {
+        QTest::addColumn<int>("cell");  // tall cell: 0 the source, 3 the 4 ohm resistor
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1.23456789e-7 ohm") << 3 << QStringLiteral("0.000000123456789") << QStringLiteral("1.2345679e-7");
+        QTest::newRow("-123456.789 V source") << 0 << QStringLiteral("-123456.789") << QStringLiteral("-123456.79");
+        QTest::newRow("987654321 ohm") << 3 << QStringLiteral("987654321") << QStringLiteral("987654336");
+        QTest::newRow("4 ohm") << 3 << QStringLiteral("4") << QStringLiteral("4");
+    }
+    void clickedValueReadsWhole() {
+        QFETCH(int, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* field = window->findChild<QLineEdit*>(QStringLiteral("EnterField"));
+        QTest::mouseClick(::cell(window, "canvasTall", cell), Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::mouseClick(::cell(window, "canvasTall", 1), Qt::LeftButton);
+        QTest::mouseClick(::cell(window, "canvasTall", cell), Qt::LeftButton);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), shown);
+        QCOMPARE(field->cursorPosition(), 0);
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= field->width() - 2 * frame - 4, qPrintable(shown));
+        QTest::keyClicks(field, "5");
+        QCOMPARE(field->text(), QStringLiteral("5"));
+        QCOMPARE(field->font(), QFont(layout::font(13)));  // a short value at the field's own size
     }
 
     void clickingAWireHidesTheEntry() {
