@@ -109,6 +109,12 @@ std::string compactCellText(float value) { return formatMask(value, "-#.00000e")
 std::string ThermoModel::timeText() const { return lastRow_ ? "T = " + toText(lastRow_->time) + " s" : "Tb = n/a"; }
 std::string ThermoModel::tempAText() const { return lastRow_ ? "Ta = " + toText(lastRow_->tempA) + " K" : ""; }
 std::string ThermoModel::tempBText() const { return lastRow_ ? "Tb = " + toText(lastRow_->tempB) + " K" : ""; }
+std::string ThermoModel::tempACompactText() const {
+    return lastRow_ ? "Ta = " + compactCellText(lastRow_->tempA) + " K" : "";
+}
+std::string ThermoModel::tempBCompactText() const {
+    return lastRow_ ? "Tb = " + compactCellText(lastRow_->tempB) + " K" : "";
+}
 
 std::vector<GraphPoint> ThermoModel::takePoints() { return std::exchange(points_, {}); }
 

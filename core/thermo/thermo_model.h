@@ -84,6 +84,11 @@ public:
     std::string timeText() const;
     std::string tempAText() const;
     std::string tempBText() const;
+    // The temperatures' read-outs with the value as compactCellText writes
+    // it ("Tb = 5.74817e+24 K"), for a label too narrow for the default
+    // conversion's widest form even at its smallest size.
+    std::string tempACompactText() const;
+    std::string tempBCompactText() const;
 
     // The labelled axes drawn into this run's pictures.
     const Frame& frame() const { return frame_; }

@@ -67,12 +67,15 @@ void setLabelText(QWidget* w, const std::string& text) {
 }
 
 // A run's read-outs, set smaller where one would not fit its label: cut at
-// the label's edge, "Ta = 1.234568e+07 K" read as 1.234568 K. The two
-// temperatures stand one above the other and keep one size.
-void setReadouts(std::initializer_list<layout::FittedLine> lines) {
+// the label's edge, "Ta = 1.234568e+07 K" read as 1.234568 K. A read-out
+// wider than its label even at the smallest size shows its compact form
+// ("Tb = 5.748169e+24 K" cut at its unit becomes "Tb = 5.74817e+24 K"). The
+// two temperatures stand one above the other and keep one size.
+void setReadouts(std::initializer_list<layout::ReadoutLine> lines) {
     bool changed = false;
-    for (const layout::FittedLine& l : lines) changed = changed || l.label->text() != l.text;
-    if (changed) layout::setFittedColumn({lines.begin(), lines.size()}, kReadoutPoints);
+    for (const layout::ReadoutLine& l : lines)
+        changed = changed || (l.label->text() != l.fixed && l.label->text() != l.compact);
+    if (changed) layout::setReadoutColumn({lines.begin(), lines.size()}, kReadoutPoints);
 }
 
 void setRow(QWidget* w, int row) {
@@ -370,8 +373,9 @@ void ThermoWindow::syncBody(BodyId id) {
 
 void ThermoWindow::syncRun() {
     const auto label = [this](const char* name) { return controls_.get<QLabel>(QString::fromLatin1(name)); };
-    setReadouts({{label("StaticText28"), qs(model_.timeText())}});
-    setReadouts({{label("StaticText27"), qs(model_.tempBText())}, {label("StaticText26"), qs(model_.tempAText())}});
+    setReadouts({{label("StaticText28"), qs(model_.timeText()), qs(model_.timeText())}});
+    setReadouts({{label("StaticText27"), qs(model_.tempBText()), qs(model_.tempBCompactText())},
+                 {label("StaticText26"), qs(model_.tempAText()), qs(model_.tempACompactText())}});
     setLabelText(control(QStringLiteral("runNote")), model_.runNote());
     table_->rows()->follow();
     // A held run waits for the edit that makes its inputs usable: every edit

@@ -382,11 +382,33 @@ private slots:
     }
 
     // The run's read-outs show a long value whole, set smaller: cut at the
-    // label's edge, "Ta = 1.851852e+07 K" read as 1.851852 K.
+    // label's edge, "Ta = 1.851852e+07 K" read as 1.851852 K. A temperature
+    // with a two-digit power of ten ("Tb = 5.748169e+24 K") is wider than
+    // the label even at the smallest size, and shows one digit shorter.
+    void runReadoutsShowLongValuesWhole_data() {
+        QTest::addColumn<int>("modeRow");
+        QTest::addColumn<QString>("systemTemp");
+        QTest::addColumn<QString>("bathTemp");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("decimals");  // of the temperatures' mantissas
+        QTest::newRow("finite, eight digits") << 1 << QStringLiteral("12345678") << QStringLiteral("23456789")
+                                              << QStringLiteral("e+07 K") << 6;
+        QTest::newRow("bath at 5.748169e+24 K") << 0 << QStringLiteral("6e24") << QStringLiteral("5.748169e24")
+                                                << QStringLiteral("e+24 K") << 5;
+        QTest::newRow("bath at 7.123959e+13 K") << 0 << QStringLiteral("2e13") << QStringLiteral("7.123959e13")
+                                                << QStringLiteral("e+13 K") << 5;
+        QTest::newRow("bath at the largest temperature") << 0 << QStringLiteral("1e38") << QStringLiteral("3.4028234e38")
+                                                         << QStringLiteral("e+38 K") << 5;
+    }
     void runReadoutsShowLongValuesWhole() {
-        click("BevelButton1");  // Finite Systems
-        type("systemtemp", QStringLiteral("12345678"));
-        type("bathtemp", QStringLiteral("23456789"));
+        QFETCH(int, modeRow);
+        QFETCH(QString, systemTemp);
+        QFETCH(QString, bathTemp);
+        QFETCH(QString, ending);
+        QFETCH(int, decimals);
+        if (modeRow == 1) click("BevelButton1");  // Finite Systems
+        type("systemtemp", systemTemp);
+        type("bathtemp", bathTemp);
         click("PushButton1");
         QTRY_VERIFY(window->model().rows().size() > 3);
         click("PushButton2");  // Stop
@@ -395,14 +417,15 @@ private slots:
         struct Readout {
             const char* label;
             double value;
+            int decimals;
         };
-        for (const Readout r : {Readout{"StaticText26", last.tempA}, Readout{"StaticText27", last.tempB},
-                                Readout{"StaticText28", last.time}}) {
+        for (const Readout r : {Readout{"StaticText26", last.tempA, decimals},
+                                Readout{"StaticText27", last.tempB, decimals}, Readout{"StaticText28", last.time, 6}}) {
             auto* l = find<QLabel>(r.label);
-            const QString mismatch = testing::readoutMismatch(l, r.value, 6);
+            const QString mismatch = testing::readoutMismatch(l, r.value, r.decimals);
             QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
-        QVERIFY(text("StaticText26").endsWith(QStringLiteral("e+07 K")));
+        QVERIFY(text("StaticText27").endsWith(ending));
         // The two temperatures, one above the other, keep one size.
         QCOMPARE(find<QLabel>("StaticText27")->font(), find<QLabel>("StaticText26")->font());
     }
