@@ -10,6 +10,16 @@ namespace orrimax::vectors {
 
 std::string boardText(double value) { return formatMask(value, "-#.00"); }
 
+std::vector<std::string> boardShorterTexts(std::string_view cell) {
+    if (cell.find_first_of("0123456789") == std::string_view::npos ||
+        cell.find_first_not_of("-.0123456789") != std::string_view::npos)
+        return {};
+    const double value = parseNumber(cell);
+    std::vector<std::string> out;
+    for (const char* mask : {"-#", "-#.00e", "-#.0e", "-#e"}) out.push_back(formatMask(value, mask));
+    return out;
+}
+
 std::string boardAngleText(double x, double y) {
     const std::optional<double> a = boardAngle(x, y);
     return a ? boardText(*a) + "\u00BA" : std::string();

@@ -12,6 +12,8 @@
 // overall vector is then the zero vector, with no angle.
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/numbers/decimal_places.h"
 
@@ -27,6 +29,13 @@ struct BoardHead {
 
 // A value as the lists show it: "-#.00".
 std::string boardText(double value);
+
+// Shorter texts of a list cell's number, for a cell too narrow for its
+// "-#.00" text, longest first: whole units ("-13400" for "-13400.00"), then
+// exponent form to three, two and one significant digits ("-1.34e+4",
+// "-1.3e+4", "-1e+4"). The number is the cell's as shown, the value the sums
+// add. None for a text that is not such a number ("", "INF").
+std::vector<std::string> boardShorterTexts(std::string_view cell);
 
 // Angle text of a list row or read-out; empty for the zero vector.
 std::string boardAngleText(double x, double y);

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -73,23 +75,48 @@ struct OptionRow {
 };
 // clang-format on
 
-void setCellText(QTableWidget* list, int row, int column, const QString& text) {
+// Which cells of a list may show their number shorter where it is too wide.
+using ShortenedCells = std::function<bool(int column)>;
+
+// ∆X, ∆Y and the magnitude; an angle is never wider than its column.
+bool listedNumber(int column) { return column >= 1 && column <= 3; }
+
+// The shorter text a cell shows where its own is wider than its column (the
+// list does not scroll sideways, and a cut number reads as another): the
+// first of the number's shorter forms that fits, else the shortest. The cell
+// keeps its own text: a typed value opens for editing as typed.
+QVariant compactText(const QTableWidget* list, int column, const std::string& text) {
+    const std::vector<std::string> shorter = boardShorterTexts(text);
+    if (shorter.empty()) return {};
+    const QFontMetricsF metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const double room = list->columnWidth(column) - 2 * margin;
+    for (const std::string& s : shorter)
+        if (metrics.horizontalAdvance(qs(s)) <= room) return qs(s);
+    return qs(shorter.back());
+}
+
+void setCellText(QTableWidget* list, int row, int column, const std::string& text, bool shortened) {
+    const QString shown = qs(text);
     QTableWidgetItem* item = list->item(row, column);
-    if (!item) list->setItem(row, column, new HeadedCell(text));  // the overall row is blank with no vectors
-    else if (item->text() != text) item->setText(text);
+    if (!item) list->setItem(row, column, item = new HeadedCell(shown));  // the overall row is blank with no vectors
+    else if (item->text() != shown) item->setText(shown);
+    const QVariant compact = shortened ? compactText(list, column, text) : QVariant();
+    if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
+        item->setData(CompactTextDelegate::kCompactTextRole, compact);
 }
 
 // Writes the rows' texts, only where they changed, so a vector dragged out
 // rewrites one row; given `editable`, also which cells the user may type.
 template <class Row, class Cells>
-void fillRows(QTableWidget* list, const std::vector<Row>& rows, Cells cellsOf,
+void fillRows(QTableWidget* list, const std::vector<Row>& rows, Cells cellsOf, const ShortenedCells& shortened,
               const std::function<bool(int)>& editable = {}) {
     const QSignalBlocker block(list);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const BoardRow& cells = cellsOf(rows[static_cast<std::size_t>(r)]);
         for (int c = 0; c < kListColumns; ++c) {
-            setCellText(list, r, c, qs(cells[static_cast<std::size_t>(c)]));
+            setCellText(list, r, c, cells[static_cast<std::size_t>(c)], shortened(c));
             if (!editable) continue;
             QTableWidgetItem* item = list->item(r, c);
             const Qt::ItemFlags flags =
@@ -288,6 +315,16 @@ void AdditionWindow::connectControls() {
         board_.setUnit(unitText());
         redraw();
     });
+    // A value typed into a cell is written there as the edit ends: it shows
+    // shorter where too wide, as the worked-out ones do, not as the cell's
+    // number before it.
+    connect(manualList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        const QVariant compact = listedNumber(item->column())
+                                     ? compactText(manualList_, item->column(), item->text().toStdString())
+                                     : QVariant();
+        if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
+            item->setData(CompactTextDelegate::kCompactTextRole, compact);
+    });
     for (QCheckBox* box : {secondaryAxes_, guidelines_, vectorNumbers_, overallVector_})
         connect(box, &QCheckBox::toggled, this, &AdditionWindow::redraw);
 }
@@ -360,7 +397,7 @@ void AdditionWindow::manualEdited(int row, int column, const QString& text) {
     const BoardRow& cells = board_.typed().vectors()[static_cast<std::size_t>(row)].row;
     const QSignalBlocker block(manualList_);
     for (int c = 0; c < kListColumns; ++c)
-        if (c != column) setCellText(manualList_, row, c, qs(cells[static_cast<std::size_t>(c)]));
+        if (c != column) setCellText(manualList_, row, c, cells[static_cast<std::size_t>(c)], listedNumber(c));
     showOverallRows();
     redraw();
 }
@@ -388,19 +425,21 @@ void AdditionWindow::showReadout() {
 
 void AdditionWindow::showMouseRows() {
     const int before = mouseList_->rowCount();
-    fillRows(mouseList_, board_.mouseVectors(), [](const MouseVector& v) -> const BoardRow& { return v.row; });
+    fillRows(mouseList_, board_.mouseVectors(), [](const MouseVector& v) -> const BoardRow& { return v.row; },
+             listedNumber);
     if (mouseList_->rowCount() != before) mouseList_->scrollToBottom();
 }
 
 void AdditionWindow::showManualRows() {
     fillRows(manualList_, board_.typed().vectors(), [](const TypedVector& v) -> const BoardRow& { return v.row; },
+             listedNumber,
              [this](int column) { return board_.typed().typedColumn(column); });
 }
 
 void AdditionWindow::showOverallRows() {
     const auto same = [](const BoardRow& r) -> const BoardRow& { return r; };
-    fillRows(overallList_, std::vector<BoardRow>{board_.overallRow()}, same);
-    fillRows(manualOverallList_, std::vector<BoardRow>{board_.typed().overallRow()}, same);
+    fillRows(overallList_, std::vector<BoardRow>{board_.overallRow()}, same, listedNumber);
+    fillRows(manualOverallList_, std::vector<BoardRow>{board_.typed().overallRow()}, same, listedNumber);
 }
 
 }  // namespace orrimax::vectors

@@ -24,6 +24,7 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/core/vectors/hundredths.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -40,7 +41,9 @@ using orrimax::testing::openExposed;
 using orrimax::testing::startTestApplication;
 using orrimax::testing::canvasX;
 using orrimax::testing::canvasY;
+using orrimax::testing::cellTextFits;
 using orrimax::testing::cents;
+using orrimax::testing::shownCellText;
 using orrimax::testing::centsText;
 using orrimax::testing::offsetX;
 using orrimax::testing::offsetY;
@@ -152,6 +155,26 @@ class AdditionWindowTest : public QObject {
         QVERIFY(near(redEnd(), end));
     }
 
+    // Where the number a list cell shows (its own text or the shorter form
+    // drawn in its place) is cut at the cell's edge or does not read as the
+    // cell's value to the digits it keeps, what it shows; a null string where
+    // it is whole and reads as that value.
+    QString cellMismatch(const char* list, int r, int column) {
+        auto* t = control<QTableWidget>(list);
+        const QString own = t->item(r, column)->text(), shown = shownCellText(t, r, column);
+        const QString where = QStringLiteral("%1[%2,%3] '%4' shown as '%5'").arg(QString::fromLatin1(list)).arg(r).arg(column).arg(own, shown);
+        if (!cellTextFits(t, r, column)) return where + QStringLiteral(": cut");
+        const double value = parseNumber(own.toStdString()), read = parseNumber(shown.toStdString());
+        // Half a unit of the last digit shown: of the mantissa in exponent form.
+        const qsizetype e = shown.indexOf(QLatin1Char('e'));
+        const QString digits = e < 0 ? shown : shown.left(e);
+        const qsizetype point = digits.indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : static_cast<int>(digits.size() - point - 1);
+        const int power = e < 0 ? 0 : shown.mid(e + 1).toInt();
+        const double half = 0.5 * std::pow(10.0, power - decimals) * (1 + 1e-9);
+        return std::abs(read - value) <= half ? QString() : where + QStringLiteral(": reads as another number");
+    }
+
 private slots:
     void initTestCase() {
         startTestApplication(services);
@@ -203,6 +226,52 @@ private slots:
             }
         }
         QCOMPARE(label("xtext"), QStringLiteral("\u2206X = -31.50"));  // fits: the fixed form stays
+    }
+
+    // Far vectors' cells show their number whole: the list does not scroll
+    // sideways, so a "-#.00" text wider than its column was cut to digits and
+    // an ellipsis; at 1000 units a gridline a ∆X of -13400.00 read "-1340…"
+    // and the overall 13360.00 "1336…", a tenth of the vector. Such a cell now
+    // shows the number in whole units or, where that is too wide as well, in
+    // exponent form as its column allows (-13400; 3e+13, 1.66e+13 for the
+    // magnitude); a text that fits shows as it is, and a value typed too wide
+    // for its cell keeps its text for editing.
+    void farVectorsShowWholeInTheirCells() {
+        const char* const lists[] = {"vectorlistbox", "overalvectorlistbox", "vectorlistbox2", "overalvectorlistbox1"};
+        for (const char* unit : {"1", "100", "1000", "1e6", "1e12", "1e37"}) {
+            const QString where = QStringLiteral("unit length %1").arg(QString::fromLatin1(unit));
+            control<QLineEdit>("unitlength")->setText(QString::fromLatin1(unit));
+            QTest::mouseClick(control<QPushButton>("resetbutton"), Qt::LeftButton);
+            dragOnCanvas(QPoint(669, 0), {}, QPoint(0, 492));  // from the centre to the lower left corner
+            dragOnCanvas(QPoint(0, 492), {}, QPoint(669, 0));  // from there to the upper right one
+            control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+            deleteAllRows();
+            addRows(2);
+            typeCell(0, 1, "-13400.5");  // typed: kept as typed, shown shorter where too wide
+            typeCell(0, 2, "9800");
+            setEntryMode(1);
+            typeCell(1, 3, unit);
+            typeCell(1, 4, "210");
+            setEntryMode(0);
+            // Typed over a worked-out component too wide for its cell: the cell shows the new value.
+            typeCell(1, 2, "-99999999.5");
+            control<QTabWidget>("TabPanel1")->setCurrentIndex(0);
+            if (QLatin1String(unit) == QLatin1String("1"))  // every number fits and shows its own text
+                QCOMPARE(shownCellText(control<QTableWidget>("vectorlistbox"), 1, 1), QStringLiteral("26.76"));
+            if (QLatin1String(unit) == QLatin1String("1000")) {  // vector 1 is (-335, 245) pixels
+                QCOMPARE(control<QTableWidget>("vectorlistbox")->item(0, 1)->text(), QStringLiteral("-13400.00"));
+                QCOMPARE(shownCellText(control<QTableWidget>("vectorlistbox"), 0, 1), QStringLiteral("-13400"));
+            }
+            for (const char* list : lists) {
+                auto* t = control<QTableWidget>(list);
+                for (int r = 0; r < t->rowCount(); ++r)
+                    for (int c = 1; c < 5; ++c) {
+                        if (cellTextFits(t, r, c) && shownCellText(t, r, c) == t->item(r, c)->text()) continue;
+                        const QString wrong = cellMismatch(list, r, c);
+                        QVERIFY2(wrong.isNull(), qPrintable(where + QStringLiteral(": ") + wrong));
+                    }
+            }
+        }
     }
 
     void pointerReadoutFollowsTheMouse() {
