@@ -75,9 +75,6 @@ struct OptionRow {
 };
 // clang-format on
 
-// Which cells of a list may show their number shorter where it is too wide.
-using ShortenedCells = std::function<bool(int column)>;
-
 // ∆X, ∆Y and the magnitude; an angle is never wider than its column.
 bool listedNumber(int column) { return column >= 1 && column <= 3; }
 
@@ -96,12 +93,12 @@ QVariant compactText(const QTableWidget* list, int column, const std::string& te
     return qs(shorter.back());
 }
 
-void setCellText(QTableWidget* list, int row, int column, const std::string& text, bool shortened) {
+void setCellText(QTableWidget* list, int row, int column, const std::string& text) {
     const QString shown = qs(text);
     QTableWidgetItem* item = list->item(row, column);
     if (!item) list->setItem(row, column, item = new HeadedCell(shown));  // the overall row is blank with no vectors
     else if (item->text() != shown) item->setText(shown);
-    const QVariant compact = shortened ? compactText(list, column, text) : QVariant();
+    const QVariant compact = listedNumber(column) ? compactText(list, column, text) : QVariant();
     if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
         item->setData(CompactTextDelegate::kCompactTextRole, compact);
 }
@@ -109,14 +106,14 @@ void setCellText(QTableWidget* list, int row, int column, const std::string& tex
 // Writes the rows' texts, only where they changed, so a vector dragged out
 // rewrites one row; given `editable`, also which cells the user may type.
 template <class Row, class Cells>
-void fillRows(QTableWidget* list, const std::vector<Row>& rows, Cells cellsOf, const ShortenedCells& shortened,
+void fillRows(QTableWidget* list, const std::vector<Row>& rows, Cells cellsOf,
               const std::function<bool(int)>& editable = {}) {
     const QSignalBlocker block(list);
     list->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < list->rowCount(); ++r) {
         const BoardRow& cells = cellsOf(rows[static_cast<std::size_t>(r)]);
         for (int c = 0; c < kListColumns; ++c) {
-            setCellText(list, r, c, cells[static_cast<std::size_t>(c)], shortened(c));
+            setCellText(list, r, c, cells[static_cast<std::size_t>(c)]);
             if (!editable) continue;
             QTableWidgetItem* item = list->item(r, c);
             const Qt::ItemFlags flags =
@@ -397,7 +394,7 @@ void AdditionWindow::manualEdited(int row, int column, const QString& text) {
     const BoardRow& cells = board_.typed().vectors()[static_cast<std::size_t>(row)].row;
     const QSignalBlocker block(manualList_);
     for (int c = 0; c < kListColumns; ++c)
-        if (c != column) setCellText(manualList_, row, c, cells[static_cast<std::size_t>(c)], listedNumber(c));
+        if (c != column) setCellText(manualList_, row, c, cells[static_cast<std::size_t>(c)]);
     showOverallRows();
     redraw();
 }
@@ -425,21 +422,19 @@ void AdditionWindow::showReadout() {
 
 void AdditionWindow::showMouseRows() {
     const int before = mouseList_->rowCount();
-    fillRows(mouseList_, board_.mouseVectors(), [](const MouseVector& v) -> const BoardRow& { return v.row; },
-             listedNumber);
+    fillRows(mouseList_, board_.mouseVectors(), [](const MouseVector& v) -> const BoardRow& { return v.row; });
     if (mouseList_->rowCount() != before) mouseList_->scrollToBottom();
 }
 
 void AdditionWindow::showManualRows() {
     fillRows(manualList_, board_.typed().vectors(), [](const TypedVector& v) -> const BoardRow& { return v.row; },
-             listedNumber,
              [this](int column) { return board_.typed().typedColumn(column); });
 }
 
 void AdditionWindow::showOverallRows() {
     const auto same = [](const BoardRow& r) -> const BoardRow& { return r; };
-    fillRows(overallList_, std::vector<BoardRow>{board_.overallRow()}, same, listedNumber);
-    fillRows(manualOverallList_, std::vector<BoardRow>{board_.typed().overallRow()}, same, listedNumber);
+    fillRows(overallList_, std::vector<BoardRow>{board_.overallRow()}, same);
+    fillRows(manualOverallList_, std::vector<BoardRow>{board_.typed().overallRow()}, same);
 }
 
 }  // namespace orrimax::vectors
