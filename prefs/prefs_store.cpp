@@ -34,9 +34,15 @@ bool isFilesystemRoot(const QString& path) {
 // folder under the filesystem root, shared by every user, or one relative to
 // wherever the program was started. A home that does not exist is no home
 // either: making the folder would make the home itself, at the filesystem
-// root for a home such as /nonexistent.
+// root for a home such as /nonexistent. An XDG_DATA_HOME that is the
+// filesystem root is no folder of the user's either: Orrimax's folder would
+// be made at the root.
 QString noHomeFolder() {
-    if (QDir::isAbsolutePath(qEnvironmentVariable("XDG_DATA_HOME"))) return {};
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) {
+        if (isFilesystemRoot(dataHome)) return QStringLiteral("the application-data folder is the filesystem root");
+        return {};
+    }
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty()) return QStringLiteral("no home folder is set");
     if (QDir::isRelativePath(home)) return QStringLiteral("the home folder is not a full path");

@@ -24,7 +24,7 @@ struct LaunchResult {
 // Orrimax's folder in the application-data folder of this user; empty when
 // the user has no home folder of their own (HOME unset or empty, the
 // filesystem root however spelt, no full path or not there, and no absolute
-// XDG_DATA_HOME). An empty
+// XDG_DATA_HOME), or whose XDG_DATA_HOME is the filesystem root. An empty
 // folder reads as a first launch, and writing to it fails with a problem that
 // says why there is no folder.
 QString prefsFolder();

@@ -262,25 +262,40 @@ private slots:
     // and the user is told where the settings could not be saved, at the
     // launch and when the preferences window closes.
     void noHomeFolderWritesNothing_data() {
-        QTest::addColumn<QByteArray>("home");  // null: unset
+        QTest::addColumn<QByteArray>("home");      // null: unset
+        QTest::addColumn<QByteArray>("dataHome");  // XDG_DATA_HOME; null: unset
         QTest::addColumn<QString>("why");
-        QTest::newRow("unset") << QByteArray() << QStringLiteral("no home folder is set");
-        QTest::newRow("empty") << QByteArray("") << QStringLiteral("no home folder is set");
-        QTest::newRow("root") << QByteArray("/") << QStringLiteral("the home folder is the filesystem root");
-        QTest::newRow("root twice") << QByteArray("//") << QStringLiteral("the home folder is the filesystem root");
-        QTest::newRow("root's parent") << QByteArray("/..") << QStringLiteral("the home folder is the filesystem root");
+        const QByteArray unset;
+        QTest::newRow("unset") << unset << unset << QStringLiteral("no home folder is set");
+        QTest::newRow("empty") << QByteArray("") << unset << QStringLiteral("no home folder is set");
+        QTest::newRow("root") << QByteArray("/") << unset << QStringLiteral("the home folder is the filesystem root");
+        QTest::newRow("root twice") << QByteArray("//") << unset << QStringLiteral("the home folder is the filesystem root");
+        QTest::newRow("root's parent") << QByteArray("/..") << unset
+                                       << QStringLiteral("the home folder is the filesystem root");
         // Saving would make the home itself (as root, /nonexistent/.local/... at the filesystem root).
         QTest::newRow("missing") << QFile::encodeName(QDir::tempPath() + QStringLiteral("/orrimax-no-home-%1").arg(getpid()))
-                                 << QStringLiteral("the home folder does not exist");
+                                 << unset << QStringLiteral("the home folder does not exist");
+        // A data folder named as the filesystem root would put Orrimax's
+        // folder there (/Orrimax), whatever the home.
+        const QByteArray home = qgetenv("HOME");
+        const QString dataRoot = QStringLiteral("the application-data folder is the filesystem root");
+        QTest::newRow("data folder root") << home << QByteArray("/") << dataRoot;
+        QTest::newRow("data folder root twice") << home << QByteArray("//") << dataRoot;
+        QTest::newRow("data folder root's parent") << home << QByteArray("/tmp/..") << dataRoot;
+        QTest::newRow("data folder root, no home") << unset << QByteArray("/") << dataRoot;
     }
     void noHomeFolderWritesNothing() {
         QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
         QFETCH(QString, why);
         const QByteArray savedHome = qgetenv("HOME");
         const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
         if (home.isNull()) qunsetenv("HOME");
         else qputenv("HOME", home);
-        qunsetenv("XDG_DATA_HOME");
+        if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+        else qputenv("XDG_DATA_HOME", dataHome);
+        // Qt's test folders ignore XDG_DATA_HOME: these rows name the real ones.
+        QStandardPaths::setTestModeEnabled(dataHome.isNull());
         const QString rootFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                                    QStringLiteral("/Orrimax"));
         // The first folder of that path not there yet: whatever a save made starts there.
@@ -297,6 +312,8 @@ private slots:
         if (written) QDir(firstMade).removeRecursively();
         qputenv("HOME", savedHome);
         if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
+        else qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(rootFolder.startsWith(QDir::rootPath()));
         QVERIFY(noFolder.isEmpty());
         QVERIFY2(!written, qPrintable(firstMade));
