@@ -121,6 +121,10 @@ void SimulatorModel::editLaunchField(LaunchField f, std::string text) {
 
 void SimulatorModel::enterLaunchField() {
     beginUserEvent();
+    if (noCurvePending_) {
+        noCurvePending_ = false;
+        if (!dragless_ && !drag_) tellNoCurve();
+    }
     if (!impossiblePending_) return;
     impossiblePending_ = false;
     const LaunchInputs in = inputs();
@@ -141,8 +145,19 @@ void SimulatorModel::onLaunchTextChanged(LaunchField f) {
     if (h.rebuildsIdealTable) fillIdealTable();
 }
 
+// Once for one change, however many recalculations it runs (a slider step
+// writes its field as well; an entered value may reset the landing height).
+void SimulatorModel::tellNoCurve() {
+    if (std::find(messages_.begin(), messages_.end(), kNoCurveMessage) == messages_.end())
+        messages_.push_back(kNoCurveMessage);
+}
+
 void SimulatorModel::recalculate(bool refillTable, bool setsMask) {
-    if (!dragless_ && !drag_) messages_.push_back(kNoCurveMessage);
+    // Typing hears of it when the value is entered, as of a launch with no flight.
+    if (!dragless_ && !drag_) {
+        if (typing_) noCurvePending_ = true;
+        else tellNoCurve();
+    }
     if (setsMask) kMasked_ = true;
     storeInputs();
     findDragLandingTime();

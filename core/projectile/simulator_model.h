@@ -17,7 +17,8 @@
 // painting never raise it, and its landing-height reset cannot loop. Typed
 // text is not interrupted: a typed launch value that leaves no flight is
 // reported, and the landing height reset, when the value is entered (Return,
-// or the field losing the focus), if there is still no flight then.
+// or the field losing the focus), if there is still no flight then; so is a
+// launch value typed with neither curve shown, once per change.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -167,6 +168,7 @@ private:
         typing_ = false;
     }
     void reportImpossible();
+    void tellNoCurve();
 
     std::string& textOf(LaunchField f);
     void writeField(LaunchField f, std::string text);  // as code writes it: raises the change handling
@@ -228,6 +230,7 @@ private:
     bool typing_ = false;             // the event is typing into a launch field
     bool impossibleReported_ = false;
     bool impossiblePending_ = false;  // typed text left no flight: told when it is entered
+    bool noCurvePending_ = false;     // typed with neither curve shown: told when it is entered
 };
 
 }  // namespace orrimax::projectile

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -393,6 +394,47 @@ TEST_F(Opened, ImpossibleLaunchIsReportedWhenEnteredAndResetsTheLanding) {
     // two recalculations reports once.
     model.moveSlider(1, 5);
     EXPECT_EQ(model.takeMessages().size(), 1u);
+}
+
+// With neither curve shown, typing a launch value asks for a curve once the
+// value is entered, not on each keystroke (a message box would take the next
+// key); a curve ticked before then leaves nothing to tell. A slider, which
+// takes no typed keys, is told at once.
+TEST_F(Opened, NoCurveIsToldWhenTheTypedValueIsEntered) {
+    model.setIdeal(false);
+    model.setDrag(false);
+    model.takeMessages();
+    struct Case {
+        LaunchField field;
+        const char* keys;
+    };
+    for (const Case& c : {Case{F::InitialVelocity, "-1e308"}, Case{F::Theta, "45"}, Case{F::Gravity, "9.81"},
+                          Case{F::Landing, "2"}, Case{F::VerticalDistance, "1.5"}}) {
+        std::string typed;
+        for (const char* k = c.keys; *k; ++k) {
+            typed += *k;
+            model.editLaunchField(c.field, typed);
+            EXPECT_TRUE(model.takeMessages().empty()) << typed;
+        }
+        EXPECT_EQ(model.fieldText(c.field), c.keys);
+        model.enterLaunchField();
+        const auto told = model.takeMessages();
+        ASSERT_FALSE(told.empty()) << c.keys;
+        EXPECT_EQ(told.front(), kNoCurveMessage) << c.keys;
+        EXPECT_EQ(std::count(told.begin(), told.end(), std::string(kNoCurveMessage)), 1) << c.keys;
+        model.enterLaunchField();  // entered again: nothing more to tell
+        EXPECT_TRUE(model.takeMessages().empty()) << c.keys;
+    }
+    model.editLaunchField(F::InitialVelocity, "25");
+    model.editLaunchField(F::InitialVelocity, "2");
+    model.setIdeal(true);
+    model.takeMessages();
+    model.enterLaunchField();
+    EXPECT_TRUE(model.takeMessages().empty());
+    model.setIdeal(false);
+    model.takeMessages();
+    model.moveSlider(1, 5);
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kNoCurveMessage}));
 }
 
 // A landing height at the apex is reached, there and then: no message.
