@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStyle>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "core/numbers/number_text.h"
@@ -67,6 +68,20 @@ inline QString readoutMismatch(const QLabel* label, double value, int decimals) 
     const std::optional<double> n = shownNumber(label->text());
     if (n && readsAs(*n, value, decimals)) return {};
     return QStringLiteral("%1: '%2' does not read as %3").arg(label->objectName(), label->text()).arg(value, 0, 'g', 17);
+}
+
+// A read-out label beside the value it should show.
+struct ShownValue {
+    const QLabel* label;
+    double value;
+};
+
+// The first of `shown` that readoutMismatch finds cut or reading as another
+// number, a null string where every one reads as its value.
+inline QString readoutsMismatch(std::initializer_list<ShownValue> shown, int decimals) {
+    for (const ShownValue& s : shown)
+        if (QString m = readoutMismatch(s.label, s.value, decimals); !m.isNull()) return m;
+    return {};
 }
 
 }  // namespace orrimax::testing

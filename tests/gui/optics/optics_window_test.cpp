@@ -326,13 +326,10 @@ private slots:
         for (const Case c : {Case{"1e-30", "-1e-30"}, Case{"-0.0000001", "0.000123"}, Case{"1.5", "0.001"}}) {
             type("refrac1", QString::fromLatin1(c.n1));
             type("refrac2", QString::fromLatin1(c.n2));
-            const std::pair<const char*, double> speeds[] = {{"StaticText26", 1 / std::stod(c.n1)},
-                                                             {"StaticText27", 1 / std::stod(c.n2)}};
-            for (const auto& [name, value] : speeds) {
-                auto* l = qobject_cast<QLabel*>(control(name));
-                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
-                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
-            }
+            const auto label = [this](const char* name) { return qobject_cast<QLabel*>(control(name)); };
+            const QString mismatch = orrimax::testing::readoutsMismatch(
+                {{label("StaticText26"), 1 / std::stod(c.n1)}, {label("StaticText27"), 1 / std::stod(c.n2)}}, 2);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
         QCOMPARE(text("StaticText27"), QStringLiteral("Medium 2:  1000.00 c"));  // fits: the fixed form stays
     }

@@ -326,11 +326,9 @@ private slots:
             const OrbitGeometry g = orbitGeometry(slider("Slider1")->value(), slider("Slider2")->value());
             const double across = (c.x - 200.0) / g.h;
             const double x = across * c.a, y = std::sqrt(1 - across * across) * c.b;
-            for (const auto& [name, value] : {std::pair{"xinau", x}, std::pair{"yinau", y}}) {
-                auto* l = qobject_cast<QLabel*>(control(name));
-                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 3);
-                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
-            }
+            const QString mismatch = orrimax::testing::readoutsMismatch(
+                {{qobject_cast<QLabel*>(control("xinau")), x}, {qobject_cast<QLabel*>(control("yinau")), y}}, 3);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
     }
 

@@ -323,15 +323,13 @@ private slots:
         button(window, "PushButton1")->click();
         QVERIFY(services.messages.isEmpty());
         const double f = 8.0 / 17.0;
-        const std::pair<const char*, double> shown[] = {{"p1p2v1", -15.0 / 17.0},
-                                                        {"p1p2L1", length.toDouble() * f},
-                                                        {"p1p2m1", mass.toDouble() / f},
-                                                        {"p1p2t1", time.toDouble() / f}};
-        for (const auto& [name, value] : shown) {
-            auto* l = window->findChild<QLabel*>(QString::fromLatin1(name));
-            const QString mismatch = orrimax::testing::readoutMismatch(l, value, 3);
-            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
-        }
+        const auto label = [this](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); };
+        const QString mismatch = orrimax::testing::readoutsMismatch({{label("p1p2v1"), -15.0 / 17.0},
+                                                                     {label("p1p2L1"), length.toDouble() * f},
+                                                                     {label("p1p2m1"), mass.toDouble() / f},
+                                                                     {label("p1p2t1"), time.toDouble() / f}},
+                                                                    3);
+        QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
     }
 
     // As laid out: each plane from its top row down, then the next plane.

@@ -217,13 +217,13 @@ private slots:
             moveTo(QPoint(20, 480));  // offset (-315, 233) from the centre
             const double u = std::stod(unit), x = -315 * u / 25, y = -233 * u / 25;
             const double angle = std::atan2(y, x) * 180 / std::numbers::pi + 360;
-            const std::pair<const char*, double> shown[] = {
-                {"xtext", x}, {"ytext", y}, {"magnitudetext", std::hypot(x, y)}, {"vectorangle", angle}};
-            for (const auto& [name, value] : shown) {
-                auto* l = control<QLabel>(name);
-                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
-                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
-            }
+            const QString mismatch = orrimax::testing::readoutsMismatch(
+                {{control<QLabel>("xtext"), x},
+                 {control<QLabel>("ytext"), y},
+                 {control<QLabel>("magnitudetext"), std::hypot(x, y)},
+                 {control<QLabel>("vectorangle"), angle}},
+                2);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
         QCOMPARE(label("xtext"), QStringLiteral("\u2206X = -31.50"));  // fits: the fixed form stays
     }

@@ -143,14 +143,13 @@ private slots:
         for (const Case c : {Case{"1e30", "-1e30"}, Case{"-3e25", "4e25"}, Case{"123456.5", "-0.25"}}) {
             enter(QString::fromLatin1(c.x), QString::fromLatin1(c.y));
             const double x = std::stod(c.x), y = std::stod(c.y);
-            const std::pair<const char*, double> shown[] = {
-                {"xnetText", x}, {"ynetText", y}, {"resultantMagnitude", std::hypot(x, y)}};
-            for (const auto& [name, value] : shown) {
-                auto* l = control<QLabel>(name);
-                // Worked in single precision: seven digits at most.
-                const QString mismatch = orrimax::testing::readoutMismatch(l, value, 2);
-                QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
-            }
+            // Worked in single precision: seven digits at most.
+            const QString mismatch = orrimax::testing::readoutsMismatch({{control<QLabel>("xnetText"), x},
+                                                                         {control<QLabel>("ynetText"), y},
+                                                                         {control<QLabel>("resultantMagnitude"),
+                                                                          std::hypot(x, y)}},
+                                                                        2);
+            QVERIFY2(mismatch.isNull(), qPrintable(mismatch));
         }
         QCOMPARE(label("xnetText"), QStringLiteral("123456.50"));  // fits: the fixed form stays
     }
