@@ -71,7 +71,10 @@ void selectFieldsEnteredByKeyboard(QCoreApplication* application) {
 
 void enterField(QLineEdit* field) {
     field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    // Selected from its end back to its start: the caret stands at the start,
+    // so a value wider than the field shows its sign and first digits.
+    const auto length = static_cast<int>(field->text().size());
+    field->setSelection(length, -length);
 }
 
 void selectFieldOnArrival(QWidget* window) {

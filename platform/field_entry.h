@@ -24,7 +24,8 @@ bool editsText(const QObject* o);
 void selectFieldsEnteredByKeyboard(QCoreApplication* application);
 
 // A window's own step into `field` (Next, Return): focus and its whole text
-// selected, also when the focus was in that field already and the step only
+// selected with the caret at its start (a long value shows its sign and first
+// digits), also when the focus was in that field already and the step only
 // changed what it shows.
 void enterField(QLineEdit* field);
 

@@ -337,22 +337,16 @@ void CircuitWindow::connectControls() {
 // The caret stands at its start, so a value wider than the field even at its
 // least size shows its sign and first digits (at its end, 1.2345679e-7 ohm
 // read "345679e-7" and -123456.79 V "123456.79").
-void CircuitWindow::selectValue() {
-    enterField(enterField_);
-    const auto length = static_cast<int>(enterField_->text().size());
-    enterField_->setSelection(length, -length);
-}
-
 void CircuitWindow::clickCell(CellRef cell) {
     const bool focus = editor_.clickCell(cell);
     refresh();
-    if (focus) selectValue();
+    if (focus) enterField(enterField_);
 }
 
 void CircuitWindow::chooseComponent(Component component) {
     const bool focus = editor_.chooseComponent(component);
     refresh();
-    if (focus) selectValue();
+    if (focus) enterField(enterField_);
 }
 
 // The field is hidden until now (a wire is selected while the window
@@ -361,7 +355,7 @@ void CircuitWindow::chooseComponent(Component component) {
 void CircuitWindow::firstOpen() {
     editor_.firstOpen();
     refresh();
-    selectValue();
+    enterField(enterField_);
 }
 
 void CircuitWindow::refresh() {

@@ -53,8 +53,6 @@ private:
     void clickCell(CellRef cell);
     void chooseComponent(Component component);
     void firstOpen();
-    // Gives the value field the keyboard with its whole text selected.
-    void selectValue();
     void refresh();
 
     CircuitEditor editor_;
