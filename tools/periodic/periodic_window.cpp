@@ -1,11 +1,13 @@
 #include "tools/periodic/periodic_window.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/periodic/element_cells.h"
 #include "platform/colour.h"
@@ -25,6 +27,7 @@ constexpr int kHeight = 538;
 constexpr double kHoverPoints = 13;
 constexpr double kFieldPoints = 12;      // the fields' size in the layout
 constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
+constexpr double kLeastRowPixels = 9;    // the least a long list row is set at
 
 // The information labels and the record field each one shows.
 struct InfoBinding {
@@ -230,7 +233,10 @@ void PeriodicWindow::showPanel() {
     const int shown = list_->count();
     const int rows = static_cast<int>(panel.rows.size());
     if (rows < shown) list_->clear();
-    for (int i = list_->count(); i < rows; ++i) list_->addItem(qs(panel.rows[static_cast<std::size_t>(i)]));
+    for (int i = list_->count(); i < rows; ++i) {
+        list_->addItem(qs(panel.rows[static_cast<std::size_t>(i)]));
+        fitRow(list_->item(i));
+    }
     if (rows > shown) list_->scrollToBottom();
 }
 
@@ -246,6 +252,26 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
     // where even that cannot hold it: with the caret at its end, the grams in
     // 1e15 mol of hydrogen, 1007940000000000.00, showed only their last digits.
     layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+}
+
+// A row wider than the list beside its scroll bar is set smaller (never below
+// 9 pixels) at the height of the other rows: the style cut "Praseodymium  -
+// 140.90765" to "Praseodymium  - 140.90..." once a sixth row brought the
+// scroll bar.
+void PeriodicWindow::fitRow(QListWidgetItem* item) {
+    const QStyle* style = list_->style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    const int room = list_->contentsRect().width() - bar - 2 * margin;
+    const QString text = item->text();
+    const QFont full = list_->font();
+    const QFont f = layout::shrunkFont(full, kLeastRowPixels, [&](const QFont& candidate) {
+        return QFontMetricsF(candidate).horizontalAdvance(text) <= room;
+    });
+    if (f == full) return;
+    const QSize row(QFontMetrics(f).horizontalAdvance(text) + 2 * margin, list_->sizeHintForRow(list_->row(item)));
+    item->setFont(f);
+    item->setSizeHint(row);
 }
 
 void PeriodicWindow::setLabel(const char* name, const std::string& text) {

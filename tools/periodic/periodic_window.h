@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace orrimax::periodic {
 
@@ -46,6 +47,7 @@ private:
     void showPanel();
     void setField(const char* name, const std::string& text);
     void setLabel(const char* name, const std::string& text);
+    void fitRow(QListWidgetItem* item);
 
     PeriodicTableModel model_;
     ControlSet controls_;

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -269,6 +270,28 @@ private slots:
             QVERIFY2(shown.isNull(), qPrintable(shown));
         }
         QCOMPARE(qobject_cast<QLineEdit*>(control("moleresult"))->font().pixelSize(), 12);  // a short value at its own size
+    }
+
+    // Every element listed shows its whole row, mass and all, also beside the
+    // list's scroll bar, and the rows keep one height: "Praseodymium  -
+    // 140.90765" was cut to "Praseodymium  - 140.90..." once a sixth row
+    // brought the scroll bar.
+    void everyListedRowShowsWhole() {
+        for (int n = kFirstElement; n <= kLastElement; ++n) press(n);
+        auto* list = qobject_cast<QListWidget*>(control("ListBox1"));
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        const int height = list->visualItemRect(list->item(0)).height();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : list->font();
+            QVERIFY2(QFontMetricsF(font).horizontalAdvance(item->text()) <= room, qPrintable(item->text()));
+            QVERIFY2(font.pixelSize() >= 9, qPrintable(item->text()));
+            QCOMPARE(list->visualItemRect(item).height(), height);
+        }
+        QCOMPARE(list->font().pixelSize(), 12);
+        QVERIFY(!list->item(0)->data(Qt::FontRole).isValid());  // "Hydrogen  - 1.00794" at the list's own size
     }
 
     void typedInputsConvertAsTheyChange() {
