@@ -1,6 +1,7 @@
 #include "tools/periodic/periodic_window.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +29,9 @@ constexpr double kHoverPoints = 13;
 constexpr double kFieldPoints = 12;      // the fields' size in the layout
 constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
 constexpr double kLeastRowPixels = 9;    // the least a long list row is set at
+
+// The conversions' inputs, which show what the user types.
+constexpr const char* kInputFields[] = {"molefield", "gramfield2"};
 
 // The information labels and the record field each one shows.
 struct InfoBinding {
@@ -187,6 +191,23 @@ void PeriodicWindow::connectControls() {
             &PeriodicWindow::molesTyped);
     connect(controls_.get<QLineEdit>(QStringLiteral("gramfield2")), &QLineEdit::textChanged, this,
             &PeriodicWindow::gramsTyped);
+    for (const char* name : kInputFields) controls_.get<QLineEdit>(QString::fromLatin1(name))->installEventFilter(this);
+}
+
+bool PeriodicWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Left for another control, a long typed value shows its sign and first
+    // digits again; a field whose window only went to the back keeps its
+    // caret and selection.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            const bool handled = ToolWindow::eventFilter(watched, event);
+            fitField(field);
+            return handled;
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void PeriodicWindow::hovered(int number) {
@@ -207,11 +228,13 @@ void PeriodicWindow::cleared() {
 
 void PeriodicWindow::molesTyped(const QString& text) {
     model_.editMoles(text.toStdString());
+    fitField(controls_.get<QLineEdit>(QStringLiteral("molefield")));
     setField("moleresult", model_.panel().gramsResult);
 }
 
 void PeriodicWindow::gramsTyped(const QString& text) {
     model_.editGrams(text.toStdString());
+    fitField(controls_.get<QLineEdit>(QStringLiteral("gramfield2")));
     setField("molefield2", model_.panel().molesResult);
 }
 
@@ -248,10 +271,15 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
         const QSignalBlocker block(e);
         e->setText(t);
     }
-    // A long value is set smaller, and shown from its sign and first digit
-    // where even that cannot hold it: with the caret at its end, the grams in
-    // 1e15 mol of hydrogen, 1007940000000000.00, showed only their last digits.
-    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+    fitField(e);
+}
+
+// A long value is set smaller, and shown from its sign and first digit where
+// even that cannot hold it, once the field is not being typed into: with the
+// caret at its end, the grams in 1e15 mol of hydrogen, 1007940000000000.00,
+// showed only their last digits, and 1234.5678 typed as grams "234.5678".
+void PeriodicWindow::fitField(QLineEdit* field) {
+    if (field) layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 // A row wider than the list beside its scroll bar is set smaller (never below

@@ -272,6 +272,32 @@ private slots:
         QCOMPARE(qobject_cast<QLineEdit*>(control("moleresult"))->font().pixelSize(), 12);  // a short value at its own size
     }
 
+    // A value typed into a conversion's input reads from its sign and first
+    // digit once the field is left: with the caret at its end, 1234.5678 g
+    // read "234.5678" and 123456789 mol "5789" beside the results.
+    void typedInputsShowTheirLeadingDigitsOnceLeft_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("long moles") << "molefield" << "123456789";
+        QTest::newRow("grams with decimals") << "gramfield2" << "1234.5678";
+        QTest::newRow("negative grams") << "gramfield2" << "-98765.4321";
+        QTest::newRow("moles in exponent form") << "molefield" << "-6.02e23";
+        QTest::newRow("short moles") << "molefield" << "2";
+    }
+    void typedInputsShowTheirLeadingDigitsOnceLeft() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        press(6);
+        type(field.toLatin1().constData(), typed);
+        auto* e = qobject_cast<QLineEdit*>(control(field.toLatin1().constData()));
+        QTest::keyClick(e, Qt::Key_Tab);
+        QVERIFY(!e->hasFocus());
+        QCOMPARE(e->text(), typed);
+        const QString shown = orrimax::testing::fieldShownFromItsEnd(e);
+        QVERIFY2(shown.isNull(), qPrintable(shown));
+        if (typed == QLatin1String("2")) QCOMPARE(e->font().pixelSize(), 12);  // a short value at its own size
+    }
+
     // Every element listed shows its whole row, mass and all, also beside the
     // list's scroll bar, and the rows keep one height: "Praseodymium  -
     // 140.90765" was cut to "Praseodymium  - 140.90..." once a sixth row
