@@ -52,7 +52,10 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {33, "Arsenic", "Arsenic (As)", "74.9216", "Metalloid", "1.33 Angstroms", "13.1 cm³/mol", "817º C", "614º C", "24.44 kJ/mol", "-3"},
     {34, "Selenium", "Selenium (Se)", "78.96", "Non-Metals", "1.22 Angstroms", "16.45 cm³/mol", "221º C", "685º C", "6.694 kJ/mol", "-2"},
     {35, "Bromine", "Bromine (Br)", "79.904", "Halogens", "1.12 Angstroms", "23.5 cm³/mol", "-7.1º C", "59.25º C", "5.286 kJ/mol", "-1"},
-    {36, "Krypton", "Krypton (Kr)", "83.8", "Noble Gases", "1.03 Angstroms", "38.9 cm³/mol", "-157.22º C", "-153.2º C", "1.638 kJ/mol", "0"},
+    // Volume 29.7 cm³/mol (83.8 g/mol over the solid's 2.82 g/cm³ at its
+    // melting point; argon's and xenon's are their solids' too), not 38.9,
+    // above xenon's 37.3.
+    {36, "Krypton", "Krypton (Kr)", "83.8", "Noble Gases", "1.03 Angstroms", "29.7 cm³/mol", "-157.22º C", "-153.2º C", "1.638 kJ/mol", "0"},
     {37, "rubidium", "Rubidium (Rb)", "85.4678", "Alkali-metals", "2.98 Angstroms", "55.9 cm³/mol", "39.64º C", "688º C", " 2.192 kJ/mol", "+1"},
     {38, "Stronium", "Strontium (Sr)", "87.62", "Alkaline-Earth metals", "2.45 Angstroms", "33.7 cm³/mol", "769º C", "1384º C", " 8.3 kJ/mol", "+2"},
     {39, "Yttrium", "Yttrium (Y)", "88.905", "Transition metals", "2.27 Angstroms", "19.8 cm³/mol", "1526º C", "3338º C", " 11.4 kJ/mol", "+3"},

@@ -188,6 +188,10 @@ TEST(ElementRecords, CheckedFiguresBesideTheirReferences) {
         {"polonium's heat of fusion", 84, &ElementRecord::heatOfFusion, "13 kJ/mol", 13, 3},      // was 60.1
         {"radium's heat of fusion", 88, &ElementRecord::heatOfFusion, " 8.5 kJ/mol", 8.5, 1.5},  // was 37
         {"actinium's heat of fusion", 89, &ElementRecord::heatOfFusion, "14 kJ/mol", 14, 0.5},    // was 62
+        // Was 38.9, above xenon's 37.3: krypton's 83.8 g/mol over the solid's
+        // 2.82 g/cm³ at its melting point, as argon's and xenon's volumes are
+        // their solids' near melting (39.948 over 1.65, 131.29 over 3.52).
+        {"krypton's volume", 36, &ElementRecord::atomicVolume, "29.7 cm³/mol", 83.8 / 2.82, 0.1},
         // Were swapped: arsenic melts at 817 °C under 28 atm and sublimes at 614 °C.
         {"arsenic melts", 33, &ElementRecord::meltingPoint, "817º C", 817, 3},
         {"arsenic sublimes", 33, &ElementRecord::boilingPoint, "614º C", 614, 11},
@@ -294,6 +298,17 @@ TEST(ElementRecords, NobleGasHeatsOfFusionRiseDownTheGroup) {
         const double heat = parseNumber(elementRecord(number)->heatOfFusion);
         EXPECT_GT(heat, below) << elementRecord(number)->name;
         below = heat;
+    }
+}
+
+// Each noble gas below another holds more electrons in a wider shell: their
+// atomic volumes rise down the group.
+TEST(ElementRecords, NobleGasAtomicVolumesRiseDownTheGroup) {
+    double above = 0;
+    for (int number : {10, 18, 36, 54, 86}) {
+        const double volume = parseNumber(elementRecord(number)->atomicVolume);
+        EXPECT_GT(volume, above) << elementRecord(number)->name << ": " << elementRecord(number)->atomicVolume;
+        above = volume;
     }
 }
 
