@@ -7,7 +7,9 @@ namespace {
 // mass, hover charge. The lefts follow the table art's columns with its
 // one-to-five-point departures (period 6 sits four points left of period 4);
 // lutetium's and lawrencium's boxes are narrower. Beryllium's and thorium's
-// hover masses read 9.012182 and 232.0381 (IUPAC standard atomic weights).
+// hover masses read 9.012182 and 232.0381 (IUPAC standard atomic weights);
+// sodium's, phosphorus's and bismuth's 22.9898, 30.9738 and 208.9804 are
+// IUPAC's rounded to the digits shown, not cut short.
 constexpr std::array<ElementCell, kElementCount> kCells{{
     {1, "Canvas2", {57, 85, 27, 24}, "H", Family::NonMetal, "Hydrogen", "1.00794", "+1"},
     {2, "Canvas83", {545, 85, 27, 24}, "He", Family::NobleGas, "Helium", "4.0026", "--"},
@@ -19,11 +21,11 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {8, "Canvas68", {489, 113, 27, 24}, "O", Family::NonMetal, "Oxygen", "15.9994", "-2"},
     {9, "Canvas73", {517, 113, 27, 24}, "F", Family::Halogen, "Fluorine", "18.9984", "-1"},
     {10, "Canvas78", {545, 113, 27, 24}, "Ne", Family::NobleGas, "Neon", "20.1797", "--"},
-    {11, "Canvas4", {57, 142, 27, 24}, "Na", Family::AlkaliMetal, "Sodium", "22.9897", "+1"},
+    {11, "Canvas4", {57, 142, 27, 24}, "Na", Family::AlkaliMetal, "Sodium", "22.9898", "+1"},
     {12, "Canvas10", {85, 142, 27, 24}, "Mg", Family::AlkalineEarthMetal, "Magnesium", "24.305", "+2"},
     {13, "Canvas54", {404, 142, 27, 24}, "Al", Family::OtherMetal, "Aluminum", "26.9815", "+3"},
     {14, "Canvas59", {433, 142, 27, 24}, "Si", Family::Metalloid, "Silicon", "28.0855", "+4"},
-    {15, "Canvas64", {461, 142, 27, 24}, "P", Family::NonMetal, "Phosphorus", "30.9737", "-3"},
+    {15, "Canvas64", {461, 142, 27, 24}, "P", Family::NonMetal, "Phosphorus", "30.9738", "-3"},
     {16, "Canvas69", {489, 142, 27, 24}, "S", Family::NonMetal, "Sulfur", "32.066", "-2"},
     {17, "Canvas74", {517, 142, 27, 24}, "Cl", Family::Halogen, "Chlorine", "35.4527", "-1"},
     {18, "Canvas79", {545, 142, 27, 24}, "Ar", Family::NobleGas, "Argon", "39.948", "--"},
@@ -91,7 +93,7 @@ constexpr std::array<ElementCell, kElementCount> kCells{{
     {80, "Canvas44", {372, 229, 27, 24}, "Hg", Family::TransitionMetal, "Mercury", "200.59", "+1,+2"},
     {81, "Canvas57", {401, 229, 27, 24}, "Tl", Family::OtherMetal, "Thallium", "204.3833", "+1,+3"},
     {82, "Canvas62", {430, 229, 27, 24}, "Pb", Family::OtherMetal, "Lead", "207.2", "+2,+4"},
-    {83, "Canvas67", {459, 229, 27, 24}, "Bi", Family::OtherMetal, "Bismuth", "208.9803", "+3,+5"},
+    {83, "Canvas67", {459, 229, 27, 24}, "Bi", Family::OtherMetal, "Bismuth", "208.9804", "+3,+5"},
     {84, "Canvas72", {488, 229, 27, 24}, "Po", Family::Metalloid, "Polonium", "208.9824", "+2,+4"},
     {85, "Canvas77", {517, 229, 27, 24}, "At", Family::Halogen, "Astatine", "209.9871", "-1"},
     {86, "Canvas82", {546, 229, 27, 24}, "Rn", Family::NobleGas, "Radon", "222.0176", "--"},

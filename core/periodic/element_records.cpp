@@ -25,7 +25,11 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {12, "Magnesium", "Magnesium (Mg)", "24.305", "Alkaline-Earth metals", "1.72 Angstroms", "13.97 cm³/mol", "649º C", "1090º C", " 8.954 kJ/mol", "+2"},
     {13, "Aluminum", "Aluminum", "26.9815", "Metals", "1.82 Angstroms", "10 cm³/mol", "660.25º C", "2467º C", " 10.79 kJ/mol", "+3"},
     {14, "Silicon", "Silicon", "28.0855", "Metalloid", "1.46 Angstroms", "12.1 cm³/mol", "1410º C", "2355º C", " 50.55 kJ/mol", "+4"},
-    {15, "Phosphorus", "Phosphorus (P)", "30.9737", "Non-Metals", "1.23 Angstroms", "17 cm³/mol", "44.3º C", "280º C", "0.657 kJ/mol", "-3"},
+    // Masses 30.9738, 44.956, 88.906 and 208.9804 (phosphorus, scandium,
+    // yttrium, bismuth): IUPAC's 30.973761, 44.955910, 88.90585 and 208.98038
+    // rounded to the digits shown, not cut short to 30.9737, 44.955, 88.905
+    // and 208.9803.
+    {15, "Phosphorus", "Phosphorus (P)", "30.9738", "Non-Metals", "1.23 Angstroms", "17 cm³/mol", "44.3º C", "280º C", "0.657 kJ/mol", "-3"},
     {16, "Sulfur", "Sulfur (S)", "32.066", "Non-Metals", "1.09 Angstroms", "15.5 cm³/mol", "115.36º C", "444.75º C", "1.7175 kJ/mol", "-2"},
     {17, "Chlorine", "Chlorine (Cl)", "35.4527", "Halogens", "0.97 Angstroms", "22.7 cm³/mol", "-100.84º C", "-33.9º C", "3.203 kJ/mol", "-1"},
     // Argon's radius, volume, temperatures and heat of fusion complete the row in the forms of its neighbours.
@@ -33,7 +37,7 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {19, "potassium", "Potassium (K)", "39.0983", "Alkali-metals", "2.77 Angstroms", "45.46 cm³/mol", "63.35º C", "759º C", " 2.334 kJ/mol", "+1"},
     // Volume 25.9 cm³/mol (40.078 g/mol over 1.55 g/cm³), not 29.9.
     {20, "calcium", "Calcium (Ca)", "40.078", "Alkaline-Earth metals", "2.23 Angstroms", "25.9 cm³/mol", "839º C", "1484º C", " 8.54 kJ/mol", "+2"},
-    {21, "Scandium", "Scandium (Sc)", "44.955", "Transition metals", "2.09 Angstroms", "15 cm³/mol", "1539º C", "2831º C", " 14.1 kJ/mol", "+3"},
+    {21, "Scandium", "Scandium (Sc)", "44.956", "Transition metals", "2.09 Angstroms", "15 cm³/mol", "1539º C", "2831º C", " 14.1 kJ/mol", "+3"},
     {22, "Titanium", "Titanium (Ti)", "47.867", "Transition metals", "2 Angstroms", "10.64 cm³/mol", "1660º C", "3287º C", " 15.45 kJ/mol", "+3,+4"},
     {23, "Vanadium", "Vanadium (V)", "50.9415", "Transition metals", "1.92 Angstroms", "8.78 cm³/mol", "1902º C", "3409º C", " 20.9 kJ/mol", "+4,+5"},
     {24, "Chromium", "Chromium (Cr)", "51.9961", "Transition Metals", "1.85 Angstroms", "7.23 cm³/mol", "1857º C", "2672º C", "16.9 kJ/mol", "+2,+3"},
@@ -58,7 +62,7 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {36, "Krypton", "Krypton (Kr)", "83.8", "Noble Gases", "1.03 Angstroms", "29.7 cm³/mol", "-157.22º C", "-153.2º C", "1.638 kJ/mol", "0"},
     {37, "rubidium", "Rubidium (Rb)", "85.4678", "Alkali-metals", "2.98 Angstroms", "55.9 cm³/mol", "39.64º C", "688º C", " 2.192 kJ/mol", "+1"},
     {38, "Stronium", "Strontium (Sr)", "87.62", "Alkaline-Earth metals", "2.45 Angstroms", "33.7 cm³/mol", "769º C", "1384º C", " 8.3 kJ/mol", "+2"},
-    {39, "Yttrium", "Yttrium (Y)", "88.905", "Transition metals", "2.27 Angstroms", "19.8 cm³/mol", "1526º C", "3338º C", " 11.4 kJ/mol", "+3"},
+    {39, "Yttrium", "Yttrium (Y)", "88.906", "Transition metals", "2.27 Angstroms", "19.8 cm³/mol", "1526º C", "3338º C", " 11.4 kJ/mol", "+3"},
     // Volume 14.0 cm³/mol (91.224 g/mol over 6.52 g/cm³), not titanium's 10.64.
     {40, "Zirconium", "Zirconium (Zr)", "91.224", "Transition metals", "2.16 Angstroms", "14.0 cm³/mol", "1852º C", "4377º C", " 16.9 kJ/mol", "+4"},
     {41, "Niobium", "Niobium (Nb)", "92.9064", "Transition metals", "2.08 Angstroms", "10.87 cm³/mol", "2468º C", "4744º C", " 26.4 kJ/mol", "+3,+5"},
@@ -110,7 +114,7 @@ constexpr std::array<ElementRecord, kElementCount> kRecords{{
     {80, "Mercury", "Mercury (Hg)", "200.59", "Transition Metals", "1.76 Angstroms", "14.82 cm³/mol", "-38.72º C", "357º C", "2.295 kJ/mol", "+1,(+2)"},
     {81, "Thallium", "Thallium", "204.3833", "Metals", "2.08 Angstroms", "17.2 cm³/mol", "304º C", "1473º C", " 4.142 kJ/mol", "(+1), +3"},
     {82, "Lead", "Lead (Pb)", "207.2", "Metals", "1.81 Angstroms", "18.17 cm³/mol", "327.6º C", "1740º C", "4.799 kJ/mol", "(+2),+4"},
-    {83, "Bismuth", "Bismuth (Bi)", "208.9803", "Metals", "1.63 Angstroms", "21.3 cm³/mol", "271.15º C", "1564º C", "11.3 kJ/mol", "(+3),+5"},
+    {83, "Bismuth", "Bismuth (Bi)", "208.9804", "Metals", "1.63 Angstroms", "21.3 cm³/mol", "271.15º C", "1564º C", "11.3 kJ/mol", "(+3),+5"},
     // Heat of fusion about 13 kJ/mol, not 60.1 (an entropy of fusion of 114 J/(mol K)).
     {84, "Polonium", "Polonium (Po)", "208.9824", "Metalloid", "1.53 Angstroms", "22.23 cm³/mol", "254º C", "962º C", "13 kJ/mol", "+2,+4"},
     {85, "Astatine", "Astatine (At)", "209.9871", "Halogens", "1.43 Angstroms", "n/a cm³/mol", "302º C", "337º C", "114 kJ/mol", "-1"},

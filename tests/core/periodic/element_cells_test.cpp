@@ -109,7 +109,7 @@ TEST(ElementCells, HoverTexts) {
         {"helium", 2, "Helium", "4.0026", "--"},
         {"hydrogen", 1, "Hydrogen", "1.00794", "+1"},
         {"fluorine", 9, "Fluorine", "18.9984", "-1"},
-        {"phosphorus", 15, "Phosphorus", "30.9737", "-3"},
+        {"phosphorus", 15, "Phosphorus", "30.9738", "-3"},
         {"niobium", 41, "Niobium", "92.90638", "+3,+5"},
         {"praseodymium", 59, "Praseodymium", "140.90765", "+3"},
         {"ytterbium", 70, "Ytterbium", "173.04", "+3"},

@@ -30,12 +30,14 @@ double lastPlace(std::string_view text) {
 // 2001 (zinc 65.39(2), germanium 72.61(2)); kept as they are.
 const std::map<int, std::string> kOlderWeights = {{30, "65.39"}, {32, "72.61"}};
 
-// Every mass text within the reference's uncertainty or one unit of its own
-// last place, whichever is wider, unless it is one of the older weights.
+// Every mass text the reference rounded to the text's own last place: within
+// half a unit of that place of a value inside the reference's uncertainty,
+// unless it is one of the older weights. Cut short rather than rounded,
+// scandium's 44.95591 read 44.955 and bismuth's 208.98038 208.9803.
 void expectMassesMatchReference(const char* which, auto massOf) {
     for (const auto& ref : kReferenceMasses) {
         const std::string text(massOf(ref.number));
-        const double tolerance = std::max(ref.uncertainty, lastPlace(text)) * (1 + 1e-9);
+        const double tolerance = (ref.uncertainty + lastPlace(text) / 2) * (1 + 1e-9);
         const bool within = std::abs(parseNumber(text) - ref.mass) <= tolerance;
         const auto older = kOlderWeights.find(ref.number);
         if (older != kOlderWeights.end()) {
