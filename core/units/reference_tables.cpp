@@ -90,20 +90,23 @@ const ReferenceTable kTables[] = {
     {kPlanetCodes[4], planetTable(4)},
     {kPlanetCodes[5], planetTable(5)},
     {"111", {{{"\u2211", "Sigma"}, {"\u2206", "Delta"}, {"\u22A5", "Perpendicular"}}}},
-    // The neutron's mass in kg, in the notation of the proton's. A beta
-    // particle is an electron emitted by a nucleus: the electron's mass, and
-    // (below) its charge, one elementary charge negative.
+    // The neutron's mass in kg, in the notation of the proton's. An alpha
+    // particle is a helium nucleus: 6.6447e-27 kg, without the helium atom's
+    // two electrons (6.6465e-27). A beta particle is an electron emitted by
+    // a nucleus: the electron's mass, and (below) its charge, one elementary
+    // charge negative.
     {"112",
      {{{"Electron", "9.10938e-31"},
        {"Proton", "1.6726e-27"},
        {"Neutron", "1.6749e-27"},
        {},
-       {"Alpha", "6.65e-27"},
+       {"Alpha", "6.64e-27"},
        {"Beta", "9.109e-31"},
        {"Gamma", "0"}}}},
+    // The elementary charge, 1.602176634e-19 C, to six digits.
     {"113",
-     {{{"Electron", "1.60217e-19"},
-       {"Proton", "1.60217e-19"},
+     {{{"Electron", "1.60218e-19"},
+       {"Proton", "1.60218e-19"},
        {"Neutron", "0"},
        {},
        {"Alpha", "2+"},

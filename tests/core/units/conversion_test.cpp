@@ -232,11 +232,15 @@ const TableCase kTableCases[] = {
     {"MathSymbolsAreExactCodePoints", "111", {{0, "\u2211"}, {1, "\u2206"}, {2, "\u22A5"}},
      {{2, "Perpendicular"}}, {3, 14}},
     // A beta particle is an electron: its mass beside the electron's (it had
-    // read 8.363e-31), its charge 1- (it had read 1+, a positron's).
+    // read 8.363e-31), its charge 1- (it had read 1+, a positron's). The
+    // alpha particle's mass is the helium nucleus's (it had read 6.65e-27, the
+    // atom's), the elementary charge rounded to six digits (it had read
+    // 1.60217e-19).
     {"ParticleMasses", "112", {{2, "Neutron"}, {4, "Alpha"}, {5, "Beta"}},
-     {{0, "9.10938e-31"}, {1, "1.6726e-27"}, {2, "1.6749e-27"}, {5, "9.109e-31"}, {6, "0"}}, {3, 7, 14}},
+     {{0, "9.10938e-31"}, {1, "1.6726e-27"}, {2, "1.6749e-27"}, {4, "6.64e-27"}, {5, "9.109e-31"}, {6, "0"}},
+     {3, 7, 14}},
     {"ParticleCharges", "113", {{0, "Electron"}, {5, "Beta"}},
-     {{0, "1.60217e-19"}, {1, "1.60217e-19"}, {4, "2+"}, {5, "1-"}}, {3, 7, 14}},
+     {{0, "1.60218e-19"}, {1, "1.60218e-19"}, {4, "2+"}, {5, "1-"}}, {3, 7, 14}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Named, TableCases, ::testing::ValuesIn(kTableCases),
@@ -271,6 +275,53 @@ TEST(Conversion, EscapeVelocityOfTheSunFollowsItsMassAndRadius) {
     // Like the Earth's: within two per cent of the same formula.
     const double earth = std::sqrt(2 * 6.67e-11 * parseNumber(mass.cell(2, 1)) / parseNumber(radius.cell(2, 1)));
     EXPECT_NEAR(parseNumber(escape.cell(2, 1)), earth, 0.02 * earth);
+}
+
+// Half a unit in the last digit a figure writes ("6.64e-27" -> 0.5e-29,
+// "9.81" -> 0.005, "9e9" -> 0.5e9).
+double halfLastDigit(const std::string& text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string mantissa = text.substr(0, e);
+    const int power = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+    const std::size_t point = mantissa.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return 0.5 * std::pow(10.0, power - decimals);
+}
+
+// Every constant and particle figure is its reference value (CODATA 2018,
+// the exact SI values, standard gravity) rounded to the digits it writes.
+// The electron's charge 1.602176634e-19 C had been cut to 1.60217e-19, and
+// the alpha particle had the helium atom's 6.6465e-27 kg, electrons and all,
+// where the nucleus alone is 6.6447e-27 kg.
+TEST(Conversion, ReferenceFiguresAreRoundedToTheirDigits) {
+    struct Case {
+        const char* name;
+        const char* code;
+        int row;
+        double reference;
+    };
+    const Case cases[] = {
+        {"pi", "102", 0, 3.14159265358979},
+        {"e", "102", 1, 2.71828182845905},
+        {"standard gravity", "102", 3, 9.80665},
+        {"gravitational constant", "102", 4, 6.67430e-11},
+        {"Coulomb constant", "102", 5, 8.9875517923e9},
+        {"Planck constant", "102", 6, 6.62607015e-34},
+        {"electron mass", "112", 0, 9.1093837015e-31},
+        {"proton mass", "112", 1, 1.67262192369e-27},
+        {"neutron mass", "112", 2, 1.67492749804e-27},
+        {"alpha particle mass", "112", 4, 6.6446573357e-27},
+        {"beta particle mass", "112", 5, 9.1093837015e-31},
+        {"electron charge", "113", 0, 1.602176634e-19},
+        {"proton charge", "113", 1, 1.602176634e-19},
+    };
+    for (const Case& c : cases) {
+        ResultList list;
+        convert(c.code, "", list);
+        const std::string text = list.cell(c.row, 1);
+        EXPECT_LE(std::fabs(parseNumber(text) - c.reference), halfLastDigit(text) * (1 + 1e-9))
+            << c.name << " reads " << text;
+    }
 }
 
 struct NotationCase {
