@@ -4,11 +4,13 @@
 //   x = Σ mᵢ xᵢ / Σ mᵢ        masses in kg, positions and x in m
 //
 // Masses are single precision; positions keep the fractions typed (double
-// precision). The moments mᵢ·xᵢ, their sum, the total mass and the quotient
-// are formed in double precision and only x is narrowed to single precision,
-// so far masses whose moments cancel leave a near one its digits (1 kg each
-// at 1e7 m, 3.3 m and -1e7 m: 1.1 m, where a running sum kept in single
-// precision gave 1.0). A total of 0 is not
+// precision). The sums Σ mᵢ·xᵢ and Σ mᵢ are taken exactly (each moment with
+// its product's rounding error) and rounded once, the quotient is formed in
+// double precision and only x is narrowed to single precision, so far masses
+// whose moments cancel leave a near one its digits, in whatever rows they
+// stand (1 kg each at 1e17 m, 3.3 m and -1e17 m: 1.1 m, where a running
+// double sum gave 0). Moments beyond the double range (1e38 kg at 1e300 m)
+// are summed scaled down by a power of two. A total of 0 is not
 // tested: the result is then not a finite number. The result shows as
 // "= " + x with two decimals (mask "#.00", sign where negative) + " m",
 // and as "= " alone before the first edit; its compact form, for a label

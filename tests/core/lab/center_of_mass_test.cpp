@@ -2,6 +2,7 @@
 // signs shown, and the texts before and after the first edit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -52,7 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
                        3.844e8 * 7.342e22 / (5.972e24 + 7.342e22), "= 4668434.50 m"},
                       // The far moments cancel; the near one keeps its digits.
                       SystemCase{"far_moments_cancel", {{0, "1", "1e7"}, {1, "1", "3.3"}, {2, "1", "-1e7"}},
-                       1.1, "= 1.10 m"}),
+                       1.1, "= 1.10 m"},
+                      // The same a ten billion times farther: 3.3 lies below the far moments' last place.
+                      SystemCase{"farther_moments_cancel", {{0, "1", "1e17"}, {1, "1", "3.3"}, {2, "1", "-1e17"}},
+                       1.1, "= 1.10 m"},
+                      SystemCase{"far_moments_cancel_in_any_order",
+                       {{0, "1", "-6e18"}, {1, "0.5", "-2"}, {2, "1", "6e18"}, {3, "1.5", "4"}}, 1.25, "= 1.25 m"},
+                      // Moments beyond the double range (1e38 kg at 1e300 m) that cancel.
+                      SystemCase{"moments_past_the_double_range_cancel",
+                       {{0, "1e38", "1e300"}, {1, "2e38", "4"}, {2, "1e38", "-1e300"}}, 2.0, "= 2.00 m"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Seeded random systems, with far masses on both sides: x is Σm·x / Σm of the
@@ -74,6 +83,49 @@ TEST(CenterOfMass, CentreIsTheMomentsQuotientRoundedOnce) {
             com.setRow(row, massText, positionText);
             moments += static_cast<long double>(com.mass(row)) * com.position(row);
             total += com.mass(row);
+        }
+        const float want = static_cast<float>(moments / total);
+        const float step = std::fabs(std::nextafter(want, 0.0f) - want);
+        EXPECT_LE(std::fabs(com.center() - want), step * 1.01f) << "trial " << trial << ": "
+                                                                 << com.center() << " for " << want;
+    }
+}
+
+// Seeded random systems of near masses and far pairs: equal masses at +X and
+// -X, their moments cancelling exactly, from kilograms at 1e10 m to 1e38 kg
+// at 1e300 m (moments past the double range), each row at a random place in
+// the list. The pairs leave Σm·x to the near masses and add only to Σm.
+TEST(CenterOfMass, FarPairsLeaveTheNearMomentsWhole) {
+    std::mt19937 rng(20261216);
+    std::uniform_int_distribution<int> nearCount(1, 12), pairCount(1, 6), side(0, 1);
+    std::uniform_real_distribution<double> mass(0.01, 1000), near(-50, 50), farPower(10, 300), heavyPower(0, 38);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<int> rows(CenterOfMass::kRows);
+        for (int r = 0; r < CenterOfMass::kRows; ++r) rows[static_cast<std::size_t>(r)] = r;
+        std::shuffle(rows.begin(), rows.end(), rng);
+        std::size_t next = 0;
+        CenterOfMass com;
+        long double moments = 0, total = 0;
+        const int nears = nearCount(rng), pairs = pairCount(rng);
+        for (int i = 0; i < nears; ++i) {
+            char massText[32], positionText[32];
+            std::snprintf(massText, sizeof massText, "%.4f", mass(rng));
+            std::snprintf(positionText, sizeof positionText, "%.3f", near(rng));
+            const int row = rows[next++];
+            com.setRow(row, massText, positionText);
+            moments += static_cast<long double>(com.mass(row)) * com.position(row);
+            total += com.mass(row);
+        }
+        for (int i = 0; i < pairs; ++i) {
+            char massText[32], plus[32], minus[32];
+            std::snprintf(massText, sizeof massText, "%.3e", side(rng) ? mass(rng) : std::pow(10.0, heavyPower(rng)));
+            const double x = std::pow(10.0, farPower(rng));
+            std::snprintf(plus, sizeof plus, "%.6e", x);
+            std::snprintf(minus, sizeof minus, "-%.6e", x);
+            const int a = rows[next++], b = rows[next++];
+            com.setRow(a, massText, plus);
+            com.setRow(b, massText, minus);
+            total += 2.0L * com.mass(a);
         }
         const float want = static_cast<float>(moments / total);
         const float step = std::fabs(std::nextafter(want, 0.0f) - want);
