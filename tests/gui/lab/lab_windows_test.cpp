@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,6 +503,34 @@ private slots:
         QVERIFY(l->editor());
         QCOMPARE(l->editedRow(), 5);
         QCOMPARE(editedText(l), QStringLiteral("9"));
+    }
+
+    // An accepted value typed into its field reads from its sign and first
+    // digit once the field is left: with the caret at its end,
+    // -0.00012345678 read "0012345678" beside the percent errors worked out
+    // against it, and 6.02214076e23 "2214076e23".
+    void acceptedValueShowsItsLeadingDigitsOnceLeft_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("negative with decimals") << "-0.00012345678";
+        QTest::newRow("exponent form") << "6.02214076e23";
+        QTest::newRow("long whole number") << "-12345678901234567890";
+        QTest::newRow("short") << "9.8";
+    }
+    void acceptedValueShowsItsLeadingDigitsOnceLeft() {
+        QFETCH(QString, typed);
+        QWidget* w = openFromToolbar(QStringLiteral("ZizIziz"), QStringLiteral("LabReport"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* field = w->findChild<QLineEdit*>(QStringLiteral("actualField"));
+        const int size = QFontInfo(field->font()).pixelSize();
+        field->setFocus(Qt::MouseFocusReason);  // clicked
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_VERIFY(!field->hasFocus());
+        QCOMPARE(field->text(), typed);
+        const QString shown = orrimax::testing::fieldShownFromItsEnd(field);
+        QVERIFY2(shown.isNull(), qPrintable(shown));
+        if (typed == QLatin1String("9.8")) QCOMPARE(QFontInfo(field->font()).pixelSize(), size);  // at its own size
     }
 };
 
