@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
@@ -96,6 +98,38 @@ void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
     });
     if (field->font() != f) field->setFont(f);
     if (!field->hasFocus() && QFontMetrics(f).horizontalAdvance(text) > room) field->setCursorPosition(0);
+}
+
+namespace {
+
+// Fits its field's text once the keyboard leaves the field for another control.
+class FitOnLeaving : public QObject {
+public:
+    FitOnLeaving(QLineEdit* field, const QFont& full, double minPixels)
+        : QObject(field), full_(full), minPixels_(minPixels) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            auto* field = qobject_cast<QLineEdit*>(watched);
+            if (field && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                fitFieldText(field, full_, minPixels_);
+        }
+        return false;
+    }
+
+private:
+    QFont full_;
+    double minPixels_;
+};
+
+}  // namespace
+
+void fitTypedField(QLineEdit* field, const QFont& full, double minPixels) {
+    auto* fit = new FitOnLeaving(field, full, minPixels);
+    field->installEventFilter(fit);
+    QObject::connect(field, &QLineEdit::textChanged, fit,
+                     [field, full, minPixels] { fitFieldText(field, full, minPixels); });
 }
 
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {

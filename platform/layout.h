@@ -81,6 +81,12 @@ void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double 
 // stays where the typing is). Left at the caret's place at its end, a long
 // value would read without its sign and leading digits.
 void fitFieldText(QLineEdit* field, const QFont& full, double minPixels);
+// A field the user types values into, kept by the same rule: its text set
+// smaller as it is typed, and shown from its sign and first digit once the
+// keyboard leaves the field for another control. A field whose window only
+// goes to the back, or that opens a pop-up, keeps its caret and selection.
+// A text written with the field's signals blocked is fitted by the writer.
+void fitTypedField(QLineEdit* field, const QFont& full, double minPixels);
 
 // Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
 // lines would not fit the label's height (never below `minPoints`).

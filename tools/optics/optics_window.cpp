@@ -81,6 +81,13 @@ const Column kColumns[] = {
 };
 constexpr int kSmallestPixels = 8;
 constexpr std::size_t kValueColumn = 1;
+// The input fields' size, and the least a long typed value is set at.
+constexpr double kFieldPoints = 12;
+constexpr double kLeastFieldPixels = 9;
+
+// A value the window writes into an input field with its signals blocked
+// takes the field's size again, or is fitted as a typed one is.
+void fitWritten(QLineEdit* field) { layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels); }
 
 std::vector<QLabel*> columnLabels(const Column& column, const ControlSet& controls) {
     std::vector<QLabel*> labels;
@@ -191,6 +198,10 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
         case Kind::Field: {
             auto* e = new QLineEdit(text, parent);
             layout::setFont(e, row.points);
+            // A long typed index or angle is set smaller as it is typed and
+            // read from its sign once the field is left: with the caret at
+            // its end, -1.234567890123 read "234567890123".
+            layout::fitTypedField(e, layout::font(row.points), kLeastFieldPixels);
             return e;
         }
         case Kind::Popup: {
@@ -276,6 +287,7 @@ void OpticsWindow::mediumChosen(int side, int row) {
     if (const auto text = indexTextForRow(row)) {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(qs(*text));
+        fitWritten(indexField(side));
     }
     showWhole(popup(side));
     recompute();
@@ -292,6 +304,7 @@ void OpticsWindow::indexSlid(int side, int position) {
     {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(QString::fromStdString(indexForSlider(position)));
+        fitWritten(indexField(side));
     }
     indexTyped(side);
 }
@@ -320,6 +333,7 @@ void OpticsWindow::angleSlid(int value) {
         showAngleCaption(angle);
         const QSignalBlocker quiet(field("mainangle"));
         field("mainangle")->setText(angle);
+        fitWritten(field("mainangle"));
     }
     recompute();
 }

@@ -47,6 +47,15 @@ QLineEdit* textField(QWidget* box, const QString& objectName, const QRect& windo
     return f;
 }
 
+// A field values are typed into: a long value is set smaller as it is typed
+// (down to 9 px) and read from its sign once the field is left; with the
+// caret at its end, -0.99999999999 c read "9999999999".
+QLineEdit* typedField(QWidget* box, const QString& objectName, const QRect& window, const QPoint& boxOrigin) {
+    QLineEdit* f = textField(box, objectName, window, boxOrigin);
+    layout::fitTypedField(f, layout::font(12), 9);
+    return f;
+}
+
 // A converter's result, shown whole (never below 7 points, as the long
 // results are): -3e9 m/s showed "10.0069" c with the caret at its end.
 void showConverted(QLineEdit* field, const QString& text) {
@@ -106,7 +115,7 @@ void RelativityWindow::buildPlanes(QWidget* page) {
         QGroupBox* box = groupBox(page, plane.box, QString::fromUtf8(plane.caption), plane.geometry, pageOrigin, 12);
         const QPoint origin = plane.geometry.topLeft();
         for (const PlaneFieldRow& row : plane.fields) {
-            QLineEdit* f = textField(box, name(row.field), row.geometry, origin);
+            QLineEdit* f = typedField(box, name(row.field), row.geometry, origin);
             QLabel* caption = spotLabel(box, row.caption, origin, 11, Qt::AlignRight);
             caption->setToolTip(QString::fromUtf8(row.tooltip));
             spotLabel(box, row.unit, origin, 11, Qt::AlignLeft);
@@ -144,7 +153,7 @@ void RelativityWindow::buildConverters(QWidget* c) {
     for (const ConverterRow& row : kConverters) {
         QGroupBox* box = groupBox(c, row.box, QString::fromUtf8(row.caption), row.geometry, {0, 0}, 12);
         const QPoint origin = row.geometry.topLeft();
-        QLineEdit* input = textField(box, name(row.input), row.inputGeometry, origin);
+        QLineEdit* input = typedField(box, name(row.input), row.inputGeometry, origin);
         spotLabel(box, row.inputUnit, origin, 12, Qt::AlignLeft);
         spotLabel(box, row.equals, origin, row.equalsPoints, Qt::AlignLeft);
         QLineEdit* result = textField(box, name(row.result), row.resultGeometry, origin);

@@ -319,6 +319,51 @@ private slots:
     // of 1e-30 showed "Medium 1:  10000000000000000198846..." cut at the
     // label's edge, its point and unit lost. Each shown number is read back
     // against c/n worked out here.
+    // A typed index or angle reads from its sign and first digit once the
+    // keyboard leaves its field: with the caret left at its end,
+    // -1.234567890123 read "234567890123" in medium one's 92 px field.
+    void typedValuesShowTheirLeadingDigitsOnceLeft_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("negative index of medium one") << "refrac1" << "-1.234567890123";
+        QTest::newRow("index of medium two with many digits") << "refrac2" << "1.0000000000000001";
+        QTest::newRow("index in exponent form") << "refrac1" << "1.23456789012345e-300";
+        QTest::newRow("angle with many decimals") << "mainangle" << "-33.333333333333";
+        QTest::newRow("short index") << "refrac2" << "1.33";
+    }
+    void typedValuesShowTheirLeadingDigitsOnceLeft() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        type(input.toLatin1().constData(), typed);
+        auto* f = qobject_cast<QLineEdit*>(control(input.toLatin1().constData()));
+        QTest::keyClick(f, Qt::Key_Tab);
+        QVERIFY(!f->hasFocus());
+        QCOMPARE(f->text(), typed);
+        const QString shown = orrimax::testing::fieldShownFromItsEnd(f);
+        QVERIFY2(shown.isNull(), qPrintable(shown));
+        if (typed == QLatin1String("1.33")) QCOMPARE(f->font().pixelSize(), 12);  // a short value at its own size
+    }
+
+    // A short value the window writes in place of a long typed one (a chosen
+    // medium, an index or angle slider's step) shows at the field's own size.
+    void writtenValuesTakeTheFieldsSizeAgain() {
+        const QString longValue = QStringLiteral("-1.23456789012345678");
+        type("refrac1", longValue);
+        QVERIFY(qobject_cast<QLineEdit*>(control("refrac1"))->font().pixelSize() < 12);
+        popup("PopupMenu1")->setCurrentIndex(3);
+        QCOMPARE(text("refrac1"), QStringLiteral("1.33"));
+        QCOMPARE(qobject_cast<QLineEdit*>(control("refrac1"))->font().pixelSize(), 12);
+        type("refrac2", longValue);
+        slider("Slider5")->setValue(150);
+        QCOMPARE(text("refrac2"), QStringLiteral("1.5"));
+        QCOMPARE(qobject_cast<QLineEdit*>(control("refrac2"))->font().pixelSize(), 12);
+        type("mainangle", longValue);
+        slider("Slider1")->setValue(30);
+        QCOMPARE(text("mainangle"), QStringLiteral("60"));
+        QCOMPARE(qobject_cast<QLineEdit*>(control("mainangle"))->font().pixelSize(), 12);
+    }
+
     void longSpeedsShowWhole() {
         struct Case {
             const char *n1, *n2;

@@ -250,6 +250,46 @@ private slots:
         }
     }
 
+    // A value typed into a plane's field or a converter's input reads from its
+    // sign and first digit once the keyboard leaves the field: with the caret
+    // left at its end, -0.99999999999 c read "9999999999" in the 80 px
+    // velocity field, a leftward speed shown as some ten billion c.
+    void typedValuesShowTheirLeadingDigitsOnceLeft_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("velocity just below c to the left") << "p1velocity" << "-0.99999999999";
+        QTest::newRow("velocity with many nines") << "p2velocity" << "0.999999999999999";
+        QTest::newRow("velocity in exponent form") << "p3velocity" << "-9.99999999e-1";
+        QTest::newRow("long rest length") << "p1lenght" << "-123456789.123456";
+        QTest::newRow("rest length of plane 2") << "p2lenght" << "299792458.000001";
+        QTest::newRow("rest length of plane 3") << "p3lenght" << "1.23456789012e300";
+        QTest::newRow("electron's rest mass") << "p2mass" << "9.1093837015e-31";
+        QTest::newRow("rest mass of plane 1") << "p1mass" << "-1.67262192e-27";
+        QTest::newRow("rest mass of plane 3") << "p3mass" << "123456789012345";
+        QTest::newRow("proper time of plane 1") << "p1time" << "-31557600.123456";
+        QTest::newRow("proper time of plane 2") << "p2time" << "8.64e4000000000";
+        QTest::newRow("proper time of plane 3") << "p3time" << "0.000000001234567";
+        QTest::newRow("m/s to convert") << "msc" << "-2997924580000.123";
+        QTest::newRow("c to convert") << "cms" << "-0.9999999999";
+        QTest::newRow("short velocity") << "p1velocity" << "0.5";
+    }
+    void typedValuesShowTheirLeadingDigitsOnceLeft() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        button(window, "PushButton2")->click();  // the converters in view, and reachable
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* f = window->findChild<QLineEdit*>(input);
+        f->setFocus();
+        QTRY_VERIFY(f->hasFocus());
+        QTest::keyClicks(f, typed);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QVERIFY(!f->hasFocus());
+        QCOMPARE(f->text(), typed);
+        const QString shown = orrimax::testing::fieldShownFromItsEnd(f);
+        QVERIFY2(shown.isNull(), qPrintable(shown));
+        if (typed == QLatin1String("0.5")) QCOMPARE(f->font().pixelSize(), 12);  // a short value at its own size
+    }
+
     void showConvertersWidensAndKeepsTheirTexts() {
         QPushButton* toggle = button(window, "PushButton2");
         toggle->click();
