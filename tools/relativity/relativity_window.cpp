@@ -163,6 +163,8 @@ void RelativityWindow::buildConverters(QWidget* c) {
                                                                              QString::fromUtf8(row.inputUnit.text)));
         layout::setAccessibleLabel(result, QStringLiteral("%1, result in %2").arg(QString::fromUtf8(row.caption),
                                                                                QString::fromUtf8(row.resultUnit.text)));
+        // Calculate is the window's default button, pressed by Return from every field.
+        for (QLineEdit* f : {input, result}) connect(f, &QLineEdit::returnPressed, this, &RelativityWindow::calculate);
         fields_.insert(input->objectName(), input);
         fields_.insert(result->objectName(), result);
     }

@@ -147,6 +147,29 @@ private slots:
         QCOMPARE(label("bp3p1l1"), QStringLiteral("L: 8.0 m"));
     }
 
+    // Calculate is the window's default button: Return presses it from every
+    // field, the converters' too (it did nothing there).
+    void returnInAConverterFieldCalculates_data() {
+        QTest::addColumn<QString>("converterField");
+        for (const char* name : {"msc", "cdisplay", "cms", "msdisplay"}) QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void returnInAConverterFieldCalculates() {
+        QFETCH(QString, converterField);
+        button(window, "PushButton2")->click();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* f = window->findChild<QLineEdit*>(converterField);
+        f->setFocus();
+        QTRY_VERIFY(f->hasFocus());
+        type("p3velocity", "0.6");
+        type("p1lenght", "10");
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(label("p1p3v1"), QStringLiteral("v: .6 c"));
+        QCOMPARE(label("bp3p1l1"), QStringLiteral("L: 8.0 m"));
+        type("p2velocity", "1");
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(services.messages, QStringList{kRefusal});
+    }
+
     void lightSpeedIsRefusedAndLeavesTheResults_data() {
         QTest::addColumn<QString>("plane");
         QTest::addColumn<QString>("velocity");
