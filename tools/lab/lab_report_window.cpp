@@ -1,7 +1,6 @@
 #include "tools/lab/lab_report_window.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,10 +51,13 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     auto* acceptedLabel = layout::label(c, QStringLiteral("Label2"), QStringLiteral("Actual Value"), {317, 12, 90, 20});
     accepted_ = layout::make<QLineEdit>(c, QStringLiteral("actualField"), {412, 13, 80, 22});
     layout::pair(acceptedLabel, accepted_);
-    acceptedFont_ = accepted_->font();
-    acceptedFont_.setPixelSize(QFontInfo(acceptedFont_).pixelSize());
-    accepted_->setFont(acceptedFont_);
-    accepted_->installEventFilter(this);
+    // A long accepted value is set smaller, and once left shows from its sign
+    // and first digit: with the caret at its end, -0.00012345678 read
+    // "0012345678".
+    QFont acceptedFont = accepted_->font();
+    acceptedFont.setPixelSize(QFontInfo(acceptedFont).pixelSize());
+    accepted_->setFont(acceptedFont);
+    layout::fitTypedField(accepted_, acceptedFont, kLeastFieldPixels);
 
     results_ = layout::make<QTableWidget>(c, QStringLiteral("ResultsBox"), {0, 363, kWidth, 57});
     results_->setAccessibleName(QStringLiteral("Lab Data Calculations"));
@@ -89,7 +91,6 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     connect(count_, &QComboBox::currentIndexChanged, this, &LabReportWindow::countChosen);
     connect(accepted_, &QLineEdit::textChanged, this, [this](const QString& text) {
         sheet_.setAccepted(text.toStdString());
-        fitAccepted();
         showResults();
     });
     connect(list_, &LabList::cellEdited, this, [this](int row, int, const QString& text) {
@@ -103,26 +104,6 @@ void LabReportWindow::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);
     for (QWidget* w : stretched_) w->resize(content()->width(), w->height());
 }
-
-bool LabReportWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Left for another control, a long accepted value shows its sign and
-    // first digits again; a field whose window only went to the back keeps
-    // its caret and selection.
-    if (watched == accepted_ && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            const bool handled = ToolWindow::eventFilter(watched, event);
-            fitAccepted();
-            return handled;
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
-}
-
-// A long accepted value is set smaller, and shown from its sign and first
-// digit where even that cannot hold it, once the field is not being typed
-// into: with the caret at its end, -0.00012345678 read "0012345678".
-void LabReportWindow::fitAccepted() { layout::fitFieldText(accepted_, acceptedFont_, kLeastFieldPixels); }
 
 void LabReportWindow::countChosen(int index) {
     sheet_.chooseCount(index + 1);

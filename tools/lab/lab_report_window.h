@@ -3,8 +3,6 @@
 // the accepted value, each value's difference from the average and percent
 // error, and below the average, the sample standard deviation and the
 // overall percent error. The sheet (core/lab/ziz_sheet.h) holds the state.
-#include <QFont>
-
 #include "core/lab/ziz_sheet.h"
 #include "platform/tool_window.h"
 
@@ -25,19 +23,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void countChosen(int index);
     void showRows();
     void showResults();
-    void fitAccepted();
 
     ZizSheet sheet_;
     LabList* list_ = nullptr;
     QComboBox* count_ = nullptr;
     QLineEdit* accepted_ = nullptr;
-    QFont acceptedFont_;  // the field's own size, in pixels
     QTableWidget* results_ = nullptr;
     std::vector<QWidget*> stretched_;  // controls that follow the window's width
 };

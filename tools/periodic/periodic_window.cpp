@@ -1,7 +1,6 @@
 #include "tools/periodic/periodic_window.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,23 +190,11 @@ void PeriodicWindow::connectControls() {
             &PeriodicWindow::molesTyped);
     connect(controls_.get<QLineEdit>(QStringLiteral("gramfield2")), &QLineEdit::textChanged, this,
             &PeriodicWindow::gramsTyped);
-    for (const char* name : kInputFields) controls_.get<QLineEdit>(QString::fromLatin1(name))->installEventFilter(this);
-}
-
-bool PeriodicWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Left for another control, a long typed value shows its sign and first
-    // digits again; a field whose window only went to the back keeps its
-    // caret and selection.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            const bool handled = ToolWindow::eventFilter(watched, event);
-            fitField(field);
-            return handled;
-        }
-    }
-    return ToolWindow::eventFilter(watched, event);
+    // A long typed value is set smaller, and once left shows from its sign
+    // and first digit: 1234.5678 typed as grams read "234.5678".
+    for (const char* name : kInputFields)
+        layout::fitTypedField(controls_.get<QLineEdit>(QString::fromLatin1(name)), layout::font(kFieldPoints),
+                                  kLeastFieldPixels);
 }
 
 void PeriodicWindow::hovered(int number) {
@@ -228,13 +215,11 @@ void PeriodicWindow::cleared() {
 
 void PeriodicWindow::molesTyped(const QString& text) {
     model_.editMoles(text.toStdString());
-    fitField(controls_.get<QLineEdit>(QStringLiteral("molefield")));
     setField("moleresult", model_.panel().gramsResult);
 }
 
 void PeriodicWindow::gramsTyped(const QString& text) {
     model_.editGrams(text.toStdString());
-    fitField(controls_.get<QLineEdit>(QStringLiteral("gramfield2")));
     setField("molefield2", model_.panel().molesResult);
 }
 
@@ -271,15 +256,10 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
         const QSignalBlocker block(e);
         e->setText(t);
     }
-    fitField(e);
-}
-
-// A long value is set smaller, and shown from its sign and first digit where
-// even that cannot hold it, once the field is not being typed into: with the
-// caret at its end, the grams in 1e15 mol of hydrogen, 1007940000000000.00,
-// showed only their last digits, and 1234.5678 typed as grams "234.5678".
-void PeriodicWindow::fitField(QLineEdit* field) {
-    if (field) layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels);
+    // A long value is set smaller, and shown from its sign and first digit
+    // where even that cannot hold it: with the caret at its end, the grams in
+    // 1e15 mol of hydrogen, 1007940000000000.00, showed only their last digits.
+    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 // A row wider than the list beside its scroll bar is set smaller (never below

@@ -28,11 +28,6 @@ public:
     // The control of that name (the layout's name, "acctotal", "Canvas2"), or nullptr.
     QWidget* control(const QString& name) const { return controls_.find(name); }
 
-protected:
-    // A conversion's input left for another control shows its typed value
-    // from its start.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void build();
     QWidget* create(const ControlRow& row, QWidget* parent);
@@ -51,7 +46,6 @@ private:
     void showInfo();
     void showPanel();
     void setField(const char* name, const std::string& text);
-    static void fitField(QLineEdit* field);
     void setLabel(const char* name, const std::string& text);
     void fitRow(QListWidgetItem* item);
 
