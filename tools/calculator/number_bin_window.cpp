@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -70,6 +71,9 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     rowLabel_ = layout::label(c, QStringLiteral("StaticText41"), QStringLiteral("Row # 5 = "),
                               QRect(65, 253, 123, 13), 12, false, Qt::AlignCenter);
     layout::setAccessibleLabel(valueField_, QStringLiteral("Copied value"));
+    // A long value is set smaller, and read from its sign once the field is left.
+    for (QLineEdit* e : {newValue_, valueField_})
+        layout::fitTypedField(e, layout::font(QFontInfo(e->font()).pixelSize()), 9);
     auto* insert = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(26, 15, 103, 20));
     insert->setText(QStringLiteral("Insert Value"));
     insert->setAutoDefault(false);

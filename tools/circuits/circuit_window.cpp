@@ -189,6 +189,8 @@ void CircuitWindow::buildLeftPanel() {
     colourCodeButton_->setText(QStringLiteral("Resistor Color Code Calculator"));
     enterField_ = layout::make<QLineEdit>(c, QStringLiteral("EnterField"), {93, 158, 76, 22});
     layout::setFont(enterField_, kFieldPoints);
+    // Read from its sign and first digit once the keyboard leaves it.
+    layout::fitTypedField(enterField_, layout::font(kFieldPoints), kLeastFieldPixels);
 
     for (const LabelRow& row : kReadOutLabels) makeLabel(c, row);
     makeShape(c, ShapeWidget::Kind::Rect, "Rectangle9", {0, 304, 255, 25}, QColor(102, 102, 102));

@@ -104,6 +104,8 @@ void ForceWindow::connectControls() {
             showResults();
         });
         field->installEventFilter(this);
+        // A long typed value is set smaller, and read from its sign once the field is left.
+        layout::fitTypedField(field, layout::font(kSystemPoints), kLeastFieldPixels);
     }
     connect(friction_, &QCheckBox::toggled, this, [this](bool on) {
         model_.setFriction(on);
@@ -114,6 +116,7 @@ void ForceWindow::connectControls() {
         showResults();
     });
     for (QLineEdit* e : {start_, end_}) {
+        layout::fitTypedField(e, layout::font(kSystemPoints), kLeastFieldPixels);
         connect(e, &QLineEdit::textChanged, this, [this] {
             step_->setText(qs(stepText(SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))));
         });

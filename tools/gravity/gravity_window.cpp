@@ -154,6 +154,8 @@ void GravityWindow::buildInputs(QWidget* c) {
         auto* f = layout::make<QLineEdit>(c, QString::fromLatin1(row.field), row.fieldGeometry);
         layout::setFont(f, kTextPoints);
         f->setText(QString::fromLatin1(row.text));
+        // A long typed value is set smaller, and read from its sign once the field is left.
+        layout::fitTypedField(f, layout::font(kTextPoints), 9);
         layout::pair(caption, f);
         fields_.insert(f->objectName(), f);
     }
@@ -203,6 +205,9 @@ void GravityWindow::applyPreset(int index) {
         field("planetMassField")->setText(QString::fromStdString(texts->mass));
         field("planetRadiusField")->setText(QString::fromStdString(texts->radius));
         field("sunDIstanceField")->setText(QString::fromStdString(texts->sunDistance));
+        // Written over a long typed value, a short one takes the field's own size again.
+        for (const char* name : {"planetMassField", "planetRadiusField", "sunDIstanceField"})
+            layout::fitFieldText(field(name), layout::font(kTextPoints), 9);
     }
     recompute();
 }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -180,6 +181,8 @@ void MotionWindow::buildInputs() {
         place(field, QString::fromLatin1(row.field), group, QRect(73, p.rowTop, 80, 22));
         layout::setFont(field, kFieldPoints);
         layout::pair(caption, field);
+        // A long typed value is set smaller, and read from its sign once the field is left.
+        layout::fitTypedField(field, layout::font(kFieldPoints), kLeastFieldPixels);
         connect(field, &QLineEdit::textChanged, this, [this, which = p.input](const QString& t) { inputTyped(which, t); });
         struct Step {
             const char* name;
@@ -293,6 +296,8 @@ void MotionWindow::buildTablePage(QWidget* page) {
     auto* step = new QLineEdit(QStringLiteral("0.25"), page);
     place(step, QStringLiteral("timewidthfield"), page, QRect(1097, 337, 80, 22));
     layout::pair(stepCaption, step);
+    for (QLineEdit* e : {chosenTime, step})
+        layout::fitTypedField(e, layout::font(QFontInfo(e->font()).pixelSize()), kLeastFieldPixels);
     place(layout::label(page, QString(), QStringLiteral("s"), QRect(), 13), QStringLiteral("StaticText14"), page,
           QRect(1186, 338, 23, 20));
 

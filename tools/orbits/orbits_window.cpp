@@ -121,6 +121,9 @@ void OrbitsWindow::connectControls() {
         connect(form_.get<QSlider>(name), &QSlider::valueChanged, this, &OrbitsWindow::sliderMoved);
     connect(canvas_, &GraphCanvas::pointerMoved, this, [this](int x, int) { pointerMoved(x); });
 
+    // A long typed value is set smaller, and read from its sign once the field is left.
+    for (const char* name : {"aaxis", "baxis", "ecc", "au1", "m1", "m2", "au2"})
+        layout::fitTypedField(form_.get<QLineEdit>(name), layout::font(kFieldPoints), kLeastFieldPixels);
     fieldTyped(form_.get<QLineEdit>("aaxis"), &OrbitsModel::setA);
     fieldTyped(form_.get<QLineEdit>("baxis"), &OrbitsModel::setB);
     fieldTyped(form_.get<QLineEdit>("ecc"), &OrbitsModel::setE);

@@ -192,7 +192,8 @@ void PeriodicWindow::connectControls() {
             &PeriodicWindow::gramsTyped);
     // A long typed value is set smaller, and once left shows from its sign
     // and first digit: 1234.5678 typed as grams read "234.5678".
-    for (const char* name : kInputFields)
+    // So do the worked-out fields, which take typing as well.
+    for (const char* name : {kInputFields[0], kInputFields[1], "moleresult", "molefield2"})
         layout::fitTypedField(controls_.get<QLineEdit>(QString::fromLatin1(name)), layout::font(kFieldPoints),
                                   kLeastFieldPixels);
 }

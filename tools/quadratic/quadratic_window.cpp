@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
@@ -89,6 +90,8 @@ QuadraticWindow::QuadraticWindow(QWidget* parent) : ToolWindow(QStringLiteral("Q
         field->setToolTip(QStringLiteral("The \"%1\" coefficient of a quadratic equation").arg(QLatin1String(row.coefficient)));
         field->setAccessibleName(QStringLiteral("Coefficient %1").arg(QLatin1String(row.coefficient)));
         connect(field, &QLineEdit::textChanged, this, &QuadraticWindow::solve);
+        // A long typed coefficient is set smaller, and read from its sign once the field is left.
+        layout::fitTypedField(field, layout::font(QFontInfo(field->font()).pixelSize()), 9);
         *fields[i] = field;
     }
     buildFormula();

@@ -141,6 +141,7 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     zoom->setText(QStringLiteral("100"));
     zoom->setAlignment(Qt::AlignCenter);
     layout::setFont(zoom, kTextPoints);
+    for (QLineEdit* e : {time, zoom}) layout::fitTypedField(e, layout::font(kTextPoints), kLeastFieldPixels);
     caption(add<QLabel>(page, "StaticText10", QRect(754, 346, 14, 19)), "%",
             kTextPoints, Qt::AlignLeft);
     layout::setAccessibleLabel(slider(add<QSlider>(page, "Slider9", QRect(786, 348, 163, 17)), 100, 100, 1, 1),
@@ -202,6 +203,8 @@ void SuperpositionWindow::buildWaveGroups() {
             auto* field = add<QLineEdit>(box, in.field, in.fieldPlace.rect());
             field->setText(QString::fromUtf8(in.fieldText));
             layout::setFont(field, kTextPoints);
+            // A long typed value is set smaller, and read from its sign once the field is left.
+            layout::fitTypedField(field, layout::font(kTextPoints), kLeastFieldPixels);
             const QString spoken = QStringLiteral("%1 %2").arg(QString::fromUtf8(g.title), cap->text());
             layout::setAccessibleLabel(field, spoken);
             layout::setAccessibleLabel(

@@ -45,6 +45,7 @@ class QuadraticWindowTest : public QObject {
         const char* names[] = {"a_field", "b_field", "c_field"};
         for (int i = 0; i < 3; ++i) {
             QLineEdit* f = field(names[i]);
+            f->setFocus();  // keys typed go to the field that holds the keyboard
             f->selectAll();
             QTest::keyClick(f, Qt::Key_Backspace);
             QTest::keyClicks(f, QString::fromLatin1(texts[i]));
@@ -67,6 +68,9 @@ private slots:
         QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("FeaturesQuadratic")));
         window = WindowRegistry::instance().existing(QStringLiteral("Quadratic"));
         QVERIFY(window && window->isVisible());
+        // Typed values reach a field in the active window: a field without
+        // the keyboard shows a long text from its start.
+        QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
     void cleanup() {
