@@ -83,7 +83,7 @@ void setFittedColumn(std::span<const FittedLine> lines, double points, double mi
     }
 }
 
-void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
+int fieldTextRoom(const QLineEdit* field) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
@@ -91,7 +91,11 @@ void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
     const QMargins margins = field->textMargins();
     // The field keeps two pixels of its own on each side, and one for the caret.
-    const int room = contents.width() - margins.left() - margins.right() - 5;
+    return contents.width() - margins.left() - margins.right() - 5;
+}
+
+void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
+    const int room = fieldTextRoom(field);
     const QString text = field->text();
     const QFont f = shrunkFont(full, minPixels, [&](const QFont& candidate) {
         return QFontMetrics(candidate).horizontalAdvance(text) <= room;

@@ -81,6 +81,8 @@ void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double 
 // stays where the typing is). Left at the caret's place at its end, a long
 // value would read without its sign and leading digits.
 void fitFieldText(QLineEdit* field, const QFont& full, double minPixels);
+// The width `field` shows its text in, in pixels, as fitFieldText measures it.
+int fieldTextRoom(const QLineEdit* field);
 // A field the user types values into, kept by the same rule: its text set
 // smaller as it is typed, and shown from its sign and first digit once the
 // keyboard leaves the field for another control. A field whose window only

@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 
@@ -27,19 +25,8 @@ using orrimax::testing::startTestApplication;
 
 namespace {
 
-// The width a field's text is shown in, less the field's own margins.
-int textRoom(const QLineEdit* field) {
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    const QMargins margins = field->textMargins();
-    return contents.width() - margins.left() - margins.right() - 5;
-}
-
 bool showsItsStart(const QLineEdit* field) {
-    return field->cursorPosition() == 0 || QFontMetrics(field->font()).horizontalAdvance(field->text()) <= textRoom(field);
+    return field->cursorPosition() == 0 || QFontMetrics(field->font()).horizontalAdvance(field->text()) <= layout::fieldTextRoom(field);
 }
 
 // A field of its own: an editable pop-up's field takes its focus through the
@@ -126,7 +113,7 @@ private slots:
         else if (auto* button = qobject_cast<QAbstractButton*>(c)) button->click();
         QVERIFY2(e->text() != typed, qPrintable(describe(e)));
         QVERIFY2(showsItsStart(e), qPrintable(describe(e)));
-        const bool fitsWhole = QFontMetrics(layout::font(normalPixels)).horizontalAdvance(e->text()) <= textRoom(e);
+        const bool fitsWhole = QFontMetrics(layout::font(normalPixels)).horizontalAdvance(e->text()) <= layout::fieldTextRoom(e);
         QVERIFY2(!fitsWhole || e->font().pixelSize() == normalPixels, qPrintable(describe(e)));
         w->close();
     }
