@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
@@ -106,23 +107,29 @@ void fitFieldText(QLineEdit* field, const QFont& full, double minPixels) {
 
 namespace {
 
-// Fits its field's text once the keyboard leaves the field for another control.
-class FitOnLeaving : public QObject {
-public:
-    FitOnLeaving(QLineEdit* field, const QFont& full, double minPixels)
-        : QObject(field), full_(full), minPixels_(minPixels) {}
+const QString kTypedFieldFit = QStringLiteral("typedFieldFit");
 
-    bool eventFilter(QObject* watched, QEvent* event) override {
+// Holds a typed field's full size and fits the field's text at each change
+// and once the keyboard leaves the field for another control.
+class TypedFieldFit : public QObject {
+public:
+    TypedFieldFit(QLineEdit* field, const QFont& full, double minPixels)
+        : QObject(field), field_(field), full_(full), minPixels_(minPixels) {
+        setObjectName(kTypedFieldFit);
+    }
+
+    void fit() { fitFieldText(field_, full_, minPixels_); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            auto* field = qobject_cast<QLineEdit*>(watched);
-            if (field && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                fitFieldText(field, full_, minPixels_);
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) fit();
         }
         return false;
     }
 
 private:
+    QLineEdit* field_;
     QFont full_;
     double minPixels_;
 };
@@ -130,10 +137,22 @@ private:
 }  // namespace
 
 void fitTypedField(QLineEdit* field, const QFont& full, double minPixels) {
-    auto* fit = new FitOnLeaving(field, full, minPixels);
-    field->installEventFilter(fit);
-    QObject::connect(field, &QLineEdit::textChanged, fit,
-                     [field, full, minPixels] { fitFieldText(field, full, minPixels); });
+    auto* fitter = new TypedFieldFit(field, full, minPixels);
+    field->installEventFilter(fitter);
+    QObject::connect(field, &QLineEdit::textChanged, fitter, &TypedFieldFit::fit);
+}
+
+void fitTypedField(QLineEdit* field, double minPixels) {
+    // The field's own font, its size made a pixel size as the kit's fonts are.
+    QFont full = field->font();
+    full.setPixelSize(QFontInfo(full).pixelSize());
+    field->setFont(full);
+    fitTypedField(field, full, minPixels);
+}
+
+void refitTypedField(QLineEdit* field) {
+    if (auto* fitter = field->findChild<QObject*>(kTypedFieldFit, Qt::FindDirectChildrenOnly))
+        static_cast<TypedFieldFit*>(fitter)->fit();
 }
 
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {

@@ -87,8 +87,14 @@ int fieldTextRoom(const QLineEdit* field);
 // smaller as it is typed, and shown from its sign and first digit once the
 // keyboard leaves the field for another control. A field whose window only
 // goes to the back, or that opens a pop-up, keeps its caret and selection.
-// A text written with the field's signals blocked is fitted by the writer.
+// A text written with the field's signals blocked is fitted by the writer,
+// through refitTypedField.
 void fitTypedField(QLineEdit* field, const QFont& full, double minPixels);
+// The same, the field's own font being its full size.
+void fitTypedField(QLineEdit* field, double minPixels);
+// Fits a field kept by fitTypedField after a write made with its signals
+// blocked (a field without the rule is left as it is).
+void refitTypedField(QLineEdit* field);
 
 // Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
 // lines would not fit the label's height (never below `minPoints`).

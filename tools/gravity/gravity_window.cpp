@@ -207,7 +207,7 @@ void GravityWindow::applyPreset(int index) {
         field("sunDIstanceField")->setText(QString::fromStdString(texts->sunDistance));
         // Written over a long typed value, a short one takes the field's own size again.
         for (const char* name : {"planetMassField", "planetRadiusField", "sunDIstanceField"})
-            layout::fitFieldText(field(name), layout::font(kTextPoints), 9);
+            layout::refitTypedField(field(name));
     }
     recompute();
 }

@@ -1,7 +1,6 @@
 #include "tools/lab/lab_report_window.h"
 
 #include <QComboBox>
-#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,10 +53,7 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     // A long accepted value is set smaller, and once left shows from its sign
     // and first digit: with the caret at its end, -0.00012345678 read
     // "0012345678".
-    QFont acceptedFont = accepted_->font();
-    acceptedFont.setPixelSize(QFontInfo(acceptedFont).pixelSize());
-    accepted_->setFont(acceptedFont);
-    layout::fitTypedField(accepted_, acceptedFont, kLeastFieldPixels);
+    layout::fitTypedField(accepted_, kLeastFieldPixels);
 
     results_ = layout::make<QTableWidget>(c, QStringLiteral("ResultsBox"), {0, 363, kWidth, 57});
     results_->setAccessibleName(QStringLiteral("Lab Data Calculations"));

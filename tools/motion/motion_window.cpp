@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -297,7 +296,7 @@ void MotionWindow::buildTablePage(QWidget* page) {
     place(step, QStringLiteral("timewidthfield"), page, QRect(1097, 337, 80, 22));
     layout::pair(stepCaption, step);
     for (QLineEdit* e : {chosenTime, step})
-        layout::fitTypedField(e, layout::font(QFontInfo(e->font()).pixelSize()), kLeastFieldPixels);
+        layout::fitTypedField(e, kLeastFieldPixels);
     place(layout::label(page, QString(), QStringLiteral("s"), QRect(), 13), QStringLiteral("StaticText14"), page,
           QRect(1186, 338, 23, 20));
 
@@ -338,11 +337,9 @@ void MotionWindow::stepped(Input which, double delta) {
     redraw();
     const InputRow& row = inputRows()[static_cast<std::size_t>(which)];
     auto* field = controls_.get<QLineEdit>(QString::fromLatin1(row.field));
+    // Fitted by the field's own rule as the text changes: with the caret at
+    // its end, a velocity of -1e15 stepped up showed only its last nines.
     field->setText(qs(text));
-    // A long stepped value is set smaller, and shown from its sign and first
-    // digit where even that cannot hold it: with the caret at its end, a
-    // velocity of -1e15 stepped up showed only its last nines.
-    layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels);
 }
 
 void MotionWindow::traced(int x) {

@@ -81,13 +81,7 @@ const Column kColumns[] = {
 };
 constexpr int kSmallestPixels = 8;
 constexpr std::size_t kValueColumn = 1;
-// The input fields' size, and the least a long typed value is set at.
-constexpr double kFieldPoints = 12;
-constexpr double kLeastFieldPixels = 9;
-
-// A value the window writes into an input field with its signals blocked
-// takes the field's size again, or is fitted as a typed one is.
-void fitWritten(QLineEdit* field) { layout::fitFieldText(field, layout::font(kFieldPoints), kLeastFieldPixels); }
+constexpr double kLeastFieldPixels = 9;  // the least a long typed value is set at
 
 std::vector<QLabel*> columnLabels(const Column& column, const ControlSet& controls) {
     std::vector<QLabel*> labels;
@@ -287,7 +281,7 @@ void OpticsWindow::mediumChosen(int side, int row) {
     if (const auto text = indexTextForRow(row)) {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(qs(*text));
-        fitWritten(indexField(side));
+        layout::refitTypedField(indexField(side));
     }
     showWhole(popup(side));
     recompute();
@@ -304,7 +298,7 @@ void OpticsWindow::indexSlid(int side, int position) {
     {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(QString::fromStdString(indexForSlider(position)));
-        fitWritten(indexField(side));
+        layout::refitTypedField(indexField(side));
     }
     indexTyped(side);
 }
@@ -333,7 +327,7 @@ void OpticsWindow::angleSlid(int value) {
         showAngleCaption(angle);
         const QSignalBlocker quiet(field("mainangle"));
         field("mainangle")->setText(angle);
-        fitWritten(field("mainangle"));
+        layout::refitTypedField(field("mainangle"));
     }
     recompute();
 }

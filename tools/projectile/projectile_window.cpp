@@ -40,7 +40,6 @@ constexpr int kWidth = 1061;
 constexpr int kHeight = 576;
 constexpr double kDefaultPoints = 13;  // the system font's size where a row gives none
 constexpr double kLeastFieldPixels = 9;  // the least a long value in a field is set at
-constexpr const char* kFieldPointsProperty = "fieldPoints";  // a text field's own size
 const QColor kDragRed(220, 0, 0);
 const QColor kHeaderText(255, 254, 254);
 const QColor kNavyFill(7, 63, 128);
@@ -103,8 +102,7 @@ void setLineText(QWidget* w, const std::string& text) {
     if (e && e->text() != t) {
         const QSignalBlocker block(e);
         e->setText(t);
-        if (const QVariant points = e->property(kFieldPointsProperty); points.isValid())
-            layout::fitFieldText(e, layout::font(points.toDouble()), kLeastFieldPixels);
+        layout::refitTypedField(e);
     }
 }
 
@@ -230,7 +228,6 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
             // A long typed value is set smaller, and read from its sign once
             // the field is left; the window's own writes are fitted by setLineText.
             layout::fitTypedField(e, layout::font(points), kLeastFieldPixels);
-            e->setProperty(kFieldPointsProperty, points);
             return e;
         }
         case Kind::Slider: {

@@ -30,7 +30,6 @@ constexpr int kHeight = 706;
 constexpr double kDefaultPoints = 13;
 constexpr double kReadoutPoints = 11;  // the run's time and temperature read-outs
 constexpr double kLeastFieldPixels = 9;  // the least a long value in a field is set at
-constexpr const char* kFieldPointsProperty = "fieldPoints";  // a text field's own size
 const QColor kNavyText(0, 0, 128);
 const QColor kOnColourText(255, 254, 254);
 const QColor kWarningText(255, 0, 0);
@@ -59,8 +58,7 @@ void setLineText(QWidget* w, const std::string& text) {
     if (e && e->text() != t) {
         const QSignalBlocker block(e);
         e->setText(t);
-        if (const QVariant points = e->property(kFieldPointsProperty); points.isValid())
-            layout::fitFieldText(e, layout::font(points.toDouble()), kLeastFieldPixels);
+        layout::refitTypedField(e);
     }
 }
 
@@ -193,7 +191,6 @@ QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
             // A long typed value is set smaller, and read from its sign once
             // the field is left; the window's own writes are fitted by setLineText.
             layout::fitTypedField(e, layout::font(points), kLeastFieldPixels);
-            e->setProperty(kFieldPointsProperty, points);
             return e;
         }
         case Kind::Slider: {

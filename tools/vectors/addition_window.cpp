@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -174,7 +173,7 @@ void AdditionWindow::build() {
     unitLength_ = layout::make<QLineEdit>(c, QStringLiteral("unitlength"), QRect(209, 78, 56, 22));
     unitLength_->setText(QStringLiteral("1"));
     // A long typed length is set smaller, and read from its sign once the field is left.
-    layout::fitTypedField(unitLength_, layout::font(QFontInfo(unitLength_->font()).pixelSize()), 9);
+    layout::fitTypedField(unitLength_, 9);
     layout::setAccessibleLabel(unitLength_, QStringLiteral("Each Gridline Represents"));
     tabs_ = layout::make<QTabWidget>(c, QStringLiteral("TabPanel1"), QRect(26, 118, 365, 385));
     for (const char* title : {"Mouse Input", "Manual Input", "Options"}) tabs_->addTab(new QWidget(), QString::fromLatin1(title));

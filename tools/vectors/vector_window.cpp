@@ -30,7 +30,6 @@ namespace orrimax::vectors {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr double kFieldPoints = 13;      // the value fields' size in the control table
 constexpr double kLeastFieldPixels = 9;  // the least a long typed value is set at
 constexpr int kListRowHeight = 16;
 
@@ -193,7 +192,7 @@ QWidget* VectorWindow::create(const CalcControl& row) {
             auto* e = new QLineEdit(parent);
             layout::setFont(e, row.points);
             // A long typed value is set smaller, and read from its sign once the field is left.
-            layout::fitTypedField(e, layout::font(kFieldPoints), kLeastFieldPixels);
+            layout::fitTypedField(e, layout::font(row.points), kLeastFieldPixels);
             if (QLatin1String(row.name) == QLatin1String("magField")) magField_ = e;
             else angleField_ = e;
             return e;
@@ -311,8 +310,7 @@ void VectorWindow::showFields() {
     magField_->setText(qs(texts[0]));
     angleField_->setText(qs(texts[1]));
     // Written over a long typed value, a short one takes the field's own size again.
-    for (QLineEdit* e : {magField_, angleField_})
-        layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+    for (QLineEdit* e : {magField_, angleField_}) layout::refitTypedField(e);
 }
 
 void VectorWindow::showModeLabels() {
