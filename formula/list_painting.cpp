@@ -1,6 +1,5 @@
 #include "formula/list_painting.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -23,9 +22,7 @@ void AbbreviationDelegate::initStyleOption(QStyleOptionViewItem* option, const Q
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() != 1 || option->rect.width() <= 0) return;
     // The room the style leaves for a cell's text: a margin on either side.
-    const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
-    const int room = option->rect.width() - 2 * margin;
+    const int room = option->rect.width() - 2 * layout::itemTextMargin(option->widget);
     const QAbstractItemModel* model = index.model();
     const auto fits = [&](const QFont& f) {
         const QFontMetrics metrics(f);

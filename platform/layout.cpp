@@ -84,6 +84,11 @@ void setFittedColumn(std::span<const FittedLine> lines, double points, double mi
     }
 }
 
+int itemTextMargin(const QWidget* view) {
+    const QStyle* style = view ? view->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+}
+
 int fieldTextRoom(const QLineEdit* field) {
     QStyleOptionFrame option;
     option.initFrom(field);

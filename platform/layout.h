@@ -81,6 +81,9 @@ void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double 
 // stays where the typing is). Left at the caret's place at its end, a long
 // value would read without its sign and leading digits.
 void fitFieldText(QLineEdit* field, const QFont& full, double minPixels);
+// The margin an item view's style keeps on either side of a cell's text, in
+// pixels (`view` may be null: the application's style).
+int itemTextMargin(const QWidget* view);
 // The width `field` shows its text in, in pixels, as fitFieldText measures it.
 int fieldTextRoom(const QLineEdit* field);
 // A field the user types values into, kept by the same rule: its text set

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "platform/layout.h"
+
 namespace orrimax {
 
 void StripedDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -30,8 +32,7 @@ void CompactTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     const QStyle* style = widget ? widget->style() : QApplication::style();
     // The room the style leaves the text: its rectangle less the margin it
     // keeps on either side.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * margin;
+    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * layout::itemTextMargin(widget);
     // Measured unrounded, as the style measures the text when it cuts it.
     if (QFontMetricsF(option->font).horizontalAdvance(option->text) > room) option->text = compact.toString();
 }

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include "platform/layout.h"
 #include "platform/striped_delegate.h"
 
 namespace orrimax::testing {
@@ -34,9 +35,8 @@ inline bool cellTextFits(const QAbstractItemView* view, int row, int column) {
     const QModelIndex index = view->model()->index(row, column);
     QFont font = view->font();
     if (const QVariant own = index.data(Qt::FontRole); own.isValid()) font = own.value<QFont>().resolve(font);
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     return QFontMetricsF(font).horizontalAdvance(shownCellText(view, row, column)) <=
-           view->visualRect(index).width() - 2 * margin;
+           view->visualRect(index).width() - 2 * layout::itemTextMargin(view);
 }
 
 }  // namespace orrimax::testing

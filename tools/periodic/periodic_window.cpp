@@ -268,9 +268,8 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
 // 140.90765" to "Praseodymium  - 140.90..." once a sixth row brought the
 // scroll bar.
 void PeriodicWindow::fitRow(QListWidgetItem* item) {
-    const QStyle* style = list_->style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
-    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+    const int margin = layout::itemTextMargin(list_);
+    const int bar = list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
     const int room = list_->contentsRect().width() - bar - 2 * margin;
     const QString text = item->text();
     const QFont full = list_->font();

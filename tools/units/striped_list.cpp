@@ -95,17 +95,15 @@ void StripedList::setFirstColumnWidth(int width) {
 
 namespace {
 
-// The margin an item view leaves on each side of a cell's text.
-int textMargin(const QWidget* w) { return w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1; }
 
 }  // namespace
 
-int StripedList::textRoom(int column) const { return columnWidth(column) - 2 * textMargin(this); }
+int StripedList::textRoom(int column) const { return columnWidth(column) - 2 * layout::itemTextMargin(this); }
 
 void StripedList::fitColumnsToTexts(int preferred, int smallest) {
     if (columnCount() != 2) return;
     const int room = viewport()->width();
-    const int margins = 2 * textMargin(this) + 1;
+    const int margins = 2 * layout::itemTextMargin(this) + 1;
     QFont f = font();
     int captions = 0, values = 0;
     for (int px = f.pixelSize(); px >= smallest; --px) {

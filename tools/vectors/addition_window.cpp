@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -86,8 +85,7 @@ QVariant compactText(const QTableWidget* list, int column, const std::string& te
     const std::vector<std::string> shorter = boardShorterTexts(text);
     if (shorter.empty()) return {};
     const QFontMetricsF metrics(list->font());
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const double room = list->columnWidth(column) - 2 * margin;
+    const double room = list->columnWidth(column) - 2 * layout::itemTextMargin(list);
     for (const std::string& s : shorter)
         if (metrics.horizontalAdvance(qs(s)) <= room) return qs(s);
     return qs(shorter.back());

@@ -18,6 +18,7 @@
 #include "core/periodic/element_cells.h"
 #include "core/periodic/table_art.h"
 #include "platform/colour.h"
+#include "platform/layout.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/label_fit.h"
@@ -306,8 +307,7 @@ private slots:
         for (int n = kFirstElement; n <= kLastElement; ++n) press(n);
         auto* list = qobject_cast<QListWidget*>(control("ListBox1"));
         QVERIFY(list->verticalScrollBar()->isVisible());
-        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        const int room = list->viewport()->width() - 2 * margin;
+        const int room = list->viewport()->width() - 2 * layout::itemTextMargin(list);
         const int height = list->visualItemRect(list->item(0)).height();
         for (int i = 0; i < list->count(); ++i) {
             const QListWidgetItem* item = list->item(i);
