@@ -82,6 +82,7 @@ bool listedNumber(int column) { return column >= 1 && column <= 3; }
 // first of the number's shorter forms that fits, else the shortest. The cell
 // keeps its own text: a typed value opens for editing as typed.
 QVariant compactText(const QTableWidget* list, int column, const std::string& text) {
+    if (!listedNumber(column)) return {};
     const std::vector<std::string> shorter = boardShorterTexts(text);
     if (shorter.empty()) return {};
     const QFontMetricsF metrics(list->font());
@@ -91,14 +92,19 @@ QVariant compactText(const QTableWidget* list, int column, const std::string& te
     return qs(shorter.back());
 }
 
+// Gives `item` the shorter text of its own, where its column needs one.
+void setCompactText(const QTableWidget* list, QTableWidgetItem* item) {
+    const QVariant compact = compactText(list, item->column(), item->text().toStdString());
+    if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
+        item->setData(CompactTextDelegate::kCompactTextRole, compact);
+}
+
 void setCellText(QTableWidget* list, int row, int column, const std::string& text) {
     const QString shown = qs(text);
     QTableWidgetItem* item = list->item(row, column);
     if (!item) list->setItem(row, column, item = new HeadedCell(shown));  // the overall row is blank with no vectors
     else if (item->text() != shown) item->setText(shown);
-    const QVariant compact = listedNumber(column) ? compactText(list, column, text) : QVariant();
-    if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
-        item->setData(CompactTextDelegate::kCompactTextRole, compact);
+    setCompactText(list, item);
 }
 
 // Writes the rows' texts, only where they changed, so a vector dragged out
@@ -315,13 +321,8 @@ void AdditionWindow::connectControls() {
     // A value typed into a cell is written there as the edit ends: it shows
     // shorter where too wide, as the worked-out ones do, not as the cell's
     // number before it.
-    connect(manualList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        const QVariant compact = listedNumber(item->column())
-                                     ? compactText(manualList_, item->column(), item->text().toStdString())
-                                     : QVariant();
-        if (item->data(CompactTextDelegate::kCompactTextRole) != compact)
-            item->setData(CompactTextDelegate::kCompactTextRole, compact);
-    });
+    connect(manualList_, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { setCompactText(manualList_, item); });
     for (QCheckBox* box : {secondaryAxes_, guidelines_, vectorNumbers_, overallVector_})
         connect(box, &QCheckBox::toggled, this, &AdditionWindow::redraw);
 }
