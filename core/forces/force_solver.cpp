@@ -40,6 +40,8 @@ int startDirection(double drive, double hold, double scale) {
     return 0;
 }
 
+bool realMasses(float m1, float m2) { return m1 >= 0 && m2 >= 0 && m1 + m2 > 0; }
+
 double staticCoefficient(bool friction, float muS, float muK) {
     return friction ? std::max(static_cast<double>(muS), static_cast<double>(muK)) : 0.0;
 }
@@ -154,7 +156,7 @@ Solution halfAtwood(const RowValues& r, bool friction, FigureForm form) {
     const float m1 = r[0], m2 = r[1], g = r[2], muK = friction ? r[3] : 0.0f, muS = r[4];
     // From rest m₂ must beat static friction, as the second line says.
     const D hold = staticCoefficient(friction, muS, muK) * w(m1 * g);
-    const bool held = m1 > 0 && m2 > 0 && friction && startDirection(w(m2 * g), hold, w(m2 * g) + hold) <= 0;
+    const bool held = realMasses(m1, m2) && friction && startDirection(w(m2 * g), hold, w(m2 * g) + hold) <= 0;
     const float a = f(w(m2 * g - muK * m1 * g) / w(m1 + m2));
     const float t = f(tension(m1, m2, w(g) * (1 + w(muK))));  // m₂(g − a)
     Solution out = held    ? warning("Insufficient mass two to overcome static friction")
@@ -173,7 +175,7 @@ Solution rampHalfAtwoodDown(const RowValues& r, bool friction, FigureForm form) 
     const float m1 = r[0], theta = r[1], m2 = r[2], g = r[3], muK = friction ? r[4] : 0.0f, muS = r[5];
     const auto [c, s] = direction(theta);
     const float pull = m2 * g, weight = m1 * g;
-    const bool physical = m1 > 0 && m2 > 0;
+    const bool physical = realMasses(m1, m2);
     // An overhanging ramp holds nothing back.
     const D cf = physical ? std::max(c, 0.0) : c;  // the cosine friction acts with
     const D drive = w(pull) - w(weight) * s;

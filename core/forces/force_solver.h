@@ -22,10 +22,13 @@
 // from statics, the static friction shared between two ramps in proportion to
 // their normal forces). A normal force that would pull (a block lifted off
 // its surface, an overhanging ramp) gives no friction. These rules hold for
-// positive masses; a mass of 0 or below keeps the formulas' own outcome.
+// masses of 0 or more: with one of two masses 0 the other block moves or
+// rests alone. A negative mass, or two masses of 0, keeps the formulas' own
+// outcome.
 //
-// Threshold lines never show a negative value for positive masses and g and
-// coefficients of 0 or more: F's coefficient to stay at rest is
+// Threshold lines never show a negative value for masses of 0 or more (not
+// both 0), positive g and coefficients of 0 or more: F's coefficient to stay
+// at rest is
 // |m₂g − m₁g·sinθ₁| / (m₁g·cosθ₁), whichever way the masses would slip;
 // where no tension can start A's block or keep it moving (cos φ ≤ 0 or
 // cos φ + µ·sin φ ≤ 0: a pull at that angle has no forward part, or presses
@@ -107,6 +110,10 @@ Direction direction(float degrees);
 // on a table, m₁ = 1 kg and µs = 0.11 hold m₂ = 0.11 kg, where the rounded
 // 0.11 × 9.8 pulled harder than 0.11 × (1 × 9.8) held and m₂ fell at 0.49 m/s².
 int startDirection(double drive, double hold, double scale);
+// Whether two masses are ones the rules of motion from rest hold for: each
+// 0 or more, not both 0. With m₂ = 0 in I a block on a 40º ramp with µk 0.5
+// fell at 10.05 m/s², friction driving it, where alone it slides at 2.55 m/s².
+bool realMasses(float m1, float m2);
 // The coefficient static friction holds masses at rest with: the larger of
 // µs and µk with friction on, 0 without.
 double staticCoefficient(bool friction, float muS, float muK);

@@ -23,7 +23,7 @@ Solution rampHalfAtwoodUp(const RowValues& r, bool friction, FigureForm form) {
     const Direction ramp = direction(theta);
     const D s = ramp.s;
     D c = ramp.c;
-    const bool physical = m1 > 0 && m2 > 0;
+    const bool physical = realMasses(m1, m2);
     if (physical) c = std::max(c, 0.0);  // an overhanging ramp holds nothing back
     // From rest m₁ must beat static friction as well as m₂'s weight.
     const D hold = staticCoefficient(friction, muS, muK) * w(m1 * g) * c;
@@ -43,7 +43,7 @@ Solution dualRamp(bool massTwoDown, const RowValues& r, bool friction, FigureFor
     const Direction ramp1 = direction(theta1), ramp2 = direction(theta2);
     const D s1 = ramp1.s, s2 = ramp2.s;
     D c1 = ramp1.c, c2 = ramp2.c;
-    const bool physical = m1 > 0 && m2 > 0;
+    const bool physical = realMasses(m1, m2);
     if (physical) {
         c1 = std::max(c1, 0.0);  // an overhanging ramp holds nothing back
         c2 = std::max(c2, 0.0);

@@ -212,6 +212,12 @@ const Case kCases[] = {
     {"F_noMassAtAll", 6, {0, 30, 0, 9.8f, 0.2f, 0.3f, 0}, true, R, "a = --",
      "Min static friction for system to remain at rest > --", "Mass two such that the system remains at rest < .00 kg",
      "Mass two such that the system moves at a consant speed = .00 kg"},
+    // With nothing hanging, m₁ alone on a 30º ramp needs µs ≥ tan 30º to stay
+    // (the line read -.58), and nothing pulls it up.
+    {"F_noMassTwo", 6, {1, 30, 0, 9.8f, 0.2f, 0.6f, 0}, true, W,
+     "M₂ is too small to overcome the friction or gravity of m₁", "Min static friction for system to remain at rest > .58",
+     "Mass two such that the system remains at rest < 1.02 kg",
+     "Mass two such that the system moves at a consant speed = .67 kg"},
     // G: ramp half-Atwood, a > 0 as m₁ slides down. Rows m₁, θ₁, m₂, g, µk, µs.
     {"G_withoutFriction", 7, {10, 30, 2, 9.8f, 0.2f, 0.3f, 0}, false, R, "a = 2.45m/s²\rT = 24.50 N", kUntouched,
      kUntouched, kUntouched},
@@ -227,6 +233,9 @@ const Case kCases[] = {
      "M₁ is too small to overcome friction or the weight of m₂", kUntouched, kUntouched, kUntouched},
     {"G_noMassAtAll", 7, {0, 30, 0, 9.8f, 0.2f, 0.3f, 0}, true, W,
      "M₁ is too small to overcome friction or the weight of m₂", kUntouched, kUntouched, kUntouched},
+    // m₁ alone on a 30º ramp with µs 0.6 > tan 30º stays at rest (it slid at 3.20 m/s²).
+    {"G_noMassTwoHeldByStaticFriction", 7, {1, 30, 0, 9.8f, 0.2f, 0.6f, 0}, true, W,
+     "M₁ is too small to overcome friction or the weight of m₂", kUntouched, kUntouched, kUntouched},
     // H: two ramps, a > 0 as m₁ slides down. Rows m₁, θ₁, m₂, θ₂, g, µk, µs.
     // m₂ slides down its ramp, friction against that: up both ramps.
     {"H_movesBackwards", 8, {1, 10, 5, 60, 9.8f, 0.1f, 0.3f}, true, R, "a = -6.22m/s²\rT = 8.89 N", kEmptied,
@@ -241,6 +250,10 @@ const Case kCases[] = {
     // 40.73 N towards m₂ against 44.40 N of static friction: at rest.
     {"H_heldByStaticFriction", 8, {1, 10, 5, 60, 9.8f, 0.1f, 1.3f}, true, R, "a = .00m/s²\rT = 13.21 N", kEmptied,
      kEmptied, kEmptied},
+    // m₂ alone on a 10º ramp with µs 0.6: at rest (it showed -6.53 m/s²,
+    // friction driving it down the ramp).
+    {"H_noMassOneHeldByStaticFriction", 8, {0, 10, 1, 10, 9.8f, 0.5f, 0.6f}, true, R, "a = .00m/s²\rT = .00 N",
+     kEmptied, kEmptied, kEmptied},
     // I: two ramps, a > 0 as m₂ slides down.
     {"I_withoutFriction", 9, {2, 30, 10, 45, 9.8f, 0.1f, 0}, false, R, "a = 4.96m/s²\rT = 19.72 N", kUntouched,
      kUntouched, kUntouched},
@@ -254,6 +267,10 @@ const Case kCases[] = {
     // 75.07 N towards m₁ against 79.17 N of static friction: at rest.
     {"I_heldByStaticFriction", 9, {10, 60, 2, 30, 9.8f, 0.1f, 1.2f}, true, R, "a = .00m/s²\rT = 29.11 N", kUntouched,
      kUntouched, kUntouched},
+    // m₁ alone slides down its 40º ramp at g(sin 40º − 0.5 cos 40º), where it
+    // showed -10.05 m/s², faster than falling freely.
+    {"I_noMassTwoSlidesAgainstFriction", 9, {1, 40, 0, 10, 9.8f, 0.5f, 0.6f}, true, R, "a = -2.55m/s²\rT = .00 N",
+     kUntouched, kUntouched, kUntouched},
     {"I_noMassKeepsLook", 9, {0, 30, 0, 45, 9.8f, 0.1f, 0}, true, std::nullopt, "a = --", kUntouched, kUntouched,
      kUntouched},
     // J: Atwood, a > 0 as m₁ descends. Rows m₁, m₂, g.
@@ -564,6 +581,30 @@ TEST(FrictionProperty, StartsPastStaticFrictionAndObeysNewton) {
     EXPECT_GT(checked, 8500);
     EXPECT_GT(held, 1000);
     EXPECT_GT(backwards, 1000);
+}
+
+// A situation of two masses with one of them 0 kg is the other block alone:
+// on a ramp, static friction holds it or it slides down, kinetic friction
+// against the way it moves. With m₂ = 0 in I, a block on a 40º ramp with µk
+// 0.5 showed a = -10.05 m/s², faster than falling freely, where it slides at
+// 2.55 m/s² (as with m₂ = 1 mg), and on a 10º ramp with µs 0.6 H showed
+// -6.53 m/s² for a block static friction holds. Seeded draws of E to I with
+// m₁ or m₂ at 0, against the free body.
+TEST(FrictionProperty, OneMassOfNothingObeysNewton) {
+    std::mt19937 rng(57);
+    int checked = 0, held = 0;
+    for (int n = 0; n < 6000; ++n) {
+        Drawn d = draw(rng, 5 + n % 5);
+        const bool noMassOne = n % 2 == 0;
+        const std::size_t massTwoRow = d.situation == 5 ? 1 : 2;
+        (noMassOne ? d.m1 : d.m2) = 0;
+        d.rows[noMassOne ? 0 : massTwoRow] = 0;
+        const int way = checkNewton(d, std::string(noMassOne ? "m₁" : "m₂") + " = 0, draw " + std::to_string(n));
+        checked += way != 2;
+        held += way == 0;
+    }
+    EXPECT_GT(checked, 5500);
+    EXPECT_GT(held, 1000);
 }
 
 // Exactly on the static threshold as typed, the masses stay at rest; a
