@@ -94,6 +94,7 @@ KeyOutcome FormulaSession::equationListKey(NavKey key) {
     case NavKey::Right:
         out.focus = FocusTarget::Field;
         out.focusRow = 0;
+        out.selectAllRow = 0;  // entered by the keyboard: typing replaces the value
         break;
     case NavKey::Up:
         if (equationRow_ > 0) selectEquation(equationRow_ - 1);

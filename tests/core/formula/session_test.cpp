@@ -264,6 +264,7 @@ TEST_F(Session, ListKeys) {
     KeyOutcome toField = s.equationListKey(NavKey::Right);
     EXPECT_EQ(toField.focus, FocusTarget::Field);
     EXPECT_EQ(toField.focusRow, 0);
+    EXPECT_EQ(toField.selectAllRow, 0);  // entered by the keyboard: typing replaces its value
     EXPECT_EQ(s.topicListKey(NavKey::Other).focus, FocusTarget::Stay);
     EXPECT_TRUE(s.topicListKey(NavKey::Other).handled);
     s.selectTopic(12);

@@ -504,6 +504,25 @@ private slots:
         QCOMPARE(w->equationList()->currentRow(), 3);
     }
 
+    // The right arrow enters the first field with its text selected, as
+    // Return and the arrows do between fields, so typing replaces the value:
+    // 12 then "3" is 3, not 123.
+    void rightArrowFromTheEquationListSelectsTheFirstField() {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 3);  // Centripetal: v, r, a
+        type(0, "12");
+        type(1, "2");
+        QCOMPARE(w->field(2)->text(), QStringLiteral("72.00"));
+        w->equationList()->setFocus();
+        QTest::keyClick(w->equationList(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(0)));
+        QCOMPARE(w->field(0)->selectedText(), QStringLiteral("12"));
+        QTest::keyClicks(w->field(0), QStringLiteral("3"));
+        QCOMPARE(w->field(0)->text(), QStringLiteral("3"));
+        QCOMPARE(w->field(2)->text(), QStringLiteral("4.50"));
+    }
+
     // Tab goes along the slider strip as it is laid out: the two bounds, the
     // step-down button, the slider, the step-up button, then round to the
     // topic list.
