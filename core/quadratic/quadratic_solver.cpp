@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
+#include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
 #include "core/quadratic/decimal_discriminant.h"
 
@@ -13,6 +16,28 @@ namespace {
 std::string text(double v) { return computedText(v); }
 std::string part(double v) { return formatMask(v, "-#.00"); }
 std::string compact(double v) { return formatMask(v, "-#.00e"); }
+
+// −b or 2a of the complex fraction: `factor` times the coefficient typed as
+// `typed`. From 2^53 on a double written out in full shows its binary value
+// (2 × 3.3e22 read 65999999999999995805696.00), so there the product is
+// formed from the typed decimal, exactly: a whole number is written as its
+// digits and then its zeros. A text that cannot be read exactly (more than
+// 38 digits, places beyond 10^±290) keeps the double's text.
+std::string coefficientPart(std::string_view typed, double coefficient, int factor) {
+    const double v = factor * coefficient;
+    if (std::isfinite(v) && std::fabs(v) >= 0x1p53) {
+        const std::optional<numbers::ExactDecimal> decimal = numbers::ExactDecimal::read(typed);
+        const std::optional<numbers::ExactDecimal> times = numbers::ExactDecimal::fraction(factor, 1);
+        const std::optional<numbers::ExactDecimal> p = decimal && times ? product(*decimal, *times) : std::nullopt;
+        if (p) {
+            if (p->denominator() == 1 && p->place() >= 0)
+                return (p->negative() ? "-" : "") + numbers::decimalDigits(p->numerator()) +
+                       std::string(static_cast<std::size_t>(p->place()), '0') + ".00";
+            if (std::optional<std::string> text = formatMask(*p, "-#.00")) return *text;
+        }
+    }
+    return part(v);
+}
 
 // A root in single precision, where that only rounds its last digit; a root
 // beyond the single-precision range, or too small for its full digits there,
@@ -97,8 +122,8 @@ QuadraticSolution solveQuadratic(const std::string& aText, const std::string& bT
         } else {
             // Δ < 0: the fraction (−b ± m·i) / 2a with the typed coefficients.
             const double m = std::ldexp(std::sqrt(-disc.d), disc.k);
-            const std::string head = " (" + part(-b) + " ";
-            const std::string tail = part(m) + "i)/" + part(2.0 * a);
+            const std::string head = " (" + coefficientPart(bText, b, -1) + " ";
+            const std::string tail = part(m) + "i)/" + coefficientPart(aText, a, 2);
             s.root1 = head + "+ " + tail;
             s.root2 = head + "- " + tail;
             const std::string compactHead = " (" + compact(-b) + " ";

@@ -12,7 +12,8 @@
 //                       shown in the order (−b + √Δ)/2a, (−b − √Δ)/2a
 //     Δ = 0             one double root x = −b / 2a
 //     Δ < 0             complex pair   (−b ± m·i) / 2a,  m = √|Δ|, written as
-//                       the fraction itself: " (-2.00 + 4.00i)/2.00"
+//                       the fraction itself: " (-2.00 + 4.00i)/2.00";
+//                       −b and 2a from 2^53 on formed from the typed decimals, exactly
 // Δ is used as Δ / 4^k, b² and 4ac each brought near 1 by exact powers of
 // two, and the roots are scaled back by powers of two at the end: for any
 // coefficients in the double range the case is decided right and a root is

@@ -87,7 +87,19 @@ INSTANTIATE_TEST_SUITE_P(
         // 4ac is far below b² = 0's neighbours but still decides: no real root.
         SolveCase{"smallest_a_without_b", "5e-324", "0", "1", " (.00 + .00i)/.00", " (.00 - .00i)/.00",
                   RootStatus::NoRealRoots},
-        SolveCase{"only_a", "3", "0", "0", "0", "", RootStatus::OneSolution}),
+        SolveCase{"only_a", "3", "0", "0", "0", "", RootStatus::OneSolution},
+        // −b and 2a of a complex fraction are the typed numbers' own, also
+        // beyond 2^53, where a double written out in full shows its binary value.
+        SolveCase{"complex_denominator_of_large_a", "3.3e22", "0", "1e-20",
+                  " (.00 + 36.33i)/66000000000000000000000.00", " (.00 - 36.33i)/66000000000000000000000.00",
+                  RootStatus::NoRealRoots},
+        SolveCase{"complex_minus_b_of_large_b", "1", "-1.1e23", "3.125e45",
+                  " (110000000000000000000000.00 + 20000000000000000000000.00i)/2.00",
+                  " (110000000000000000000000.00 - 20000000000000000000000.00i)/2.00", RootStatus::NoRealRoots},
+        // Twenty typed digits, more than a double holds: 2a is twice the number typed.
+        SolveCase{"complex_denominator_of_twenty_typed_digits", "98765432109876543210", "0", "0.25",
+                  " (.00 + 9938079900.56i)/197530864219753086420.00",
+                  " (.00 - 9938079900.56i)/197530864219753086420.00", RootStatus::NoRealRoots}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormulaCase {
@@ -304,6 +316,35 @@ TEST(Solver, CaseFollowsTheExactDiscriminantOverRandomDecimals) {
         const RootStatus expected = sign > 0 ? RootStatus::TwoRoots : sign < 0 ? RootStatus::NoRealRoots
                                                                                  : RootStatus::OneSolution;
         EXPECT_EQ(s.status, expected) << decimalText(A, pa) << ", " << decimalText(B, pb) << ", " << decimalText(C, pc);
+    }
+}
+
+// Large typed coefficients d·10^e (d of up to fifteen digits, e from 16 to
+// 130, so from 10^16 on): −b and 2a of the complex fraction are written out
+// as the whole numbers they are, d's digits (or 2d's) followed by e zeros.
+TEST(Solver, ComplexFractionWritesLargeTypedCoefficientsExactly) {
+    std::mt19937_64 rng(2207);
+    std::uniform_int_distribution<std::int64_t> digits(1, 999'999'999'999'999);
+    std::uniform_int_distribution<int> exponent(16, 130);
+    for (int n = 0; n < 2000; ++n) {
+        const std::int64_t d = digits(rng);
+        const int e = exponent(rng);
+        const bool negative = n % 2 != 0;
+        const std::string typed = (negative ? "-" : "") + std::to_string(d) + "e" + std::to_string(e);
+        const std::string zeros(static_cast<std::size_t>(e), '0');
+        // a = d·10^e with b = 0 and c = 1: Δ = −4a < 0 for a > 0; c = −1 for a < 0.
+        const QuadraticSolution byA = solveQuadratic(typed, "0", negative ? "-1" : "1");
+        ASSERT_EQ(byA.status, RootStatus::NoRealRoots) << typed;
+        const std::string denominator = (negative ? "-" : "") + std::to_string(2 * d) + zeros + ".00";
+        EXPECT_EQ(byA.root1.substr(byA.root1.find(")/") + 2), denominator) << typed;
+        EXPECT_EQ(byA.root2.substr(byA.root2.find(")/") + 2), denominator) << typed;
+        // b = d·10^e with a = 1 and c = b²: Δ = −3b² < 0.
+        const double b = parseNumber(typed);
+        const QuadraticSolution byB = solveQuadratic("1", typed, typedText(b * b));
+        ASSERT_EQ(byB.status, RootStatus::NoRealRoots) << typed;
+        const std::string minusB = (negative ? "" : "-") + std::to_string(d) + zeros + ".00";
+        EXPECT_EQ(byB.root1.substr(0, byB.root1.find(" + ")), " (" + minusB) << typed;
+        EXPECT_EQ(byB.root2.substr(0, byB.root2.find(" - ")), " (" + minusB) << typed;
     }
 }
 
