@@ -53,7 +53,9 @@ inline constexpr std::array<ControlRow, 55> kControls{{
     {"PagePanel1", Kind::Pages, Home::Window, 205, -1, 404, 368, "", 12, 0, kBlack},
     {"opticsgraph", Kind::Canvas, Home::DiagramPage, 269, 15, 332, 332, "", 12, 0, kBlack},
     {"Slider1", Kind::Slider, Home::DiagramPage, 229, 53, 18, 261, "", 12, 0, kBlack},
-    {"StaticText4", Kind::Label, Home::DiagramPage, 218, 326, 39, 20, "0\u00BA", kAngleCaptionPoints, kCentre, kBlack},
+    // Centred under the slider across the free room between the page's edge
+    // and the diagram, so a typed angle of seven figures shows whole.
+    {"StaticText4", Kind::Label, Home::DiagramPage, 207, 326, 61, 20, "0\u00BA", kAngleCaptionPoints, kCentre, kBlack},
     {"StaticText14", Kind::Label, Home::DiagramPage, 208, 16, 53, 25, "Incident\nAngle", 10, kCentre | kWrap, kBlack},
     {"Line4", Kind::Line, Home::DiagramPage, 269, 347, 332, 1, "", 12, 0, kFrameGrey},
     {"Line5", Kind::Line, Home::DiagramPage, 601, 15, 1, 333, "", 12, 0, kFrameGrey},

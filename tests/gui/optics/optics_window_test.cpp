@@ -301,18 +301,27 @@ private slots:
     }
 
     // The caption under the slider shows a typed angle whole, set smaller
-    // where it is wider than the caption ("33.75º" lost both ends).
+    // where it is wider than the caption ("33.75º" lost both ends). An angle
+    // of seven figures, such as a refraction angle copied from the results,
+    // still lost both ends at the smallest size: "48.59038º" read "8.59038".
+    // The caption stays centred under the slider, clear of the diagram.
     void typedAngleCaptionShowsWhole() {
-        for (const char* typed : {"45", "33.75", "12.345", "-0.25"}) {
+        auto* caption = qobject_cast<QLabel*>(control("StaticText4"));
+        const QRect diagram = control("opticsgraph")->geometry();
+        const QRect slider = control("Slider1")->geometry();
+        for (const char* typed :
+             {"45", "33.75", "12.345", "-0.25", "41.8103", "48.59038", "-19.47122", "0.0001234", "89.99999"}) {
             type("mainangle", QString::fromLatin1(typed));
-            auto* caption = qobject_cast<QLabel*>(control("StaticText4"));
             QCOMPARE(caption->text(), QString::fromLatin1(typed) + kDeg);
             const double advance = QFontMetricsF(caption->font()).horizontalAdvance(caption->text());
             QVERIFY2(advance <= caption->contentsRect().width(),
                      qPrintable(QStringLiteral("%1: %2 > %3").arg(caption->text()).arg(advance).arg(caption->contentsRect().width())));
         }
+        QVERIFY(!caption->geometry().intersects(diagram));
+        QVERIFY(caption->geometry().left() >= 0);
+        QCOMPARE(caption->geometry().center().x(), slider.center().x());
         type("mainangle", QStringLiteral("45"));
-        QCOMPARE(qobject_cast<QLabel*>(control("StaticText4"))->font().pixelSize(), 12);  // a short angle at its own size
+        QCOMPARE(caption->font().pixelSize(), 12);  // a short angle at its own size
     }
 
     // A speed too long for its label shows in exponent form, whole: an index
