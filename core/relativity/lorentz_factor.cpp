@@ -36,11 +36,12 @@ double decimalComplement(std::string_view number, double fallback) {
     }
     const auto first = digits.find_first_not_of('0');
     if (first == std::string::npos) return fallback;
-    point -= static_cast<long long>(first);
+    // 0.5 ≤ x < 1: the point stands right before the first non-zero digit,
+    // which is 5 to 9. Compared rather than subtracted, as the leading zeros
+    // would carry a point at the lowest exponent below the range of its count.
+    if (point != static_cast<long long>(first) || digits[first] < '5') return fallback;
     digits.erase(0, first);
     digits.erase(digits.find_last_not_of('0') + 1);
-    // 0.5 ≤ x < 1: the point stands right before the first digit, which is 5 to 9.
-    if (point != 0 || digits[0] < '5') return fallback;
 
     // 1 − 0.d1…dm = 0.c1…cm with ck = 9 − dk and cm = 10 − dm (dm is not 0).
     std::string complement = "0.";

@@ -352,6 +352,8 @@ TEST(DecimalComplement, WorksOnTheTypedDigits) {
         // Exponents at the ends of their range: far from [0.5, 1), never wrapped around into it.
         {"99e9223372036854775807", -7.0},                {"0.5e9223372036854775807", -7.0},
         {"5e-9223372036854775808", -7.0},                {"5e99999999999999999999", -7.0},
+        // Leading zeros move the point further down from the lowest exponent.
+        {"0.05e-9223372036854775808", -7.0},             {"0.00000000075e-9223372036854775800", -7.0},
     };
     for (const Case& c : cases) EXPECT_EQ(decimalComplement(c.number, -7.0), c.complement) << c.number;
 }
