@@ -32,6 +32,10 @@ void editFocused(const QString& name) {
         return;
     }
     auto apply = [&](auto* edit) {
+        // A view the user may read but not change (release notes) only
+        // copies and selects; its own cut, paste and undo would refuse, but
+        // a delete through its cursor would not.
+        if (edit->isReadOnly() && name != "EditCopy" && name != "EditSelectAll") return;
         if (name == "EditUndo") edit->undo();
         else if (name == "EditCut") edit->cut();
         else if (name == "EditCopy") edit->copy();
@@ -46,6 +50,14 @@ void editFocused(const QString& name) {
 bool focusIsText() {
     QWidget* w = QApplication::focusWidget();
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+}
+
+// The focused control is a text view that cannot be changed.
+bool focusIsReadOnlyView() {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* te = qobject_cast<QTextEdit*>(w)) return te->isReadOnly();
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) return pe->isReadOnly();
+    return false;
 }
 
 }  // namespace
@@ -190,11 +202,13 @@ void MenuRouter::setChecked(const QString& name, bool checked) {
 void MenuRouter::refreshEnabled(QWidget* front) {
     if (!front) front = frontWindow();
     const bool text = focusIsText();
+    const bool readOnly = focusIsReadOnlyView();
     for (const MenuEntry& m : mainMenuEntries()) {
         QAction* a = action(qs(m.name), m.index);
         if (!a) continue;
         if (m.kind == MenuKind::Item) a->setEnabled(isBound(qs(m.name), front));
-        else if (m.kind == MenuKind::StandardEdit) a->setEnabled(text);
+        else if (m.kind == MenuKind::StandardEdit)
+            a->setEnabled(text && (!readOnly || m.name == "EditCopy" || m.name == "EditSelectAll"));
     }
 }
 

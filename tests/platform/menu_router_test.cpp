@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "platform/tool_window.h"
@@ -103,4 +107,65 @@ TEST(MenuBar, SharedShortcutReachesOneEntryAndOnlyItShowsIt) {
     EXPECT_EQ(r.caption("FeaturesOptics"), "Optics");
     EXPECT_EQ(r.action("DeleteFields")->shortcut(), QKeySequence("Ctrl+Alt+D"));
     EXPECT_EQ(r.action("HelpHelp")->shortcut(), QKeySequence("Ctrl+Shift+H"));
+}
+
+// The Edit menu on a text view the user may read but not change (the update
+// notice's release notes): copying and selecting work, the changing entries
+// are greyed and, chosen all the same, leave the text as it is. An editable
+// view beside it is edited as before.
+TEST(EditEntries, ReadOnlyTextIsCopiedButNotChanged) {
+    struct Row {
+        const char* entry;
+        bool enabledReadOnly;
+        const char* textAfterReadOnly;  // the whole text was selected first
+        const char* textAfterEditable;
+    };
+    const Row rows[] = {
+        {"EditUndo", false, "Release notes", "Release notes"},  // nothing typed to undo
+        {"EditCut", false, "Release notes", ""},
+        {"EditCopy", true, "Release notes", "Release notes"},
+        {"EditPaste", false, "Release notes", "pasted"},
+        {"EditClear", false, "Release notes", ""},
+        {"EditSelectAll", true, "Release notes", "Release notes"},
+    };
+    auto& r = MenuRouter::instance();
+    for (const Row& row : rows) {
+        for (const bool readOnly : {true, false}) {
+            for (const bool plain : {false, true}) {
+                SCOPED_TRACE(std::string(row.entry) + (readOnly ? " read-only" : " editable") +
+                             (plain ? " plain text view" : " rich text view"));
+                ToolWindow w("probe");
+                QWidget* view = nullptr;
+                if (plain) {
+                    auto* e = new QPlainTextEdit(w.content());
+                    e->setPlainText("Release notes");
+                    e->setReadOnly(readOnly);
+                    e->selectAll();
+                    view = e;
+                } else {
+                    auto* e = readOnly ? new QTextBrowser(w.content()) : new QTextEdit(w.content());
+                    e->setPlainText("Release notes");
+                    e->selectAll();
+                    view = e;
+                }
+                w.show();
+                QApplication::setActiveWindow(&w);
+                view->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), view);
+                r.refreshEnabled(&w);
+                QApplication::clipboard()->setText("pasted");
+                QAction* a = r.action(row.entry);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(a->isEnabled(), readOnly ? row.enabledReadOnly : true);
+                a->setEnabled(true);  // chosen all the same
+                a->trigger();
+                const QString text = plain ? static_cast<QPlainTextEdit*>(view)->toPlainText()
+                                           : static_cast<QTextEdit*>(view)->toPlainText();
+                EXPECT_EQ(text, QString(readOnly ? row.textAfterReadOnly : row.textAfterEditable));
+                if (QString(row.entry) == "EditCopy") {
+                    EXPECT_EQ(QApplication::clipboard()->text(), "Release notes");
+                }
+            }
+        }
+    }
 }
