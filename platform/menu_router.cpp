@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeySequence>
 #include <QWindow>
 #include <QLineEdit>
@@ -17,11 +18,18 @@
 namespace orrimax {
 namespace {
 
+// The focused control, or the text field of a focused editable combo box
+// (which keeps the focus itself while its field is typed into).
+QWidget* focusedText() {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) return combo->lineEdit();
+    return w;
+}
 
 // Applies an edit command to the focused text control, as the standard
 // editing entries do.
 void editFocused(const QString& name) {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focusedText();
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (name == "EditUndo") line->undo();
         else if (name == "EditCut") line->cut();
@@ -48,7 +56,7 @@ void editFocused(const QString& name) {
 }
 
 bool focusIsText() {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focusedText();
     return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
 }
 

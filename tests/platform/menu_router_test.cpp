@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -165,6 +167,52 @@ TEST(EditEntries, ReadOnlyTextIsCopiedButNotChanged) {
                 if (QString(row.entry) == "EditCopy") {
                     EXPECT_EQ(QApplication::clipboard()->text(), "Release notes");
                 }
+            }
+        }
+    }
+}
+
+// The Edit menu on the text of an editable combo box (the oscillations' zoom,
+// the periodic table's Quick Search) acts on that text as on a field's; a pop-up
+// menu offers no text, and the entries stay greyed over it.
+TEST(EditEntries, EditableComboBoxTextIsEdited) {
+    struct Row {
+        const char* entry;
+        const char* textAfter;  // the whole text was selected first
+        const char* clipboardAfter;
+    };
+    const Row rows[] = {
+        {"EditUndo", "2.5", "pasted"},  // nothing typed to undo
+        {"EditCut", "", "2.5"},
+        {"EditCopy", "2.5", "2.5"},
+        {"EditPaste", "pasted", "pasted"},
+        {"EditClear", "", "pasted"},
+        {"EditSelectAll", "2.5", "pasted"},
+    };
+    auto& r = MenuRouter::instance();
+    for (const Row& row : rows) {
+        for (const bool editable : {true, false}) {
+            SCOPED_TRACE(std::string(row.entry) + (editable ? " editable" : " pop-up"));
+            ToolWindow w("probe");
+            auto* combo = new QComboBox(w.content());
+            combo->setEditable(editable);
+            combo->addItem("2.5");
+            w.show();
+            QApplication::setActiveWindow(&w);
+            combo->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), combo);
+            if (editable) combo->lineEdit()->selectAll();
+            r.refreshEnabled(&w);
+            QApplication::clipboard()->setText("pasted");
+            QAction* a = r.action(row.entry);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->isEnabled(), editable);
+            if (!editable) continue;
+            a->trigger();
+            EXPECT_EQ(combo->currentText(), QString(row.textAfter));
+            EXPECT_EQ(QApplication::clipboard()->text(), QString(row.clipboardAfter));
+            if (QString(row.entry) == "EditSelectAll") {
+                EXPECT_EQ(combo->lineEdit()->selectedText(), "2.5");
             }
         }
     }
