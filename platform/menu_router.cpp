@@ -35,7 +35,10 @@ void editFocused(const QString& name) {
         else if (name == "EditCut") line->cut();
         else if (name == "EditCopy") line->copy();
         else if (name == "EditPaste") line->paste();
-        else if (name == "EditClear") line->del();
+        else if (name == "EditClear") {
+            // Without a selection del() would take the character after the caret.
+            if (line->hasSelectedText()) line->del();
+        }
         else if (name == "EditSelectAll") line->selectAll();
         return;
     }

@@ -217,3 +217,33 @@ TEST(EditEntries, EditableComboBoxTextIsEdited) {
         }
     }
 }
+
+// Edit > Delete removes the selection of a field and nothing else: with no
+// selection the text stays as typed, wherever the caret stands.
+TEST(EditEntries, DeleteRemovesOnlyTheSelection) {
+    struct Row {
+        int start, length;  // the selection; length 0 is a caret at start
+        const char* textAfter;
+    };
+    const Row rows[] = {
+        {0, 0, "12.5"}, {2, 0, "12.5"}, {4, 0, "12.5"},  // a caret only
+        {1, 2, "15"},   {0, 4, ""},     {3, 1, "12."},
+    };
+    auto& r = MenuRouter::instance();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "selection " << row.start << "+" << row.length);
+        ToolWindow w("probe");
+        auto* field = new QLineEdit("12.5", w.content());
+        w.show();
+        QApplication::setActiveWindow(&w);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        if (row.length > 0) field->setSelection(row.start, row.length);
+        else field->setCursorPosition(row.start);
+        r.refreshEnabled(&w);
+        QAction* a = r.action("EditClear");
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        EXPECT_EQ(field->text(), QString(row.textAfter));
+    }
+}
