@@ -163,6 +163,7 @@ QPoint wholePixels(const QMouseEvent* e) {
 void GraphCanvas::mouseMoveEvent(QMouseEvent* e) {
     const QPoint at = wholePixels(e);
     emit pointerMoved(at.x(), at.y());
+    if (rect().contains(at)) emit pointerMovedOn(at.x(), at.y());
 }
 
 // QWidget's double-click handler passes the second press on to this one.

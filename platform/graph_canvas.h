@@ -52,6 +52,10 @@ signals:
     void pointerEntered();
     // Positions in whole pixels, rounded down.
     void pointerMoved(int x, int y);
+    // The same move, only while the pointer lies on the graph: held down and
+    // dragged off it, the pointer still reports to the graph, at columns a
+    // read-out of the graph has no value for.
+    void pointerMovedOn(int x, int y);
     void pressed(int x, int y);   // the left button; a double-click's second press too
     void released(int x, int y);  // the left button
     void pointerLeft();

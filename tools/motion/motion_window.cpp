@@ -244,7 +244,7 @@ void MotionWindow::buildGraphsPage(QWidget* page) {
         }, page, CanvasLook{}.over(Qt::white));
         place(canvas, QString::fromLatin1(c.canvas), page, QRect(c.left, 92, 300, 250));
         canvas->setAccessibleName(qs(c.title));
-        connect(canvas, &GraphCanvas::pointerMoved, this, [this](int x, int) { traced(x); });
+        connect(canvas, &GraphCanvas::pointerMovedOn, this, [this](int x, int) { traced(x); });
         canvases_[g] = canvas;
 
         auto* box = new ShapeWidget(ShapeWidget::Kind::RoundRect, page);

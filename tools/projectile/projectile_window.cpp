@@ -406,7 +406,8 @@ void ProjectileWindow::connectControls() {
             this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
     auto* graph = controls_.get<GraphCanvas>(QStringLiteral("Canvas1"));
     connect(graph, &GraphCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
-    connect(graph, &GraphCanvas::pointerMoved, this, [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
+    connect(graph, &GraphCanvas::pointerMovedOn, this,
+            [this](int x, int y) { act([&] { model_.pointerMoved(x, y); }); });
     connect(graph, &GraphCanvas::pointerLeft, this, [this] { act([&] { model_.pointerLeft(); }); });
 }
 

@@ -207,6 +207,35 @@ private slots:
         }
     }
 
+    // Held down on a graph and dragged off it, the pointer reads nothing new:
+    // past the graph's edges lie times outside the motion shown. Dragged to
+    // column 320 of the position graph the read-out went on to
+    // "t = 10.67 s", past the 10 s the graph spans, and to column -20 to a
+    // time before the start. The read-out and the tracer keep the last column
+    // on the graph, as when the pointer leaves it with no button held.
+    void tracerDraggedOffTheGraphReadsNothingNew() {
+        const char* labels[] = {"time1", "time2", "time3", "positiontext", "velocitytext", "accelerationtext"};
+        const QPoint offGraph[] = {{300, 100}, {320, 100}, {-1, 100}, {-20, 100}, {150, -10}, {150, 250}, {700, 400}};
+        for (const char* name : {"pgraph", "vgraph", "agraph"}) {
+            QWidget* canvas = window->control(QString::fromLatin1(name));
+            for (const QPoint& at : offGraph) {
+                pointAt(name, 150);
+                QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(150, 100));
+                QCOMPARE(label("time1"), QStringLiteral("t = 5.00 s"));
+                QStringList onGraph;
+                for (const char* l : labels) onGraph << label(l);
+                QTest::mouseMove(canvas, at);
+                for (int i = 0; i < int(std::size(labels)); ++i)
+                    QVERIFY2(label(labels[i]) == onGraph[i],
+                             qPrintable(QStringLiteral("%1 (%2, %3): %4 read '%5', on the graph '%6'")
+                                            .arg(QLatin1String(name)).arg(at.x()).arg(at.y())
+                                            .arg(QLatin1String(labels[i]), label(labels[i]), onGraph[i])));
+                QCOMPARE(window->settings().pointerX, 150.0);
+                QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            }
+        }
+    }
+
     void tracerFollowsThePointer() {
         struct Case {
             const char* canvas;

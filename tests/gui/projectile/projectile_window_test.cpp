@@ -445,6 +445,40 @@ private slots:
         QVERIFY(services.messages.isEmpty());
     }
 
+    // Held down on the graph and dragged off it, the pointer reads nothing
+    // new: past the graph's edges lie columns the flight never reaches. At
+    // column 600 the read-out went on to "t = 2.80 s", "y = -9.40 m" for the
+    // default flight, which lands at 2.333 s on the ground, and at column -40
+    // to "t = -0.19 s", before the launch. The read-out and the marker keep
+    // the last column on the graph, as when the pointer leaves it with no
+    // button held.
+    void pointerDraggedOffTheGraphReadsNothingNew() {
+        auto* canvas = find<GraphCanvas>("Canvas1");
+        const char* labels[] = {"StaticText12", "StaticText13", "StaticText14", "vx_text",
+                                "vy_text",      "vmag_text",    "theta_text"};
+        const QPoint offGraph[] = {{500, 100}, {520, 100}, {600, 100}, {-1, 100},
+                                   {-40, 100}, {480, -30}, {480, 530}, {900, 900}};
+        for (const QPoint& at : offGraph) {
+            QTest::mouseMove(canvas, QPoint(480, 100));
+            QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(480, 100));
+            // Column 480 of 500: t = 0.96 T of the default flight.
+            QCOMPARE(text("StaticText14"), QStringLiteral("t = 2.24 s"));
+            QCOMPARE(text("StaticText12"), QStringLiteral("y = 1.62 m"));
+            QStringList onGraph;
+            for (const char* l : labels) onGraph << text(l);
+            QTest::mouseMove(canvas, at);
+            for (int i = 0; i < int(std::size(labels)); ++i)
+                QVERIFY2(text(labels[i]) == onGraph[i],
+                         qPrintable(QStringLiteral("(%1, %2): %3 read '%4', on the graph '%5'")
+                                        .arg(at.x()).arg(at.y()).arg(QLatin1String(labels[i]), text(labels[i]), onGraph[i])));
+            const QImage shot = canvas->grab().toImage();
+            const QPoint marker = (QPointF(480, 10) * shot.devicePixelRatio()).toPoint();
+            QCOMPARE(QColor(shot.pixel(marker)), QColor(255, 128, 0));  // the marker's vertical line stays
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+        }
+        QVERIFY(services.messages.isEmpty());
+    }
+
     // The flight graph is drawn antialiased, at 1x and 2x: besides the colours
     // the picture draws in, the curves' and dots' edges leave in-between
     // shades (drawn on whole pixels, each pixel is one of those colours).
