@@ -66,15 +66,18 @@ QWidget* WindowRegistry::get(const QString& name) {
     return w;
 }
 
-QWidget* WindowRegistry::show(const QString& name) {
-    QWidget* w = get(name);
-    if (!w) return nullptr;
+void bringToFront(QWidget* w) {
     // Shown as it is, a minimised window would stay minimised.
     if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();
     selectFieldOnArrival(w);
+}
+
+QWidget* WindowRegistry::show(const QString& name) {
+    QWidget* w = get(name);
+    if (w) bringToFront(w);
     return w;
 }
 

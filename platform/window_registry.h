@@ -14,6 +14,12 @@
 
 namespace orrimax {
 
+// Shows a window and brings it to the front: restored first when it is
+// minimised (kept maximised or full screen if it was), raised, activated,
+// with the text of its focused field selected. What every command that
+// names a window does, also when the window is already open behind others.
+void bringToFront(QWidget* window);
+
 class WindowRegistry {
 public:
     using Factory = std::function<QWidget*()>;
@@ -43,11 +49,7 @@ public:
     QWidget* get(const QString& name);
     template <class W> W* get(const QString& name) { return dynamic_cast<W*>(get(name)); }
 
-    // Builds when needed, shows, raises and activates the window: every
-    // command that names a window brings it to the front, also when it is
-    // already open behind others, and restores it first when it is
-    // minimised (keeping it maximised or full screen if it was), with the
-    // text of its focused field selected.
+    // Builds when needed and brings the window to the front (bringToFront).
     QWidget* show(const QString& name);
 
     // Closes every existing window (used between tests).

@@ -59,9 +59,7 @@ ProjectileAbout* ProjectileAbout::existing() { return openBox.data(); }
 
 ProjectileAbout* ProjectileAbout::showBox() {
     if (!openBox) openBox = new ProjectileAbout();
-    openBox->show();
-    openBox->raise();
-    openBox->activateWindow();
+    bringToFront(openBox.data());
     return openBox.data();
 }
 

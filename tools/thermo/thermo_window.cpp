@@ -18,6 +18,7 @@
 #include "platform/shape_widget.h"
 #include "platform/text.h"
 #include "platform/panel_widgets.h"
+#include "platform/window_registry.h"
 #include "tools/thermo/contact_dialog.h"
 #include "tools/thermo/run_table.h"
 
@@ -338,8 +339,7 @@ void ThermoWindow::openContactDialog() {
         dialog_ = new ContactDialog(
             [this](const QString& t) { act([&] { model_.settings().editContact(t.toStdString()); }); }, this);
     }
-    dialog_->show();
-    dialog_->raise();
+    bringToFront(dialog_);
 }
 
 void ThermoWindow::sync() {

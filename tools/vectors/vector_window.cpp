@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "platform/picture_canvas.h"
 #include "platform/shown_rows.h"
+#include "platform/window_registry.h"
 #include "tools/vectors/calculator_controls.h"
 #include "tools/vectors/segmented_control.h"
 #include "tools/vectors/vector_help.h"
@@ -370,7 +371,7 @@ void VectorWindow::refresh() {
     quadrantCanvas_->setPicture(qs(calc_.quadrantPicture()));
 }
 
-void VectorWindow::showHelp() { VectorHelp::instance()->setVisible(true); }
+void VectorWindow::showHelp() { bringToFront(VectorHelp::instance()); }
 
 void VectorWindow::resizeEvent(QResizeEvent* event) {
     ToolWindow::resizeEvent(event);

@@ -4,6 +4,7 @@
 // greyed. A misspelt name in a row fails here rather than greying silently.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -152,6 +153,41 @@ private slots:
         QCOMPARE(QApplication::activeWindow(), w);
         cover->close();
         if (window != QLatin1String("formulaWindow")) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A button that opens a small window brings it to the front when it is
+    // already open behind its tool window, and back when it is minimised.
+    void buttonsBringTheirSmallWindowsToFront_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("vector calculator's More Info") << "vectorWindow" << "nextButton1";
+        QTest::newRow("thermodynamics' contact area") << "Thermowindow" << "PushButton3";
+    }
+
+    void buttonsBringTheirSmallWindowsToFront() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QWidget* tool = WindowRegistry::instance().show(window);
+        QVERIFY(tool && QTest::qWaitForWindowActive(tool));
+        auto* press = tool->findChild<QPushButton*>(button);
+        QVERIFY(press);
+        press->click();
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != tool);
+        QWidget* small = QApplication::activeWindow();
+        tool->activateWindow();  // the tool window comes over it
+        QTRY_COMPARE(QApplication::activeWindow(), tool);
+        QVERIFY(small->isVisible());
+        press->click();
+        QTRY_COMPARE(QApplication::activeWindow(), small);
+        small->showMinimized();
+        tool->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), tool);
+        press->click();
+        QVERIFY(!small->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), small);
+        small->close();
+        tool->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
