@@ -119,7 +119,7 @@ void OrbitsWindow::connectControls() {
     });
     for (const char* name : {"Slider1", "Slider2"})
         connect(form_.get<QSlider>(name), &QSlider::valueChanged, this, &OrbitsWindow::sliderMoved);
-    connect(canvas_, &GraphCanvas::pointerMoved, this, [this](int x, int) { pointerMoved(x); });
+    connect(canvas_, &GraphCanvas::pointerMovedOn, this, [this](int x, int) { pointerMoved(x); });
 
     // A long typed value is set smaller, and read from its sign once the field is left.
     for (const char* name : {"aaxis", "baxis", "ecc", "au1", "m1", "m2", "au2"})

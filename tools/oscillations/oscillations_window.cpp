@@ -173,7 +173,7 @@ void OscillationsWindow::connectControls() {
         const QSignalBlocker block(form_.get<QLineEdit>("amp22"));
         form_.get<QLineEdit>("amp22")->setText(qs(model_.extraAmplitudeText()));
     });
-    connect(canvas_, &GraphCanvas::pointerMoved, this, [this](int x, int) {
+    connect(canvas_, &GraphCanvas::pointerMovedOn, this, [this](int x, int) {
         model_.pointAt(x);
         showReadout();
     });

@@ -279,6 +279,26 @@ private slots:
         QCOMPARE(text("yinau"), QStringLiteral("Y: .433 AU"));
     }
 
+    // Held down on the picture and dragged off it, the pointer reads nothing
+    // new: the read-out keeps the last column on the picture.
+    void pointerDraggedOffThePictureReadsNothingNew() {
+        qobject_cast<QComboBox*>(control("PopupMenu1"))->setCurrentIndex(3);
+        type("aaxis", QStringLiteral("1"));
+        type("baxis", QStringLiteral("0.5"));
+        QWidget* canvas = control("Canvas1");
+        const QPoint offGraph[] = {{-1, 100}, {-40, 100}, {canvas->width(), 100}, {canvas->width() + 60, 100},
+                                   {300, -10}, {300, canvas->height() + 10}};
+        for (const QPoint& at : offGraph) {
+            QTest::mouseMove(window->windowHandle(), canvas->mapTo(window, QPoint(299, 100)));
+            QTest::mouseMove(window->windowHandle(), canvas->mapTo(window, QPoint(300, 100)));
+            QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(300, 100));
+            QTest::mouseMove(canvas, at);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            QCOMPARE(text("xinau"), QStringLiteral("X: .500 AU"));
+            QCOMPARE(text("yinau"), QStringLiteral("Y: .433 AU"));
+        }
+    }
+
     // The read-out follows the orbit as drawn: a tall orbit has its minor
     // axis across and its major axis upright; an orbit typed with B above A
     // is drawn and read with B across.

@@ -199,6 +199,34 @@ private slots:
         QCOMPARE(text("ashow"), QStringLiteral("a = -39.2 m/s²"));  // −(b·v + k·x)/m, k = m·ω² = 20 N/m
     }
 
+    // Held down on the graph and dragged off it, the pointer reads nothing
+    // new: left of the graph lie times before the motion starts, right of it
+    // times past the span shown. Dragged to column -40 the read-out went on
+    // to a negative time. The read-out keeps the last column on the graph.
+    void readOutDraggedOffTheGraphReadsNothingNew() {
+        type("optfield1", QStringLiteral("10"));
+        type("decayconstant", QStringLiteral("1"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(control("PushButton1")), Qt::LeftButton);
+        QWidget* canvas = control("GraphCanvas");
+        const QPoint offGraph[] = {{-1, 100}, {-40, 100}, {canvas->width(), 100}, {canvas->width() + 60, 100},
+                                   {130, -10}, {130, canvas->height() + 10}};
+        for (const QPoint& at : offGraph) {
+            QTest::mouseMove(window->windowHandle(), canvas->mapTo(window, QPoint(131, 100)));
+            QTest::mouseMove(window->windowHandle(), canvas->mapTo(window, QPoint(130, 100)));
+            QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(130, 100));
+            QStringList onGraph;
+            for (const char* name : {"timeshow", "xshow", "vshow", "ashow"}) onGraph << text(name);
+            QTest::mouseMove(canvas, at);
+            QStringList after;
+            for (const char* name : {"timeshow", "xshow", "vshow", "ashow"}) after << text(name);
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, at);
+            QVERIFY2(after == onGraph, qPrintable(QStringLiteral("(%1, %2): %3 for %4")
+                                                      .arg(at.x()).arg(at.y())
+                                                      .arg(after.join(QStringLiteral(", ")),
+                                                           onGraph.join(QStringLiteral(", ")))));
+        }
+    }
+
     // Every label that shows a result gives a screen reader its current text.
     void resultLabelsReadTheirTextAloud() {
         type("optfield1", QStringLiteral("10"));
