@@ -10,6 +10,7 @@ namespace orrimax::vectors {
 namespace {
 const char* const kRow = "typedListRow";
 const char* const kColumn = "typedListColumn";
+const char* const kBefore = "typedListBefore";  // the cell's text when the edit began
 }  // namespace
 
 // The striped look with an editor that reports every keystroke, not only the finished edit.
@@ -21,6 +22,7 @@ public:
         const int row = index.row(), column = index.column();
         editor->setProperty(kRow, row);
         editor->setProperty(kColumn, column);
+        editor->setProperty(kBefore, index.data(Qt::EditRole).toString());
         QObject::connect(editor, &QLineEdit::textChanged, editor,
                          [list = list_, row, column](const QString& text) { list->report(row, column, text); });
         return editor;
@@ -42,11 +44,17 @@ void TypedList::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     const auto* line = qobject_cast<QLineEdit*>(editor);
     const int row = editor ? editor->property(kRow).toInt() : -1;
     const int column = editor ? editor->property(kColumn).toInt() : -1;
-    const QTableWidgetItem* cell = item(row, column);
-    const QString shown = cell ? cell->text() : QString();
-    const bool takenBack = hint == QAbstractItemDelegate::RevertModelCache && line && cell && line->text() != shown;
+    QTableWidgetItem* cell = item(row, column);
+    // The window rewrites the rows as they are typed (a button pressed during
+    // the edit leaves the editor open), so the cell may already hold the text
+    // being typed: what Escape goes back to is the text the edit began with.
+    const QString before = editor ? editor->property(kBefore).toString() : QString();
+    const bool takenBack = hint == QAbstractItemDelegate::RevertModelCache && line && cell &&
+                           (line->text() != before || cell->text() != before);
     QTableWidget::closeEditor(editor, hint);
-    if (takenBack) report(row, column, shown);
+    if (!takenBack) return;
+    if (cell->text() != before) cell->setText(before);
+    report(row, column, before);
 }
 
 }  // namespace orrimax::vectors

@@ -590,6 +590,60 @@ private slots:
         expectTypedChain(2, 9, 12);
     }
 
+    // Escape takes back the value being typed also after "Add a Vector
+    // Position" or "Delete a Vector Position" was pressed during the edit
+    // (the buttons leave the editor open): the window's rewrite of the rows
+    // does not make the value being typed the one to go back to.
+    void escapeTakesBackTheTypedValueAfterAButton_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("rowsBefore");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("typed");     // the two cells the mode types, row 0
+        QTest::addColumn<QStringList>("restored");  // row 0 after Escape
+        QTest::addColumn<QStringList>("overall");
+        const QStringList threeFour{"", "3", "4", "5.00", "53.13\u00BA"};
+        const QStringList fiveAtThirty{"", "4.33", "2.50", "5", "30"};
+        QTest::newRow("∆X, then Add") << "BevelButton1" << 0 << 2 << 1 << QStringList{"3", "4"} << threeFour
+                                      << QStringList{"", "3.00", "4.00", "5.00", "53.13\u00BA"};
+        QTest::newRow("∆Y, then Delete") << "BevelButton2" << 0 << 3 << 2 << QStringList{"3", "4"} << threeFour
+                                         << QStringList{"", "3.00", "4.00", "5.00", "53.13\u00BA"};
+        QTest::newRow("magnitude, then Add") << "BevelButton1" << 1 << 1 << 3 << QStringList{"5", "30"} << fiveAtThirty
+                                             << QStringList{"", "4.33", "2.50", "5.00", "30.00\u00BA"};
+        QTest::newRow("angle, then Delete") << "BevelButton2" << 1 << 2 << 4 << QStringList{"5", "30"} << fiveAtThirty
+                                            << QStringList{"", "4.33", "2.50", "5.00", "30.00\u00BA"};
+    }
+    void escapeTakesBackTheTypedValueAfterAButton() {
+        QFETCH(QString, button);
+        QFETCH(int, mode);
+        QFETCH(int, rowsBefore);
+        QFETCH(int, column);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, restored);
+        QFETCH(QStringList, overall);
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        setEntryMode(mode);
+        addRows(rowsBefore);
+        const int first = mode == 0 ? 1 : 3;
+        typeCell(0, first, qPrintable(typed[0]));
+        typeCell(0, first + 1, qPrintable(typed[1]));
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        list->setCurrentCell(0, column);
+        list->editItem(list->item(0, column));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "-9");
+        QTest::mouseClick(control<QPushButton>(qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), editor);  // the edit goes on
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QCOMPARE(row("vectorlistbox2", 0), restored);
+        QCOMPARE(row("overalvectorlistbox1", 0), overall);
+        const BoardRow& held = window->board().typed().vectors()[0].row;
+        QCOMPARE(QString::fromStdString(held[static_cast<std::size_t>(column)]), restored[column]);
+    }
+
     // Random sets typed through the list's editors, each row by components or
     // by magnitude and direction, against sums counted here in hundredths.
     void randomTypedSetsAgreeWithTheirSum() {
