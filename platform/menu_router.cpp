@@ -26,9 +26,30 @@ QWidget* focusedText() {
     return w;
 }
 
+// What the keyboard's text control is: none, one the user may change, or
+// one only read (the update notice's release notes).
+enum class TextFocus { None, Editable, ReadOnly };
+
+TextFocus textFocus() {
+    QWidget* w = focusedText();
+    bool readOnly = false;
+    if (auto* line = qobject_cast<QLineEdit*>(w)) readOnly = line->isReadOnly();
+    else if (auto* te = qobject_cast<QTextEdit*>(w)) readOnly = te->isReadOnly();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) readOnly = pe->isReadOnly();
+    else return TextFocus::None;
+    return readOnly ? TextFocus::ReadOnly : TextFocus::Editable;
+}
+
+// Whether an editing entry changes the text: all but Copy and Select All.
+bool changesText(const QString& name) { return name != "EditCopy" && name != "EditSelectAll"; }
+
 // Applies an edit command to the focused text control, as the standard
-// editing entries do.
+// editing entries do. Text only read is copied and selected, never changed:
+// the controls' own cut, paste and undo would refuse, but a delete through
+// their cursor would not.
 void editFocused(const QString& name) {
+    const TextFocus focus = textFocus();
+    if (focus == TextFocus::None || (focus == TextFocus::ReadOnly && changesText(name))) return;
     QWidget* w = focusedText();
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         if (name == "EditUndo") line->undo();
@@ -43,10 +64,6 @@ void editFocused(const QString& name) {
         return;
     }
     auto apply = [&](auto* edit) {
-        // A view the user may read but not change (release notes) only
-        // copies and selects; its own cut, paste and undo would refuse, but
-        // a delete through its cursor would not.
-        if (edit->isReadOnly() && name != "EditCopy" && name != "EditSelectAll") return;
         if (name == "EditUndo") edit->undo();
         else if (name == "EditCut") edit->cut();
         else if (name == "EditCopy") edit->copy();
@@ -56,19 +73,6 @@ void editFocused(const QString& name) {
     };
     if (auto* te = qobject_cast<QTextEdit*>(w)) apply(te);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) apply(pe);
-}
-
-bool focusIsText() {
-    QWidget* w = focusedText();
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-}
-
-// The focused control is a text view that cannot be changed.
-bool focusIsReadOnlyView() {
-    QWidget* w = QApplication::focusWidget();
-    if (auto* te = qobject_cast<QTextEdit*>(w)) return te->isReadOnly();
-    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) return pe->isReadOnly();
-    return false;
 }
 
 }  // namespace
@@ -212,14 +216,13 @@ void MenuRouter::setChecked(const QString& name, bool checked) {
 
 void MenuRouter::refreshEnabled(QWidget* front) {
     if (!front) front = frontWindow();
-    const bool text = focusIsText();
-    const bool readOnly = focusIsReadOnlyView();
+    const TextFocus text = textFocus();
     for (const MenuEntry& m : mainMenuEntries()) {
         QAction* a = action(qs(m.name), m.index);
         if (!a) continue;
         if (m.kind == MenuKind::Item) a->setEnabled(isBound(qs(m.name), front));
         else if (m.kind == MenuKind::StandardEdit)
-            a->setEnabled(text && (!readOnly || m.name == "EditCopy" || m.name == "EditSelectAll"));
+            a->setEnabled(text == TextFocus::Editable || (text == TextFocus::ReadOnly && !changesText(qs(m.name))));
     }
 }
 

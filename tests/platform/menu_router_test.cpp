@@ -112,9 +112,10 @@ TEST(MenuBar, SharedShortcutReachesOneEntryAndOnlyItShowsIt) {
 }
 
 // The Edit menu on a text view the user may read but not change (the update
-// notice's release notes): copying and selecting work, the changing entries
-// are greyed and, chosen all the same, leave the text as it is. An editable
-// view beside it is edited as before.
+// notice's release notes), or a field set to be read only: copying and
+// selecting work, the changing entries are greyed and, chosen all the same,
+// leave the text as it is (Delete on a read-only field took its selection).
+// An editable view or field beside it is edited as before.
 TEST(EditEntries, ReadOnlyTextIsCopiedButNotChanged) {
     struct Row {
         const char* entry;
@@ -133,12 +134,19 @@ TEST(EditEntries, ReadOnlyTextIsCopiedButNotChanged) {
     auto& r = MenuRouter::instance();
     for (const Row& row : rows) {
         for (const bool readOnly : {true, false}) {
-            for (const bool plain : {false, true}) {
-                SCOPED_TRACE(std::string(row.entry) + (readOnly ? " read-only" : " editable") +
-                             (plain ? " plain text view" : " rich text view"));
+            for (const char* kind : {"rich text view", "plain text view", "field"}) {
+                SCOPED_TRACE(std::string(row.entry) + (readOnly ? " read-only " : " editable ") + kind);
+                const bool plain = std::string(kind) == "plain text view";
+                const bool field = std::string(kind) == "field";
                 ToolWindow w("probe");
                 QWidget* view = nullptr;
-                if (plain) {
+                if (field) {
+                    auto* e = new QLineEdit(w.content());
+                    e->setText("Release notes");
+                    e->setReadOnly(readOnly);
+                    e->selectAll();
+                    view = e;
+                } else if (plain) {
                     auto* e = new QPlainTextEdit(w.content());
                     e->setPlainText("Release notes");
                     e->setReadOnly(readOnly);
@@ -161,8 +169,9 @@ TEST(EditEntries, ReadOnlyTextIsCopiedButNotChanged) {
                 EXPECT_EQ(a->isEnabled(), readOnly ? row.enabledReadOnly : true);
                 a->setEnabled(true);  // chosen all the same
                 a->trigger();
-                const QString text = plain ? static_cast<QPlainTextEdit*>(view)->toPlainText()
-                                           : static_cast<QTextEdit*>(view)->toPlainText();
+                const QString text = field   ? static_cast<QLineEdit*>(view)->text()
+                                     : plain ? static_cast<QPlainTextEdit*>(view)->toPlainText()
+                                             : static_cast<QTextEdit*>(view)->toPlainText();
                 EXPECT_EQ(text, QString(readOnly ? row.textAfterReadOnly : row.textAfterEditable));
                 if (QString(row.entry) == "EditCopy") {
                     EXPECT_EQ(QApplication::clipboard()->text(), "Release notes");
