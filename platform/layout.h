@@ -81,6 +81,8 @@ void setReadoutColumn(std::span<const ReadoutLine> lines, double points, double 
 // stays where the typing is). Left at the caret's place at its end, a long
 // value would read without its sign and leading digits.
 void fitFieldText(QLineEdit* field, const QFont& full, double minPixels);
+// The least a long value in a field is set at, in pixels.
+inline constexpr double kLeastFieldPixels = 9;
 // The margin an item view's style keeps on either side of a cell's text, in
 // pixels (`view` may be null: the application's style).
 int itemTextMargin(const QWidget* view);
@@ -92,9 +94,9 @@ int fieldTextRoom(const QLineEdit* field);
 // goes to the back, or that opens a pop-up, keeps its caret and selection.
 // A text written with the field's signals blocked is fitted by the writer,
 // through refitTypedField.
-void fitTypedField(QLineEdit* field, const QFont& full, double minPixels);
+void fitTypedField(QLineEdit* field, const QFont& full, double minPixels = kLeastFieldPixels);
 // The same, the field's own font being its full size.
-void fitTypedField(QLineEdit* field, double minPixels);
+void fitTypedField(QLineEdit* field, double minPixels = kLeastFieldPixels);
 // Fits a field kept by fitTypedField after a write made with its signals
 // blocked (a field without the rule is left as it is).
 void refitTypedField(QLineEdit* field);

@@ -32,7 +32,8 @@ void CompactTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     const QStyle* style = widget ? widget->style() : QApplication::style();
     // The room the style leaves the text: its rectangle less the margin it
     // keeps on either side.
-    const int room = style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * layout::itemTextMargin(widget);
+    const int room =
+        style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * layout::itemTextMargin(widget);
     // Measured unrounded, as the style measures the text when it cuts it.
     if (QFontMetricsF(option->font).horizontalAdvance(option->text) > room) option->text = compact.toString();
 }

@@ -72,7 +72,7 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     layout::setAccessibleLabel(valueField_, QStringLiteral("Copied value"));
     // A long value is set smaller, and read from its sign once the field is left.
     for (QLineEdit* e : {newValue_, valueField_})
-        layout::fitTypedField(e, 9);
+        layout::fitTypedField(e);
     auto* insert = layout::make<QPushButton>(c, QStringLiteral("PushButton1"), QRect(26, 15, 103, 20));
     insert->setText(QStringLiteral("Insert Value"));
     insert->setAutoDefault(false);

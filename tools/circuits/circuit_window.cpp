@@ -38,9 +38,8 @@ constexpr auto kRight = Qt::AlignRight | Qt::AlignVCenter;
 // smaller rather than cut (an equation cut after "= 16." reads 16 for 16.5 V).
 constexpr double kResultPoints = 15;
 constexpr double kEquationPoints = 16;
-// The value field's size, and the least a value too wide for it is set at.
+// The value field's size.
 constexpr double kFieldPoints = 13;
-constexpr double kLeastFieldPixels = 9;
 
 struct LabelRow {
     const char* name;
@@ -190,7 +189,7 @@ void CircuitWindow::buildLeftPanel() {
     enterField_ = layout::make<QLineEdit>(c, QStringLiteral("EnterField"), {93, 158, 76, 22});
     layout::setFont(enterField_, kFieldPoints);
     // Read from its sign and first digit once the keyboard leaves it.
-    layout::fitTypedField(enterField_, layout::font(kFieldPoints), kLeastFieldPixels);
+    layout::fitTypedField(enterField_, layout::font(kFieldPoints));
 
     for (const LabelRow& row : kReadOutLabels) makeLabel(c, row);
     makeShape(c, ShapeWidget::Kind::Rect, "Rectangle9", {0, 304, 255, 25}, QColor(102, 102, 102));
@@ -383,7 +382,7 @@ void CircuitWindow::refresh() {
     }
     // A value wider than the field is set smaller, so that it reads whole
     // (1.2345679e-7 ohm from its start showed "1.2345679", without its exponent).
-    layout::fitFieldText(enterField_, layout::font(kFieldPoints), kLeastFieldPixels);
+    layout::fitFieldText(enterField_, layout::font(kFieldPoints), layout::kLeastFieldPixels);
     const bool entry = editor_.entryVisible();
     enterField_->setVisible(entry);
     variableName_->setVisible(entry);

@@ -25,7 +25,6 @@ namespace {
 const QColor kSelected(15, 127, 255);
 const QColor kUnselected(128, 128, 128);
 constexpr double kSystemPoints = 13;
-constexpr double kLeastFieldPixels = 9;  // the least a long written value is set at
 
 // What a click on a help mark explains, for mass one and mass two.
 const char* const kHelpTexts[2] = {
@@ -105,7 +104,7 @@ void ForceWindow::connectControls() {
         });
         field->installEventFilter(this);
         // A long typed value is set smaller, and read from its sign once the field is left.
-        layout::fitTypedField(field, layout::font(kSystemPoints), kLeastFieldPixels);
+        layout::fitTypedField(field, layout::font(kSystemPoints));
     }
     connect(friction_, &QCheckBox::toggled, this, [this](bool on) {
         model_.setFriction(on);
@@ -116,7 +115,7 @@ void ForceWindow::connectControls() {
         showResults();
     });
     for (QLineEdit* e : {start_, end_}) {
-        layout::fitTypedField(e, layout::font(kSystemPoints), kLeastFieldPixels);
+        layout::fitTypedField(e, layout::font(kSystemPoints));
         connect(e, &QLineEdit::textChanged, this, [this] {
             step_->setText(qs(stepText(SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))));
         });
@@ -193,7 +192,7 @@ void ForceWindow::showRows() {
             // A long written value (a swept one) is set smaller, and shown
             // from its sign and first digit where even that cannot hold it:
             // with the caret at its end, -1.222222e+15 N showed only its last digits.
-            layout::fitFieldText(row.field, layout::font(kSystemPoints), kLeastFieldPixels);
+            layout::fitFieldText(row.field, layout::font(kSystemPoints), layout::kLeastFieldPixels);
         }
     }
 }

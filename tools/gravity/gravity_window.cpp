@@ -155,7 +155,7 @@ void GravityWindow::buildInputs(QWidget* c) {
         layout::setFont(f, kTextPoints);
         f->setText(QString::fromLatin1(row.text));
         // A long typed value is set smaller, and read from its sign once the field is left.
-        layout::fitTypedField(f, layout::font(kTextPoints), 9);
+        layout::fitTypedField(f, layout::font(kTextPoints));
         layout::pair(caption, f);
         fields_.insert(f->objectName(), f);
     }

@@ -19,7 +19,6 @@ namespace orrimax::lab {
 namespace {
 
 constexpr int kWidth = 512, kHeight = 420;
-constexpr double kLeastFieldPixels = 9;  // the least a long accepted value is set at
 
 enum Column { kLabel = 0, kValue = 1, kDifference = 2, kPercent = 3 };
 
@@ -53,7 +52,7 @@ LabReportWindow::LabReportWindow(QWidget* parent) : ToolWindow(QStringLiteral("L
     // A long accepted value is set smaller, and once left shows from its sign
     // and first digit: with the caret at its end, -0.00012345678 read
     // "0012345678".
-    layout::fitTypedField(accepted_, kLeastFieldPixels);
+    layout::fitTypedField(accepted_);
 
     results_ = layout::make<QTableWidget>(c, QStringLiteral("ResultsBox"), {0, 363, kWidth, 57});
     results_->setAccessibleName(QStringLiteral("Lab Data Calculations"));

@@ -29,7 +29,6 @@ constexpr int kHeight = 453;
 const QRect kTabPanel(226, 12, 1005, 421);
 constexpr int kTabBarHeight = 24;
 constexpr double kFieldPoints = 13;      // the input fields' size in the layout
-constexpr double kLeastFieldPixels = 9;  // and the least a long stepped value is set at
 const QRect kGroupBox(25, 14, 177, 421);
 
 // One graph column of the "Graphs" page, in window coordinates. The three
@@ -181,7 +180,7 @@ void MotionWindow::buildInputs() {
         layout::setFont(field, kFieldPoints);
         layout::pair(caption, field);
         // A long typed value is set smaller, and read from its sign once the field is left.
-        layout::fitTypedField(field, layout::font(kFieldPoints), kLeastFieldPixels);
+        layout::fitTypedField(field, layout::font(kFieldPoints));
         connect(field, &QLineEdit::textChanged, this, [this, which = p.input](const QString& t) { inputTyped(which, t); });
         struct Step {
             const char* name;
@@ -296,7 +295,7 @@ void MotionWindow::buildTablePage(QWidget* page) {
     place(step, QStringLiteral("timewidthfield"), page, QRect(1097, 337, 80, 22));
     layout::pair(stepCaption, step);
     for (QLineEdit* e : {chosenTime, step})
-        layout::fitTypedField(e, kLeastFieldPixels);
+        layout::fitTypedField(e);
     place(layout::label(page, QString(), QStringLiteral("s"), QRect(), 13), QStringLiteral("StaticText14"), page,
           QRect(1186, 338, 23, 20));
 

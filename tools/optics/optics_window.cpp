@@ -81,7 +81,6 @@ const Column kColumns[] = {
 };
 constexpr int kSmallestPixels = 8;
 constexpr std::size_t kValueColumn = 1;
-constexpr double kLeastFieldPixels = 9;  // the least a long typed value is set at
 
 std::vector<QLabel*> columnLabels(const Column& column, const ControlSet& controls) {
     std::vector<QLabel*> labels;
@@ -195,7 +194,7 @@ QWidget* OpticsWindow::create(const ControlRow& row, QWidget* parent) {
             // A long typed index or angle is set smaller as it is typed and
             // read from its sign once the field is left: with the caret at
             // its end, -1.234567890123 read "234567890123".
-            layout::fitTypedField(e, layout::font(row.points), kLeastFieldPixels);
+            layout::fitTypedField(e, layout::font(row.points));
             return e;
         }
         case Kind::Popup: {

@@ -48,7 +48,6 @@ constexpr Spoken kSpoken[] = {
 constexpr const char* kMultiLineLabels[] = {"StaticText12", "StaticText39"};
 
 constexpr double kFieldPoints = 12;      // the fields' size in the form
-constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
 
 // Writes a field's text. A long value is set smaller, and shown from its sign
 // and first digit where even that cannot hold it: with the caret at its end,
@@ -59,7 +58,7 @@ void setText(QLineEdit* e, const std::string& text) {
         const QSignalBlocker block(e);
         e->setText(t);
     }
-    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+    layout::fitFieldText(e, layout::font(kFieldPoints), layout::kLeastFieldPixels);
 }
 
 // A label that reports a click, for the page links.
@@ -123,7 +122,7 @@ void OrbitsWindow::connectControls() {
 
     // A long typed value is set smaller, and read from its sign once the field is left.
     for (const char* name : {"aaxis", "baxis", "ecc", "au1", "m1", "m2", "au2"})
-        layout::fitTypedField(form_.get<QLineEdit>(name), layout::font(kFieldPoints), kLeastFieldPixels);
+        layout::fitTypedField(form_.get<QLineEdit>(name), layout::font(kFieldPoints));
     fieldTyped(form_.get<QLineEdit>("aaxis"), &OrbitsModel::setA);
     fieldTyped(form_.get<QLineEdit>("baxis"), &OrbitsModel::setB);
     fieldTyped(form_.get<QLineEdit>("ecc"), &OrbitsModel::setE);

@@ -45,7 +45,6 @@ constexpr SpokenName kSecondWaveNames[] = {
 };
 
 constexpr double kFieldPoints = 12;      // the fields' size in the layout
-constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
 
 struct PanelBinding {
     const char* name;
@@ -197,7 +196,7 @@ void OscillationsWindow::showFields(const QLineEdit* typing) {
         // A long worked-out value is set smaller, and shown from its sign and
         // first digit where even that cannot hold it: with the caret at its
         // end, f = 71176254341717.7031 Hz read "41717.7031".
-        layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+        layout::fitFieldText(e, layout::font(kFieldPoints), layout::kLeastFieldPixels);
     }
     for (const char* name : {"optfield1", "optfield2"}) form_.control(QString::fromLatin1(name))->setEnabled(f.parametersEnabled());
     form_.get<QLabel>("StaticText5")->setText(QString::fromUtf8(f.name1()));

@@ -26,7 +26,6 @@ constexpr int kWidth = 622;
 constexpr int kHeight = 538;
 constexpr double kHoverPoints = 13;
 constexpr double kFieldPoints = 12;      // the fields' size in the layout
-constexpr double kLeastFieldPixels = 9;  // and the least a long value is set at
 constexpr double kLeastRowPixels = 9;    // the least a long list row is set at
 
 // The conversions' inputs, which show what the user types.
@@ -194,8 +193,7 @@ void PeriodicWindow::connectControls() {
     // and first digit: 1234.5678 typed as grams read "234.5678".
     // So do the worked-out fields, which take typing as well.
     for (const char* name : {kInputFields[0], kInputFields[1], "moleresult", "molefield2"})
-        layout::fitTypedField(controls_.get<QLineEdit>(QString::fromLatin1(name)), layout::font(kFieldPoints),
-                                  kLeastFieldPixels);
+        layout::fitTypedField(controls_.get<QLineEdit>(QString::fromLatin1(name)), layout::font(kFieldPoints));
 }
 
 void PeriodicWindow::hovered(int number) {
@@ -260,7 +258,7 @@ void PeriodicWindow::setField(const char* name, const std::string& text) {
     // A long value is set smaller, and shown from its sign and first digit
     // where even that cannot hold it: with the caret at its end, the grams in
     // 1e15 mol of hydrogen, 1007940000000000.00, showed only their last digits.
-    layout::fitFieldText(e, layout::font(kFieldPoints), kLeastFieldPixels);
+    layout::fitFieldText(e, layout::font(kFieldPoints), layout::kLeastFieldPixels);
 }
 
 // A row wider than the list beside its scroll bar is set smaller (never below

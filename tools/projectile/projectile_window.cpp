@@ -39,7 +39,6 @@ namespace {
 constexpr int kWidth = 1061;
 constexpr int kHeight = 576;
 constexpr double kDefaultPoints = 13;  // the system font's size where a row gives none
-constexpr double kLeastFieldPixels = 9;  // the least a long value in a field is set at
 const QColor kDragRed(220, 0, 0);
 const QColor kHeaderText(255, 254, 254);
 const QColor kNavyFill(7, 63, 128);
@@ -227,7 +226,7 @@ QWidget* ProjectileWindow::create(const ControlRow& row, QWidget* parent) {
             layout::setFont(e, points);
             // A long typed value is set smaller, and read from its sign once
             // the field is left; the window's own writes are fitted by setLineText.
-            layout::fitTypedField(e, layout::font(points), kLeastFieldPixels);
+            layout::fitTypedField(e, layout::font(points));
             return e;
         }
         case Kind::Slider: {

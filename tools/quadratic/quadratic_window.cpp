@@ -90,7 +90,7 @@ QuadraticWindow::QuadraticWindow(QWidget* parent) : ToolWindow(QStringLiteral("Q
         field->setAccessibleName(QStringLiteral("Coefficient %1").arg(QLatin1String(row.coefficient)));
         connect(field, &QLineEdit::textChanged, this, &QuadraticWindow::solve);
         // A long typed coefficient is set smaller, and read from its sign once the field is left.
-        layout::fitTypedField(field, 9);
+        layout::fitTypedField(field);
         *fields[i] = field;
     }
     buildFormula();

@@ -52,7 +52,7 @@ QLineEdit* textField(QWidget* box, const QString& objectName, const QRect& windo
 // caret at its end, -0.99999999999 c read "9999999999".
 QLineEdit* typedField(QWidget* box, const QString& objectName, const QRect& window, const QPoint& boxOrigin) {
     QLineEdit* f = textField(box, objectName, window, boxOrigin);
-    layout::fitTypedField(f, layout::font(12), 9);
+    layout::fitTypedField(f, layout::font(12));
     return f;
 }
 

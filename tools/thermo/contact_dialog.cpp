@@ -19,7 +19,7 @@ ContactDialog::ContactDialog(std::function<void(const QString&)> edited, QWidget
     field_ = layout::make<QLineEdit>(this, QStringLiteral("EditField1"), QRect(189, 22, 80, 22));
     field_->setText(QStringLiteral("0.15"));
     // A long typed area is set smaller, and read from its sign once the field is left.
-    layout::fitTypedField(field_, 9);
+    layout::fitTypedField(field_);
     auto* caption = layout::label(this, QStringLiteral("StaticText1"), QStringLiteral("Thermal Contact Area:"),
                                   QRect(32, 21, 145, 20));
     layout::label(this, QStringLiteral("StaticText2"), QStringLiteral("m²"), QRect(281, 21, 22, 23));

@@ -30,7 +30,6 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 706;
 constexpr double kDefaultPoints = 13;
 constexpr double kReadoutPoints = 11;  // the run's time and temperature read-outs
-constexpr double kLeastFieldPixels = 9;  // the least a long value in a field is set at
 const QColor kNavyText(0, 0, 128);
 const QColor kOnColourText(255, 254, 254);
 const QColor kWarningText(255, 0, 0);
@@ -191,7 +190,7 @@ QWidget* ThermoWindow::create(const ControlRow& row, QWidget* parent) {
             e->setTextMargins(0, 0, 0, 0);
             // A long typed value is set smaller, and read from its sign once
             // the field is left; the window's own writes are fitted by setLineText.
-            layout::fitTypedField(e, layout::font(points), kLeastFieldPixels);
+            layout::fitTypedField(e, layout::font(points));
             return e;
         }
         case Kind::Slider: {

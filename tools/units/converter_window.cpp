@@ -80,7 +80,7 @@ ConverterWindow::ConverterWindow(QWidget* parent) : ToolWindow(QStringLiteral("m
     value_ = layout::make<QLineEdit>(c, QStringLiteral("unitfield"), {393, 38, 249, 20});
     layout::setFont(value_, 12);
     // A long typed value is set smaller, and read from its sign once the field is left.
-    layout::fitTypedField(value_, layout::font(12), 9);
+    layout::fitTypedField(value_, layout::font(12));
     layout::pair(valueLabel, value_);
 
     kinds_ = makeList(c, kLists[0]);

@@ -177,7 +177,7 @@ void AdditionWindow::build() {
     unitLength_ = layout::make<QLineEdit>(c, QStringLiteral("unitlength"), QRect(209, 78, 56, 22));
     unitLength_->setText(QStringLiteral("1"));
     // A long typed length is set smaller, and read from its sign once the field is left.
-    layout::fitTypedField(unitLength_, 9);
+    layout::fitTypedField(unitLength_);
     layout::setAccessibleLabel(unitLength_, QStringLiteral("Each Gridline Represents"));
     tabs_ = layout::make<QTabWidget>(c, QStringLiteral("TabPanel1"), QRect(26, 118, 365, 385));
     for (const char* title : {"Mouse Input", "Manual Input", "Options"}) tabs_->addTab(new QWidget(), QString::fromLatin1(title));

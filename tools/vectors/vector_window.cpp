@@ -31,7 +31,6 @@ namespace orrimax::vectors {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr double kLeastFieldPixels = 9;  // the least a long typed value is set at
 constexpr int kListRowHeight = 16;
 
 // The read-outs of the right column, and the widest texts the angle read-outs
@@ -193,7 +192,7 @@ QWidget* VectorWindow::create(const CalcControl& row) {
             auto* e = new QLineEdit(parent);
             layout::setFont(e, row.points);
             // A long typed value is set smaller, and read from its sign once the field is left.
-            layout::fitTypedField(e, layout::font(row.points), kLeastFieldPixels);
+            layout::fitTypedField(e, layout::font(row.points));
             if (QLatin1String(row.name) == QLatin1String("magField")) magField_ = e;
             else angleField_ = e;
             return e;

@@ -29,7 +29,6 @@ constexpr int kHeight = 594;
 constexpr QRect kPanel(9, 4, 980, 374);
 constexpr double kTextPoints = 12;
 constexpr double kCaptionPoints = 11;
-constexpr double kLeastFieldPixels = 9;  // the least a long slid value is set at
 constexpr const char* kMoreInfo = "More Info";
 constexpr const char* kShowGraph = "Show Graph";
 
@@ -141,7 +140,7 @@ void SuperpositionWindow::buildGraphPage(QWidget* page) {
     zoom->setText(QStringLiteral("100"));
     zoom->setAlignment(Qt::AlignCenter);
     layout::setFont(zoom, kTextPoints);
-    for (QLineEdit* e : {time, zoom}) layout::fitTypedField(e, layout::font(kTextPoints), kLeastFieldPixels);
+    for (QLineEdit* e : {time, zoom}) layout::fitTypedField(e, layout::font(kTextPoints));
     caption(add<QLabel>(page, "StaticText10", QRect(754, 346, 14, 19)), "%",
             kTextPoints, Qt::AlignLeft);
     layout::setAccessibleLabel(slider(add<QSlider>(page, "Slider9", QRect(786, 348, 163, 17)), 100, 100, 1, 1),
@@ -204,7 +203,7 @@ void SuperpositionWindow::buildWaveGroups() {
             field->setText(QString::fromUtf8(in.fieldText));
             layout::setFont(field, kTextPoints);
             // A long typed value is set smaller, and read from its sign once the field is left.
-            layout::fitTypedField(field, layout::font(kTextPoints), kLeastFieldPixels);
+            layout::fitTypedField(field, layout::font(kTextPoints));
             const QString spoken = QStringLiteral("%1 %2").arg(QString::fromUtf8(g.title), cap->text());
             layout::setAccessibleLabel(field, spoken);
             layout::setAccessibleLabel(
@@ -263,7 +262,7 @@ void SuperpositionWindow::connectControls() {
                 // A long slid value is set smaller, and shown from its first
                 // digit where even that cannot hold it: with the caret at its
                 // end, a frequency of 214748364.7 Hz read "748364.7".
-                layout::fitFieldText(f, layout::font(kTextPoints), kLeastFieldPixels);
+                layout::fitFieldText(f, layout::font(kTextPoints), layout::kLeastFieldPixels);
             });
         }
         rangedSliders_[static_cast<std::size_t>(i)] = sliderOf(g.freqSlider);
