@@ -1,5 +1,7 @@
 // The slider strip of the formula engine: binding it to a value field,
 // sweeping that field, and the step label.
+#include <cmath>
+
 #include "core/formula/precision.h"
 #include "core/formula/session.h"
 #include "core/numbers/number_text.h"
@@ -8,11 +10,17 @@ namespace orrimax::formula {
 
 namespace {
 
-// (final − initial)/100: the difference in single precision, the division in double.
+// (final − initial)/100: the difference in single precision, the division in
+// double. Bounds of opposite signs can lie farther apart than the single
+// range holds (-3e38 to 3e38); their difference is then taken in double, where
+// it is exact, so the sweep still runs from the one bound to the other rather
+// than through an infinite step (whose position 0 gave NaN).
 double sliderStep(const SliderStrip& s) {
     const float initial = parseNumberF(s.initialText);
     const float final = parseNumberF(s.finalText);
-    return quot(final - initial, static_cast<double>(SliderStrip::kLastPosition));
+    const float difference = final - initial;
+    const double span = std::isfinite(difference) ? difference : static_cast<double>(final) - initial;
+    return quot(span, static_cast<double>(SliderStrip::kLastPosition));
 }
 
 }  // namespace

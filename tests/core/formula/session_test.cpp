@@ -2,13 +2,17 @@
 // clicks and menu commands, read back as field texts, colours and labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/formula/rounding.h"
 #include "core/formula/session.h"
+#include "core/numbers/number_text.h"
 
 namespace orrimax::formula {
 namespace {
@@ -325,6 +329,47 @@ TEST_F(Session, DescendingSweep) {
     EXPECT_EQ(s.fieldText(0), ".00");
     s.setSliderPosition(50);
     EXPECT_EQ(s.fieldText(0), "5.00");
+}
+
+// Bounds of opposite signs whose difference lies beyond the single-precision
+// range still sweep from the one to the other: every position writes the
+// interpolated value (worked here in long double from the bounds as held),
+// position 0 the initial bound, and the step label shows the step. Before,
+// the step was infinite: -3e38 to 3e38 wrote "NaN" at position 0 and "INF"
+// at 50 and 100, beside "∆ = INF".
+TEST_F(Session, SweepBetweenBoundsFartherApartThanTheSingleRange) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    struct Case { std::string initial, final; };
+    std::vector<Case> cases = {{"-3e38", "3e38"}, {"3e38", "-3e38"}, {"-1e39", "1e39"},
+                               {"-3.4e38", "2e38"}, {"1.8e38", "-1.8e38"}};
+    std::mt19937 rng(20261217);
+    std::uniform_real_distribution<float> half(kMax / 2, kMax);
+    for (int i = 0; i < 200; ++i) {
+        const float a = half(rng), b = half(rng);
+        const bool down = rng() % 2 == 0;
+        cases.push_back({typedText(down ? a : -a), typedText(down ? -b : b)});
+    }
+    std::uniform_int_distribution<int> position(1, 99);
+    s.fieldClicked(0);
+    for (const Case& c : cases) {
+        s.editInitialBound(c.initial);
+        s.editFinalBound(c.final);
+        const long double initial = parseNumberF(c.initial), final = parseNumberF(c.final);
+        const long double step = (final - initial) / 100;
+        const double shownStep = parseNumber(std::string_view(s.slider().stepText).substr(std::string_view("∆ = ").size()));
+        EXPECT_NEAR(shownStep / static_cast<double>(step), 1.0, 1e-6) << c.initial << " to " << c.final << ": " << s.slider().stepText;
+        for (int p : {position(rng), 100, 0, 50}) {
+            s.setSliderPosition(p);
+            const float want = static_cast<float>(initial + p * step);
+            const float got = parseNumberF(s.fieldText(0));
+            // Single precision's rounding of the value, and double's of the bounds where they cancel.
+            const double room = std::fabs(want) * 1.2e-7 + std::fmax(std::fabs(initial), std::fabs(final)) * 1e-15;
+            EXPECT_TRUE(std::isfinite(parseNumber(s.fieldText(0))) && std::fabs(static_cast<double>(got) - want) <= room)
+                << c.initial << " to " << c.final << " at " << p << ": " << s.fieldText(0) << ", want " << want;
+        }
+        s.setSliderPosition(0);
+        EXPECT_EQ(parseNumberF(s.fieldText(0)), static_cast<float>(initial)) << c.initial << " to " << c.final;
+    }
 }
 
 TEST_F(Session, SliderBoundToTheUnknownIsInactive) {
