@@ -7,7 +7,7 @@
 // Units: masses in kg, angles in degrees, tensions in N, g in m/s²; the
 // friction coefficients have none. Degrees become radians through the factor
 // 0.017453292519943 (this literal, not π/180); radians become degrees through
-// 57.29577951308232. A ramp or pull angle that is a whole multiple of 90º
+// 57.29577951308232. A ramp, pull or string angle that is a whole multiple of 90º
 // has its exact cosine and sine (0, 1 or −1): a vertical ramp has no normal
 // force, where the radians would leave one of 1e-14 of the weight (F's
 // coefficient to stay at rest read some 10¹³ in place of none).

@@ -117,13 +117,26 @@ bool slantingOnOneLine(float theta1, float theta2) {
 // rest, as two level strings do not: their bracket sinθ₁ + cosθ₁·sinθ₂ /
 // cosθ₂ is 0, where the rounded sines and cosines left some 1e-17 and asked
 // for some 10¹⁷ N.
+//
+// An upright string (a whole multiple of 90º that is no level one) has its
+// exact cosine 0: beside a slanting string it carries the whole weight and
+// the slanting one none, two upright strings share it, and one up against
+// one down leaves the tensions open ("--"). Whole turns change nothing: 450º
+// is the string at 90º.
 Solution twoStrings(const RowValues& r, FigureForm form) {
     const float m1 = r[0], theta1 = r[1], theta2 = r[2], g = r[3];
-    const D s1 = std::sin(radians(theta1)), c1 = std::cos(radians(theta1));
-    const D s2 = std::sin(radians(theta2)), c2 = std::cos(radians(theta2));
-    const D bracket = slantingOnOneLine(theta1, theta2) ? 0.0 : s1 + c1 * s2 / c2;
-    const float t1 = f(w(m1 * g) / bracket);
-    const float t2 = f(w(t1) * c1 / c2);
+    const auto [c1, s1] = direction(theta1);
+    const auto [c2, s2] = direction(theta2);
+    float t1 = 0.0f, t2 = 0.0f;
+    if (c2 == 0) {
+        // T₁·cosθ₁ = 0: string one carries nothing unless it is upright too.
+        t2 = f(w(m1 * g) / (c1 == 0 ? s1 + s2 : s2));
+        t1 = c1 == 0 ? t2 : 0.0f;
+    } else {
+        const D bracket = slantingOnOneLine(theta1, theta2) ? 0.0 : s1 + c1 * s2 / c2;
+        t1 = f(w(m1 * g) / bracket);
+        t2 = f(w(t1) * c1 / c2);
+    }
     Solution out = withStyle(TextStyle::Result, m1 > 0 ? "T₁ = " + resultNumber(t1, form) + "N\rT₂ =" + resultNumber(t2, form) + " N"
                                                        : std::string("T₁ = --\rT₂ = --"));
     out.lines = {std::string(), std::string(), std::string()};

@@ -532,5 +532,66 @@ TEST(HangingProperty, StringsOnOneSlantingLineHoldNoMass) {
     EXPECT_GT(checked, 2900);
 }
 
+// M with upright, level and downright strings (whole multiples of 90º, typed
+// up to a turn either way) beside each other or beside a slanting string
+// (5º to 85º, also a whole turn on), over seeded random masses from 50 g to
+// 10¹² kg: the shown tensions are those of the balances T₁·cosθ₁ = T₂·cosθ₂
+// and T₁·sinθ₁ + T₂·sinθ₂ = m₁g with the quarter turns' exact cosines and
+// sines, T₁ = m₁g·cosθ₂ / sin(θ₁ + θ₂) and T₂ = m₁g·cosθ₁ / sin(θ₁ + θ₂). Two
+// upright strings share the weight; strings whose tensions the balances
+// leave open (sin(θ₁ + θ₂) = 0: level, on one line, or one up and one down)
+// read "--".
+TEST(HangingProperty, QuarterTurnStringsBalanceExactly) {
+    std::mt19937 rng(67);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto after = [](const std::string& text, const char* key) {
+        const std::size_t at = text.find(key);
+        return at == std::string::npos ? std::string() : text.substr(at + std::strlen(key));
+    };
+    struct Angle {
+        float typed;
+        long double c, s;  // exact at quarter turns
+    };
+    auto drawAngle = [&]() {
+        const float turn = 360.0f * float(long(rng() % 3) - 1);
+        if (rng() % 5 < 3) {
+            const int q = int(rng() % 4);
+            return Angle{turn + 90.0f * float(q), std::array{1.0L, 0.0L, -1.0L, 0.0L}[std::size_t(q)],
+                         std::array{0.0L, 1.0L, 0.0L, -1.0L}[std::size_t(q)]};
+        }
+        const float typed = turn + float(uniform(5, 85));
+        // The angle as typed and stored; taking the whole turn off is exact.
+        const long double radians = 3.14159265358979323846264338327950288L / 180 * (long double)(typed - turn);
+        return Angle{typed, std::cos(radians), std::sin(radians)};
+    };
+    int finite = 0, open = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const Angle one = drawAngle(), two = drawAngle();
+        const float m1 = float(std::pow(10.0, uniform(-1.3, 12))), g = std::array{9.8f, 1.62f, 24.8f}[std::size_t(n % 3)];
+        const long double weight = static_cast<long double>(m1 * g);
+        const std::string text = solveSituation(13, {m1, one.typed, two.typed, g, 0, 0, 0}, true).mainText;
+        const std::string where = "draw " + std::to_string(n) + ": m₁ " + std::to_string(m1) + ", θ₁ " +
+                                  std::to_string(one.typed) + ", θ₂ " + std::to_string(two.typed) + ": " + text;
+        const long double sum = one.s * two.c + one.c * two.s;  // sin(θ₁ + θ₂)
+        long double t1 = 0, t2 = 0;
+        if (one.c == 0 && two.c == 0 && one.s == two.s) {
+            t1 = t2 = weight / (one.s + two.s);
+        } else if (std::fabs(sum) < 1e-9L) {
+            EXPECT_EQ(text, "T₁ = --N\rT₂ =-- N") << where;
+            ++open;
+            continue;
+        } else {
+            t1 = weight * two.c / sum;
+            t2 = weight * one.c / sum;
+        }
+        const double shown1 = parseNumber(after(text, "T₁ = ")), shown2 = parseNumber(after(text, "T₂ ="));
+        EXPECT_NEAR(shown1, double(t1), 0.0051 + 3e-7 * double(std::fabs(t1))) << where;
+        EXPECT_NEAR(shown2, double(t2), 0.0051 + 3e-7 * double(std::fabs(t2))) << where;
+        ++finite;
+    }
+    EXPECT_GT(finite, 3000);
+    EXPECT_GT(open, 100);
+}
+
 }  // namespace
 }  // namespace orrimax::forces

@@ -323,6 +323,18 @@ const Case kCases[] = {
      kEmptied, kEmptied, kEmptied},
     {"M_wholeTurnsChangeNothing", 13, {2, 390, 780, 9.8f, 0, 0, 0}, true, R, "T₁ = 9.80N\rT₂ =16.97 N", kEmptied,
      kEmptied, kEmptied},
+    // An upright string typed a whole turn on (450º) is the string at 90º;
+    // one straight down (270º, as −90º) against one straight up leaves the
+    // tensions open. An upright string beside a slanting one carries the
+    // whole weight and the slanting one none, however heavy the mass.
+    {"M_uprightAfterAWholeTurnSharesTheWeight", 13, {2, 450, 90, 9.8f, 0, 0, 0}, true, R, "T₁ = 9.80N\rT₂ =9.80 N",
+     kEmptied, kEmptied, kEmptied},
+    {"M_upAndDownStringsShowDashes", 13, {2, 90, 270, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N", kEmptied,
+     kEmptied, kEmptied},
+    {"M_uprightFirstCarriesTheWeight", 13, {1e12f, 90, 0, 9.8f, 0, 0, 0}, true, R,
+     "T₁ = 9799999684608.00N\rT₂ =.00 N", kEmptied, kEmptied, kEmptied},
+    {"M_uprightSecondCarriesTheWeight", 13, {1e11f, 30, 90, 9.8f, 0, 0, 0}, true, R,
+     "T₁ = .00N\rT₂ =979999981568.00 N", kEmptied, kEmptied, kEmptied},
 };
 
 class SolverCase : public testing::TestWithParam<Case> {};
