@@ -35,6 +35,7 @@ void DiagramModel::setUp(const Situation& s) {
 
 void DiagramModel::refresh() {
     for (std::string& l : lines_) l.clear();
+    for (std::string& l : linesCompact_) l.clear();
     if (!situation_) return;
     // The shortest text that reads back to the stored value: the refill stores
     // what it shows, so a rounded text would change the value (16777216, not 16777220).

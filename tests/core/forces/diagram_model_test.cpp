@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/forces/diagram_model.h"
 #include "core/numbers/number_text.h"
@@ -68,6 +69,29 @@ TEST_F(Model, CompactTextsWriteTheResultsInExponentForm) {
     m.editRow(1, "1e30");
     EXPECT_EQ(m.mainText(), "a = 1000000015047466219876688855040.00m/s²\rT = 1000000015047466219876688855040.00 N");
     EXPECT_EQ(m.compactMainText(), "a = 1.00e+30m/s²\rT = 1.00e+30 N");
+}
+
+// A change of situation empties the further lines in both forms: the
+// compact ones kept the lines of the situation before (A's minimum tensions
+// stood beside C, which has no further lines), and likewise E's third line
+// kept F's.
+TEST_F(Model, CompactLinesAreEmptiedWithTheLinesOnAChangeOfSituation) {
+    struct Case {
+        const char* from;
+        std::vector<const char*> typed;  // from row 0
+        const char* to;
+    };
+    for (const Case& c : {Case{"A", {"10", "50", "30", "0.2", "0.3"}, "C"}, Case{"F", {"10", "30", "8"}, "E"},
+                          Case{"B", {"30"}, "G"}, Case{"E", {"10", "5", nullptr, "0.2", "0.3"}, "I"}}) {
+        m.choose(c.from);
+        for (std::size_t i = 0; i < c.typed.size(); ++i)
+            if (c.typed[i]) m.editRow(int(i), c.typed[i]);
+        m.choose(c.to);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(m.compactLine(k).empty(), m.line(k).empty()) << c.from << " to " << c.to << ", line " << k << ": "
+                                                                   << m.compactLine(k);
+        }
+    }
 }
 
 TEST_F(Model, FirstVisitOfEShowsItsRows) {
