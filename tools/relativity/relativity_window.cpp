@@ -57,10 +57,14 @@ QLineEdit* typedField(QWidget* box, const QString& objectName, const QRect& wind
 }
 
 // A converter's result, shown whole (never below 7 points, as the long
-// results are): -3e9 m/s showed "10.0069" c with the caret at its end.
-void showConverted(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    layout::fitFieldText(field, layout::font(12), 7);
+// results are): -3e9 m/s showed "10.0069" c with the caret at its end. The
+// field keeps the typed fields' rule, so a result the keyboard passed
+// through reads from its sign again once left: Tab into it put the caret at
+// its end, and -1e20 c read "...626484314112.0" m/s.
+QLineEdit* resultField(QWidget* box, const QString& objectName, const QRect& window, const QPoint& boxOrigin) {
+    QLineEdit* f = textField(box, objectName, window, boxOrigin);
+    layout::fitTypedField(f, layout::font(12), 7);
+    return f;
 }
 
 QLabel* spotLabel(QWidget* box, const LabelSpot& spot, const QPoint& boxOrigin, double points, Qt::Alignment align) {
@@ -156,7 +160,7 @@ void RelativityWindow::buildConverters(QWidget* c) {
         QLineEdit* input = typedField(box, name(row.input), row.inputGeometry, origin);
         spotLabel(box, row.inputUnit, origin, 12, Qt::AlignLeft);
         spotLabel(box, row.equals, origin, row.equalsPoints, Qt::AlignLeft);
-        QLineEdit* result = textField(box, name(row.result), row.resultGeometry, origin);
+        QLineEdit* result = resultField(box, name(row.result), row.resultGeometry, origin);
         result->setStyleSheet(grey);
         spotLabel(box, row.resultUnit, origin, 12, Qt::AlignLeft);
         layout::setAccessibleLabel(input, QStringLiteral("%1, speed in %2").arg(QString::fromUtf8(row.caption),
@@ -171,9 +175,9 @@ void RelativityWindow::buildConverters(QWidget* c) {
     QLineEdit* msc = field("msc");
     QLineEdit* cms = field("cms");
     connect(msc, &QLineEdit::textChanged, this,
-            [this](const QString& t) { showConverted(field("cdisplay"), qs(metresPerSecondToC(t.toStdString()))); });
+            [this](const QString& t) { field("cdisplay")->setText(qs(metresPerSecondToC(t.toStdString()))); });
     connect(cms, &QLineEdit::textChanged, this,
-            [this](const QString& t) { showConverted(field("msdisplay"), qs(cToMetresPerSecond(t.toStdString()))); });
+            [this](const QString& t) { field("msdisplay")->setText(qs(cToMetresPerSecond(t.toStdString()))); });
 }
 
 void RelativityWindow::buildButtons(QWidget* c) {

@@ -313,6 +313,43 @@ private slots:
         if (typed == QLatin1String("0.5")) QCOMPARE(f->font().pixelSize(), 12);  // a short value at its own size
     }
 
+    // A converted speed too long for its field even at 7 pixels reads from its
+    // sign and first digit again once the keyboard has passed through the
+    // field: Tab into it put the caret at its end, and leaving it kept it
+    // there, so -1e20 c read "...626484314112.0" m/s without its sign.
+    void convertedSpeedsReadFromTheirSignOnceTabbedThrough_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("far beyond light in m/s, on by Tab") << "msc" << "-1e30" << "cdisplay" << false;
+        QTest::newRow("far beyond light in m/s, back by Shift+Tab") << "msc" << "-1e30" << "cdisplay" << true;
+        QTest::newRow("a hundred quintillion c, on by Tab") << "cms" << "-1e20" << "msdisplay" << false;
+        QTest::newRow("a hundred quintillion c, back by Shift+Tab") << "cms" << "-1e20" << "msdisplay" << true;
+    }
+    void convertedSpeedsReadFromTheirSignOnceTabbedThrough() {
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QFETCH(bool, backwards);
+        button(window, "PushButton2")->click();  // the converters in view, and reachable
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* in = window->findChild<QLineEdit*>(input);
+        QLineEdit* out = window->findChild<QLineEdit*>(result);
+        in->setFocus();
+        QTRY_VERIFY(in->hasFocus());
+        QTest::keyClicks(in, typed);
+        const QString converted = out->text();
+        QVERIFY2(orrimax::testing::fieldShownFromItsEnd(out, 7).isNull(), qPrintable(converted));
+        QTest::keyClick(in, Qt::Key_Tab);
+        QVERIFY(out->hasFocus());
+        QTest::keyClick(out, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(!out->hasFocus());
+        QCOMPARE(out->text(), converted);
+        const QString shown = orrimax::testing::fieldShownFromItsEnd(out, 7);
+        QVERIFY2(shown.isNull(), qPrintable(shown));
+    }
+
     void showConvertersWidensAndKeepsTheirTexts() {
         QPushButton* toggle = button(window, "PushButton2");
         toggle->click();
