@@ -21,8 +21,10 @@
 //
 // Texts: "v: " + speed + " c", "L: " + L + " m", "m: " + m + " kg",
 // "t: " + t + " s", numbers under the mask "#.0##" (signed, "INF"/"NaN" for
-// non-finite values). A length, mass or time of zero or not-a-number shows
-// its prefix alone; the speed always shows its number.
+// non-finite values; a whole number from 2^53 on as the shortest decimal
+// that reads back to it, then its zeros, not the double's binary digits).
+// A length, mass or time of zero or not-a-number shows its prefix alone;
+// the speed always shows its number.
 //
 // A plane whose velocity has a magnitude of 1 c or more is refused as a whole.
 #include <array>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <random>
@@ -100,6 +101,16 @@ const GroupCase kGroupCases[] = {
      {"v: .0 c", "L: 5.0 m", "m: 7.0 kg", "t: 2.0 s"}},
     {"near_light_is_accepted", "0", "0.999", "1000", "1", "1",
      {"v: .999 c", "L: 44.71 m", "m: 22.366 kg", "t: 22.366 s"}},
+    // Long rest values seen without motion show as typed, not as the doubles'
+    // binary digits (12345678901230000547037184.0 m, ...99887853064552448.0 kg).
+    {"same_velocity_shows_long_rest_values_as_typed", "0.5", "0.5", "1.234567890123e25", "-9.87654321e30",
+     "2.99792458e22",
+     {"v: .0 c", "L: 12345678901230000000000000.0 m", "m: -9876543210000000000000000000000.0 kg",
+      "t: 29979245800000000000000.0 s"}},
+    // γ = 1.25: 1e25 kg reads 1.25e25 kg (not 12500000000000000595591168.0).
+    {"long_rest_values_at_point_six", "-0.6", "0", "3e24", "1e25", "6.02214076e23",
+     {"v: .6 c", "L: 2400000000000000000000000.0 m", "m: 12500000000000000000000000.0 kg",
+      "t: 752767595000000000000000.0 s"}},
 };
 
 class GroupTextsTest : public ::testing::TestWithParam<GroupCase> {};
@@ -264,6 +275,50 @@ TEST(RelativityMethod, ShownFiguresAgreeWithTheirGammaOverRandomPlanes) {
         EXPECT_NEAR(number(g.mass), M * gamma, 0.0005 + 1e-9 * M * gamma);
         EXPECT_NEAR(number(g.time), T * gamma, 0.0005 + 1e-9 * T * gamma);
         EXPECT_EQ(r[group(2, 1)].speed.substr(3), g.speed[3] == '-' ? g.speed.substr(4) : "-" + g.speed.substr(3));
+    }
+}
+
+// Long lengths, masses and times over random planes: each shows no more
+// digits than a double carries (at most 17 significant ones, then zeros; its
+// fixed form wrote out the double's binary value, ...547037184.0), and reads
+// as the value worked out here in long double to 15 digits.
+TEST(RelativityMethod, LongResultsShowTheirDigitsOverRandomPlanes) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> beta(-0.9, 0.9), mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(16, 35);
+    const auto typed = [&](double v) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%.6f", v);
+        return std::string(buffer);
+    };
+    for (int n = 0; n < 2000; ++n) {
+        PlaneInputs in = planes(typed(beta(rng)).c_str(), typed(beta(rng)).c_str(), "");
+        const std::string rest[] = {typed(mantissa(rng)) + "e" + std::to_string(exponent(rng)),
+                                    "-" + typed(mantissa(rng)) + "e" + std::to_string(exponent(rng)),
+                                    typed(mantissa(rng)) + "e" + std::to_string(exponent(rng))};
+        setRest(in[1], rest[0].c_str(), rest[1].c_str(), rest[2].c_str());
+        const long double bi = std::strtold(in[0].velocity.c_str(), nullptr);
+        const long double bj = std::strtold(in[1].velocity.c_str(), nullptr);
+        const long double u = (bj - bi) / (1 - bi * bj);
+        const long double f = std::sqrt(1 - u * u);
+        const long double expected[] = {f * std::strtold(rest[0].c_str(), nullptr),
+                                        std::strtold(rest[1].c_str(), nullptr) / f,
+                                        std::strtold(rest[2].c_str(), nullptr) / f};
+        const GroupResults r = results(in);
+        const GroupTexts& g = r[group(1, 2)];
+        const std::string texts[] = {g.length, g.mass, g.time};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(in[0].velocity + " observes " + in[1].velocity + " with " + rest[k] + ": " + texts[k]);
+            const std::size_t start = texts[k].find(' ') + 1, end = texts[k].find(' ', start);
+            const std::string number = texts[k].substr(start, end - start);
+            std::string significant;
+            for (char ch : number.substr(0, number.find('.')))
+                if (ch >= '0' && ch <= '9' && (ch != '0' || !significant.empty())) significant += ch;
+            significant.erase(significant.find_last_not_of('0') + 1);
+            EXPECT_LE(significant.size(), 17u);
+            const long double shown = std::strtold(number.c_str(), nullptr);
+            EXPECT_LE(std::fabs(shown - expected[k]), 1e-15L * std::fabs(expected[k]));
+        }
     }
 }
 
