@@ -1,6 +1,7 @@
 #include "core/quadratic/quadratic_solver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -14,7 +15,30 @@ namespace orrimax::quadratic {
 namespace {
 
 std::string text(double v) { return computedText(v); }
-std::string part(double v) { return formatMask(v, "-#.00"); }
+
+// A whole number written out: its digits, then its zeros, then ".00".
+std::string wholeText(const numbers::ExactDecimal& d) {
+    return (d.negative() ? "-" : "") + numbers::decimalDigits(d.numerator()) +
+           std::string(static_cast<std::size_t>(d.place()), '0') + ".00";
+}
+
+// A part of the complex fraction under "-#.00". From 2^53 on a double is a
+// whole number whose fixed form writes out its binary value, digits the
+// double does not carry (an imaginary part of 2.345e22 read
+// 23450000000000001572864.00): there it is the shortest decimal that reads
+// back to the double, its digits and then its zeros.
+std::string part(double v) {
+    if (std::isfinite(v) && std::fabs(v) >= 0x1p53) {
+        // The shortest digits in exponent form: the plain shortest form
+        // writes such a whole number out with its binary digits.
+        char shortest[40];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, v, std::chars_format::scientific).ptr;
+        const std::optional<numbers::ExactDecimal> d =
+            numbers::ExactDecimal::read(std::string_view(shortest, static_cast<std::size_t>(end - shortest)));
+        if (d && d->denominator() == 1 && d->place() >= 0) return wholeText(*d);
+    }
+    return formatMask(v, "-#.00");
+}
 std::string compact(double v) { return formatMask(v, "-#.00e"); }
 
 // −b or 2a of the complex fraction: `factor` times the coefficient typed as
@@ -30,9 +54,7 @@ std::string coefficientPart(std::string_view typed, double coefficient, int fact
         const std::optional<numbers::ExactDecimal> times = numbers::ExactDecimal::fraction(factor, 1);
         const std::optional<numbers::ExactDecimal> p = decimal && times ? product(*decimal, *times) : std::nullopt;
         if (p) {
-            if (p->denominator() == 1 && p->place() >= 0)
-                return (p->negative() ? "-" : "") + numbers::decimalDigits(p->numerator()) +
-                       std::string(static_cast<std::size_t>(p->place()), '0') + ".00";
+            if (p->denominator() == 1 && p->place() >= 0) return wholeText(*p);
             if (std::optional<std::string> text = formatMask(*p, "-#.00")) return *text;
         }
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <ostream>
 #include <string>
@@ -345,6 +347,36 @@ TEST(Solver, ComplexFractionWritesLargeTypedCoefficientsExactly) {
         const std::string minusB = (negative ? "" : "-") + std::to_string(d) + zeros + ".00";
         EXPECT_EQ(byB.root1.substr(0, byB.root1.find(" + ")), " (" + minusB) << typed;
         EXPECT_EQ(byB.root2.substr(0, byB.root2.find(" - ")), " (" + minusB) << typed;
+    }
+}
+
+// The imaginary part √|Δ| from 2^53 on shows the digits its double carries,
+// then zeros, not the double's binary value: x² + 1.37475625e44 (m =
+// 2.345e22) read " (.00 + 23450000000000001572864.00i)/2.00".
+TEST(Solver, LargeImaginaryPartShowsItsDigitsNotItsBinaryValue) {
+    const QuadraticSolution s = solveQuadratic("1", "0", "1.37475625e44");
+    EXPECT_EQ(s.root1, " (.00 + 23450000000000000000000.00i)/2.00");
+    EXPECT_EQ(s.root2, " (.00 - 23450000000000000000000.00i)/2.00");
+    // Seeded x² + b·x + c with m = √(4c − b²) from 10^16 to 10^150: the part
+    // carries at most 17 significant digits and reads as m to 15 digits.
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(16, 150);
+    for (int n = 0; n < 2000; ++n) {
+        char typed[40];
+        std::snprintf(typed, sizeof typed, "%.9fe%d", mantissa(rng), 2 * exponent(rng));
+        const double c = parseNumber(typed);
+        const QuadraticSolution q = solveQuadratic("1", "3", typed);
+        ASSERT_EQ(q.status, RootStatus::NoRealRoots) << typed;
+        const std::size_t from = q.root1.find(" + ") + 3, to = q.root1.find("i)/");
+        const std::string part = q.root1.substr(from, to - from);
+        std::string significant;
+        for (char ch : part.substr(0, part.find('.')))
+            if (ch != '0' || !significant.empty()) significant += ch;
+        significant.erase(significant.find_last_not_of('0') + 1);
+        EXPECT_LE(significant.size(), 17u) << typed << ": " << q.root1;
+        const long double m = std::sqrt(4.0L * c - 9.0L);
+        EXPECT_LE(std::fabs(std::strtold(part.c_str(), nullptr) - m), 1e-15L * m) << typed << ": " << q.root1;
     }
 }
 
