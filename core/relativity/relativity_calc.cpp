@@ -14,32 +14,12 @@ namespace {
 constexpr std::string_view kMask = "#.0##";
 constexpr std::string_view kCompactMask = "#.0##e";
 
-// A value under the fixed mask. From 2^53 on a double is a whole number
-// whose fixed form writes out its binary value, digits the double does not
-// carry: a rest mass of 1.234567890123e25 kg seen from its own plane read
-// 12345678901230000547037184.0 kg. There the number is the shortest decimal
-// that reads back to the double, its digits and then its zeros.
-std::string fixedNumber(double value) {
-    if (std::isfinite(value) && std::fabs(value) >= 0x1p53) {
-        // The shortest digits in exponent form: the plain shortest form
-        // writes such a whole number out with its binary digits.
-        char shortest[40];
-        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
-        const std::optional<numbers::ExactDecimal> d =
-            numbers::ExactDecimal::read(std::string_view(shortest, static_cast<std::size_t>(end - shortest)));
-        if (d && d->denominator() == 1 && d->place() >= 0)
-            return (d->negative() ? "-" : "") + numbers::decimalDigits(d->numerator()) +
-                   std::string(static_cast<std::size_t>(d->place()), '0') + ".0";
-    }
-    return formatMask(value, kMask);
-}
-
 // "L: 60.0 m"; the prefix alone for zero or not-a-number.
 std::string quantityText(std::string_view prefix, double value, std::string_view unit,
                          std::string_view mask = kMask) {
     std::string text(prefix);
     if (value == 0.0 || std::isnan(value)) return text;
-    return text + (mask == kMask ? fixedNumber(value) : formatMask(value, mask)) + std::string(unit);
+    return text + (mask == kMask ? fixedText(value, mask) : formatMask(value, mask)) + std::string(unit);
 }
 
 // u / c of plane b seen from plane a. Two planes moving the same way next to
@@ -59,6 +39,21 @@ double observedSpeed(const PlaneVelocity& a, const PlaneVelocity& b) {
 }
 
 }  // namespace
+
+std::string fixedText(double value, std::string_view mask) {
+    if (std::isfinite(value) && std::fabs(value) >= 0x1p53) {
+        // The shortest digits in exponent form: the plain shortest form
+        // writes such a whole number out with its binary digits.
+        char shortest[40];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+        const std::optional<numbers::ExactDecimal> d =
+            numbers::ExactDecimal::read(std::string_view(shortest, static_cast<std::size_t>(end - shortest)));
+        if (d && d->denominator() == 1 && d->place() >= 0)
+            return (d->negative() ? "-" : "") + numbers::decimalDigits(d->numerator()) +
+                   std::string(static_cast<std::size_t>(d->place()), '0') + ".0";
+    }
+    return formatMask(value, mask);
+}
 
 const std::array<ObservationGroup, kGroupCount> kObservationGroups{{
     {0, 1, "Plane #1 observes plane #2 as", "p1p2v1", "p1p2L1", "p1p2m1", "p1p2t1"},

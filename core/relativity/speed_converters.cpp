@@ -15,13 +15,14 @@ using numbers::ExactDecimal;
 constexpr std::string_view kMask = "#.0###";
 
 // The conversion under the mask, rounded once from its exact value where the
-// typed decimal is read exactly, else the double result under it. The double
+// typed decimal is read exactly, else the double result under it (from 2^53
+// on its digits and then zeros, not its binary value). The double
 // product or quotient can lie on the other side of a half than the exact one
 // (12345.6789 c read 3701141423109.7363 m/s for ...109.7362), and a long one
 // shows its binary tail (-1e20 c read -29979245800000000626484314112.0 m/s).
 std::string convertedText(double approx, const std::optional<ExactDecimal>& exact) {
     std::optional<std::string> shown = exact ? formatMask(*exact, kMask) : std::nullopt;
-    return shown ? *std::move(shown) : formatMask(approx, kMask);
+    return shown ? *std::move(shown) : fixedText(approx, kMask);
 }
 
 // c as an exact decimal.

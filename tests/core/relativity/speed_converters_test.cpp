@@ -32,6 +32,9 @@ const ConvertCase kToC[] = {
     // read ...2543 and the second showed its binary tail, "...453632.0".
     {"last_decimal_from_the_exact_quotient", "330853399434e6", "1103608148.2544"},
     {"far_beyond_light_shows_its_own_digits", "-1e30", "-3335640951981520495755.7671"},
+    // Past the reach of exact arithmetic the double's digits, then zeros
+    // (its binary value read 33356409519815207348499766050816.0).
+    {"past_exact_reach_shows_the_doubles_digits", "1e40", "33356409519815207000000000000000.0"},
 };
 
 const ConvertCase kToMetres[] = {
@@ -45,6 +48,9 @@ const ConvertCase kToMetres[] = {
     {"last_decimal_from_the_exact_product", "12345.6789", "3701141423109.7362"},
     {"a_tenth_past_ten_million_c", "10000000.1", "2997924609979245.8"},
     {"a_hundred_quintillion_c_ends_in_zeros", "-1e20", "-29979245800000000000000000000.0"},
+    // Past the reach of exact arithmetic (ten-thousandths beyond 128 bits)
+    // the double's digits, then zeros, not -299792457999999988525209244903889960960.0.
+    {"past_exact_reach_shows_the_doubles_digits", "-1e30", "-299792458000000000000000000000000000000.0"},
 };
 
 class ToCTest : public ::testing::TestWithParam<ConvertCase> {};
