@@ -190,6 +190,28 @@ std::optional<std::string> formatMask(const ExactDecimal& value, std::string_vie
     return maskText(value.negative(), exactFixedDigits(*units, m), m);
 }
 
+std::string formatMaskCarried(double value, std::string_view mask) {
+    const MaskLayout m = readMask(mask);
+    const double magnitude = std::fabs(value);
+    if (m.exponent || !std::isfinite(value) || magnitude < 0x1p53) return formatMask(value, mask);
+    // The shortest digits in exponent form ("2.345e+22"): the plain shortest
+    // form of such a whole number writes out its binary digits.
+    char shortest[32];
+    const std::string_view text(shortest, static_cast<std::size_t>(
+        std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific).ptr - shortest));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);  // the point
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // "e+22": always '+' here
+    if (static_cast<int>(digits.size()) > exponent + 1) return formatMask(value, mask);  // not whole: never from 2^53 on
+    ShownDigits d;
+    d.integer = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+    d.fraction = std::string(static_cast<std::size_t>(m.fracForced), '0');
+    d.zero = false;
+    return maskText(value < 0, d, m);
+}
+
 std::string formatMagnitude(double value, std::string_view mask) {
     return formatMask(std::fabs(value), mask);
 }

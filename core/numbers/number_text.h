@@ -81,6 +81,13 @@ std::string formatMask(double value, std::string_view mask);
 // (4479449712e9 worked in doubles showed 4479449711999999488). None for a
 // mask with an exponent or where the rounded value outgrows 128 bits.
 std::optional<std::string> formatMask(const numbers::ExactDecimal& value, std::string_view mask);
+// `value` under a mask without an exponent, as formatMask, but a double from
+// 2^53 on (a whole number) shows the shortest decimal that reads back to it
+// and then its zeros, where formatMask writes out its binary value, digits
+// the double does not carry: 2.345e22 under "-#.00" is
+// "23450000000000000000000.00", not "23450000000000001572864.00". For
+// read-outs of values that may run past the digits a double holds.
+std::string formatMaskCarried(double value, std::string_view mask);
 // |value| under the mask: for texts that show a magnitude on purpose.
 std::string formatMagnitude(double value, std::string_view mask);
 

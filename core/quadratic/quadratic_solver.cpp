@@ -1,7 +1,6 @@
 #include "core/quadratic/quadratic_solver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -22,23 +21,9 @@ std::string wholeText(const numbers::ExactDecimal& d) {
            std::string(static_cast<std::size_t>(d.place()), '0') + ".00";
 }
 
-// A part of the complex fraction under "-#.00". From 2^53 on a double is a
-// whole number whose fixed form writes out its binary value, digits the
-// double does not carry (an imaginary part of 2.345e22 read
-// 23450000000000001572864.00): there it is the shortest decimal that reads
-// back to the double, its digits and then its zeros.
-std::string part(double v) {
-    if (std::isfinite(v) && std::fabs(v) >= 0x1p53) {
-        // The shortest digits in exponent form: the plain shortest form
-        // writes such a whole number out with its binary digits.
-        char shortest[40];
-        const auto end = std::to_chars(shortest, shortest + sizeof shortest, v, std::chars_format::scientific).ptr;
-        const std::optional<numbers::ExactDecimal> d =
-            numbers::ExactDecimal::read(std::string_view(shortest, static_cast<std::size_t>(end - shortest)));
-        if (d && d->denominator() == 1 && d->place() >= 0) return wholeText(*d);
-    }
-    return formatMask(v, "-#.00");
-}
+// A part of the complex fraction under "-#.00": from 2^53 on, the digits the
+// double carries (an imaginary part of 2.345e22 read 23450000000000001572864.00).
+std::string part(double v) { return formatMaskCarried(v, "-#.00"); }
 std::string compact(double v) { return formatMask(v, "-#.00e"); }
 
 // −b or 2a of the complex fraction: `factor` times the coefficient typed as

@@ -1,10 +1,7 @@
 #include "core/relativity/relativity_calc.h"
 
-#include <charconv>
 #include <cmath>
-#include <optional>
 
-#include "core/numbers/exact_decimal.h"
 #include "core/numbers/number_text.h"
 #include "core/relativity/lorentz_factor.h"
 
@@ -19,7 +16,7 @@ std::string quantityText(std::string_view prefix, double value, std::string_view
                          std::string_view mask = kMask) {
     std::string text(prefix);
     if (value == 0.0 || std::isnan(value)) return text;
-    return text + (mask == kMask ? fixedText(value, mask) : formatMask(value, mask)) + std::string(unit);
+    return text + formatMaskCarried(value, mask) + std::string(unit);
 }
 
 // u / c of plane b seen from plane a. Two planes moving the same way next to
@@ -39,21 +36,6 @@ double observedSpeed(const PlaneVelocity& a, const PlaneVelocity& b) {
 }
 
 }  // namespace
-
-std::string fixedText(double value, std::string_view mask) {
-    if (std::isfinite(value) && std::fabs(value) >= 0x1p53) {
-        // The shortest digits in exponent form: the plain shortest form
-        // writes such a whole number out with its binary digits.
-        char shortest[40];
-        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
-        const std::optional<numbers::ExactDecimal> d =
-            numbers::ExactDecimal::read(std::string_view(shortest, static_cast<std::size_t>(end - shortest)));
-        if (d && d->denominator() == 1 && d->place() >= 0)
-            return (d->negative() ? "-" : "") + numbers::decimalDigits(d->numerator()) +
-                   std::string(static_cast<std::size_t>(d->place()), '0') + ".0";
-    }
-    return formatMask(value, mask);
-}
 
 const std::array<ObservationGroup, kGroupCount> kObservationGroups{{
     {0, 1, "Plane #1 observes plane #2 as", "p1p2v1", "p1p2L1", "p1p2m1", "p1p2t1"},

@@ -86,14 +86,6 @@ double relativeVelocity(double wObserver, double wObserved);
 // The calculation behind Calculate: the twelve texts in, a refusal or the 24 texts out.
 RelativityOutcome relativityMethod(const PlaneInputs& planes);
 
-// `value` under a fixed mask that writes a whole number with one decimal
-// ("#.0##", "#.0###"). From 2^53 on a double is a whole number whose fixed
-// form would write out its binary value, digits the double does not carry (a
-// rest mass of 1.234567890123e25 kg seen from its own plane read
-// 12345678901230000547037184.0 kg): there it is the shortest decimal that
-// reads back to the double, its digits and then its zeros.
-std::string fixedText(double value, std::string_view mask);
-
 // Whether a velocity (fraction of c) may be used: its magnitude is below 1.
 bool isBelowLight(double beta);
 

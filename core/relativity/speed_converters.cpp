@@ -22,7 +22,7 @@ constexpr std::string_view kMask = "#.0###";
 // shows its binary tail (-1e20 c read -29979245800000000626484314112.0 m/s).
 std::string convertedText(double approx, const std::optional<ExactDecimal>& exact) {
     std::optional<std::string> shown = exact ? formatMask(*exact, kMask) : std::nullopt;
-    return shown ? *std::move(shown) : fixedText(approx, kMask);
+    return shown ? *std::move(shown) : formatMaskCarried(approx, kMask);
 }
 
 // c as an exact decimal.

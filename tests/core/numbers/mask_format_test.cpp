@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -219,6 +222,51 @@ TEST(FormatMaskOfExactDecimal, WritesTheExactDigits) {
         for (std::string_view mask : masks)
             EXPECT_EQ(orrimax::formatMask(*exact, mask), std::optional<std::string>(orrimax::formatMask(value, mask)))
                 << units << "/1024 under \"" << mask << "\"";
+    }
+}
+
+// From 2^53 on a double is a whole number, and its fixed form writes out its
+// binary value: the read-outs of such values show the shortest decimal that
+// reads back to the double, then zeros. Below 2^53 and under exponent masks
+// the text is formatMask's.
+TEST(FormatMaskCarried, ShowsOnlyTheDigitsTheDoubleCarries) {
+    struct Case {
+        double value;
+        std::string_view mask;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2.345e22, "-#.00", "23450000000000000000000.00"},
+        {-1.234567890123e25, "#.0##", "-12345678901230000000000000.0"},
+        {0x1p53, "#.0###", "9007199254740992.0"},
+        {0x1p53 + 2, "#.0###", "9007199254740994.0"},
+        {0x1p53 - 1, "#.0###", "9007199254740991.0"},
+        {1e16 - 2, "#", "9999999999999998"},
+        {2.345e22, "#.00e", "2.35e+22"},
+        {12.125, "#.00", "12.12"},
+        {inf, "#.0##", "INF"},
+        {-inf, "#.0##", "-INF"},
+        {nan, "#.0##", "NaN"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(orrimax::formatMaskCarried(c.value, c.mask), c.expected) << c.value;
+    EXPECT_EQ(orrimax::formatMaskCarried(-DBL_MAX, "-#.00"), "-17976931348623157" + std::string(292, '0') + ".00");
+
+    // Any double from 2^53 on: the text reads back to it, and its digits
+    // before the trailing zeros are no more than the shortest text needs.
+    std::mt19937_64 rng(20261217);
+    std::uniform_int_distribution<std::uint64_t> bits(0x4340000000000000u, 0x7fefffffffffffffu);  // 2^53 .. DBL_MAX
+    for (int trial = 0; trial < 20000; ++trial) {
+        const double value = std::bit_cast<double>(bits(rng)) * (trial % 2 ? -1.0 : 1.0);
+        const std::string text = orrimax::formatMaskCarried(value, "-#.00");
+        ASSERT_EQ(orrimax::parseNumber(text), value) << text;
+        const std::string whole = text.substr(text[0] == '-' ? 1 : 0, text.size() - 3 - (text[0] == '-' ? 1 : 0));
+        const std::size_t significant = whole.find_last_not_of('0') + 1;
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific).ptr;
+        const std::string_view mantissa(shortest, static_cast<std::size_t>(std::find(shortest, end, 'e') - shortest));
+        const std::size_t shortestDigits = mantissa.size() > 1 ? mantissa.size() - 1 : 1;
+        EXPECT_LE(significant, shortestDigits) << text;
+        EXPECT_EQ(text.substr(text.size() - 3), ".00") << text;
     }
 }
 
