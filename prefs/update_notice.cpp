@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "platform/app.h"
 #include "core/app/links.h"
@@ -75,14 +76,17 @@ UpdateNotice::UpdateNotice(QWidget* parent) : ToolWindow(QStringLiteral("updatew
     Services::get().httpGet(e.version, e.versionHttp, this, [this](const HttpResult& r) {
         heading_->setText(headingFor(r.ok ? r.body : QByteArray()));
     });
-    Services::get().httpGet(e.releaseNotes, e.notesHttp, this, [this](const HttpResult& r) {
-        if (r.ok) notes_->setHtml(QString::fromUtf8(r.body));
-        else notes_->setPlainText(QStringLiteral("The release notes could not be loaded."));
+    Services::get().httpGet(e.releaseNotes, e.notesHttp, this, [this, page = e.releaseNotes](const HttpResult& r) {
+        if (r.ok) {
+            notes_->setHtml(QString::fromUtf8(r.body));
+            // The page's own address, which its relative links are written against.
+            notes_->document()->setBaseUrl(page);
+        } else notes_->setPlainText(QStringLiteral("The release notes could not be loaded."));
     });
 }
 
 void UpdateNotice::openLink(const QUrl& url) {
-    const QUrl target = notes_->source().resolved(url);
+    const QUrl target = notes_->document()->baseUrl().resolved(url);
     const QString scheme = target.scheme().toLower();
     if (scheme == QLatin1String("https") || scheme == QLatin1String("http") || scheme == QLatin1String("mailto"))
         Services::get().openUrl(target.toString());

@@ -159,6 +159,31 @@ private slots:
         QVERIFY(notice());  // hidden, kept
     }
 
+    // A link in the release notes written relative to their page opens at
+    // the address it names on the page's server, as a browser showing the
+    // page would open it.
+    void relativeLinksInTheNotesOpenFromTheirPage_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("from the server's root") << QStringLiteral("/download/Orrimax.dmg")
+                                                << QStringLiteral("/download/Orrimax.dmg");
+        QTest::newRow("beside the notes") << QStringLiteral("news.html") << QStringLiteral("/news.html");
+        QTest::newRow("with a query") << QStringLiteral("/files?name=Orrimax") << QStringLiteral("/files?name=Orrimax");
+        QTest::newRow("a place on the page") << QStringLiteral("#fixes") << QStringLiteral("/notes#fixes");
+    }
+    void relativeLinksInTheNotesOpenFromTheirPage() {
+        QFETCH(QString, link);
+        QFETCH(QString, path);
+        publish(200, "9.3\n");
+        QCOMPARE(check(UpdateCheckKind::Manual), UpdateVerdict::Newer);
+        auto* n = qobject_cast<UpdateNotice*>(notice());
+        QVERIFY(n);
+        QTRY_VERIFY(n->notes()->toPlainText().contains(QStringLiteral("What's new")));
+        emit n->notes()->anchorClicked(QUrl(link));
+        QCOMPARE(services.urls, QStringList{server->url(path.toLatin1().constData()).toString()});
+        QVERIFY(services.messages.isEmpty());
+    }
+
     void launchCheckOpensTheNoticeToo() {
         publish(200, "10");
         QCOMPARE(check(UpdateCheckKind::Launch), UpdateVerdict::Newer);
