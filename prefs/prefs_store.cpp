@@ -52,9 +52,13 @@ QString noHomeFolder() {
 }
 
 // Orrimax's folder where Qt names the user's application-data folder, a home
-// folder or not.
+// folder or not. An XDG_DATA_HOME that is no full path names no folder and is
+// passed over, as if unset, for the home's own data folder; Qt would name the
+// relative path, a folder wherever the program was started.
 QString namedFolder() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty() && QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
     return data.isEmpty() ? QString() : QDir::cleanPath(QDir(data).filePath(QStringLiteral("Orrimax")));
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -329,6 +330,73 @@ private slots:
                      .arg(file, why));
         QCOMPARE(w->roundingType(), 5);  // the defaults are in force
         QCOMPARE(w->calcMode(), 0);
+        WindowRegistry::instance().closeAll();
+    }
+
+    // An XDG_DATA_HOME that is no full path names no folder and is passed
+    // over, as if unset: the settings are kept in the home's own data folder,
+    // and nothing is made relative to wherever the program was started.
+    void relativeDataFolderKeepsTheSettingsInTheHome_data() {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::newRow("one name") << QByteArray("data");
+        QTest::newRow("two names") << QByteArray("rel/data");
+        QTest::newRow("from here") << QByteArray("./data");
+    }
+    void relativeDataFolderKeepsTheSettingsInTheHome() {
+        QFETCH(QByteArray, dataHome);
+        QTemporaryDir home, startedIn;
+        QVERIFY(home.isValid() && startedIn.isValid());
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        const QString savedWorking = QDir::currentPath();
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", dataHome);
+        QStandardPaths::setTestModeEnabled(false);  // Qt's test folders ignore XDG_DATA_HOME
+        QDir::setCurrent(startedIn.path());
+        const QString kept = prefsFolder();
+        FormulaWindow* w = launch();
+        QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
+        QDir::setCurrent(savedWorking);
+        qputenv("HOME", savedHome);
+        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
+        else qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        const QString expected = QDir(home.path()).filePath(QStringLiteral(".local/share/Orrimax"));
+        QCOMPARE(kept, expected);
+        QCOMPARE(services.messages, QStringList());
+        QCOMPARE(readAll(prefsFilePath(expected)), QByteArray("Orrimax Preferences  - Do not modify!\n5\n1\n0\n"));
+        QCOMPARE(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        WindowRegistry::instance().closeAll();
+    }
+
+    // Without a home as well, nothing is written, and the message names the
+    // file by its full path, not one relative to the working folder.
+    void relativeDataFolderWithoutAHomeWritesNothing() {
+        QTemporaryDir startedIn;
+        QVERIFY(startedIn.isValid());
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        const QString savedWorking = QDir::currentPath();
+        const bool thereBefore = QFileInfo::exists(QStringLiteral("/.local"));
+        qunsetenv("HOME");
+        qputenv("XDG_DATA_HOME", "data");
+        QStandardPaths::setTestModeEnabled(false);
+        QDir::setCurrent(startedIn.path());
+        const QString kept = prefsFolder();
+        FormulaWindow* w = launch();
+        QTRY_VERIFY(!w->tourPending());
+        QDir::setCurrent(savedWorking);
+        qputenv("HOME", savedHome);
+        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
+        else qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/.local")), thereBefore);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages[0].startsWith(QStringLiteral(
+                     "The settings cannot be saved to /.local/share/Orrimax/OrrimaxPrefs (no home folder is set, ")),
+                 qPrintable(services.messages[0]));
         WindowRegistry::instance().closeAll();
     }
 
