@@ -1,5 +1,6 @@
 #include "tools/orbits/orbits_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -155,9 +157,17 @@ void OrbitsWindow::planetChosen(int row) {
 }
 
 void OrbitsWindow::calculatePressed() {
+    // Return in a field presses Calculate and leaves the keyboard there.
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (typing && !isAncestorOf(typing)) typing = nullptr;
+    const QString typed = typing ? typing->text() : QString();
     const auto message = model_.calculate();
     if (message) Services::get().message(this, qs(*message));
     show();
+    // A field Calculate wrote over (the eccentricity of the two axes in
+    // place of a typed one) has its text selected, so the next number
+    // typed replaces it instead of joining it.
+    if (typing && typing->window()->focusWidget() == typing && typing->text() != typed) enterField(typing);
 }
 
 void OrbitsWindow::sliderMoved() {

@@ -3,6 +3,7 @@
 // converters, the pages, and the window's life under Close Window.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -370,6 +371,40 @@ private slots:
         }
         type("m2", QStringLiteral("1"));
         QCOMPARE(qobject_cast<QLineEdit*>(control("au2"))->font().pixelSize(), 12);  // a short value at its own size
+    }
+
+    // Return in the eccentricity presses Calculate, which writes the
+    // eccentricity of the two axes over the typed one and leaves the keyboard
+    // in the field: its text is selected then, so the next number typed
+    // replaces it instead of joining it (".8660" and "0.9" made ".86600.9").
+    void returnInARewrittenFieldLetsTypingReplaceIt_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("A 2, B 1") << "2" << "1" << "0.5" << ".8660";
+        QTest::newRow("a circle") << "1" << "1" << "0.3" << ".0000";
+        QTest::newRow("B above A, after the message") << "1" << "2" << "0.1" << ".8660";
+        QTest::newRow("Venus as it opens") << "" << "" << "0.25" << ".0068";
+    }
+
+    void returnInARewrittenFieldLetsTypingReplaceIt() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (!a.isEmpty()) type("aaxis", a);
+        if (!b.isEmpty()) type("baxis", b);
+        auto* ecc = qobject_cast<QLineEdit*>(control("ecc"));
+        ecc->setFocus(Qt::TabFocusReason);
+        QCOMPARE(ecc->selectedText(), ecc->text());
+        QTest::keyClicks(ecc, typed);
+        QTest::keyClick(ecc, Qt::Key_Return);
+        QCOMPARE(text("ecc"), shown);
+        QVERIFY(ecc->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.9"));
+        QCOMPARE(text("ecc"), QStringLiteral("0.9"));
     }
 
     void convertersFollowTyping() {
