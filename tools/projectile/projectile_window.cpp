@@ -23,6 +23,7 @@
 #include "core/projectile/planet_presets.h"
 #include "platform/choice_box.h"
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -369,7 +370,14 @@ void ProjectileWindow::connectControls() {
         });
         // What typing leaves for the user to hear of comes when the value is
         // entered, so no message box takes a key meant for the field.
-        connect(e, &QLineEdit::editingFinished, this, [this] { act([&] { model_.enterLaunchField(); }); });
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            const QString typed = e->text();
+            act([&] { model_.enterLaunchField(); });
+            // Return leaves the keyboard in the field: a value written over
+            // the typed one (a landing height out of reach set back to 0) is
+            // selected, so the number typed next replaces it.
+            if (e->text() != typed && e->window()->focusWidget() == e) enterField(e);
+        });
     }
     controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
     for (const SliderBinding& b : kSliderBindings) {

@@ -184,6 +184,38 @@ private slots:
         QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
     }
 
+    // Return on a landing height out of reach tells so and writes 0 over it,
+    // leaving the keyboard in the field: the 0 is selected, so the height
+    // typed next replaces it (a landing 3 m below the launch typed as -3 read
+    // "0-3" otherwise). A value the window keeps as typed keeps its caret.
+    void returnOnAResetFieldLetsTypingReplaceIt_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("90 m, out of reach") << "90" << "0" << "-3" << "-3";
+        QTest::newRow("1e3 m, out of reach") << "1e3" << "0" << "2" << "2";
+        QTest::newRow("16.5 m, just out of reach") << "16.5" << "0" << ".5" << ".5";
+        QTest::newRow("1 m, within reach") << "1" << "1" << "2" << "12";
+    }
+
+    void returnOnAResetFieldLetsTypingReplaceIt() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(QString, after);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* landing = find<QLineEdit>("landing");
+        type("landing", typed);
+        QTest::keyClick(landing, Qt::Key_Return);
+        QCOMPARE(services.messages.size(), shown == typed ? 0 : 1);
+        QCOMPARE(landing->text(), shown);
+        QVERIFY(landing->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), next);
+        QCOMPARE(landing->text(), after);
+    }
+
     // Deleted while a launch field has the keyboard, the window is torn down
     // with the field still to finish its editing: the model is gone by then,
     // so nothing answers it (and no message speaks for a window that is gone).
