@@ -142,6 +142,7 @@ GravityWindow::GravityWindow(QWidget* parent) : ToolWindow(QStringLiteral("gravi
     // The window opens on Earth; the signal does not fire when the index is already Earth's.
     if (planetPopup_->currentIndex() == kDefaultPlanet) applyPreset(kDefaultPlanet);
     else planetPopup_->setCurrentIndex(kDefaultPlanet);
+    field("planetMassField")->setFocus();  // the window opens ready for a typed mass
 }
 
 QLineEdit* GravityWindow::field(const char* name) const { return fields_.value(QString::fromLatin1(name)); }

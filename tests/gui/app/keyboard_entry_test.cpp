@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("optics") << "optics" << "refrac1";
         QTest::newRow("orbits") << "orbits" << "aaxis";
         QTest::newRow("vector addition") << "oldvectorWindow" << "unitlength";
+        QTest::newRow("gravity inspector") << "gravityWindow" << "planetMassField";
     }
 
     void windowsOpenInAField() {

@@ -169,7 +169,7 @@ private slots:
                                                "Slider4", "checkgrid", "tracercheck", "TabPanel1"};
         QTest::newRow("number bin") << "traywindow" << ""
                                     << QStringList{"newval", "traylistbox", "valuefield", "PushButton1", "newval"};
-        QTest::newRow("gravity") << "gravityWindow" << "planetMassField"
+        QTest::newRow("gravity") << "gravityWindow" << ""
                                  << QStringList{"planetMassField", "planetRadiusField", "radiusCenterField",
                                                 "secondMass", "sunMassField", "sunDIstanceField"};
         // The molar-mass panel opens in the moles field: the two conversions
