@@ -77,6 +77,10 @@ void enterField(QLineEdit* field) {
     field->setSelection(length, -length);
 }
 
+void reenterIfRewritten(QLineEdit* field, const QString& typed) {
+    if (field->text() != typed && field->window()->focusWidget() == field) enterField(field);
+}
+
 void selectFieldOnArrival(QWidget* window) {
     // A window already in front gets no new focus: its field is selected now.
     if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget())) field->selectAll();

@@ -11,6 +11,7 @@
 class QCoreApplication;
 class QLineEdit;
 class QObject;
+class QString;
 class QWidget;
 
 namespace orrimax {
@@ -28,6 +29,13 @@ void selectFieldsEnteredByKeyboard(QCoreApplication* application);
 // digits), also when the focus was in that field already and the step only
 // changed what it shows.
 void enterField(QLineEdit* field);
+
+// After a window's own Return step: where that step wrote over the text
+// `field` held as `typed` and the keyboard is still in the field, the new
+// text is selected (enterField), so the next number typed replaces it rather
+// than joining it ("0.5", Return, Calculate writes ".8660", "0.9" must not
+// give ".86600.9"). A field whose text the step kept keeps its caret.
+void reenterIfRewritten(QLineEdit* field, const QString& typed);
 
 // `window` was opened or brought to the front by a command: the field that
 // holds its focus now, or takes it when the window next becomes active,

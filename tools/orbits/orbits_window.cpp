@@ -164,10 +164,8 @@ void OrbitsWindow::calculatePressed() {
     const auto message = model_.calculate();
     if (message) Services::get().message(this, qs(*message));
     show();
-    // A field Calculate wrote over (the eccentricity of the two axes in
-    // place of a typed one) has its text selected, so the next number
-    // typed replaces it instead of joining it.
-    if (typing && typing->window()->focusWidget() == typing && typing->text() != typed) enterField(typing);
+    // The eccentricity of the two axes written over a typed one is selected.
+    if (typing) reenterIfRewritten(typing, typed);
 }
 
 void OrbitsWindow::sliderMoved() {

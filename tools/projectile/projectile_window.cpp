@@ -373,10 +373,8 @@ void ProjectileWindow::connectControls() {
         connect(e, &QLineEdit::editingFinished, this, [this, e] {
             const QString typed = e->text();
             act([&] { model_.enterLaunchField(); });
-            // Return leaves the keyboard in the field: a value written over
-            // the typed one (a landing height out of reach set back to 0) is
-            // selected, so the number typed next replaces it.
-            if (e->text() != typed && e->window()->focusWidget() == e) enterField(e);
+            // A landing height out of reach set back to 0 is selected.
+            reenterIfRewritten(e, typed);
         });
     }
     controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
