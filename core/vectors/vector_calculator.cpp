@@ -1,6 +1,7 @@
 #include "core/vectors/vector_calculator.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/numbers/number_text.h"
 #include "core/vectors/resultant_sum.h"
@@ -16,6 +17,31 @@ std::string componentAngleText(float x, float y, Reference reference) {
     if (!fromX) return "0";
     if (reference == Reference::Horizontal) return *fromX == 0 ? "0" : formatMask(*fromX, "#.000");
     return formatMask(90.0 - *fromX, "#.000");
+}
+
+// Adds a vector by magnitude and direction with its magnitude as typed, the
+// decimal its text shows, where the resultant reads it in single precision:
+// the one vector as a vector typed by components is, its texts. Along an
+// axis it adds the magnitude's text itself, signed by its direction, so 7.77
+// due south and (0, 7.77) close exactly, where 7.77 read in single precision
+// left 7.77 less its float, 1.9e-8, worded as a direction. Off the axes it
+// adds the decimal magnitude times the direction, within its own rounding.
+void addAsTyped(ResultantSum& sum, const std::string& magnitudeText, float m, float angle, int quadrant,
+                Reference reference) {
+    const PreciseComponents u = resolvePrecisely(1.0f, angle, quadrant, reference);
+    const bool onX = u.y == 0 && std::fabs(u.x) == 1;
+    const bool onY = u.x == 0 && std::fabs(u.y) == 1;
+    if (onX || onY) {
+        std::string text(leadingNumber(magnitudeText));
+        if ((onX ? u.x : u.y) < 0) text = text.starts_with('-') ? text.substr(1) : "-" + text;
+        if (onX) sum.addTexts(text, "0");
+        else sum.addTexts("0", text);
+        return;
+    }
+    // A magnitude beyond the float range is the largest float, as the vector's cells read it.
+    const double typed = parseNumber(magnitudeText);
+    const double md = std::fabs(typed) > std::numeric_limits<float>::max() ? static_cast<double>(m) : typed;
+    sum.addComponents(md * u.x, md * u.y, std::fabs(md) * resolutionError(1.0f, angle, reference));
 }
 
 struct ResultantRow {
@@ -95,7 +121,8 @@ std::string VectorCalculator::quadrantPicture() const {
 }
 
 void VectorCalculator::compute() {
-    ResultantSum sum;
+    // The vectors as read, each magnitude in single precision, and as typed.
+    ResultantSum sum, asTyped;
     for (int i = 0; i < kVectors; ++i) {
         CalculatorVector& v = vectors_[static_cast<std::size_t>(i)];
         if (v.typedAs == EntryMode::MagnitudeDirection) {
@@ -110,6 +137,7 @@ void VectorCalculator::compute() {
             }
             const PreciseComponents p = resolvePrecisely(m, a, v.quadrant, v.reference);
             sum.addComponents(p.x, p.y, resolutionError(m, a, v.reference));
+            addAsTyped(asTyped, v.magnitude, m, a, v.quadrant, v.reference);
         } else {
             // The quadrant was chosen by the signs when the components were
             // typed, or by the user since; the components alone place the vector.
@@ -123,9 +151,11 @@ void VectorCalculator::compute() {
             v.magnitudeCompact = formatMask(magnitude, "#.00e");
             v.angleCompact = v.angle;  // at most "90.000"
             sum.addTexts(v.x, v.y);
+            asTyped.addTexts(v.x, v.y);
         }
     }
-    writeResultant(sum.x(), sum.y());
+    // A sum that closes with the magnitudes as typed is the zero it is.
+    writeResultant(asTyped.x() == 0 ? 0.0f : sum.x(), asTyped.y() == 0 ? 0.0f : sum.y());
 }
 
 void VectorCalculator::writeResultant(float sx, float sy) {

@@ -18,7 +18,9 @@
 // rounded to single precision before any arithmetic.
 //
 // The resultant: Σx and Σy told exactly and rounded once to float
-// (resultant_sum.h), so vectors that cancel sum to the zero vector;
+// (resultant_sum.h), so vectors that cancel sum to the zero vector; a sum
+// that is zero with each magnitude taken as typed rather than in single
+// precision is zero too (7.77 due south and (0, 7.77) by components);
 // M = sqrt(Σx² + Σy²) (squares in float, root in double, rounded to float), θ = 57.29578 atan(Σy / Σx) in
 // double rounded to float, worded by the resultant's quadrant. A resultant
 // on an axis is worded as the quadrant it borders counterclockwise (the +x

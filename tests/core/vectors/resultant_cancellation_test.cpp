@@ -140,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kXY, "-5.12", "-2.16", 1, kH}, {kXY, "6.28", "9.48", 1, kH}, {kXY, "-1.16", "-7.32", 1, kH}},
                    nullptr, nullptr},
         WorkedCase{"both_ways_round", {{kPolar, "5", "90", 1, kH}, {kXY, "0", "-5", 1, kH}}, nullptr, nullptr},
+        // Along an axis a vector by magnitude and direction is its magnitude
+        // as typed, as a vector by components is its texts: 7.77 due south
+        // and (0, 7.77) once left 7.77 less its float, 1.9e-8, worded as due north.
+        WorkedCase{"due_south_and_up_by_components", {{kPolar, "7.77", "0", 3, kV}, {kXY, "0", "7.77", 1, kH}}, nullptr, nullptr},
+        WorkedCase{"west_and_east_by_components", {{kPolar, "0.1", "0", 2, kH}, {kXY, "0.1", "", 1, kH}}, nullptr, nullptr},
+        WorkedCase{"negative_magnitude_east_and_east_by_components",
+                   {{kPolar, "-1000.01", "90", 4, kV}, {kXY, "1000.01", "0", 1, kH}}, nullptr, nullptr},
         // Forces in equilibrium at textbook angles: cos 60º is exactly one
         // half, so these close exactly; the direction's own rounding once
         // left a residue of about 1e-15 that was worded as a direction.
@@ -188,6 +195,31 @@ TEST(Cancellation, RegularPolygonsByMagnitudeAndDirectionGiveTheZeroVector) {
         }
         SCOPED_TRACE(round);
         expectZeroInAnyOrder(vectors, rng);
+    }
+}
+
+// A vector typed by magnitude along an axis, from either axis in any
+// quadrant, and its opposite typed by components, in a random order: always
+// the zero vector, whatever decimals the magnitude has.
+TEST(Cancellation, AxisVectorsAndTheirOppositesByComponentsGiveTheZeroVector) {
+    std::mt19937 rng(20261217);
+    for (int round = 0; round < 400; ++round) {
+        const std::int64_t cents = 1 + static_cast<std::int64_t>(rng() % 100000000);
+        const std::string m = centsText(cents), minus = centsText(-cents);
+        const int q = 1 + static_cast<int>(rng() % 4);
+        const bool vertical = rng() % 2 != 0;
+        const bool fromItsAxis = rng() % 2 != 0;  // 0º from the reference axis or 90º from it
+        // The direction from +x: the quadrant's first or last axis.
+        const int first = 90 * (q - 1), last = 90 * q % 360;
+        const bool onFirst = (q % 2 == 1) != vertical ? fromItsAxis : !fromItsAxis;
+        const int phi = onFirst ? first : last;
+        const std::string zero = rng() % 2 != 0 ? "0" : "";
+        const Typed opposite = phi == 0     ? Typed{kXY, minus, zero, 1, kH}
+                               : phi == 90  ? Typed{kXY, zero, minus, 1, kH}
+                               : phi == 180 ? Typed{kXY, m, zero, 1, kH}
+                                            : Typed{kXY, zero, m, 1, kH};
+        SCOPED_TRACE(::testing::Message() << round << ": " << m << " at " << phi);
+        expectZeroInAnyOrder({{kPolar, m, fromItsAxis ? "0" : "90", q, vertical ? kV : kH}, opposite}, rng);
     }
 }
 
