@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "core/motion/tracer_readout.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
@@ -338,7 +339,11 @@ void MotionWindow::stepped(Input which, double delta) {
     auto* field = controls_.get<QLineEdit>(QString::fromLatin1(row.field));
     // Fitted by the field's own rule as the text changes: with the caret at
     // its end, a velocity of -1e15 stepped up showed only its last nines.
+    const QString typed = field->text();
     field->setText(qs(text));
+    // With the keyboard still in the field, the stepped value is selected:
+    // the number typed next replaces it ("5", ">", "0" is 0, not 60).
+    reenterIfRewritten(field, typed);
 }
 
 void MotionWindow::traced(int x) {

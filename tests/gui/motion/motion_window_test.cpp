@@ -207,6 +207,44 @@ private slots:
         }
     }
 
+    // A step button pressed while the keyboard is in its field writes over
+    // the typed value: the new text is selected, so the number typed next
+    // replaces it. Typed "5", ">" and "0" gave 60 m/s; "-123456789012345678",
+    // ">" and "7" gave -1.23456789012346e+177. Another field holding the
+    // keyboard keeps its caret.
+    void aStepWrittenOverTheTypedValueIsReplacedByTheNextTyped() {
+        struct Case {
+            const char *field, *typed, *button, *stepped, *next;
+            double value;
+        };
+        for (const Case c : {Case{"initialvelocity", "5", "BevelButton8", "6", "0", 0},
+                             Case{"initialvelocity", "-123456789012345678", "BevelButton8", "-1.23456789012346e+17", "7", 7},
+                             Case{"initialposition", "2.5", "BevelButton11", "1.5", "-3", -3},
+                             Case{"accelerationfield", "-4", "BevelButton9", "-3", "9.8", 9.8},
+                             Case{"timefield", "10", "BevelButton13", "9", "12", 12}}) {
+            type(c.field, QString::fromLatin1(c.typed));
+            auto* e = find<QLineEdit>(c.field);
+            QTest::mouseClick(find<QPushButton>(c.button), Qt::LeftButton);
+            QVERIFY(e->hasFocus());
+            QCOMPARE(e->text(), QString::fromLatin1(c.stepped));
+            QCOMPARE(e->selectedText(), e->text());
+            QTest::keyClicks(e, QString::fromLatin1(c.next));
+            QCOMPARE(e->text(), QString::fromLatin1(c.next));
+            const Motion& m = window->motion();
+            const double shown[] = {m.xo, m.vi, m.A, m.duration};
+            const char* names[] = {"initialposition", "initialvelocity", "accelerationfield", "timefield"};
+            for (int i = 0; i < 4; ++i)
+                if (std::string(names[i]) == c.field) QCOMPARE(shown[i], c.value);
+        }
+        // Stepping another field: the typing goes on where it was.
+        type("timefield", QStringLiteral("1"));
+        QTest::mouseClick(find<QPushButton>("BevelButton8"), Qt::LeftButton);
+        QCOMPARE(find<QLineEdit>("initialvelocity")->selectedText(), QString());
+        QTest::keyClicks(find<QLineEdit>("timefield"), QStringLiteral("5"));
+        QCOMPARE(field("timefield"), QStringLiteral("15"));
+        QCOMPARE(window->motion().duration, 15.0);
+    }
+
     // Held down on a graph and dragged off it, the pointer reads nothing new:
     // past the graph's edges lie times outside the motion shown. Dragged to
     // column 320 of the position graph the read-out went on to
