@@ -208,7 +208,12 @@ void MotionWindow::buildInputs() {
     slider->setAccessibleName(QStringLiteral("Time (s)"));
     connect(slider, &QSlider::valueChanged, this, [this](int v) {
         // Writing the field sets the duration and redraws through its change handler.
-        controls_.get<QLineEdit>(QStringLiteral("timefield"))->setText(QString::number(v));
+        auto* field = controls_.get<QLineEdit>(QStringLiteral("timefield"));
+        const QString typed = field->text();
+        field->setText(QString::number(v));
+        // Turned by the wheel, the slider leaves the keyboard in the field:
+        // the value written there is selected, as a step button's is.
+        reenterIfRewritten(field, typed);
     });
     auto* grid = new QCheckBox(QStringLiteral("Include Gridlines"), group);
     place(grid, QStringLiteral("checkgrid"), group, QRect(46, 368, 139, 20));

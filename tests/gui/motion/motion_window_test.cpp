@@ -1,6 +1,7 @@
 // The motion analysis window opened offscreen: the initial conditions typed,
 // stepped and slid, the tracer following the pointer, zoom, the data table
 // and the row at a chosen time, and Close Window keeping everything.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/startup.h"
 #include "core/motion/motion_graph.h"
@@ -243,6 +245,26 @@ private slots:
         QTest::keyClicks(find<QLineEdit>("timefield"), QStringLiteral("5"));
         QCOMPARE(field("timefield"), QStringLiteral("15"));
         QCOMPARE(window->motion().duration, 15.0);
+    }
+
+    // The duration slider turned by the wheel leaves the keyboard in the
+    // duration field it writes: its value is selected there as a step's is.
+    // Typed "7", the wheel (the slider to 4) and "5" gave 45 s.
+    void theDurationSliderWrittenOverTheTypedDurationIsReplacedByTheNextTyped() {
+        type("timefield", QStringLiteral("7"));
+        auto* e = find<QLineEdit>("timefield");
+        auto* slider = find<QSlider>("Slider4");
+        const QPoint at = slider->rect().center();
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
+        QVERIFY(slider->value() > 1);
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->text(), QString::number(slider->value()));
+        QCOMPARE(e->selectedText(), e->text());
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("5"));
+        QCOMPARE(window->motion().duration, 5.0);
     }
 
     // Held down on a graph and dragged off it, the pointer reads nothing new:
