@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <numbers>
 #include <vector>
 
@@ -389,6 +393,105 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(field("ff1")->text(), QStringLiteral("1"));
         QCOMPARE(window->state().waves[0].frequency, 100.0);
+    }
+
+    // Seeded runs of edits as a user makes them (typed values, empty and
+    // non-numeric ones among them, slider moves, the boxes, the page button,
+    // the window closed and opened again), each followed by a reading of the
+    // whole plot against the texts the fields then show: every drawn curve's
+    // sample at each column is A sin(2 pi f t + v pi) at t = x s / 100, in
+    // long double, the overall wave the sum of the included waves, and the
+    // time labels n s.
+    void seededRunsOfEditsDrawWhatTheFieldsSay() {
+        std::mt19937 rng(20261217);
+        const char* fieldNames[] = {"aamp1", "aamp2", "aamp3", "ff1", "ff2", "ff3",
+                                    "ooffset1", "ooffset2", "ooffset3", "zoomzoomzoom", "EditField1"};
+        const char* sliderNames[] = {"Slider1", "Slider3", "Slider5", "Slider2", "Slider4",
+                                     "Slider6", "Slider10", "Slider11", "Slider12", "Slider9"};
+        const char* boxNames[] = {"CheckBox1", "CheckBox2", "CheckBox3", "w1", "w2", "w3", "superwave"};
+        // Texts strtod reads as the window's lenient reading does.
+        const char* texts[] = {"", "-", "abc", "0", "1", "2.5", "-3", "0.37", "100", "-0", "7.25x",
+                               " 4", "0.001", "12.75", "-0.5", "99", "3", "1.5e1", "0.123456789"};
+        auto value = [this](const char* name) { return std::strtold(field(name)->text().toLatin1().constData(), nullptr); };
+        for (int run = 0; run < 40; ++run) {
+            const int steps = 1 + static_cast<int>(rng() % 10);
+            for (int k = 0; k < steps; ++k) {
+                switch (rng() % 8) {
+                    case 0: case 1: case 2:
+                        type(fieldNames[rng() % std::size(fieldNames)], QString::fromLatin1(texts[rng() % std::size(texts)]));
+                        break;
+                    case 3: case 4: {
+                        QSlider* s = slider(sliderNames[rng() % std::size(sliderNames)]);
+                        const auto span = static_cast<unsigned>(s->maximum() - s->minimum() + 1);
+                        s->setValue(s->minimum() + static_cast<int>(rng() % span));
+                        break;
+                    }
+                    case 5: {
+                        QCheckBox* b = box(boxNames[rng() % std::size(boxNames)]);
+                        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+                        break;
+                    }
+                    case 6:
+                        QTest::mouseClick(qobject_cast<QPushButton*>(control("PushButton1")), Qt::LeftButton);
+                        break;
+                    default: {
+                        QPointer<SuperpositionWindow> old(window);
+                        MenuRouter::instance().dispatch(QStringLiteral("FileCloseWindow"), -1, window);
+                        QTRY_VERIFY(old.isNull());
+                        open();
+                    }
+                }
+            }
+            const long double pi = std::numbers::pi_v<long double>;
+            const long double zoom = value("zoomzoomzoom") / 100, scale = value("EditField1");
+            const long double amp[] = {zoom * value("aamp1"), zoom * value("aamp2"), zoom * value("aamp3")};
+            const long double hz[] = {value("ff1"), value("ff2"), value("ff3")};
+            const long double phase[] = {value("ooffset1") * pi, value("ooffset2") * pi, value("ooffset3") * pi};
+            const bool shown[] = {box("w1")->isChecked(), box("w2")->isChecked(), box("w3")->isChecked()};
+            const bool included[] = {box("CheckBox1")->isChecked(), box("CheckBox2")->isChecked(),
+                                     box("CheckBox3")->isChecked()};
+            auto wave = [&](int i, int x) {
+                return amp[i] * std::sin(2 * pi * hz[i] * (x * scale / 100) + phase[i]);
+            };
+            for (int curve = 0; curve < 4; ++curve) {
+                const Rgb colour = curve < 3 ? kWaveColours[static_cast<std::size_t>(curve)] : kOverallColour;
+                const bool drawn = curve < 3 ? shown[curve] : box("superwave")->isChecked();
+                const double half = curve < 3 ? 1 : 2;  // the pen's half width
+                std::vector<const draw::Item*> at(951, nullptr);
+                for (const draw::Item& d : window->plot().picture.items())
+                    if (d.op == draw::Op::Line && d.color == colour && d.to.x >= 1 && d.to.x <= 950 && d.to.x == std::floor(d.to.x) && d.from.x == d.to.x - 1)
+                        at[static_cast<std::size_t>(d.to.x)] = &d;
+                auto valueAt = [&](int x) {
+                    long double v = 0;
+                    if (curve < 3) v = wave(curve, x);
+                    else
+                        for (int i = 0; i < 3; ++i) v += included[i] ? wave(i, x) : 0;
+                    return x == 0 ? 0 : v;
+                };
+                // A segment with both ends inside the band, a pixel clear of its edges, is drawn whole.
+                auto inBand = [&](long double row) { return row >= kCurveTop + half + 1 && row <= kCurveBottom - half - 1; };
+                for (int x = 1; x <= 950; ++x) {
+                    const long double v = valueAt(x);
+                    const long double row = 163 - v;
+                    if (!drawn || !inBand(row) || !inBand(163 - valueAt(x - 1))) continue;
+                    const draw::Item* d = at[static_cast<std::size_t>(x)];
+                    const auto where = QStringLiteral("run %1, curve %2, column %3").arg(run).arg(curve).arg(x);
+                    QVERIFY2(d, qPrintable(where));
+                    QVERIFY2(std::abs(static_cast<long double>(d->to.y) - row) < 1e-9L * (1 + std::abs(v)) + 1e-9L,
+                             qPrintable(where + QStringLiteral(": %1, not %2").arg(d->to.y).arg(static_cast<double>(row))));
+                }
+                if (!drawn) QVERIFY2(std::all_of(at.begin(), at.end(), [](auto* d) { return !d; }), qPrintable(QString::number(run)));
+            }
+            const auto& labels = window->plot().labels;
+            QCOMPARE(labels.size(), std::size_t{9});
+            for (std::size_t n = 1; n <= labels.size(); ++n) {
+                const std::string& t = labels[n - 1].text;
+                QVERIFY(t.size() > 2 && t.substr(t.size() - 2) == " s");
+                const long double want = static_cast<long double>(n) * scale;
+                QVERIFY2(std::abs(std::strtold(t.c_str(), nullptr) - want) <= 1e-12L * std::abs(want) && (want != 0 || t[0] != '-'),
+                         qPrintable(QString::fromStdString(t)));
+            }
+        }
     }
 
     void toolbarButtonOpensIt() {
