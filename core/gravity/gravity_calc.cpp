@@ -9,8 +9,11 @@ namespace {
 
 constexpr double G = kGravitationalConstant;
 
+// A fixed-form text from 2^53 on shows the digits its double carries, then
+// zeros: 1.334e22 N reads "13340000000000000000000.000", not its binary
+// value "13340000000000001048576.000".
 ListCell cell(const ResultColumn& column, double value) {
-    return {formatMask(value, column.mask), formatMask(value, column.compactMask)};
+    return {formatMaskCarried(value, column.mask), formatMask(value, column.compactMask)};
 }
 
 ListCell named(std::string name) { return {name, name}; }

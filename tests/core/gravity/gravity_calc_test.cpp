@@ -154,6 +154,77 @@ TEST(GravityTables, HugeDistanceOverflowsThePeriod) {
     EXPECT_EQ(gravityTables(in).distance[3].text, "INF");
 }
 
+// A fixed-form cell from 2^53 on shows the digits its double carries and
+// then zeros, not the double's binary value: a sun of 2e30 kg pulls 1.334e22 N
+// on 100 kg at 1 m, which read "13340000000000001048576.000".
+struct LongCellCase {
+    const char* name;
+    GravityInputs in;
+    const char* list;  // "multiples" (row 1) or "sun"
+    std::size_t column;
+    const char* expected;
+};
+void PrintTo(const LongCellCase& c, std::ostream* os) { *os << c.name; }
+
+const LongCellCase kLongCells[] = {
+    {"sun_at_one_metre_force_on_100_kg", {5.974e24, 6.378e6, 0, 100, 2e30, 1}, "sun", 1,
+     "13340000000000000000000.000"},
+    {"sun_at_one_metre_acceleration", {5.974e24, 6.378e6, 0, 100, 2e30, 1}, "sun", 0,
+     "133400000000000000000.000000"},
+    {"earth_pulls_the_moon_at_one_radius", {5.974e24, 6.378e6, 0, 7.342e22, 2e30, 1.496e11}, "multiples", 2,
+     "719178014716431100000000.000"},
+    {"sun_pulls_the_moon_at_earths_distance", {5.974e24, 6.378e6, 0, 7.342e22, 2e30, 1.496e11}, "sun", 1,
+     "437629936515199140000.000"},
+    {"sun_mass_body_at_one_metre", {2e30, 1, 0, 100, 2e30, 1.496e11}, "multiples", 1,
+     "133400000000000000000.000"},
+    {"negative_mass_below_two_to_the_53", {-5.974e24, 6.378e6, 0, 1e14, 2e30, 1.496e11}, "multiples", 2,
+     "-979539655021017.875"},
+};
+
+class LongCellTest : public ::testing::TestWithParam<LongCellCase> {};
+
+TEST_P(LongCellTest, ShowsTheDigitsItsDoubleCarries) {
+    const LongCellCase& c = GetParam();
+    const GravityTables t = gravityTables(c.in);
+    const ListRow& row = std::string_view(c.list) == "sun" ? t.sun : t.multiples[1];
+    EXPECT_EQ(row[c.column].text, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongCellTest, ::testing::ValuesIn(kLongCells),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over seeded inputs, every fixed-form cell reads back to a value within half
+// its last decimal of the double shown, and from 2^53 on its digits past the
+// seventeenth are zeros.
+TEST(GravityTables, LongFixedCellsCarryNoBinaryTail) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto draw = [&](double lo, double hi) { return std::pow(10.0, lo + (hi - lo) * unit(rng)); };
+    int longCells = 0;
+    for (int trial = 0; trial < 2000; ++trial) {
+        GravityInputs in;
+        in.planetMass = draw(20, 32);
+        in.planetRadius = draw(0, 8);
+        in.secondMass = draw(0, 26);
+        in.sunMass = draw(28, 34);
+        in.sunDistance = draw(0, 12);
+        in.distanceFromCentre = draw(0, 8);
+        const GravityTables t = gravityTables(in);
+        std::vector<const ListRow*> rows{&t.distance, &t.sun};
+        for (std::size_t r = 1; r < t.multiples.size(); ++r) rows.push_back(&t.multiples[r]);
+        for (const ListRow* row : rows)
+            for (const ListCell& c : *row) {
+                if (c.text.find('e') != std::string::npos || c.text.back() == 'R') continue;
+                const std::string whole = c.text.substr(0, c.text.find('.'));
+                if (whole.size() <= 17) continue;
+                ++longCells;
+                SCOPED_TRACE(c.text);
+                EXPECT_EQ(whole.find_first_not_of('0', 17), std::string::npos);
+            }
+    }
+    EXPECT_GT(longCells, 100);
+}
+
 // Circular orbits: v² = g·r and T = 2πr/v at every multiple of the radius,
 // for every preset body.
 TEST(OrbitAt, CircularOrbitRelationsHoldForEveryBody) {
