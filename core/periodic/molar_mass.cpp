@@ -25,11 +25,13 @@ std::optional<ExactDecimal> molarMassDecimal(double molarMass) { return ExactDec
 // `approx` under `mask`: the double product or quotient can lie on the other
 // side of a half than the exact one (153.8215 g/mol times 1 mol read
 // 153.821 g), and a long one shows its binary tail (1e15 mol at 4479.449712
-// g/mol read 4479449711999999488.00 g).
+// g/mol read 4479449711999999488.00 g). Past the reach of exact arithmetic
+// the double shows its own digits and then zeros (1e36 mol of water read
+// 18015280000000000221466274278982811648.00 g).
 std::string resultText(double approx, const std::optional<ExactDecimal>& exact, std::string_view mask) {
     if (!std::isfinite(approx)) return std::string(kNoValue);
     std::optional<std::string> shown = exact ? formatMask(*exact, mask) : std::nullopt;
-    return shown ? *std::move(shown) : formatMask(approx, mask);
+    return shown ? *std::move(shown) : formatMaskCarried(approx, mask);
 }
 
 }  // namespace

@@ -12,9 +12,10 @@
 // behind it (the molar mass and the typed number) rounded once to the
 // mask's decimals, halves to even, with every digit its own however long the
 // number, so one mole shows the molar mass's own digits and 1e15 mol no
-// binary tail; the double result stands where exact arithmetic (128 bits)
-// runs out. A result that is not a finite number, such as grams over a molar
-// mass of 0 before any element is pressed, reads "n/a".
+// binary tail; where exact arithmetic (128 bits) runs out the double result
+// stands, its own digits and then zeros. A result that is not a finite
+// number, such as grams over a molar mass of 0 before any element is
+// pressed, reads "n/a".
 #include <string>
 #include <string_view>
 

@@ -36,6 +36,10 @@ TEST(MolarMassConversions, GramsOfMoles) {
         {"no element yet", 0.0, "2", kTwoDecimals, "0.00"},
         {"negative moles keep their sign", 1.00794, "-2", kThreeDecimals, "-2.016"},
         {"beyond the double range", 300.0, "1e308", kThreeDecimals, "n/a"},
+        // Past the reach of exact arithmetic the double's own digits, then zeros.
+        {"1e36 mol of water", 18.01528, "1e36", kTwoDecimals, "18015280000000000000000000000000000000.00"},
+        {"1e40 mol of water", 18.01528, "1e40", kThreeDecimals, "180152800000000020000000000000000000000000.000"},
+        {"-1e40 mol of hydrogen", 1.00794, "-1e40", kTwoDecimals, "-10079400000000001000000000000000000000000.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(gramsText(c.molarMass, c.moles, c.mask), c.grams) << c.name;
 }
@@ -56,6 +60,8 @@ TEST(MolarMassConversions, MolesInGrams) {
         {"no element and negative grams", 0.0, "-5", "n/a"},
         {"no element and text", 0.0, "abc", "n/a"},
         {"tiny sum overflows", 1e-310, "1e300", "n/a"},
+        // Past the reach of exact arithmetic the double's own digits, then zeros.
+        {"1e40 g of water", 18.01528, "1e40", "555084350617919900000000000000000000000.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(molesText(c.molarMass, c.grams), c.moles) << c.name;
 }
