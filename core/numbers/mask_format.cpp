@@ -212,6 +212,11 @@ std::string formatMaskCarried(double value, std::string_view mask) {
     return maskText(value < 0, d, m);
 }
 
+std::string formatMaskExactOr(const std::optional<ExactDecimal>& exact, double approx, std::string_view mask) {
+    std::optional<std::string> shown = exact ? formatMask(*exact, mask) : std::nullopt;
+    return shown ? *std::move(shown) : formatMaskCarried(approx, mask);
+}
+
 std::string formatMagnitude(double value, std::string_view mask) {
     return formatMask(std::fabs(value), mask);
 }

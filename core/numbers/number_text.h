@@ -88,6 +88,11 @@ std::optional<std::string> formatMask(const numbers::ExactDecimal& value, std::s
 // "23450000000000000000000.00", not "23450000000000001572864.00". For
 // read-outs of values that may run past the digits a double holds.
 std::string formatMaskCarried(double value, std::string_view mask);
+// A result worked both exactly and in double: `exact` under a mask without an
+// exponent where it can be shown (every digit its own, rounded once), else
+// the double `approx` by formatMaskCarried (where exact arithmetic ran out).
+std::string formatMaskExactOr(const std::optional<numbers::ExactDecimal>& exact, double approx,
+                              std::string_view mask);
 // |value| under the mask: for texts that show a magnitude on purpose.
 std::string formatMagnitude(double value, std::string_view mask);
 

@@ -30,8 +30,7 @@ std::optional<ExactDecimal> molarMassDecimal(double molarMass) { return ExactDec
 // 18015280000000000221466274278982811648.00 g).
 std::string resultText(double approx, const std::optional<ExactDecimal>& exact, std::string_view mask) {
     if (!std::isfinite(approx)) return std::string(kNoValue);
-    std::optional<std::string> shown = exact ? formatMask(*exact, mask) : std::nullopt;
-    return shown ? *std::move(shown) : formatMaskCarried(approx, mask);
+    return formatMaskExactOr(exact, approx, mask);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ constexpr std::string_view kMask = "#.0###";
 // (12345.6789 c read 3701141423109.7363 m/s for ...109.7362), and a long one
 // shows its binary tail (-1e20 c read -29979245800000000626484314112.0 m/s).
 std::string convertedText(double approx, const std::optional<ExactDecimal>& exact) {
-    std::optional<std::string> shown = exact ? formatMask(*exact, kMask) : std::nullopt;
-    return shown ? *std::move(shown) : formatMaskCarried(approx, kMask);
+    return formatMaskExactOr(exact, approx, kMask);
 }
 
 // c as an exact decimal.
