@@ -60,8 +60,10 @@ const Separator kSeparators[] = {
 struct SliderBinding {
     const char* name;
     int slider;
+    const char* field;
 };
-constexpr SliderBinding kSliderBindings[] = {{"Slider1", 1}, {"Slider2", 2}, {"Slider3", 3}};
+constexpr SliderBinding kSliderBindings[] = {
+    {"Slider1", 1, "initialvelocity"}, {"Slider2", 2, "theta"}, {"Slider3", 3, "verticaldistance"}};
 
 // The fields of the table pages.
 struct TableFieldBinding {
@@ -380,8 +382,14 @@ void ProjectileWindow::connectControls() {
     controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
     for (const SliderBinding& b : kSliderBindings) {
         auto* s = controls_.get<QSlider>(QString::fromLatin1(b.name));
-        connect(s, &QSlider::valueChanged, this,
-                [this, slider = b.slider](int v) { act([&] { model_.moveSlider(slider, v); }); });
+        auto* field = controls_.get<QLineEdit>(QString::fromLatin1(b.field));
+        connect(s, &QSlider::valueChanged, this, [this, field, slider = b.slider](int v) {
+            const QString typed = field->text();
+            act([&] { model_.moveSlider(slider, v); });
+            // Turned by the wheel, the slider leaves the keyboard in the field
+            // it writes: the value written there is selected.
+            reenterIfRewritten(field, typed);
+        });
     }
     for (const TableFieldBinding& b : kTableFields) {
         auto* e = controls_.get<QLineEdit>(QString::fromLatin1(b.name));

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -214,6 +215,38 @@ private slots:
         QVERIFY(landing->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), next);
         QCOMPARE(landing->text(), after);
+    }
+
+    // A slider turned by the wheel leaves the keyboard in the launch field it
+    // writes: the value written there is selected, so the next number typed
+    // replaces it. Typed "7" in the speed, one turn of the wheel over its
+    // slider (to 3) and "5" read "35" otherwise.
+    void aSliderTurnedByTheWheelSelectsTheValueItWritesIntoTheTypedField_data() {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("speed") << "Slider1" << "initialvelocity";
+        QTest::newRow("angle") << "Slider2" << "theta";
+        QTest::newRow("height") << "Slider3" << "verticaldistance";
+    }
+
+    void aSliderTurnedByTheWheelSelectsTheValueItWritesIntoTheTypedField() {
+        QFETCH(QString, slider);
+        QFETCH(QString, field);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        type(qPrintable(field), QStringLiteral("7"));
+        auto* e = find<QLineEdit>(qPrintable(field));
+        auto* s = find<QSlider>(qPrintable(slider));
+        const QPoint at = s->rect().center();
+        QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &wheel);
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->text(), QString::number(s->value()));
+        QVERIFY(e->text() != QStringLiteral("7"));
+        QCOMPARE(e->selectedText(), e->text());
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("5"));
     }
 
     // Deleted while a launch field has the keyboard, the window is torn down
