@@ -1,6 +1,5 @@
 #include "tools/orbits/orbits_window.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,8 +157,7 @@ void OrbitsWindow::planetChosen(int row) {
 
 void OrbitsWindow::calculatePressed() {
     // Return in a field presses Calculate and leaves the keyboard there.
-    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (typing && !isAncestorOf(typing)) typing = nullptr;
+    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
     const QString typed = typing ? typing->text() : QString();
     const auto message = model_.calculate();
     if (message) Services::get().message(this, qs(*message));
