@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -93,8 +94,10 @@ void ForceWindow::setKeyboardOrder() {
 
 void ForceWindow::connectControls() {
     connect(toolbar_, &SituationToolbar::buttonClicked, this, [this](const QString& caption) {
-        model_.choose(utf8(caption));
-        showAll();
+        writeRows([&] {
+            model_.choose(utf8(caption));
+            showAll();
+        });
     });
     for (int i = 0; i < kRowCount; ++i) {
         QLineEdit* field = rows_[static_cast<std::size_t>(i)].field;
@@ -111,8 +114,10 @@ void ForceWindow::connectControls() {
         showAll();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-        if (model_.sweep(position, SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))) showRows();
-        showResults();
+        writeRows([&] {
+            if (model_.sweep(position, SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))) showRows();
+            showResults();
+        });
     });
     for (QLineEdit* e : {start_, end_}) {
         layout::fitTypedField(e, layout::font(kSystemPoints));
@@ -144,6 +149,18 @@ void ForceWindow::bindMenus() {
         stepSlider(-1);
         return true;
     });
+}
+
+// A situation button clicked, the slider turned by the wheel or stepped from
+// the Select menu leave the keyboard in the row it was in, and write that
+// row's new value there: selected, the number typed next replaces it rather
+// than joining it ("10", a click on J, "4" gave 34 where J's m₁ is 3).
+template <class Write>
+void ForceWindow::writeRows(Write write) {
+    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
+    const QString typed = typing ? typing->text() : QString();
+    write();
+    if (typing) reenterIfRewritten(typing, typed);
 }
 
 // The slider keeps to 0 .. 100: a step past either end changes nothing.

@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <initializer_list>
 #include <optional>
@@ -230,6 +231,72 @@ private slots:
         QCOMPARE(field(0)->text(), QStringLiteral("20"));
         QCOMPARE(window->model().storedValue(10, 5), 0.0f);
         QCOMPARE(member<ShapeWidget>(window, "OvalSelection", 0)->fill(), QColor(15, 127, 255));
+    }
+
+    // The window writes a new value into the row the keyboard is in when the
+    // slider is turned by the wheel or stepped from the Select menu (neither
+    // takes the keyboard) and when a situation button is clicked (the buttons
+    // take the keyboard only by Tab). The value written is selected, so the
+    // number typed next replaces it: in L, "5" typed for T, the wheel (T to 1)
+    // and "7" gave T = 17 N; in A, "10" typed for m₁, a click on J (J's m₁ is 3)
+    // and "4" gave m₁ = 34 kg. A row whose text the write kept keeps its caret.
+    void aValueWrittenIntoTheRowBeingTypedInIsReplacedByTheNextTyped_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("action");  // "wheel", "increment", "decrement" or a situation to click
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("shown");  // the row's text after the next is typed
+        QTest::newRow("L, T, wheel") << "L" << 1 << "5" << "wheel" << "0" << "7" << "7";
+        QTest::newRow("L, T, Increment Slider") << "L" << 1 << "5" << "increment" << "2" << "7" << "7";
+        QTest::newRow("E, µs, Decrement Slider") << "E" << 4 << "0.3" << "decrement" << "0" << "0.4" << "0.4";
+        QTest::newRow("A, m₁, click J") << "A" << 0 << "10" << "J" << "3" << "4" << "4";
+        QTest::newRow("J, g, click E") << "J" << 2 << "1.6" << "E" << "9.8" << "3.7" << "3.7";
+        QTest::newRow("J, m₁, click J (kept)") << "J" << 0 << "3" << "J" << "3" << "5" << "35";
+    }
+    void aValueWrittenIntoTheRowBeingTypedInIsReplacedByTheNextTyped() {
+        QFETCH(QString, situation);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+        QFETCH(QString, next);
+        QFETCH(QString, shown);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        slider()->setValue(1);  // sweeps A's m₁ to 1
+        click("J");
+        type(0, "3");  // J's m₁, written back whenever J is chosen
+        click(qPrintable(situation));
+        QLineEdit* e = field(row);
+        e->setFocus(Qt::MouseFocusReason);
+        QVERIFY(e->hasFocus());
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QCOMPARE(window->model().selectedRow(), row);
+        if (action == QLatin1String("wheel")) {
+            const QPoint at = slider()->rect().center();
+            QWheelEvent wheel(at, slider()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(slider(), &wheel);
+            QCOMPARE(slider()->value(), 0);
+        } else if (action == QLatin1String("increment") || action == QLatin1String("decrement")) {
+            const QString item = action == QLatin1String("increment") ? QStringLiteral("SelectIncrementSlider")
+                                                                      : QStringLiteral("SelectDecrementSlider");
+            QVERIFY(window->menuHandlers().run(item, -1));
+        } else {
+            auto* bar = window->findChild<QToolBar*>(QStringLiteral("fbdToolbar1"));
+            for (QAction* a : bar->actions())
+                if (a->text() == action) QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+            QCOMPARE(QString::fromStdString(std::string(window->model().title())),
+                     QString::fromStdString(std::string(situationByCaption(action.toStdString())->title)));
+        }
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->text(), written);
+        QCOMPARE(e->selectedText(), written == typed ? QString() : written);
+        QTest::keyClicks(e, next);
+        QCOMPARE(e->text(), shown);
+        QCOMPARE(window->model().storedValue(window->model().situation()->number, row), shown.toFloat());
     }
 
     void helpMarksLightUpAndExplain() {
