@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -253,6 +255,80 @@ TEST_F(Model, RowsOutsideTheWindowAreIgnored) {
     EXPECT_FLOAT_EQ(m.storedValue(0, 0), 0.0f);
     EXPECT_FLOAT_EQ(m.storedValue(14, 0), 0.0f);
     EXPECT_EQ(m.line(3), "");
+}
+
+// Seeded random runs of edits: values typed (numbers, words, empty text,
+// extremes), situations chosen, the friction switch, rows selected and swept.
+// After every step each situation holds what was last entered into it (g
+// back at 9.8 when it is chosen), the rows read back those values, and the
+// results are those a fresh solve of the rows gives: no text of an earlier
+// situation or state is left behind.
+TEST(ModelRandomRuns, EveryStepShowsAFreshSolveOfTheRememberedValues) {
+    std::mt19937 rng(20261217);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const char* const kOdd[] = {"", "abc", "-0", "0", "1e30", "-1e30", "1e-30", "90", "180", "-90", "45", "5abc"};
+    const char* const kLetters = "ABCDEFGHIJKLM";
+    for (int run = 0; run < 60; ++run) {
+        DiagramModel m;
+        m.open();
+        std::array<std::array<float, kRowCount>, kSituationCount> expected{};
+        int number = 1, selected = 0;
+        bool friction = true;
+        expected[0][5] = 9.8f;
+        for (int step = 0; step < 60; ++step) {
+            const int op = pick(20);
+            std::string did;
+            if (op < 3) {
+                const char letter = kLetters[pick(kSituationCount)];
+                m.choose(std::string(1, letter));
+                number = situationByCaption(std::string(1, letter))->number;
+                expected[std::size_t(number - 1)][std::size_t(situationByNumber(number)->gravityRow)] = 9.8f;
+                if (selected >= situationByNumber(number)->rowCount) selected = 0;
+                did = std::string("choose ") + letter;
+            } else if (op < 4) {
+                friction = !friction;
+                m.setFriction(friction);
+                did = "friction";
+            } else if (op < 6) {
+                const int row = pick(kRowCount);
+                if (m.selectRow(row)) selected = row;
+                EXPECT_EQ(row < situationByNumber(number)->rowCount, selected == row);
+                did = "select " + std::to_string(row);
+            } else if (op < 8) {
+                const SweepRange range{float(pick(21) - 10), float(pick(201))};
+                const int position = pick(101);
+                ASSERT_TRUE(m.sweep(position, range));
+                expected[std::size_t(number - 1)][std::size_t(selected)] = parseNumberF(toText(range.valueAt(position)));
+                did = "sweep " + std::to_string(position);
+            } else {
+                const int row = pick(kRowCount);
+                char typed[32];
+                if (pick(4) == 0) std::snprintf(typed, sizeof typed, "%s", kOdd[pick(std::size(kOdd))]);
+                else std::snprintf(typed, sizeof typed, "%.2f", std::uniform_real_distribution<double>(-5, 60)(rng));
+                m.editRow(row, typed);
+                expected[std::size_t(number - 1)][std::size_t(row)] = parseNumberF(typed);
+                did = "row " + std::to_string(row) + " = '" + typed + "'";
+            }
+            SCOPED_TRACE("run " + std::to_string(run) + ", step " + std::to_string(step) + ": " + did);
+            ASSERT_EQ(m.situation()->number, number);
+            ASSERT_EQ(m.selectedRow(), selected);
+            for (int s = 1; s <= kSituationCount; ++s)
+                for (int row = 0; row < kRowCount; ++row)
+                    ASSERT_EQ(m.storedValue(s, row), expected[std::size_t(s - 1)][std::size_t(row)]) << s << ", " << row;
+            RowValues rows{};
+            for (int row = 0; row < kRowCount; ++row) {
+                rows[std::size_t(row)] = expected[std::size_t(number - 1)][std::size_t(row)];
+                ASSERT_EQ(parseNumberF(m.rowText(row)), rows[std::size_t(row)]) << row;
+            }
+            const Solution fresh = solveSituation(number, rows, friction);
+            EXPECT_EQ(m.mainText(), fresh.mainText);
+            if (fresh.style) {
+                EXPECT_EQ(m.mainStyle(), *fresh.style);
+            }
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(m.line(k), fresh.lines[std::size_t(k)].value_or("")) << k;
+            if (testing::Test::HasFailure()) return;
+        }
+    }
 }
 
 TEST(ModelBeforeOpening, WritesNothingAndSolvesNothing) {
