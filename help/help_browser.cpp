@@ -148,8 +148,12 @@ void HelpBrowser::buildLegend(QWidget* page, int index) {
 
 void HelpBrowser::showTopic(int topic) {
     if (topic < 0 || topic >= helpPageCount()) return;
-    if (list_->currentRow() != topic) list_->setCurrentRow(topic);
-    else topicChanged(topic);
+    // Setting the row selects it again when it is already the current one,
+    // which the user may have left without a highlight (a click beside the
+    // rows, Ctrl+click).
+    const bool moves = list_->currentRow() != topic;
+    list_->setCurrentRow(topic);
+    if (!moves) topicChanged(topic);
 }
 
 void HelpBrowser::topicChanged(int row) {

@@ -21,6 +21,28 @@ using namespace orrimax;
 using namespace orrimax::help;
 using orrimax::testing::FakeServices;
 
+namespace {
+
+// How the user takes the highlight off the topic list's current row.
+enum class Unselect { ClickBeside, CtrlClick, CtrlSpace };
+void takeHighlightOff(QListWidget* list, Unselect how) {
+    const QRect rowBox = list->visualItemRect(list->currentItem());
+    switch (how) {
+    case Unselect::ClickBeside:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rowBox.center().x(), list->viewport()->height() - 5));
+        break;
+    case Unselect::CtrlClick:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowBox.center());
+        break;
+    case Unselect::CtrlSpace:
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        break;
+    }
+}
+
+}  // namespace
+
 class HelpBrowserTest : public QObject {
     Q_OBJECT
     FakeServices services;
@@ -118,6 +140,45 @@ private slots:
             QCOMPARE(browser()->page(), 1);
             QCOMPARE(browser()->header()->text(), QStringLiteral("Using a formula - solving for a variable"));
         }
+    }
+
+    // The user takes the highlight off the topic shown (a click beside the
+    // rows, Ctrl+click on the row, or Ctrl+Space); a command that shows a
+    // topic selects its row again, the one shown as well as another.
+    void topicShownByACommandIsSelectedAfterTheUserClearedIt_data() {
+        QTest::addColumn<int>("cleared");
+        QTest::addColumn<int>("how");
+        QTest::newRow("topic 1, click beside the rows") << 1 << int(Unselect::ClickBeside);
+        QTest::newRow("topic 1, Ctrl+click") << 1 << int(Unselect::CtrlClick);
+        QTest::newRow("topic 1, Ctrl+Space") << 1 << int(Unselect::CtrlSpace);
+        QTest::newRow("topic 7, click beside the rows") << 7 << int(Unselect::ClickBeside);
+    }
+    void topicShownByACommandIsSelectedAfterTheUserClearedIt() {
+        QFETCH(int, cleared);
+        QFETCH(int, how);
+        QWidget* formula = WindowRegistry::instance().show(QStringLiteral("formulaWindow"));
+        auto* b = qobject_cast<HelpBrowser*>(WindowRegistry::instance().show(QStringLiteral("newhelpwindow")));
+        QListWidget* list = b->topicList();
+        list->setCurrentRow(cleared);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        takeHighlightOff(list, Unselect(how));
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(list->currentRow(), cleared);
+
+        QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("ModeWhatsthedifference"), -1, formula));
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first(), list->item(1));
+        QCOMPARE(b->page(), 1);
+        QCOMPARE(b->header()->text(), QStringLiteral("Using a formula - solving for a variable"));
+
+        // A topic opened by its title is selected the same way.
+        list->setCurrentRow(9);
+        takeHighlightOff(list, Unselect(how));
+        QVERIFY(list->selectedItems().isEmpty());
+        openHelpTopic("Circuits");
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first(), list->item(9));
+        QCOMPARE(b->page(), 9);
     }
 
     void everyToolPageOpensWithItsIcon() {
