@@ -72,7 +72,7 @@ struct CircuitSolution {
     MeshVector meshCurrents{};  // ij, amperes, clockwise
     // i(k) − i(k+1), amperes: the current down the branch meshes k and k+1 share.
     std::array<double, kMaxMeshes - 1> branchCurrents{};
-    bool solvable = false;      // D is not 0 and every mesh current is finite as shown
+    bool solvable = false;      // D is not 0 (a current beyond single precision still shows "—")
 
     WarningLine warning;
     std::array<std::string, kMaxMeshes> equations;  // empty beyond meshCount

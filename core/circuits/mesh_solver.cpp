@@ -1,7 +1,5 @@
 #include "core/circuits/circuit_solution.h"
 
-#include <cmath>
-
 #include "core/circuits/circuit_text.h"
 #include "core/circuits/mesh_ladder.h"
 #include "core/numbers/number_text.h"
@@ -132,11 +130,12 @@ CircuitSolution solveCircuit(CircuitType type, const CircuitGrid& grid, std::opt
 
     const LadderSolution x = solveLadder(grid, n);
     s.determinant = x.determinant;
+    // A current beyond single precision's range is a figure that cannot be
+    // shown ("—"), not a missing solution.
     s.solvable = s.determinant != 0.0;
     for (int j = 0; j < n; ++j) {
         s.numerators[j] = x.numerators[j];
         s.meshCurrents[j] = x.meshCurrents[j];
-        if (!std::isfinite(shown(s.meshCurrents[j]))) s.solvable = false;
     }
     for (int k = 0; k + 1 < n; ++k) s.branchCurrents[k] = x.branchCurrents[k];
 

@@ -319,6 +319,46 @@ TEST(Singular, NegativeResistancesWithoutSingleSolutionWarn) {
     EXPECT_EQ(s.readOut->currentText, "i₁ - i₂ =  — A");
 }
 
+// A current beyond single precision's range is a figure that cannot be
+// shown ("—"), not a circuit without a single solution: the equations have
+// one, and no warning may say otherwise. 10 GV across 1e-30 ohm drives
+// 1e40 A; 3e38 V across 1e-30 ohm shared with a 4 ohm and a 3 ohm branch
+// gives i2 - i3 = 3e38 / 4 and 4·i2 = 7·i3 (mesh 3), so i3 = 1e38 A and
+// i2 = 1.75e38 A, both shown, while i1 (about 3e68 A) is not.
+TEST(Singular, CurrentBeyondTheShownRangeIsNoMissingSolution) {
+    struct Row {
+        const char* name;
+        CircuitType type;
+        CircuitGrid grid;
+        std::vector<double> currents;  // amperes, by hand; NaN: beyond single precision
+    };
+    const double beyond = std::nan("");
+    const std::vector<Row> rows{
+        {"series", CircuitType::Series, build({{tall(0), forwards(1e10f)}, {tall(1), resistor(1e-30f)}}), {beyond}},
+        {"three branches",
+         CircuitType::ThreeBranch,
+         build({{tall(0), forwards(3e38f)}, {tall(1), resistor(1e-30f)}, {tall(3), resistor(4)}, {tall(5), resistor(3)}}),
+         {beyond, 1.75e38, 1e38}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto s = solveCircuit(row.type, row.grid, tall(1));
+        EXPECT_NE(s.determinant, 0.0);
+        EXPECT_TRUE(s.solvable);
+        EXPECT_EQ(s.warning.text, "Click a component below to change its type");
+        EXPECT_EQ(s.warning.colour, (Rgb{100, 100, 100}));
+        for (std::size_t k = 0; k < row.currents.size(); ++k) {
+            const std::string sub = k == 0 ? "₁" : k == 1 ? "₂" : "₃";
+            if (std::isnan(row.currents[k])) {
+                EXPECT_EQ(s.currents[k], "i" + sub + " = — A");
+            } else {
+                EXPECT_NEAR(s.meshCurrents[k], row.currents[k], row.currents[k] * 1e-6);
+                EXPECT_EQ(s.currents[k], "i" + sub + " = " + magnitudeText(static_cast<float>(row.currents[k]), "#.00") + " A");
+            }
+        }
+    }
+}
+
 TEST(Power, ZeroOhmCellDissipatesNothing) {
     const auto s = solveCircuit(CircuitType::ThreeBranch, CircuitGrid::defaultCircuit(), wide(0));
     ASSERT_TRUE(s.readOut.has_value());
