@@ -46,6 +46,16 @@ public:
                                                 debyeEntropy(t1, b_.debyeTemp, b_.molarMass));
         return capacity_ * std::log1p((t2 - t1) / t1);
     }
+    // The entropy of the heat q that takes the phase from t1 to t2, cal/K,
+    // formed from the heat: a massive body's temperature may move by less
+    // than a double resolves while the heat it takes still counts.
+    double entropyOfHeat(double t1, double t2, double q) const {
+        if (!b_.debye) return capacity_ * std::log1p(q / (capacity_ * t1));
+        // Where t2 lies so near t1 that the entropies' difference would lose
+        // its digits, the heat over the mean temperature is the closer value.
+        if (std::fabs(t2 - t1) > 1e-5 * t1) return entropy(t1, t2);
+        return q / (0.5 * (t1 + t2));
+    }
     // The temperature that the heat q (signed, short of the phase's end `bound`) leads to from t.
     double after(double t, double q, double bound) const {
         if (!b_.debye) return t + q / capacity_;
@@ -102,7 +112,7 @@ double takeHeat(const Body& body, BodyState& s, double q) {
         const double need = std::fabs(phase.heat(s.temp, next));
         if (left < need) {
             const double t = phase.after(s.temp, sign * left, next);
-            entropy += phase.entropy(s.temp, t);
+            entropy += phase.entropyOfHeat(s.temp, t, sign * left);
             s.temp = t;
             // A step that rounds onto the transition arrives with none of the mass turned over.
             if (t == next) s.upper = up ? 0 : 1;

@@ -267,6 +267,37 @@ TEST(Entropy, IceMeltingInABathCountsTheLatentHeat) {
     EXPECT_LE(end.entropyDrop, roundingOf(end));
 }
 
+// A second system far more massive than the first (a lake of 10^10 to 10^20
+// g) takes the heat Q_B at very nearly its own temperature: its entropy is
+// Q_B/T_B0 to a part in 10^8 (the next term of m·c·ln(1 + Q_B/(m·c·T_B0)) is
+// Q_B/(2·m·c·T_B0) of it). Its temperature moves by less than a double can
+// resolve at each step, so the entropy must come from the heat. Seeded random
+// pairs, B of one specific heat or a Debye solid; the total never falls.
+TEST(Entropy, AMassiveSecondSystemTakesTheEntropyOfItsHeat) {
+    std::mt19937 rng(1713);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int i = 0; i < 8; ++i) {
+        const float tA = float(uniform(200, 450));
+        const float tB = float(uniform(200, 450));
+        const float massB = float(std::pow(10.0, uniform(10, 20)));
+        Body b = cal::plain(tB, massB, float(uniform(0.05, 1)), 4);
+        if (i % 2) {
+            b.debye = true;
+            b.debyeTemp = float(uniform(80, 450));
+            b.molarMass = float(uniform(20, 210));
+        }
+        const StepInputs in = inputs(cal::water(tA, float(uniform(1, 10))), b, Mode::Finite);
+        const RunEnd end = run(in);
+        ASSERT_TRUE(end.ended) << i;
+        const double heatB = -end.state.heatIntoA;
+        const double expected = heatB / double(tB) * kJ;
+        EXPECT_NEAR(end.state.entropyB, expected, 1e-8 * std::fabs(expected)) << i << ": " << tA << " K into " << massB
+                                                                               << " g at " << tB << " K";
+        EXPECT_GE(end.state.entropyA + end.state.entropyB, 0) << i;
+        EXPECT_LE(end.entropyDrop, roundingOf(end)) << i;
+    }
+}
+
 // The run's clock counts every step: 2,000,000 steps of 0.1 s are 200,000 s.
 TEST(Clock, CountsEveryStepOfALongRun) {
     const StepInputs in = inputs(cal::plain(350, 3e7f, 0.505f, 4), cal::plain(300, 1, 1, 1), Mode::Bath);
