@@ -187,19 +187,14 @@ void FormulaWindow::buildSliderStrip(QWidget* c) {
     layout::setAccessibleLabel(finalBound_, QStringLiteral("Sweep to"));
     incText_ = layout::label(c, QStringLiteral("incText"), QStringLiteral("∆ = 1"), {681, 221, 72, 26}, 14);
 
+    // Turned by the wheel, or stepped by a menu shortcut, the slider leaves
+    // the keyboard in the field it sweeps.
     connect(varSlider_, &QSlider::valueChanged, this, [this](int position) {
         if (syncing_) return;
-        session_.setSliderPosition(position);
-        sync();
+        ownStep([&] { session_.setSliderPosition(position); });
     });
-    connect(forwardOne_, &QPushButton::clicked, this, [this] {
-        session_.incrementSlider();
-        sync();
-    });
-    connect(backOne_, &QPushButton::clicked, this, [this] {
-        session_.decrementSlider();
-        sync();
-    });
+    connect(forwardOne_, &QPushButton::clicked, this, [this] { ownStep([this] { session_.incrementSlider(); }); });
+    connect(backOne_, &QPushButton::clicked, this, [this] { ownStep([this] { session_.decrementSlider(); }); });
     // Every change of a text counts (typing, paste, drop, input methods,
     // assistive technology); the window's own writes happen while it syncs.
     connect(initialBound_, &QLineEdit::textChanged, this, [this](const QString& text) {

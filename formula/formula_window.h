@@ -4,6 +4,7 @@
 // equation's picture, its description and abbreviations, and the main
 // toolbar. The window only forwards what the user does to the formula
 // engine (core/formula/session.h) and shows the state that results.
+#include <functional>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -134,6 +135,10 @@ private:
 
     // Shows the engine's state in the controls.
     void sync();
+    // A step of the window's own (the slider strip, a menu command), then
+    // shown; where it wrote over the value field the keyboard is in, that
+    // field's new text is selected, so the next number typed replaces it.
+    void ownStep(const std::function<void()>& step);
     void syncLists();
     void syncRows();
     void syncSlider();

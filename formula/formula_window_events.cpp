@@ -21,6 +21,7 @@
 #include "prefs/prefs_store.h"
 #include "platform/picture_canvas.h"
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/shape_widget.h"
 #include "platform/layout.h"
 #include "platform/menu_router.h"
@@ -147,11 +148,12 @@ void FormulaWindow::setRoundingType(int roundingType) {
 }
 
 void FormulaWindow::setCalcMode(int calcMode) {
-    if (calcMode == 0) session_.liveCalculation();
-    else session_.classicCalculation();
-    keepSettings();
-    applyModeMenus();
-    sync();
+    ownStep([&] {
+        if (calcMode == 0) session_.liveCalculation();
+        else session_.classicCalculation();
+        keepSettings();
+        applyModeMenus();
+    });
 }
 
 void FormulaWindow::applyModeMenus() {
@@ -168,13 +170,11 @@ void FormulaWindow::applyModeMenus() {
 
 void FormulaWindow::bindMenus() {
     bindMenu(QStringLiteral("SelectEquationField"), [this](int index) {
-        session_.selectField(index);
-        sync();
+        ownStep([&] { session_.selectField(index); });
         return false;  // passes on; the application binds nothing of this name
     });
     bindMenu(QStringLiteral("DeleteFields"), [this](int) {
-        session_.clearFormula();
-        sync();
+        ownStep([this] { session_.clearFormula(); });
         return true;
     });
     bindMenu(QStringLiteral("SelectIncrementSlider"), [this](int) {
@@ -290,6 +290,16 @@ void FormulaWindow::changeEvent(QEvent* event) {
 }
 
 // --- Showing the engine's state ------------------------------------------------------------
+
+void FormulaWindow::ownStep(const std::function<void()>& step) {
+    FieldEdit* typing = nullptr;
+    for (const RowControls& r : rows_)
+        if (focusWidget() == r.field) typing = r.field;
+    const QString typed = typing ? typing->text() : QString();
+    step();
+    sync();
+    if (typing) reenterIfRewritten(typing, typed);
+}
 
 void FormulaWindow::sync() {
     syncing_ = true;

@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "platform/app.h"
 #include "core/formula/row_colours.h"
@@ -686,6 +687,61 @@ private slots:
         QCOMPARE(w->slider()->isEnabled(), stripEnabled);
         QCOMPARE(w->field(3)->text(), vf);
         command("ModeLiveCalculation");
+    }
+
+    // A step of the window's own that writes over the field the keyboard is
+    // in leaves that field's new text selected, so the next number typed
+    // replaces it: with t typed as 7 and the keyboard still in its field,
+    // Clear current formula and then "-5" read "0-5" (0), and one turn of the
+    // wheel over the slider (t 3.00) and then "5" read "3.005".
+    void aStepThatWritesTheTypedFieldSelectsItsText_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("vf");  // vf = vi + a·t once the next number is typed, live
+        QTest::newRow("wheel over the slider") << "wheel" << false << "5" << "11.00";
+        QTest::newRow("Increment Slider") << "SelectIncrementSlider" << false << "5" << "11.00";
+        QTest::newRow("Decrement Slider") << "SelectDecrementSlider" << false << "-5" << "-9.00";
+        QTest::newRow("Clear current formula") << "DeleteFields" << false << "-5" << "0";
+        QTest::newRow("Solve for Field 3, classic") << "SelectEquationField" << true << "5" << "";
+    }
+    void aStepThatWritesTheTypedFieldSelectsItsText() {
+        QFETCH(QString, step);
+        QFETCH(bool, classic);
+        QFETCH(QString, next);
+        QFETCH(QString, vf);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        command("ModeLiveCalculation");
+        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        command("SelectEquationField", 3);
+        w->initialBound()->setText(QStringLiteral("0"));
+        w->finalBound()->setText(QStringLiteral("100"));
+        QTest::mouseClick(w->field(2), Qt::LeftButton);  // binds the strip to t
+        w->slider()->setValue(50);
+        type(0, "1");
+        type(1, "2");
+        if (classic) command("ModeClassicCalculation");
+        type(2, "7");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(2)));
+        if (step == "wheel") {
+            const QPoint at = w->slider()->rect().center();
+            QWheelEvent wheel(at, w->slider()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w->slider(), &wheel);
+            QVERIFY(w->slider()->value() != 50);
+        } else {
+            command(qPrintable(step), 2);
+        }
+        FieldEdit* t = w->field(2);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
+        QVERIFY(t->text() != QStringLiteral("7"));
+        QCOMPARE(t->selectedText(), t->text());
+        QTest::keyClicks(t, next);
+        QCOMPARE(t->text(), next);
+        if (!classic) QCOMPARE(w->field(3)->text(), vf);
+        command("ModeLiveCalculation");
+        command("SelectEquationField", 3);  // vf the unknown again
     }
 
     void clearCurrentFormula() {
