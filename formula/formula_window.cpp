@@ -242,10 +242,8 @@ void FormulaWindow::buildRow(QWidget* c, int row) {
     r.unit = layout::label(c, QStringLiteral("unitText") + n, QString::fromUtf8(l.unitText), unitIn(l.frame), unitPoints);
 
     exposeAsButton(r.frame);  // named for its row in syncRows()
-    connect(r.frame, &ShapeWidget::pressed, this, [this, row] {
-        session_.rowClicked(row);
-        sync();
-    });
+    // The background takes no focus: the keyboard stays in the field it was in.
+    connect(r.frame, &ShapeWidget::pressed, this, [this, row] { ownStep([&] { session_.rowClicked(row); }); });
     connect(r.field, &QLineEdit::textChanged, this, [this, row](const QString& text) {
         if (syncing_) return;  // the engine's own write
         session_.editField(row, text.toStdString());

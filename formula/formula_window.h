@@ -135,9 +135,10 @@ private:
 
     // Shows the engine's state in the controls.
     void sync();
-    // A step of the window's own (the slider strip, a menu command), then
-    // shown; where it wrote over the value field the keyboard is in, that
-    // field's new text is selected, so the next number typed replaces it.
+    // A step of the window's own (the slider strip, a menu command, a click
+    // on a row's background), then shown; where it wrote over the value
+    // field the keyboard is in, that field's new text is selected, so the
+    // next number typed replaces it.
     void ownStep(const std::function<void()>& step);
     void syncLists();
     void syncRows();

@@ -692,8 +692,9 @@ private slots:
     // A step of the window's own that writes over the field the keyboard is
     // in leaves that field's new text selected, so the next number typed
     // replaces it: with t typed as 7 and the keyboard still in its field,
-    // Clear current formula and then "-5" read "0-5" (0), and one turn of the
-    // wheel over the slider (t 3.00) and then "5" read "3.005".
+    // Clear current formula and then "-5" read "0-5" (0), one turn of the
+    // wheel over the slider (t 53.00) and then "5" read "53.005", and in
+    // manual calculation t solved for and then "5" read "50.005".
     void aStepThatWritesTheTypedFieldSelectsItsText_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("classic");
@@ -704,6 +705,7 @@ private slots:
         QTest::newRow("Decrement Slider") << "SelectDecrementSlider" << false << "-5" << "-9.00";
         QTest::newRow("Clear current formula") << "DeleteFields" << false << "-5" << "0";
         QTest::newRow("Solve for Field 3, classic") << "SelectEquationField" << true << "5" << "";
+        QTest::newRow("a click on t's row, classic") << "row" << true << "5" << "";
     }
     void aStepThatWritesTheTypedFieldSelectsItsText() {
         QFETCH(QString, step);
@@ -730,6 +732,8 @@ private slots:
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(w->slider(), &wheel);
             QVERIFY(w->slider()->value() != 50);
+        } else if (step == "row") {
+            clickRow(2);  // the row's background takes no focus
         } else {
             command(qPrintable(step), 2);
         }
