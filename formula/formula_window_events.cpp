@@ -217,11 +217,14 @@ void FormulaWindow::focusAfter(const KeyOutcome& outcome) {
     case FocusTarget::TopicList: sectionList_->setFocus(); break;
     case FocusTarget::EquationList: equationList_->setFocus(); break;
     case FocusTarget::Field:
+        // Selected with the caret at its start: a long value shows its sign
+        // and first digits.
         if (outcome.focusRow >= 0 && outcome.focusRow < kFieldCount)
-            rows_[static_cast<std::size_t>(outcome.focusRow)].field->setFocus();
+            enterField(rows_[static_cast<std::size_t>(outcome.focusRow)].field);
         break;
     }
-    if (outcome.selectAllRow >= 0 && outcome.selectAllRow < kFieldCount)
+    if (outcome.selectAllRow >= 0 && outcome.selectAllRow < kFieldCount &&
+        !(outcome.focus == FocusTarget::Field && outcome.selectAllRow == outcome.focusRow))
         rows_[static_cast<std::size_t>(outcome.selectAllRow)].field->selectAll();
 }
 

@@ -353,6 +353,47 @@ private slots:
         }
     }
 
+    // A field entered by the window's own key step (Return, Enter or the
+    // down arrow in the field above, the up arrow in the one below, the
+    // right arrow in the equation list) is selected with the caret at its
+    // start, so a value too long for even its smallest size shows its sign
+    // and first digits: entered by Return, vf -3.4e38 under Tenths read
+    // "...413799364296704.0", with neither its sign nor its leading digits.
+    void aFieldEnteredByAKeyStepShowsItsStart_data() {
+        QTest::addColumn<QString>("from");  // the field's row or "list"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Return in t, to vf") << "2" << int(Qt::Key_Return) << 3;
+        QTest::newRow("Enter in t, to vf") << "2" << int(Qt::Key_Enter) << 3;
+        QTest::newRow("down arrow in t, to vf") << "2" << int(Qt::Key_Down) << 3;
+        QTest::newRow("up arrow in a, to vi") << "1" << int(Qt::Key_Up) << 0;
+        QTest::newRow("right arrow in the equation list, to vi") << "list" << int(Qt::Key_Right) << 0;
+    }
+    void aFieldEnteredByAKeyStepShowsItsStart() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, row);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        w->setRoundingType(2);
+        const auto restored = qScopeGuard([this] {
+            w->setRoundingType(5);
+            command("DeleteFields");
+        });
+        type(1, "0");
+        type(2, "0");
+        type(0, "-339999995214436424907732413799364296704");  // vf = vi, under Tenths with ".0"
+        QWidget* start = from == "list" ? static_cast<QWidget*>(w->equationList()) : w->field(from.toInt());
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key(key));
+        QLineEdit* f = w->field(row);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f));
+        QCOMPARE(f->font().pixelSize(), 8);  // the text is beyond every size
+        QCOMPARE(f->selectedText(), f->text());
+        QCOMPARE(f->cursorPosition(), 0);
+    }
+
     void rowLabelsAreNeverCut() {
         // Every variable label and unit of every equation fits its label with
         // this system's font ("P% = ", "N·m²/kg²" are the widest), and the
