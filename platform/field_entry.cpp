@@ -14,6 +14,14 @@ namespace orrimax {
 
 namespace {
 
+// The whole text selected from its end back to its start: the caret stands
+// at the start, so a value wider than the field shows its sign and first
+// digits.
+void selectWhole(QLineEdit* field) {
+    const auto length = static_cast<int>(field->text().size());
+    field->setSelection(length, -length);
+}
+
 // Windows move the focus with setFocus(), which Qt reports as an "other"
 // reason; Qt itself selects the text only for Tab, Backtab and shortcuts.
 bool enteredByKeyboard(Qt::FocusReason reason) {
@@ -42,7 +50,7 @@ public:
             const bool arrival = widget && arrived(widget->window());
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (enteredByKeyboard(reason) || (arrival && reason == Qt::ActiveWindowFocusReason))
-                if (auto* field = qobject_cast<QLineEdit*>(watched)) field->selectAll();
+                if (auto* field = qobject_cast<QLineEdit*>(watched)) selectWhole(field);
         } else if (event->type() == QEvent::WindowDeactivate) {
             if (auto* widget = qobject_cast<QWidget*>(watched)) arrived(widget);
         }
@@ -71,10 +79,7 @@ void selectFieldsEnteredByKeyboard(QCoreApplication* application) {
 
 void enterField(QLineEdit* field) {
     field->setFocus(Qt::OtherFocusReason);
-    // Selected from its end back to its start: the caret stands at the start,
-    // so a value wider than the field shows its sign and first digits.
-    const auto length = static_cast<int>(field->text().size());
-    field->setSelection(length, -length);
+    selectWhole(field);
 }
 
 void reenterIfRewritten(QLineEdit* field, const QString& typed) {
@@ -83,7 +88,7 @@ void reenterIfRewritten(QLineEdit* field, const QString& typed) {
 
 void selectFieldOnArrival(QWidget* window) {
     // A window already in front gets no new focus: its field is selected now.
-    if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget())) field->selectAll();
+    if (auto* field = qobject_cast<QLineEdit*>(window->focusWidget())) selectWhole(field);
     if (theFilter && !window->isActiveWindow()) theFilter->expectArrival(window);
 }
 

@@ -4,8 +4,10 @@
 // or arrow step) or by a window's own Next step selects its whole text, so
 // the next keystroke starts a new value instead of appending to the old one
 // ("20", Return, "30" must give 30, not "030"). So does the field that holds
-// the focus of a window a command opens or brings back to the front. A
-// field entered by a mouse click keeps the caret where the click put it, and
+// the focus of a window a command opens or brings back to the front. The
+// selection runs from the text's end back to its start, so the caret stands
+// at the start and a value wider than the field shows its sign and first
+// digits. A field entered by a mouse click keeps the caret where the click put it, and
 // one that regains focus because the user went back to its window keeps its
 // selection.
 class QCoreApplication;

@@ -31,6 +31,7 @@
 #include "prefs/prefs_store.h"
 #include "platform/picture_canvas.h"
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/shape_widget.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
@@ -76,6 +77,7 @@ private slots:
         QDir(prefsFolder()).removeRecursively();
         Services::install(&services);
         application = new App();
+        selectFieldsEnteredByKeyboard(qApp);  // as at launch: a field entered by a key is selected
         // The application's tool table: the formula window and what its toolbar opens.
         WindowRegistry::instance().addTools(toolTable());
         w = openWindow();
@@ -353,11 +355,11 @@ private slots:
         }
     }
 
-    // A field entered by the window's own key step (Return, Enter or the
-    // down arrow in the field above, the up arrow in the one below, the
-    // right arrow in the equation list) is selected with the caret at its
-    // start, so a value too long for even its smallest size shows its sign
-    // and first digits: entered by Return, vf -3.4e38 under Tenths read
+    // A field entered by a key (Return, Enter or the down arrow in the field
+    // above, the up arrow in the one below, the right arrow in the equation
+    // list, Tab and Shift+Tab) is selected with the caret at its start, so a
+    // value too long for even its smallest size shows its sign and first
+    // digits: entered by Return or Tab, vf -3.4e38 under Tenths read
     // "...413799364296704.0", with neither its sign nor its leading digits.
     void aFieldEnteredByAKeyStepShowsItsStart_data() {
         QTest::addColumn<QString>("from");  // the field's row or "list"
@@ -368,6 +370,8 @@ private slots:
         QTest::newRow("down arrow in t, to vf") << "2" << int(Qt::Key_Down) << 3;
         QTest::newRow("up arrow in a, to vi") << "1" << int(Qt::Key_Up) << 0;
         QTest::newRow("right arrow in the equation list, to vi") << "list" << int(Qt::Key_Right) << 0;
+        QTest::newRow("Tab in t, to vf") << "2" << int(Qt::Key_Tab) << 3;
+        QTest::newRow("Shift+Tab in a, to vi") << "1" << int(Qt::Key_Backtab) << 0;
     }
     void aFieldEnteredByAKeyStepShowsItsStart() {
         QFETCH(QString, from);
