@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -249,6 +250,10 @@ void RelativityWindow::setConvertersReachable(bool reachable) {
 }
 
 void RelativityWindow::centreOnScreen() {
+    // The window takes a new content size from its layout, which otherwise
+    // resizes it only later: centred before that, the window was placed by
+    // the width it had before the click.
+    if (QLayout* l = layout()) l->activate();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

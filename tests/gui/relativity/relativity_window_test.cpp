@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTest>
+
+#include <cstdlib>
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
@@ -364,6 +367,30 @@ private slots:
         toggle->click();
         QCOMPARE(field("cdisplay")->text(), QStringLiteral(".5"));
         QCOMPARE(field("msc")->text(), QStringLiteral("149896229"));
+    }
+
+    // Each click re-centres the window on the screen at the width it now
+    // has: widening kept the narrow window's left edge (638 on a 1920 wide
+    // screen, so it reached 1524, not 1403) and narrowing then centred the
+    // 644 wide window as if it were still 886 wide (left edge 517, not 638).
+    void showAndHideConvertersCentreTheWindowAtItsNewWidth() {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect screen = window->screen()->availableGeometry();
+        QPushButton* toggle = button(window, "PushButton2");
+        for (const int width : {886, 644, 886, 644}) {
+            toggle->click();
+            QCOMPARE(window->content()->width(), width);
+            QTRY_VERIFY(window->geometry().width() >= width);  // the window takes its new width
+            const QRect frame = window->frameGeometry();
+            QVERIFY2(std::abs(frame.center().x() - screen.center().x()) <= 1,
+                     qPrintable(QStringLiteral("%1 wide: frame x %2 to %3 on a screen x %4 to %5")
+                                    .arg(width)
+                                    .arg(frame.left())
+                                    .arg(frame.right())
+                                    .arg(screen.left())
+                                    .arg(screen.right())));
+            QVERIFY(screen.contains(frame));
+        }
     }
 
     // Every one-line label shows its whole text, before and after a
