@@ -18,6 +18,7 @@
 
 #include "core/optics/media.h"
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/graph_canvas.h"
 #include "platform/shape_widget.h"
@@ -294,12 +295,16 @@ void OpticsWindow::indexTyped(int side) {
 }
 
 void OpticsWindow::indexSlid(int side, int position) {
+    const QString typed = indexField(side)->text();
     {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(QString::fromStdString(indexForSlider(position)));
         layout::refitTypedField(indexField(side));
     }
     indexTyped(side);
+    // Turned by the wheel, the slider leaves the keyboard in the field it
+    // writes: the index written there is selected.
+    reenterIfRewritten(indexField(side), typed);
 }
 
 void OpticsWindow::angleTyped(const QString& text) {
@@ -321,6 +326,7 @@ void OpticsWindow::showAngleCaption(const QString& angle) {
 }
 
 void OpticsWindow::angleSlid(int value) {
+    const QString typed = field("mainangle")->text();
     if (value >= 0 && value <= kAngleSliderMax) {
         const QString angle = QString::fromStdString(angleForSlider(value));
         showAngleCaption(angle);
@@ -329,6 +335,9 @@ void OpticsWindow::angleSlid(int value) {
         layout::refitTypedField(field("mainangle"));
     }
     recompute();
+    // Turned by the wheel, the slider leaves the keyboard in the angle field:
+    // the angle written there is selected.
+    reenterIfRewritten(field("mainangle"), typed);
 }
 
 void OpticsWindow::switchPage() {

@@ -2,6 +2,7 @@
 // from the pop-ups, typed and slid indices, the incident angle typed and
 // slid, inputs with no refraction, the page button and Close Window.
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,8 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <string>
 
 #include "formula/formula_toolbar.h"
@@ -371,6 +374,53 @@ private slots:
         slider("Slider1")->setValue(30);
         QCOMPARE(text("mainangle"), QStringLiteral("60"));
         QCOMPARE(qobject_cast<QLineEdit*>(control("mainangle"))->font().pixelSize(), 12);
+    }
+
+    // An index or angle slider turned by the wheel leaves the keyboard in the
+    // field it writes (the wheel takes no keyboard to a slider): the value
+    // written there is selected, so the next number typed replaces it. Typed
+    // "1.4" as medium one's index, one turn of the wheel over its slider (to
+    // 1.03) and "2" read "1.032" otherwise. A medium pop-up turned by the
+    // wheel takes the keyboard itself, so what it writes is typed over by no
+    // one.
+    void aControlTurnedByTheWheelSelectsTheValueItWritesIntoTheTypedField_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("keyboardStays");
+        QTest::newRow("index slider, medium one") << "Slider4" << "refrac1" << "1.4" << true;
+        QTest::newRow("index slider, medium two") << "Slider5" << "refrac2" << "1.4" << true;
+        QTest::newRow("incident-angle slider") << "Slider1" << "mainangle" << "30" << true;
+        QTest::newRow("medium pop-up, medium one") << "PopupMenu1" << "refrac1" << "1.4" << false;
+        QTest::newRow("medium pop-up, medium two") << "PopupMenu2" << "refrac2" << "1.4" << false;
+    }
+    void aControlTurnedByTheWheelSelectsTheValueItWritesIntoTheTypedField() {
+        QFETCH(QString, control);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, keyboardStays);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        if (auto* combo = qobject_cast<QComboBox*>(this->control(qPrintable(control)))) combo->setCurrentIndex(5);
+        type(qPrintable(field), typed);
+        auto* e = qobject_cast<QLineEdit*>(this->control(qPrintable(field)));
+        QWidget* turned = this->control(qPrintable(control));
+        const QPoint at = turned->rect().center();
+        QWheelEvent wheel(at, turned->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        // Delivered as the pointer's wheel delivers it, focus rule and all.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(turned, &wheel);
+        QVERIFY2(e->text() != typed, qPrintable(e->text()));
+        const QString written = e->text();
+        QCOMPARE(e->hasFocus(), keyboardStays);
+        if (!keyboardStays) {
+            QVERIFY(turned->hasFocus());
+            return;
+        }
+        QCOMPARE(e->selectedText(), written);
+        QTest::keyClicks(e, QStringLiteral("2"));
+        QCOMPARE(e->text(), QStringLiteral("2"));
     }
 
     void longSpeedsShowWhole() {
