@@ -167,8 +167,14 @@ void OrbitsWindow::calculatePressed() {
 }
 
 void OrbitsWindow::sliderMoved() {
+    // Turned by the wheel, a slider leaves the keyboard in the field being
+    // typed in, and the new orbit's A, B and e are written over it: the text
+    // written there is selected, so the next number typed replaces it.
+    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
+    const QString typed = typing ? typing->text() : QString();
     model_.moveSliders(form_.get<QSlider>("Slider1")->value(), form_.get<QSlider>("Slider2")->value());
     show();
+    if (typing) reenterIfRewritten(typing, typed);
 }
 
 void OrbitsWindow::pointerMoved(int x) {

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "formula/formula_toolbar.h"
@@ -405,6 +406,45 @@ private slots:
         QVERIFY(ecc->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0.9"));
         QCOMPARE(text("ecc"), QStringLiteral("0.9"));
+    }
+
+    // A slider turned by the wheel leaves the keyboard in the field being
+    // typed in, and reshapes the orbit: A, B and e are all written anew. The
+    // text written into that field is selected, so the next number typed
+    // replaces it: "2" typed as A, one turn of the wheel over the width
+    // slider (A .7233 from Venus's scale) and "5" read ".72335" otherwise.
+    void aSliderTurnedByTheWheelSelectsWhatItWritesIntoTheTypedField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("A, width") << "aaxis" << "Slider1" << "2";
+        QTest::newRow("B, height") << "baxis" << "Slider2" << "0.3";
+        QTest::newRow("e, width") << "ecc" << "Slider1" << "0.5";
+        QTest::newRow("A, height") << "aaxis" << "Slider2" << "7";
+    }
+
+    void aSliderTurnedByTheWheelSelectsWhatItWritesIntoTheTypedField() {
+        QFETCH(QString, field);
+        QFETCH(QString, slider);
+        QFETCH(QString, typed);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        type(qPrintable(field), typed);
+        auto* e = qobject_cast<QLineEdit*>(control(qPrintable(field)));
+        QSlider* s = this->slider(qPrintable(slider));
+        const int before = s->value();
+        // Towards the middle of its travel: the width slider stands at its
+        // top, the height slider at its bottom.
+        const QPoint at = s->rect().center();
+        const int turn = before > 200 ? -120 : 120;
+        QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s, &wheel);
+        QVERIFY(s->value() != before);
+        QVERIFY(e->hasFocus());
+        QVERIFY(e->text() != typed);
+        QCOMPARE(e->selectedText(), e->text());
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("5"));
     }
 
     void convertersFollowTyping() {
