@@ -49,8 +49,10 @@ OrbitLines linesUnder(double A, double B, double e, bool compact) {
     OrbitLines lines;
     if (!hasFigures(A, B, e)) return lines;
     const OrbitNumbers n = orbitNumbers(A, B, e);
+    // A fixed-form figure from 2^53 on shows the digits its double carries,
+    // then zeros, not its binary value written out.
     const auto F = [compact](double v, const char* fixed, const char* exponent) {
-        return formatMask(v, compact ? exponent : fixed);
+        return compact ? formatMask(v, exponent) : formatMaskCarried(v, fixed);
     };
     lines.period = "Orbital Period: " + F(n.period, "#.##0", "#.##0e") + " yr";
     lines.circumference = "Circumference: " + F(n.circumference, "#.##0", "#.##0e") + " AU";

@@ -195,7 +195,8 @@ void OrbitsModel::setAuToConvert(std::string_view text) {
 
 void OrbitsModel::setMetresToConvert(std::string_view text) {
     m2_ = text;
-    au2_ = formatMask(parseNumber(text) / kMetresPerAu, "#.##0");
+    // From 2^53 AU on, the digits the quotient's double carries, then zeros.
+    au2_ = formatMaskCarried(parseNumber(text) / kMetresPerAu, "#.##0");
 }
 
 void OrbitsModel::togglePage() {

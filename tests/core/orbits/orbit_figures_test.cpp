@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/orbits/orbit_figures.h"
 
@@ -204,3 +206,75 @@ TEST(Figures, FlatAndOverOneEccentricityStillShow) {
 }
 
 }  // namespace
+
+// A figure from 2^53 on is a whole number whose double holds some seventeen
+// digits; written out in full under a fixed mask it showed its binary value
+// as further digits: A typed as 1.23456789e20 AU gave
+// "Scale: 246913577999999991808.000 AU" for 2A = 246913578000000000000.
+// Each line shows the digits its double carries, then zeros. The expected
+// texts are the shortest decimals of the same double operations (Python's
+// repr), written out.
+struct LongFigureCase {
+    const char* name;
+    double A, B, e;
+    std::string OrbitLines::*line;
+    const char* text;
+};
+
+const LongFigureCase kLongFigures[] = {
+    {"scale of A 1.23456789e20", 1.23456789e20, 1e20, 0.5, &OrbitLines::scale,
+     "Scale: 246913578000000000000.000 AU"},
+    {"perihelion of A 1.23456789e20", 1.23456789e20, 1e20, 0.5, &OrbitLines::perihelion,
+     "Perihelion: 61728394500000000000 AU"},
+    {"aphelion of A 1.23456789e20", 1.23456789e20, 1e20, 0.5, &OrbitLines::aphelion,
+     "Aphelion: 185185183500000000000 AU"},
+    {"focus distance of A 1.23456789e20", 1.23456789e20, 1e20, 0.5, &OrbitLines::focusDistance,
+     "Focus Distance: 72398748263975666000 AU"},
+    {"circumference of A 1e20, B 6e19", 1e20, 6e19, 0.8, &OrbitLines::circumference,
+     "Circumference: 510539727875204640000.000 AU"},
+    {"perihelion of A 1e20, e .8", 1e20, 6e19, 0.8, &OrbitLines::perihelion,
+     "Perihelion: 19999999999999996000 AU"},
+    // Below 2^53 a whole figure is written as before.
+    {"focus distance of A 3e15", 3e15, 1.5e15, 0.5, &OrbitLines::focusDistance,
+     "Focus Distance: 2598076211353316 AU"},
+};
+
+class LongFigures : public ::testing::TestWithParam<LongFigureCase> {};
+
+TEST_P(LongFigures, ShowTheDigitsTheirDoublesCarry) {
+    const LongFigureCase& c = GetParam();
+    EXPECT_EQ(orbitLines(c.A, c.B, c.e).*c.line, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orbits, LongFigures, ::testing::ValuesIn(kLongFigures), caseName);
+
+// Over random orbits from 1e15 to 1e30 AU, every fixed-form figure from 2^53
+// on has only zeros past its seventeenth digit, and reads back as its
+// double's value.
+TEST(Figures, LongFixedFiguresHaveOnlyCarriedDigitsOverRandomOrbits) {
+    std::mt19937_64 rng(1215);
+    std::uniform_real_distribution<double> power(15.0, 30.0), ratio(0.0, 1.0), ecc(0.0, 1.0);
+    for (int n = 0; n < 2000; ++n) {
+        const double A = std::pow(10.0, power(rng)), B = A * ratio(rng), e = ecc(rng);
+        const OrbitNumbers o = orbitNumbers(A, B, e);
+        const OrbitLines l = orbitLines(A, B, e);
+        const std::pair<const std::string*, double> figures[] = {
+            {&l.circumference, o.circumference}, {&l.scale, o.scale}, {&l.perihelion, o.perihelion},
+            {&l.aphelion, o.aphelion}, {&l.focusDistance, o.focusDistance}};
+        for (const auto& [line, value] : figures) {
+            if (value < 0x1p53) continue;
+            SCOPED_TRACE(*line);
+            const std::size_t colon = line->find(": ");
+            const std::size_t end = line->find(' ', colon + 2);
+            const std::string number = line->substr(colon + 2, end - colon - 2);
+            EXPECT_EQ(std::strtod(number.c_str(), nullptr), value);
+            std::string digits;
+            for (char ch : number.substr(0, number.find('.')))
+                if (std::isdigit(static_cast<unsigned char>(ch))) digits += ch;
+            digits.erase(0, digits.find_first_not_of('0'));
+            if (digits.size() > 17) {
+                EXPECT_EQ(digits.find_first_not_of('0', 17), std::string::npos);
+            }
+        }
+    }
+}

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "core/numbers/number_text.h"
 #include "core/orbits/orbit_picture.h"
@@ -485,6 +486,22 @@ TEST_F(OpenModel, Converters) {
     EXPECT_EQ(model.auResult(), "2.000");
     model.setMetresToConvert("7.5e10");
     EXPECT_EQ(model.auResult(), ".501");
+}
+
+// Metres that make 2^53 AU or more: the AU show the digits the quotient's
+// double carries, then zeros, not its binary value written out (1e30 m read
+// "6684581344670383104.000" for 6684581344670383427.6 AU).
+TEST_F(OpenModel, LongAuConversionsShowTheDigitsTheirDoublesCarry) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"1e30", "6684581344670383000.000"},
+        {"-1e30", "-6684581344670383000.000"},
+        {"1.49598e27", "10000000000000000.000"},
+        {"2e25", "133691626893407.672"},  // below 2^53: as before
+    };
+    for (const auto& [metres, au] : rows) {
+        model.setMetresToConvert(metres);
+        EXPECT_EQ(model.auResult(), au) << metres;
+    }
 }
 
 TEST_F(OpenModel, PageButtonAndLinks) {
