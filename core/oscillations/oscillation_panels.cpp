@@ -14,7 +14,8 @@ namespace {
 std::string shown(double value, const char* mask) {
     // A value with no number (a mass typed as 0) shows as "--".
     if (!nonFiniteText(value).empty()) return "--";
-    return formatMask(value, mask);
+    // A fixed form from 2^53 on: the digits the double carries, then zeros.
+    return formatMaskCarried(value, mask);
 }
 
 // The chosen oscillator's units and energy; a spring's before the chooser has rows.

@@ -10,7 +10,8 @@ namespace orrimax::oscillations {
 std::string derivedText(double value) {
     if (std::isnan(value)) return std::string();
     if (std::isinf(value)) return value > 0 ? kInfinityText : "-" + std::string(kInfinityText);
-    return formatMask(value, "-#.0###");
+    // From 2^53 on, the digits the double carries, then zeros.
+    return formatMaskCarried(value, "-#.0###");
 }
 
 double fieldValue(std::string_view text) {

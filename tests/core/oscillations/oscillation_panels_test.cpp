@@ -273,3 +273,22 @@ TEST_P(Energy, OnlyWithPositiveMassAndSpringConstant) {
 INSTANTIATE_TEST_SUITE_P(Oscillations, Energy, ::testing::ValuesIn(kEnergy), caseName);
 
 }  // namespace
+
+// Panel values of 2^53 or more show the digits their doubles carry, then
+// zeros: an amplitude typed as 1.23456789e20 m read
+// "A: 123456788999999995904.0 m", its binary value written out.
+TEST(DataPanel, LongValuesShowTheDigitsTheirDoublesCarry) {
+    OscillatorFields fields;
+    fields.open();
+    fields.edit(Field::Parameter1, "2e40");
+    fields.edit(Field::Parameter2, "1");
+    fields.edit(Field::Amplitude, "1.23456789e20");
+    const DataPanel p = dataPanelFor(fields, DataPanel{});
+    EXPECT_EQ(p.amplitude, "A: 123456789000000000000.0 m");
+    EXPECT_EQ(p.parameter1, "k: 20000000000000000000000000000000000000000.0 N/m");
+    EXPECT_EQ(p.omega, "ω: 141421356237309510000.0 rads/s");
+    EXPECT_EQ(p.frequency, "f: 22507907903927652000.0 Hz");
+    // x0 = A, v0 = −(b/2m)·A = −A: ½·k·A² + ½·m·A², the double 1.524157875019052e80.
+    EXPECT_EQ(p.energy, "Eo:152415787501905200000000000000000000000000000000000000000000000000000000000000000.0 J");
+    EXPECT_EQ(p.damping, "b: 2.0 kg/s");  // short values as before
+}

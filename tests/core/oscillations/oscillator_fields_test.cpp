@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbers/number_text.h"
@@ -286,3 +287,25 @@ TEST_P(Agreement, EveryCascadeEndsAgreeing) {
 INSTANTIATE_TEST_SUITE_P(Oscillations, Agreement, ::testing::ValuesIn(kFieldsTyped), caseName);
 
 }  // namespace
+
+// A worked-out value of 2^53 or more is a whole double holding some
+// seventeen digits: it is written with those digits and then zeros, not as
+// its binary value written out (k 2e40 over M 1 gave ω
+// "141421356237309509632.0" for √2e40 = 141421356237309504880.2).
+TEST(OscillatorFields, LongDerivedValuesShowTheDigitsTheirDoublesCarry) {
+    const std::pair<double, const char*> rows[] = {
+        {1.23456789e20, "123456789000000000000.0"},
+        {-2.5e17, "-250000000000000000.0"},
+        {std::sqrt(2e40), "141421356237309510000.0"},
+        {9007199254740991.0, "9007199254740991.0"},  // below 2^53: as before
+        {123.456, "123.456"},
+    };
+    for (const auto& [value, text] : rows) EXPECT_EQ(derivedText(value), text) << value;
+    OscillatorFields fields;
+    fields.open();
+    typeInto(fields, Field::Parameter1, "2e40");
+    typeInto(fields, Field::Parameter2, "1");
+    EXPECT_EQ(fields.text(Field::Omega), "141421356237309510000.0");
+    EXPECT_EQ(fields.text(Field::Frequency), "22507907903927652000.0");
+    EXPECT_EQ(fields.value(Field::Omega), std::sqrt(2e40));
+}
