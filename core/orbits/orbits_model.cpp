@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kAxisMask = "#.###0";
 
+// An axis written into its field; from 2^53 AU on, the digits its double
+// carries, then zeros, not its binary value written out.
+std::string axisText(double axis) { return formatMaskCarried(axis, kAxisMask); }
+
 int clampSlider(int value) { return std::clamp(value, 0, kSliderMax); }
 
 // Where the height slider goes for an axis ratio: 400 − 400·ratio, truncated.
@@ -71,7 +75,7 @@ void OrbitsModel::choosePlanet(int row) {
     const double e = this->e();
     const double B = std::sqrt(-e * e + 1) * A;
     // An eccentricity above 1 gives no semi-minor axis: the field is left empty.
-    setB(std::isfinite(B) ? formatMask(B, kAxisMask) : std::string());
+    setB(std::isfinite(B) ? axisText(B) : std::string());
     if (std::isfinite(B)) held_.b.value = B;
 
     widthSlider_ = kSliderMax;
@@ -141,8 +145,8 @@ void OrbitsModel::reshapeFromSliders() {
     // for a nearly round orbit, so perihelion, aphelion and focus distance
     // agree with the axes.
     setE(formatMask(e, kAxisMask));
-    setA(formatMask(std::max(x, y), kAxisMask));
-    setB(formatMask(std::min(x, y), kAxisMask));
+    setA(axisText(std::max(x, y)));
+    setB(axisText(std::min(x, y)));
     held_.e.value = e;
     held_.a.value = std::max(x, y);
     held_.b.value = std::min(x, y);

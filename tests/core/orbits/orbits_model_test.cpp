@@ -504,6 +504,25 @@ TEST_F(OpenModel, LongAuConversionsShowTheDigitsTheirDoublesCarry) {
     }
 }
 
+// Axes of 2^53 AU or more that the model writes into the fields show the
+// digits their doubles carry, then zeros: after Calculate on A 1.23456789e20
+// and B 1e20, the width slider at half its travel wrote A
+// "123456788999999995904.0000" and B "61728394499999997952.0000"; B
+// worked out from a typed A of 1.23456789e20 and e .5 read
+// "106916715543655235584.0000".
+TEST_F(OpenModel, LongAxesWrittenIntoTheFieldsShowTheDigitsTheirDoublesCarry) {
+    model.setA("1.23456789e20");
+    model.setE("0.5");
+    model.choosePlanet(0);  // B from A and e: A·√0.75, the double 106916715543655235584
+    EXPECT_EQ(model.fields().b, "106916715543655240000.0000");
+    model.setB("1e20");
+    model.calculate();
+    model.moveSliders(200, 0);
+    EXPECT_EQ(model.fields().a, "123456789000000000000.0000");
+    EXPECT_EQ(model.fields().b, "61728394500000000000.0000");
+    EXPECT_EQ(model.fields().e, ".8660");
+}
+
 TEST_F(OpenModel, PageButtonAndLinks) {
     model.togglePage();
     EXPECT_EQ(model.page(), OrbitPage::Kepler);
