@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/graph_canvas.h"
 #include "platform/shape_widget.h"
@@ -258,11 +259,16 @@ void SuperpositionWindow::connectControls() {
                 replot();
             });
             connect(sliderOf(b.slider), &QSlider::valueChanged, f, [f, i, input = b.input](int value) {
+                const QString typed = f->text();
                 f->setText(QString::fromStdString(waveSliderText(i, input, value)));
                 // A long slid value is set smaller, and shown from its first
                 // digit where even that cannot hold it: with the caret at its
                 // end, a frequency of 214748364.7 Hz read "748364.7".
                 layout::fitFieldText(f, layout::font(kTextPoints), layout::kLeastFieldPixels);
+                // Turned by the wheel, the slider leaves the keyboard in the
+                // field: the value written there is selected, so the number
+                // typed next replaces it.
+                reenterIfRewritten(f, typed);
             });
         }
         rangedSliders_[static_cast<std::size_t>(i)] = sliderOf(g.freqSlider);
@@ -285,8 +291,11 @@ void SuperpositionWindow::connectControls() {
         editZoom(state_, text.toStdString());
         replot();
     });
-    connect(sliderOf("Slider9"), &QSlider::valueChanged, zoom,
-            [zoom](int value) { zoom->setText(QString::fromStdString(zoomSliderText(value))); });
+    connect(sliderOf("Slider9"), &QSlider::valueChanged, zoom, [zoom](int value) {
+        const QString typed = zoom->text();
+        zoom->setText(QString::fromStdString(zoomSliderText(value)));
+        reenterIfRewritten(zoom, typed);  // turned by the wheel, as above
+    });
     connect(field("EditField1"), &QLineEdit::textChanged, this, [this](const QString& text) {
         const int maximum = editTimeScale(state_, text.toStdString());
         // A slider above its new maximum moves down to it without a word: a

@@ -1,6 +1,7 @@
 // The superposition window opened offscreen: its opening state, the fields
 // and sliders feeding the plot, the time scale's slider maxima, the show and
 // include boxes, the page button and the window's life under Close Window.
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -177,6 +179,40 @@ private slots:
         QCOMPARE(slider("Slider2")->value(), 100);
         type("ooffset2", QStringLiteral("0.5"));
         QCOMPARE(window->state().waves[1].phase, 0.5 * std::numbers::pi);
+    }
+
+    // An amplitude or zoom slider turned by the wheel leaves the keyboard in
+    // the field it writes: its value is selected there, so the number typed
+    // next replaces it. Typed "7" in wave one's amplitude, the wheel (the
+    // slider to 97) and "5" gave an amplitude of 975.
+    void aSliderWrittenOverTheFieldBeingTypedInIsReplacedByTheNextTyped() {
+        struct Case {
+            const char* field;
+            const char* slider;
+            double (*stored)(const SuperpositionState&);
+        };
+        const Case cases[] = {
+            {"aamp1", "Slider1", [](const SuperpositionState& s) { return s.waves[0].amplitude; }},
+            {"aamp2", "Slider3", [](const SuperpositionState& s) { return s.waves[1].amplitude; }},
+            {"aamp3", "Slider5", [](const SuperpositionState& s) { return s.waves[2].amplitude; }},
+            {"zoomzoomzoom", "Slider9", [](const SuperpositionState& s) { return s.zoom; }},
+        };
+        for (const Case& c : cases) {
+            type(c.field, QStringLiteral("7"));
+            QLineEdit* e = field(c.field);
+            QSlider* s = slider(c.slider);
+            const QPoint at = s->rect().center();
+            QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(s, &wheel);
+            QVERIFY2(s->value() < 100, c.slider);
+            QVERIFY2(e->hasFocus(), c.field);
+            QCOMPARE(e->text(), QString::number(s->value()));
+            QCOMPARE(e->selectedText(), e->text());
+            QTest::keyClicks(e, QStringLiteral("5"));
+            QCOMPARE(e->text(), QStringLiteral("5"));
+            QCOMPARE(c.stored(window->state()), 5.0);
+        }
     }
 
     void timeScaleSetsSliderMaximaAndLabels() {
