@@ -40,7 +40,14 @@ double timeAt(const SuperpositionState& s, double x) { return x * s.timeScale / 
 double sample(const Drawn& d, double t) { return d.amplitude * std::sin(kTwoPi * d.hertz * t + d.phase); }
 
 // A curve segment, cut to the band with room for the pen's round ends.
+// The cut needs finite ends: a row beyond the double range (an amplitude or
+// a sum that overflowed) is cut as the largest finite row on its side is,
+// and a row that is not a number draws nothing.
 void curveSegment(draw::Picture& pic, double x1, double y1, double x2, double y2) {
+    if (std::isnan(y1) || std::isnan(y2)) return;
+    constexpr double largest = std::numeric_limits<double>::max();
+    y1 = std::clamp(y1, -largest, largest);
+    y2 = std::clamp(y2, -largest, largest);
     const double half = pic.penWidth() / 2;
     constexpr double open = std::numeric_limits<double>::infinity();
     if (draw::clipToBox(x1, y1, x2, y2, {-open, kCurveTop + half, open, kCurveBottom - half}))

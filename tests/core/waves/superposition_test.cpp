@@ -210,6 +210,48 @@ TEST(SuperpositionPlot, CurvesStayBetweenTheFrameAndTheLabels) {
     EXPECT_GT(curves, 950);
 }
 
+// A value beyond the double range (a drawn amplitude that overflows, or a
+// sum of included waves that does) is cut to the band as a very large one
+// is: no curve runs over the frame's bottom edge or the time labels. An
+// infinite drawn amplitude (1e300 at a zoom of 1e300 %) drew each column's
+// segment from row 1325 up to the band, covering the labels in black.
+TEST(SuperpositionPlot, CurvesBeyondTheDoubleRangeStayInTheBand) {
+    struct Case {
+        const char* name;
+        double amplitude;  // of every wave
+        double zoom;
+        bool allShown;
+    };
+    const Case cases[] = {
+        {"infinite drawn amplitude", 1e300, 1e300, false},
+        {"infinite negative drawn amplitude", -1e300, 1e300, false},
+        {"overall sum overflows", 1.5e308, 100, true},
+        {"very large but finite", 1e300, 100, true},
+    };
+    for (const Case& c : cases) {
+        SuperpositionState s = SuperpositionState::opening();
+        for (Wave& w : s.waves) {
+            w.amplitude = c.amplitude;
+            w.shown = w.shown || c.allShown;
+        }
+        s.waves[1].phase = 0.25;
+        s.zoom = c.zoom;
+        const SuperpositionPlot plot = buildPlot(s);
+        double labelTop = 1e9;
+        for (const PlotText& t : plot.labels) labelTop = std::min(labelTop, t.y - t.pixelSize);
+        int curves = 0;
+        for (const draw::Item& d : plot.picture.items()) {
+            if (d.op != draw::Op::Line || d.penWidth < 2) continue;
+            ++curves;
+            for (double y : {d.from.y, d.to.y}) {
+                EXPECT_GE(y - d.penWidth / 2, 1 - 1e-9) << c.name;
+                EXPECT_LE(y + d.penWidth / 2, labelTop) << c.name;
+            }
+        }
+        EXPECT_GT(curves, 0) << c.name;  // where a curve crosses the band
+    }
+}
+
 TEST(SuperpositionPlot, OverallWaveLiesOnTopAtEachColumn) {
     SuperpositionState s = SuperpositionState::opening();
     s.waves[2].shown = true;
