@@ -1,6 +1,7 @@
 #include "tools/vectors/typed_list.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "platform/cell_steps.h"
 #include "platform/striped_delegate.h"
@@ -13,7 +14,12 @@ const char* const kColumn = "typedListColumn";
 const char* const kBefore = "typedListBefore";  // the cell's text when the edit began
 }  // namespace
 
-// The striped look with an editor that reports every keystroke, not only the finished edit.
+// The striped look with an editor that reports every change of its text
+// (keys, paste, input methods, assistive technology), not only the finished
+// edit. The cell's own text written into the editor is not a change: taken as
+// typed it would turn a row's worked-out cells into its typed ones (a row
+// typed as 5 at 30, opened at its ∆X, became 5.00 at 30.00º, and one typed as
+// (1.006, 0), opened at its magnitude, became (1.01, 0)).
 class KeystrokeDelegate : public StripedDelegate {
 public:
     explicit KeystrokeDelegate(TypedList* list) : StripedDelegate(list), list_(list) {}
@@ -26,6 +32,10 @@ public:
         QObject::connect(editor, &QLineEdit::textChanged, editor,
                          [list = list_, row, column](const QString& text) { list->report(row, column, text); });
         return editor;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QSignalBlocker quiet(editor);
+        StripedDelegate::setEditorData(editor, index);
     }
 
 private:

@@ -644,6 +644,87 @@ private slots:
         QCOMPARE(QString::fromStdString(held[static_cast<std::size_t>(column)]), restored[column]);
     }
 
+    // Opening a cell to type into and leaving it without typing (Escape, or
+    // Tab on to the next cell) changes no row: the other mode's worked-out
+    // cells of a row are not taken as typed, so what the row was typed as,
+    // its drawing and its overall vector stay.
+    void openingACellWithoutTypingChangesNoRow_data() {
+        QTest::addColumn<int>("typedMode");  // 0 components, 1 magnitude and direction
+        QTest::addColumn<QStringList>("typed");  // two values a row
+        QTest::addColumn<int>("openRow");
+        QTest::addColumn<int>("openColumn");
+        QTest::addColumn<int>("leaveKey");
+        QTest::addColumn<QStringList>("overall");
+        const QStringList fiveAtThirty{"5", "30"};
+        const QStringList twiceOnePointZeroZeroSix{"1.006", "0", "1.006", "0"};
+        QTest::newRow("5 at 30, its \u2206Y, Escape") << 1 << fiveAtThirty << 0 << 2 << int(Qt::Key_Escape)
+                                                     << QStringList{"", "4.33", "2.50", "5.00", "30.00\u00BA"};
+        QTest::newRow("5 at 30, its \u2206X, Tab") << 1 << fiveAtThirty << 0 << 1 << int(Qt::Key_Tab)
+                                                  << QStringList{"", "4.33", "2.50", "5.00", "30.00\u00BA"};
+        QTest::newRow("(1.006, 0) twice, an angle, Escape")
+            << 0 << twiceOnePointZeroZeroSix << 1 << 4 << int(Qt::Key_Escape)
+            << QStringList{"", "2.01", ".00", "2.01", ".00\u00BA"};
+        QTest::newRow("(1.006, 0) twice, a magnitude, Tab")
+            << 0 << twiceOnePointZeroZeroSix << 0 << 3 << int(Qt::Key_Tab)
+            << QStringList{"", "2.01", ".00", "2.01", ".00\u00BA"};
+    }
+    void openingACellWithoutTypingChangesNoRow() {
+        QFETCH(int, typedMode);
+        QFETCH(QStringList, typed);
+        QFETCH(int, openRow);
+        QFETCH(int, openColumn);
+        QFETCH(int, leaveKey);
+        QFETCH(QStringList, overall);
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        setEntryMode(typedMode);
+        const int rows = static_cast<int>(typed.size()) / 2;
+        addRows(rows);
+        const int first = typedMode == 0 ? 1 : 3;
+        for (int r = 0; r < rows; ++r) {
+            typeCell(r, first, qPrintable(typed[2 * r]));
+            typeCell(r, first + 1, qPrintable(typed[2 * r + 1]));
+        }
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        if (auto* open = qobject_cast<QLineEdit*>(QApplication::focusWidget())) QTest::keyClick(open, Qt::Key_Escape);
+        QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QList<QStringList> before;
+        for (int r = 0; r < rows; ++r) before << row("vectorlistbox2", r);
+        QCOMPARE(row("overalvectorlistbox1", 0), overall);
+        const double headX = window->board().typed().vectors().back().head.x;
+
+        setEntryMode(1 - typedMode);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(openRow, openColumn)).center());
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(leaveKey));
+        if (leaveKey == Qt::Key_Tab) {  // on into the next cell, and out of it
+            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        for (int r = 0; r < rows; ++r) QCOMPARE(row("vectorlistbox2", r), before[r]);
+        QCOMPARE(row("overalvectorlistbox1", 0), overall);
+        QCOMPARE(window->board().typed().vectors().back().head.x, headX);
+    }
+
+    // A cell's text changed without keys (pasted, or set by assistive
+    // technology) counts as typed, as a key would.
+    void aCellTextSetWithoutKeysIsTaken() {
+        control<QTabWidget>("TabPanel1")->setCurrentIndex(1);
+        setEntryMode(0);
+        addRows(1);
+        auto* list = control<QTableWidget>("vectorlistbox2");
+        list->setCurrentCell(0, 1);
+        list->editItem(list->item(0, 1));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("3"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(list->item(0, 1)->text(), QStringLiteral("3"));
+        QCOMPARE(row("overalvectorlistbox1", 0).mid(1, 2), (QStringList{"3.00", ".00"}));
+        expectTypedChain(1, 3, 0);
+    }
+
     // Random sets typed through the list's editors, each row by components or
     // by magnitude and direction, against sums counted here in hundredths.
     void randomTypedSetsAgreeWithTheirSum() {
