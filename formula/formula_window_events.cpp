@@ -295,13 +295,9 @@ void FormulaWindow::changeEvent(QEvent* event) {
 // --- Showing the engine's state ------------------------------------------------------------
 
 void FormulaWindow::ownStep(const std::function<void()>& step) {
-    FieldEdit* typing = nullptr;
-    for (const RowControls& r : rows_)
-        if (focusWidget() == r.field) typing = r.field;
-    const QString typed = typing ? typing->text() : QString();
+    const FieldRewrite rewrite(this);
     step();
     sync();
-    if (typing) reenterIfRewritten(typing, typed);
 }
 
 void FormulaWindow::sync() {

@@ -82,8 +82,11 @@ void enterField(QLineEdit* field) {
     selectWhole(field);
 }
 
-void reenterIfRewritten(QLineEdit* field, const QString& typed) {
-    if (field->text() != typed && field->window()->focusWidget() == field) enterField(field);
+FieldRewrite::FieldRewrite(const QWidget* inWindow)
+    : field_(qobject_cast<QLineEdit*>(inWindow->window()->focusWidget())), typed_(field_ ? field_->text() : QString()) {}
+
+FieldRewrite::~FieldRewrite() {
+    if (field_ && field_->text() != typed_ && field_->window()->focusWidget() == field_) enterField(field_);
 }
 
 void selectFieldOnArrival(QWidget* window) {

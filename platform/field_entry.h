@@ -10,10 +10,12 @@
 // digits. A field entered by a mouse click keeps the caret where the click put it, and
 // one that regains focus because the user went back to its window keeps its
 // selection.
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+
 class QCoreApplication;
-class QLineEdit;
 class QObject;
-class QString;
 class QWidget;
 
 namespace orrimax {
@@ -32,12 +34,25 @@ void selectFieldsEnteredByKeyboard(QCoreApplication* application);
 // changed what it shows.
 void enterField(QLineEdit* field);
 
-// After a window's own Return step: where that step wrote over the text
-// `field` held as `typed` and the keyboard is still in the field, the new
-// text is selected (enterField), so the next number typed replaces it rather
-// than joining it ("0.5", Return, Calculate writes ".8660", "0.9" must not
-// give ".86600.9"). A field whose text the step kept keeps its caret.
-void reenterIfRewritten(QLineEdit* field, const QString& typed);
+// Held across a window's own step that may write over the field the
+// keyboard is in (Return pressing Calculate, a slider turned by the wheel, a
+// menu command, a click on a control that takes no focus): where the step
+// changed that field's text and the keyboard is still there, the new text is
+// selected (enterField), so the next number typed replaces it rather than
+// joining it ("0.5", Return, Calculate writes ".8660", "0.9" must not give
+// ".86600.9"). A field whose text the step kept keeps its caret.
+class FieldRewrite {
+public:
+    // `inWindow`: any widget of the window whose focused field is watched.
+    explicit FieldRewrite(const QWidget* inWindow);
+    ~FieldRewrite();
+    FieldRewrite(const FieldRewrite&) = delete;
+    FieldRewrite& operator=(const FieldRewrite&) = delete;
+
+private:
+    QPointer<QLineEdit> field_;
+    QString typed_;
+};
 
 // `window` was opened or brought to the front by a command: the field that
 // holds its focus now, or takes it when the window next becomes active,

@@ -94,10 +94,10 @@ void ForceWindow::setKeyboardOrder() {
 
 void ForceWindow::connectControls() {
     connect(toolbar_, &SituationToolbar::buttonClicked, this, [this](const QString& caption) {
-        writeRows([&] {
-            model_.choose(utf8(caption));
-            showAll();
-        });
+        // The buttons take the keyboard only by Tab: a click leaves it in the row it was in.
+        const FieldRewrite rewrite(this);
+        model_.choose(utf8(caption));
+        showAll();
     });
     for (int i = 0; i < kRowCount; ++i) {
         QLineEdit* field = rows_[static_cast<std::size_t>(i)].field;
@@ -114,10 +114,12 @@ void ForceWindow::connectControls() {
         showAll();
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int position) {
-        writeRows([&] {
-            if (model_.sweep(position, SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))) showRows();
-            showResults();
-        });
+        // Turned by the wheel or stepped from the Select menu, the slider leaves
+        // the keyboard in the row it was in ("10", a click on J, "4" gave 34
+        // where J's m₁ is 3).
+        const FieldRewrite rewrite(this);
+        if (model_.sweep(position, SweepRange::fromTexts(utf8(start_->text()), utf8(end_->text())))) showRows();
+        showResults();
     });
     for (QLineEdit* e : {start_, end_}) {
         layout::fitTypedField(e, layout::font(kSystemPoints));
@@ -149,18 +151,6 @@ void ForceWindow::bindMenus() {
         stepSlider(-1);
         return true;
     });
-}
-
-// A situation button clicked, the slider turned by the wheel or stepped from
-// the Select menu leave the keyboard in the row it was in, and write that
-// row's new value there: selected, the number typed next replaces it rather
-// than joining it ("10", a click on J, "4" gave 34 where J's m₁ is 3).
-template <class Write>
-void ForceWindow::writeRows(Write write) {
-    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
-    const QString typed = typing ? typing->text() : QString();
-    write();
-    if (typing) reenterIfRewritten(typing, typed);
 }
 
 // The slider keeps to 0 .. 100: a step past either end changes nothing.

@@ -55,10 +55,6 @@ private:
     void showResults();
     void showHelpMarks();
     void stepSlider(int by);
-    // Runs `write`, which may write into the rows; where it wrote over the
-    // row the keyboard is in, the new text is selected.
-    template <class Write>
-    void writeRows(Write write);
 
     DiagramModel model_;
     SituationToolbar* toolbar_ = nullptr;

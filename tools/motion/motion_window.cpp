@@ -208,12 +208,10 @@ void MotionWindow::buildInputs() {
     slider->setAccessibleName(QStringLiteral("Time (s)"));
     connect(slider, &QSlider::valueChanged, this, [this](int v) {
         // Writing the field sets the duration and redraws through its change handler.
-        auto* field = controls_.get<QLineEdit>(QStringLiteral("timefield"));
-        const QString typed = field->text();
-        field->setText(QString::number(v));
         // Turned by the wheel, the slider leaves the keyboard in the field:
         // the value written there is selected, as a step button's is.
-        reenterIfRewritten(field, typed);
+        const FieldRewrite rewrite(this);
+        controls_.get<QLineEdit>(QStringLiteral("timefield"))->setText(QString::number(v));
     });
     auto* grid = new QCheckBox(QStringLiteral("Include Gridlines"), group);
     place(grid, QStringLiteral("checkgrid"), group, QRect(46, 368, 139, 20));
@@ -344,11 +342,10 @@ void MotionWindow::stepped(Input which, double delta) {
     auto* field = controls_.get<QLineEdit>(QString::fromLatin1(row.field));
     // Fitted by the field's own rule as the text changes: with the caret at
     // its end, a velocity of -1e15 stepped up showed only its last nines.
-    const QString typed = field->text();
-    field->setText(qs(text));
     // With the keyboard still in the field, the stepped value is selected:
     // the number typed next replaces it ("5", ">", "0" is 0, not 60).
-    reenterIfRewritten(field, typed);
+    const FieldRewrite rewrite(this);
+    field->setText(qs(text));
 }
 
 void MotionWindow::traced(int x) {

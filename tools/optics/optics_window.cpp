@@ -295,16 +295,15 @@ void OpticsWindow::indexTyped(int side) {
 }
 
 void OpticsWindow::indexSlid(int side, int position) {
-    const QString typed = indexField(side)->text();
+    // Turned by the wheel, the slider leaves the keyboard in the field it
+    // writes: the index written there is selected.
+    const FieldRewrite rewrite(this);
     {
         const QSignalBlocker quiet(indexField(side));
         indexField(side)->setText(QString::fromStdString(indexForSlider(position)));
         layout::refitTypedField(indexField(side));
     }
     indexTyped(side);
-    // Turned by the wheel, the slider leaves the keyboard in the field it
-    // writes: the index written there is selected.
-    reenterIfRewritten(indexField(side), typed);
 }
 
 void OpticsWindow::angleTyped(const QString& text) {
@@ -326,7 +325,7 @@ void OpticsWindow::showAngleCaption(const QString& angle) {
 }
 
 void OpticsWindow::angleSlid(int value) {
-    const QString typed = field("mainangle")->text();
+    const FieldRewrite rewrite(this);  // turned by the wheel, as above
     if (value >= 0 && value <= kAngleSliderMax) {
         const QString angle = QString::fromStdString(angleForSlider(value));
         showAngleCaption(angle);
@@ -335,9 +334,6 @@ void OpticsWindow::angleSlid(int value) {
         layout::refitTypedField(field("mainangle"));
     }
     recompute();
-    // Turned by the wheel, the slider leaves the keyboard in the angle field:
-    // the angle written there is selected.
-    reenterIfRewritten(field("mainangle"), typed);
 }
 
 void OpticsWindow::switchPage() {

@@ -156,25 +156,21 @@ void OrbitsWindow::planetChosen(int row) {
 }
 
 void OrbitsWindow::calculatePressed() {
-    // Return in a field presses Calculate and leaves the keyboard there.
-    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
-    const QString typed = typing ? typing->text() : QString();
+    // Return in a field presses Calculate and leaves the keyboard there: the
+    // eccentricity of the two axes written over a typed one is selected.
+    const FieldRewrite rewrite(this);
     const auto message = model_.calculate();
     if (message) Services::get().message(this, qs(*message));
     show();
-    // The eccentricity of the two axes written over a typed one is selected.
-    if (typing) reenterIfRewritten(typing, typed);
 }
 
 void OrbitsWindow::sliderMoved() {
     // Turned by the wheel, a slider leaves the keyboard in the field being
     // typed in, and the new orbit's A, B and e are written over it: the text
     // written there is selected, so the next number typed replaces it.
-    auto* typing = qobject_cast<QLineEdit*>(focusWidget());
-    const QString typed = typing ? typing->text() : QString();
+    const FieldRewrite rewrite(this);
     model_.moveSliders(form_.get<QSlider>("Slider1")->value(), form_.get<QSlider>("Slider2")->value());
     show();
-    if (typing) reenterIfRewritten(typing, typed);
 }
 
 void OrbitsWindow::pointerMoved(int x) {

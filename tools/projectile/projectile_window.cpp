@@ -60,10 +60,8 @@ const Separator kSeparators[] = {
 struct SliderBinding {
     const char* name;
     int slider;
-    const char* field;
 };
-constexpr SliderBinding kSliderBindings[] = {
-    {"Slider1", 1, "initialvelocity"}, {"Slider2", 2, "theta"}, {"Slider3", 3, "verticaldistance"}};
+constexpr SliderBinding kSliderBindings[] = {{"Slider1", 1}, {"Slider2", 2}, {"Slider3", 3}};
 
 // The fields of the table pages.
 struct TableFieldBinding {
@@ -372,23 +370,19 @@ void ProjectileWindow::connectControls() {
         });
         // What typing leaves for the user to hear of comes when the value is
         // entered, so no message box takes a key meant for the field.
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            const QString typed = e->text();
+        connect(e, &QLineEdit::editingFinished, this, [this] {
+            const FieldRewrite rewrite(this);  // a landing height out of reach set back to 0 is selected
             act([&] { model_.enterLaunchField(); });
-            // A landing height out of reach set back to 0 is selected.
-            reenterIfRewritten(e, typed);
         });
     }
     controls_.at(QStringLiteral("gravity"))->installEventFilter(this);
     for (const SliderBinding& b : kSliderBindings) {
         auto* s = controls_.get<QSlider>(QString::fromLatin1(b.name));
-        auto* field = controls_.get<QLineEdit>(QString::fromLatin1(b.field));
-        connect(s, &QSlider::valueChanged, this, [this, field, slider = b.slider](int v) {
-            const QString typed = field->text();
-            act([&] { model_.moveSlider(slider, v); });
+        connect(s, &QSlider::valueChanged, this, [this, slider = b.slider](int v) {
             // Turned by the wheel, the slider leaves the keyboard in the field
             // it writes: the value written there is selected.
-            reenterIfRewritten(field, typed);
+            const FieldRewrite rewrite(this);
+            act([&] { model_.moveSlider(slider, v); });
         });
     }
     for (const TableFieldBinding& b : kTableFields) {

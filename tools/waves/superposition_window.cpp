@@ -259,16 +259,15 @@ void SuperpositionWindow::connectControls() {
                 replot();
             });
             connect(sliderOf(b.slider), &QSlider::valueChanged, f, [f, i, input = b.input](int value) {
-                const QString typed = f->text();
+                // Turned by the wheel, the slider leaves the keyboard in the
+                // field: the value written there is selected, so the number
+                // typed next replaces it.
+                const FieldRewrite rewrite(f);
                 f->setText(QString::fromStdString(waveSliderText(i, input, value)));
                 // A long slid value is set smaller, and shown from its first
                 // digit where even that cannot hold it: with the caret at its
                 // end, a frequency of 214748364.7 Hz read "748364.7".
                 layout::fitFieldText(f, layout::font(kTextPoints), layout::kLeastFieldPixels);
-                // Turned by the wheel, the slider leaves the keyboard in the
-                // field: the value written there is selected, so the number
-                // typed next replaces it.
-                reenterIfRewritten(f, typed);
             });
         }
         rangedSliders_[static_cast<std::size_t>(i)] = sliderOf(g.freqSlider);
@@ -292,9 +291,8 @@ void SuperpositionWindow::connectControls() {
         replot();
     });
     connect(sliderOf("Slider9"), &QSlider::valueChanged, zoom, [zoom](int value) {
-        const QString typed = zoom->text();
+        const FieldRewrite rewrite(zoom);  // turned by the wheel, as above
         zoom->setText(QString::fromStdString(zoomSliderText(value)));
-        reenterIfRewritten(zoom, typed);  // turned by the wheel, as above
     });
     connect(field("EditField1"), &QLineEdit::textChanged, this, [this](const QString& text) {
         const int maximum = editTimeScale(state_, text.toStdString());
