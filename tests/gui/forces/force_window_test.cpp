@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolBar>
-#include <QWheelEvent>
 
 #include <initializer_list>
 #include <optional>
@@ -24,10 +23,12 @@
 #include "platform/picture_canvas.h"
 #include "tests/gui/fake_services.h"
 #include "tests/gui/label_fit.h"
+#include "tests/gui/wheel.h"
 #include "tools/forces/force_window.h"
 
 using namespace orrimax;
 using namespace orrimax::forces;
+using orrimax::testing::turnWheel;
 
 namespace {
 
@@ -275,10 +276,7 @@ private slots:
         QTest::keyClicks(e, typed);
         QCOMPARE(window->model().selectedRow(), row);
         if (action == QLatin1String("wheel")) {
-            const QPoint at = slider()->rect().center();
-            QWheelEvent wheel(at, slider()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(slider(), &wheel);
+            turnWheel(slider(), -1);
             QCOMPARE(slider()->value(), 0);
         } else if (action == QLatin1String("increment") || action == QLatin1String("decrement")) {
             const QString item = action == QLatin1String("increment") ? QStringLiteral("SelectIncrementSlider")

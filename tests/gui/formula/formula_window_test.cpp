@@ -20,7 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "platform/app.h"
 #include "core/formula/row_colours.h"
@@ -37,10 +36,12 @@
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
 using namespace orrimax::prefs;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 
 class FormulaWindowTest : public QObject {
@@ -772,10 +773,7 @@ private slots:
         type(2, "7");
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->field(2)));
         if (step == "wheel") {
-            const QPoint at = w->slider()->rect().center();
-            QWheelEvent wheel(at, w->slider()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w->slider(), &wheel);
+            turnWheel(w->slider(), 1);
             QVERIFY(w->slider()->value() != 50);
         } else if (step == "row") {
             clickRow(2);  // the row's background takes no focus

@@ -17,7 +17,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "app/startup.h"
 #include "core/motion/motion_graph.h"
@@ -29,11 +28,13 @@
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 #include "tools/motion/motion_table_model.h"
 #include "tools/motion/motion_window.h"
 
 using namespace orrimax;
 using namespace orrimax::motion;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::openExposed;
@@ -254,10 +255,7 @@ private slots:
         type("timefield", QStringLiteral("7"));
         auto* e = find<QLineEdit>("timefield");
         auto* slider = find<QSlider>("Slider4");
-        const QPoint at = slider->rect().center();
-        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(slider, &wheel);
+        turnWheel(slider, 1);
         QVERIFY(slider->value() > 1);
         QVERIFY(e->hasFocus());
         QCOMPARE(e->text(), QString::number(slider->value()));

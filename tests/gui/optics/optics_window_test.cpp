@@ -20,8 +20,6 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
-#include <QtTest/qtestspontaneevent.h>
-#include <QWheelEvent>
 #include <string>
 
 #include "formula/formula_toolbar.h"
@@ -31,10 +29,12 @@
 #include "platform/window_registry.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 #include "tools/optics/optics_window.h"
 
 using namespace orrimax;
 using namespace orrimax::optics;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::openExposed;
@@ -410,12 +410,7 @@ private slots:
         type(qPrintable(field), typed);
         auto* e = qobject_cast<QLineEdit*>(this->control(qPrintable(field)));
         QWidget* turned = this->control(qPrintable(control));
-        const QPoint at = turned->rect().center();
-        QWheelEvent wheel(at, turned->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        // Delivered as the pointer's wheel delivers it, focus rule and all.
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QApplication::instance()->notify(turned, &wheel);
+        turnWheel(turned, 1);
         QVERIFY2(e->text() != typed, qPrintable(e->text()));
         const QString written = e->text();
         QCOMPARE(e->hasFocus(), keyboardStays);

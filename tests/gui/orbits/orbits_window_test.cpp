@@ -12,7 +12,6 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWheelEvent>
 #include <cmath>
 
 #include "formula/formula_toolbar.h"
@@ -23,10 +22,12 @@
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 #include "tools/orbits/orbits_window.h"
 
 using namespace orrimax;
 using namespace orrimax::orbits;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::openExposed;
@@ -434,11 +435,7 @@ private slots:
         const int before = s->value();
         // Towards the middle of its travel: the width slider stands at its
         // top, the height slider at its bottom.
-        const QPoint at = s->rect().center();
-        const int turn = before > 200 ? -120 : 120;
-        QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(s, &wheel);
+        turnWheel(s, before > 200 ? -1 : 1);
         QVERIFY(s->value() != before);
         QVERIFY(e->hasFocus());
         QVERIFY(e->text() != typed);

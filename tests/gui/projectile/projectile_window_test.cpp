@@ -17,7 +17,6 @@
 #include <QSet>
 #include <QSlider>
 #include <QTest>
-#include <QWheelEvent>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -38,8 +37,10 @@
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 
 using namespace orrimax;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 using orrimax::testing::openExposed;
 using namespace orrimax::projectile;
@@ -237,10 +238,7 @@ private slots:
         type(qPrintable(field), QStringLiteral("7"));
         auto* e = find<QLineEdit>(qPrintable(field));
         auto* s = find<QSlider>(qPrintable(slider));
-        const QPoint at = s->rect().center();
-        QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(s, &wheel);
+        turnWheel(s, 1);
         QVERIFY(e->hasFocus());
         QCOMPARE(e->text(), QString::number(s->value()));
         QVERIFY(e->text() != QStringLiteral("7"));

@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -29,10 +28,12 @@
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
+#include "tests/gui/wheel.h"
 #include "tools/waves/superposition_window.h"
 
 using namespace orrimax;
 using namespace orrimax::waves;
+using orrimax::testing::turnWheel;
 using orrimax::testing::FakeServices;
 using orrimax::testing::deleteWindow;
 using orrimax::testing::openExposed;
@@ -201,10 +202,7 @@ private slots:
             type(c.field, QStringLiteral("7"));
             QLineEdit* e = field(c.field);
             QSlider* s = slider(c.slider);
-            const QPoint at = s->rect().center();
-            QWheelEvent wheel(at, s->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QApplication::sendEvent(s, &wheel);
+            turnWheel(s, -1);
             QVERIFY2(s->value() < 100, c.slider);
             QVERIFY2(e->hasFocus(), c.field);
             QCOMPARE(e->text(), QString::number(s->value()));
