@@ -185,6 +185,23 @@ TEST(SuperpositionPlot, OpeningDrawsWaveOneAndTheOverallWave) {
     EXPECT_EQ(overall[1].from.y, 163 - std::trunc(163 - overall[0].to.y));
 }
 
+// Checks that every curve segment, with its pen, lies below the frame's top
+// edge and above the time labels; returns how many curve segments there are.
+int expectCurvesBetweenFrameAndLabels(const SuperpositionPlot& plot, const char* name) {
+    double labelTop = 1e9;
+    for (const PlotText& t : plot.labels) labelTop = std::min(labelTop, t.y - t.pixelSize);
+    int curves = 0;
+    for (const draw::Item& d : plot.picture.items()) {
+        if (d.op != draw::Op::Line || d.penWidth < 2) continue;
+        ++curves;
+        for (double y : {d.from.y, d.to.y}) {
+            EXPECT_GE(y - d.penWidth / 2, 1 - 1e-9) << name;
+            EXPECT_LE(y + d.penWidth / 2, labelTop) << name;
+        }
+    }
+    return curves;
+}
+
 // Every curve, with its pen, stays inside the frame and above the time
 // labels, whatever it swings.
 TEST(SuperpositionPlot, CurvesStayBetweenTheFrameAndTheLabels) {
@@ -194,20 +211,12 @@ TEST(SuperpositionPlot, CurvesStayBetweenTheFrameAndTheLabels) {
     s.waves[2].frequency = 730;
     s.zoom = 180;
     const SuperpositionPlot plot = buildPlot(s);
-    double labelTop = 1e9;
-    for (const PlotText& t : plot.labels) labelTop = std::min(labelTop, t.y - t.pixelSize);
-    int curves = 0;
+    EXPECT_GT(expectCurvesBetweenFrameAndLabels(plot, "swinging waves"), 950);
     for (const draw::Item& d : plot.picture.items()) {
         if (d.op != draw::Op::Line || d.penWidth < 2) continue;
-        ++curves;
-        for (double y : {d.from.y, d.to.y}) {
-            EXPECT_GE(y - d.penWidth / 2, 1 - 1e-9);
-            EXPECT_LE(y + d.penWidth / 2, labelTop);
-        }
         EXPECT_GE(d.from.x, 0);
         EXPECT_LE(d.to.x, 950);
     }
-    EXPECT_GT(curves, 950);
 }
 
 // A value beyond the double range (a drawn amplitude that overflows, or a
@@ -236,19 +245,8 @@ TEST(SuperpositionPlot, CurvesBeyondTheDoubleRangeStayInTheBand) {
         }
         s.waves[1].phase = 0.25;
         s.zoom = c.zoom;
-        const SuperpositionPlot plot = buildPlot(s);
-        double labelTop = 1e9;
-        for (const PlotText& t : plot.labels) labelTop = std::min(labelTop, t.y - t.pixelSize);
-        int curves = 0;
-        for (const draw::Item& d : plot.picture.items()) {
-            if (d.op != draw::Op::Line || d.penWidth < 2) continue;
-            ++curves;
-            for (double y : {d.from.y, d.to.y}) {
-                EXPECT_GE(y - d.penWidth / 2, 1 - 1e-9) << c.name;
-                EXPECT_LE(y + d.penWidth / 2, labelTop) << c.name;
-            }
-        }
-        EXPECT_GT(curves, 0) << c.name;  // where a curve crosses the band
+        // Some curve crosses the band.
+        EXPECT_GT(expectCurvesBetweenFrameAndLabels(buildPlot(s), c.name), 0) << c.name;
     }
 }
 

@@ -69,6 +69,14 @@ class FormulaWindowTest : public QObject {
     bool command(const char* name, int index = -1) {
         return MenuRouter::instance().dispatch(QString::fromLatin1(name), index, w);
     }
+    // The window active on Instantaneous Velocity (vi, a, t, vf), in live
+    // calculation first where `live`.
+    void activeOnInstantaneousVelocity(bool live = false) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        if (live) command("ModeLiveCalculation");
+        choose(0, 4);
+    }
 
 private slots:
     void initTestCase() {
@@ -324,9 +332,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, row);
         QFETCH(QString, expected);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        activeOnInstantaneousVelocity();
         w->setRoundingType(rounding);
         type(1, "0");
         type(2, "0");
@@ -378,9 +384,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(int, row);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        activeOnInstantaneousVelocity();
         w->setRoundingType(2);
         const auto restored = qScopeGuard([this] {
             w->setRoundingType(5);
@@ -712,10 +716,7 @@ private slots:
         QFETCH(QList<int>, markers);
         QFETCH(bool, stripEnabled);
         QFETCH(QString, vf);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        command("ModeLiveCalculation");
-        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        activeOnInstantaneousVelocity(true);
         command("SelectEquationField", 3);
         command("DeleteFields");
         type(0, "1");
@@ -758,10 +759,7 @@ private slots:
         QFETCH(bool, classic);
         QFETCH(QString, next);
         QFETCH(QString, vf);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        command("ModeLiveCalculation");
-        choose(0, 4);  // Instantaneous Velocity: vi, a, t, vf
+        activeOnInstantaneousVelocity(true);
         command("SelectEquationField", 3);
         w->initialBound()->setText(QStringLiteral("0"));
         w->finalBound()->setText(QStringLiteral("100"));
