@@ -46,7 +46,7 @@ std::optional<ExactDecimal> exactResult(Operator op, const ExactDecimal& a, cons
 }  // namespace
 
 std::string resultText(Operator op, Operand first, Operand second, double result) {
-    const std::string plain = toText(result);
+    const std::string plain = computedText(result);  // a zero shows no sign
     if (!std::isfinite(result) || result == 0) return plain;
     const std::optional<ExactDecimal> a = ExactDecimal::read(first.text);
     const std::optional<ExactDecimal> b = ExactDecimal::read(second.text);

@@ -13,9 +13,10 @@
 //
 // Everywhere else the result is the default conversion of the double result,
 // as before: an operand that is no decimal text (empty, "NaN", "INF"), a zero
-// or non-finite result (its sign and spelling as computed), places beyond
-// 10^±290, and results whose exact value needs more than 128 bits (such as
-// 1e300 + 1e-300, where the double result shows the same digits).
+// (shown "0" whatever its sign: 0 x -5 is 0, not "-0") or non-finite result
+// (its sign and spelling as computed), places beyond 10^±290, and results
+// whose exact value needs more than 128 bits (such as 1e300 + 1e-300, where
+// the double result shows the same digits).
 #include <string>
 #include <string_view>
 

@@ -127,7 +127,8 @@ KeyResult applyFunction(const FunctionKey& key, std::string_view display) {
     // and √ of 1e+39 would show 1.844674e+19.
     const float x = static_cast<float>(readOperand(display));
     const float y = key.result(x);
-    return {key.before + toText(x) + key.after, toText(y)};
+    // The operand shows as typed ("-0" too); a zero result shows no sign.
+    return {key.before + toText(x) + key.after, computedText(y)};
 }
 
 KeyResult applyConstant(const ConstantKey& key) { return {key.expression, toText(key.value)}; }

@@ -30,6 +30,9 @@
 // to radians, so a large angle, and an angle next to a zero or a pole, keeps
 // all its shown digits.
 //
+// A zero result shows "0" whatever its sign (∛ of -0, 1/x of -INF, the cube
+// of -1e-20), while the operand in the expression shows as it was typed.
+//
 // Each key writes the expression line and then the display; the pending
 // operation is left as it was.
 #include <span>

@@ -82,7 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"operatorAfterEquals", {"12", "+", "3", "=", "x"}, "15 x", ""},
         ChainCase{"negativeResult", {"3", "-", "12", "="}, "3 - 12 =", "-9"},
         ChainCase{"functionOnSecond", {"12", "+", "4", "\u00b2\u221a", "="}, "12 + 2 =", "14"},
-        ChainCase{"constantOnSecond", {"2", "x", "g", "="}, "2 x 9.8 =", "19.6"}),
+        ChainCase{"constantOnSecond", {"2", "x", "g", "="}, "2 x 9.8 =", "19.6"},
+        // A zero worked out from a negative operand is 0, with no sign.
+        ChainCase{"zeroTimesNegative", {"0", "x", "-5", "="}, "0 x -5 =", "0"},
+        ChainCase{"negativeTimesZero", {"-2.5", "x", "0", "="}, "-2.5 x 0 =", "0"},
+        ChainCase{"zeroOverNegative", {"0", "/", "-3", "="}, "0 / -3 =", "0"},
+        ChainCase{"negativeOverInfinity", {"-5", "/", "0", "1/x", "="}, "-5 / INF =", "0"},
+        ChainCase{"negativeZerosAdded", {"-0", "+", "-0", "="}, "-0 + -0 =", "0"},
+        ChainCase{"zeroProductChains", {"-2", "x", "0", "+"}, "0 +", ""},
+        ChainCase{"zeroProductChainsOn", {"-2", "x", "0", "-", "3", "="}, "0 - 3 =", "-3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Arithmetic, ClearDropsThePendingOperation) {

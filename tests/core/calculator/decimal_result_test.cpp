@@ -45,7 +45,7 @@ TEST(DecimalResult, WorkedChains) {
         {"threeTenths", {"3", "0.1"}, {Multiply}, "0.3"},
         {"exponentOperands", {"8.999999e+09", "0.25"}, {Subtract}, "8999998999.75"},
         {"cancelsToZero", {"1.1", "1.1"}, {Subtract}, "0"},
-        {"negativeZeroKept", {"-0", "5"}, {Multiply}, "-0"},
+        {"negativeZeroShowsNoSign", {"-0", "5"}, {Multiply}, "0"},
         // More than fifteen digits: the default conversion, as ever.
         {"hugeAndSmall", {"1e300", "1e-300"}, {Add}, "1e+300"},
         {"sixteenDigits", {"123456789.1234567", "1"}, {Add}, "123456790.123457"},

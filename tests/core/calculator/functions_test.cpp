@@ -96,8 +96,15 @@ INSTANTIATE_TEST_SUITE_P(
         // is an infinite operand, not the largest float in its place.
         FunctionCase{"rootBeyondTheFloatRange", "\u00b2\u221a", "1e+39", "\u221aINF =", "INF"},
         FunctionCase{"lnBeyondTheFloatRange", "ln", "1.23e+45", "ln(INF) =", "INF"},
-        FunctionCase{"reciprocalBeyondTheFloatRange", "1/x", "-1e+39", "1/-INF = ", "-0"},
+        FunctionCase{"reciprocalBeyondTheFloatRange", "1/x", "-1e+39", "1/-INF = ", "0"},
         FunctionCase{"tanBeyondTheFloatRange", "tan", "-1e+39", "tan(-INF\u00ba) =", "NaN"},
+        // A zero worked out from a negative operand is 0, with no sign; the
+        // operand itself shows as it was typed.
+        FunctionCase{"cubeUnderflowsToZero", "x\u00b3", "-1e-20", "-1e-20\u00b3 = ", "0"},
+        FunctionCase{"cubeRootOfNegativeZero", "\u00b3\u221a", "-0", "\u00b3\u221a-0 =", "0"},
+        FunctionCase{"atanOfNegativeZero", "atan", "-0", "atan(-0) =", "0"},
+        FunctionCase{"asinOfNegativeZero", "asin", "-0", "asin(-0) =", "0"},
+        FunctionCase{"reciprocalOfNegativeZero", "1/x", "-0", "1/-0 = ", "-INF"},
         FunctionCase{"largestFloatStaysFinite", "1/x", "3.402823e+38", "1/3.402823e+38 = ", "2.938736e-39"},
         // Whole turns come off exactly: the degree factor meets at most 360°.
         FunctionCase{"cosOfNineHundredMillionDegrees", "cos", "936330240", "cos(9.363302e+08\u00ba) =", "-0.5"}),
@@ -203,7 +210,7 @@ TEST(Functions, LargeAnglesKeepTheirShownDigits) {
 // whole multiple of 90°, where cos, sin or tan lies next to a zero or a pole,
 // and anywhere up to a million degrees, against the same functions of their
 // remainder in whole turns taken in long double: each shown value is the
-// reference rounded once to single precision.
+// reference rounded once to single precision (a zero shown without a sign).
 TEST(Functions, AnglesNextToZerosAndPolesKeepTheirShownDigits) {
     std::mt19937_64 rng(2700024);
     std::uniform_int_distribution<int> nearQuarter(-8, 8), farQuarter(-4000, 4000), steps(-300, 300);
@@ -225,7 +232,7 @@ TEST(Functions, AnglesNextToZerosAndPolesKeepTheirShownDigits) {
             long double value;
         } keys[] = {{"cos", cosl(r)}, {"sin", sinl(r)}, {"tan", tanl(r)}};
         for (const auto& k : keys)
-            EXPECT_EQ(press(k.caption, text.c_str()).display, toText(static_cast<float>(k.value)))
+            EXPECT_EQ(press(k.caption, text.c_str()).display, computedText(static_cast<float>(k.value)))
                 << k.caption << "(" << text << ")";
     }
 }
