@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -88,6 +89,7 @@ NumberBinWindow::NumberBinWindow(std::vector<float>& store, QWidget* parent)
     connect(insert, &QPushButton::clicked, this, &NumberBinWindow::insertValue);
     connect(clear, &QPushButton::clicked, this, &NumberBinWindow::clearList);
     connect(list_, &QTableView::pressed, this, [this](const QModelIndex& index) { clicked(index.row()); });
+    list_->viewport()->installEventFilter(this);
     // Insert Value is the default button: Return and Enter press it.
     for (QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, insert, &QPushButton::click);
@@ -109,6 +111,16 @@ void NumberBinWindow::clicked(int row) {
     QApplication::clipboard()->setText(qs(c.clipboard));
     valueField_->setText(qs(c.clipboard));
     rowLabel_->setText(qs(c.rowLabel));
+}
+
+// A click copies the row it is pressed on; the pointer moving on with the
+// button held (to another row, or out of the list) selects no other row, so
+// the row shown selected is the one copied, also for the copy command.
+bool NumberBinWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport() && event->type() == QEvent::MouseMove &&
+        static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+        return true;
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void NumberBinWindow::showEvent(QShowEvent* event) {

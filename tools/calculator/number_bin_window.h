@@ -3,7 +3,9 @@
 // Value to keep a number for the rest of the run, the kept numbers newest
 // first in a striped two-column list, a click on a row copying its number to
 // the clipboard and into the field under the list (the list's copy command
-// copies the same value, never the row's number), and Clear List. The list
+// copies the same value, never the row's number; a pointer that slips on to
+// another row before the button comes up leaves the row it was pressed on
+// selected), and Clear List. The list
 // is the model's (core/calculator/number_bin.h); the numbers themselves live
 // in the store the window is given, which outlives it.
 #include <vector>
@@ -29,6 +31,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void insertValue();

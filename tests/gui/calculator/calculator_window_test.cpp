@@ -443,6 +443,56 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
     }
 
+    // A click whose pointer slips on to another row, or out of the list,
+    // before the button comes up copies the row it was pressed on, and the
+    // list shows that row selected: the highlight, the row label, the field
+    // under the list, the clipboard and the copy command all name one row.
+    void numberBinDragKeepsThePressedRow() {
+        const auto [bin, field, insert, list] = openBin();
+        QVERIFY(bin);
+        for (int i = 1; i <= 30; ++i) {
+            field->setText(QString::number(i));
+            insert->click();
+        }
+        auto* rowLabel = qobject_cast<QLabel*>(bin->control(QStringLiteral("StaticText41")));
+        auto* copied = qobject_cast<QLineEdit*>(bin->control(QStringLiteral("valuefield")));
+        QWidget* viewport = list->viewport();
+        const auto at = [&](int row) { return list->visualRect(list->model()->index(row, 1)).center(); };
+        struct Drag {
+            const char* name;
+            int pressed;
+            QList<QPoint> path;  // where the pointer goes with the button held
+        };
+        const Drag drags[] = {
+            {"toTheNextRow", 1, {at(2)}},
+            {"downTwoRows", 0, {at(1), at(2)}},
+            {"upOneRow", 2, {at(1)}},
+            {"outBelowTheList", 1, {at(3), QPoint(at(3).x(), viewport->height() + 40)}},
+            {"outAboveTheList", 2, {at(1), QPoint(at(1).x(), -30)}},
+            {"outToTheSide", 0, {QPoint(viewport->width() + 60, at(3).y())}},
+        };
+        for (const Drag& d : drags) {
+            list->scrollToTop();
+            const QString value = cellText(list, d.pressed, 1);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, at(d.pressed));
+            for (const QPoint& p : d.path) {
+                QMouseEvent move(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(viewport, &move);
+            }
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, d.path.last());
+            const QModelIndexList selected = list->selectionModel()->selectedRows();
+            QCOMPARE(selected.size(), 1);
+            QVERIFY2(selected.first().row() == d.pressed, d.name);
+            QCOMPARE(rowLabel->text(), QStringLiteral("Row # %1 =").arg(d.pressed + 1));
+            QCOMPARE(copied->text(), value);
+            QCOMPARE(QApplication::clipboard()->text(), value);
+            QApplication::clipboard()->clear();
+            QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+            QVERIFY2(QApplication::clipboard()->text() == value, d.name);
+        }
+    }
+
     // An insert tells the list of the one new row at the top, however many
     // numbers are kept: nothing else of the list is made again.
     void numberBinInsertsOneRow() {
