@@ -178,6 +178,8 @@ private slots:
         QVERIFY(tour->windowHandle());
         QCOMPARE(tour->windowHandle()->transientParent(), main->windowHandle());
         QTRY_COMPARE(QApplication::activeWindow(), tour);
+        // Keyboard first: Return and Space reach Next from the start.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(static_cast<TourWindow*>(tour)->nextButton()));
         // A later launch finds the file and shows no tour.
         WindowRegistry::instance().closeAll();
         delete application;
