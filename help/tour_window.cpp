@@ -22,6 +22,10 @@ QColor fromRgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0x
 
 TourWindow::TourWindow(QWidget* parent) : ToolWindow(QStringLiteral("firstRunWindow"), parent) {
     setWindowTitle(QStringLiteral("Untitled"));
+    // A sheet: a dialog-like window, so it carries no menu bar (the
+    // application's shortcuts still reach it) and keeps its own height.
+    setWindowFlags(Qt::Sheet | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setContentSize(kTourWidth, kTourHeight, true);
     QWidget* c = content();
 

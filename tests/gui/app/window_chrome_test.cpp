@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("about box") << "aboutwindow" << false;
         QTest::newRow("resistor colour code") << "resistorcalc" << false;
         QTest::newRow("update notice") << "updatewindow" << false;
+        QTest::newRow("first-run tour") << "firstRunWindow" << false;
     }
 
     void smallWindowsCarryNoMenuBar() {
@@ -120,6 +121,7 @@ private slots:
         QTest::newRow("about box") << "aboutwindow";
         QTest::newRow("resistor colour code") << "resistorcalc";
         QTest::newRow("update notice") << "updatewindow";
+        QTest::newRow("first-run tour") << "firstRunWindow";
     }
 
     void closeWindowReachesADialog() {
