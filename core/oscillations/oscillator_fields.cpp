@@ -18,7 +18,10 @@ double fieldValue(std::string_view text) {
     if (text == kInfinityText) return std::numeric_limits<double>::infinity();
     if (text.size() > 1 && text[0] == '-' && text.substr(1) == kInfinityText)
         return -std::numeric_limits<double>::infinity();
-    return parseNumber(text);
+    // A zero typed with a minus sign ("-0", "-.0") is zero: read as −0, it
+    // made 1/f and 2π/ω −∞, so ω typed -0 showed a period of -∞.
+    const double value = parseNumber(text);
+    return value == 0 ? 0.0 : value;
 }
 
 OscillatorFields::OscillatorFields() {

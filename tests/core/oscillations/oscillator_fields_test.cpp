@@ -78,6 +78,13 @@ const EditCase kEdits[] = {
     // No real root: no number, not ω = ∞ and T = 0 from an empty text read as 0.
     {"spring k minus 10", 0, Field::Parameter1, "-10", "", "", "", "-10"},
     {"pendulum g minus 9.8", 1, Field::Parameter1, "-9.8", "", "", "", "-9.8"},
+    // A zero typed with a minus sign is zero: a standing oscillator's period
+    // is ∞ and a zero period's frequency ∞, as for "0" (these gave -∞).
+    {"omega minus 0", 0, Field::Omega, "-0", "-0", ".0", "∞", "-0"},
+    {"omega minus point 0", 0, Field::Omega, "-.0", "-.0", ".0", "∞", "-.0"},
+    {"frequency minus 0", 0, Field::Frequency, "-0", ".0", "-0", "∞", "-0"},
+    {"period 0", 0, Field::Period, "0", "∞", "∞", ".0", ".0"},
+    {"period minus 0", 0, Field::Period, "-0", "∞", "∞", "-0", "-0"},
 };
 
 class Edits : public ::testing::TestWithParam<EditCase> {};
