@@ -24,8 +24,9 @@ double solvePosition(int unknown, const FieldValues& v) {
     case 3: return quot((x - xi) - vi * t, 0.5 * t * t);
     // The root (−vi + √Δ)/a is the later one only for a > 0; the time shown
     // is the first one ahead, taken in double precision without cancellation,
-    // and the linear one without acceleration (core/formula/topics/time_root.h).
-    case 4: return shownPositionTime(vi, a, xi, x, true);
+    // and the linear one without acceleration; a position typed at the top
+    // is reached once, at −vi/a (core/formula/topics/time_root.h).
+    case 4: return shownPositionTime(vi, a, xi, x, true, v.d[1], v.d[2], v.d[0], v.d[4]);
     case 5: return exactPosition(xi, vi, a, t);
     }
     return 0.0;

@@ -60,8 +60,9 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     case 1: return exactPosition(y, -viy, g, t);
     case 2: return quot((y - yi) + quot((g * t) * t, 2.0), t);  // positions first, as for g
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
-    // double precision without cancellation; without gravity the linear time.
-    case 3: return shownPositionTime(viy, -g, yi, y, false);
+    // double precision without cancellation; without gravity the linear time,
+    // and at a typed top the one time viy/g.
+    case 3: return shownPositionTime(viy, -g, yi, y, false, v.d[1], -v.d[3], v.d[0], v.d[4]);
     case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);
     case 5: return exactPosition(yi, viy, -g, t);
     }

@@ -21,9 +21,24 @@
 // real root, the root of the equation's own formula stands. Without
 // acceleration the equation is linear: its one time (s − si)/v stands, ahead
 // or not (the quadratic's second "root" is infinite, no time at all).
+//
+// A position typed at the very top (or bottom) of the motion makes Δ exactly
+// 0 for the typed decimals: v 1.4, a −1 and s − si 0.98 meet once, at 1.4 s,
+// when the body stands still. Their single-precision values leave Δ a few
+// roundings off 0, which took the root away (below 0) or split it into two
+// a square root of that rounding apart (0.3, −0.9 and 0.05 gave 0.3332328
+// for 1/3). Whether Δ is 0 is therefore decided from the decimals the fields
+// were typed as (each field's double read back as its shortest decimal, the
+// typed number itself for up to 15 significant digits), in exact decimal
+// arithmetic; where it is, the time is the double root −v/a. Any other case
+// is taken from the single-precision fields as above.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "core/numbers/exact_decimal.h"
 
 namespace orrimax {
 
@@ -53,6 +68,31 @@ inline PositionTimes positionTimes(float v, float a, float si, float s) {
     return std::signbit(vd) ? PositionTimes{far, near} : PositionTimes{near, far};
 }
 
+// The shortest decimal that reads back to `value` (finite), exactly.
+inline std::optional<numbers::ExactDecimal> typedDecimal(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    if (written.ec != std::errc()) return std::nullopt;
+    return numbers::ExactDecimal::read(std::string_view(text, static_cast<std::size_t>(written.ptr - text)));
+}
+
+// Whether v² − 2·a·(si − s) is exactly 0 for the decimals the fields were
+// typed as; false where they are not all decimals short enough to multiply
+// exactly.
+inline bool typedDoubleRoot(double v, double a, double si, double s) {
+    const auto dv = typedDecimal(v), da = typedDecimal(a), dsi = typedDecimal(si), ds = typedDecimal(s);
+    if (!dv || !da || !dsi || !ds) return false;
+    const auto square = product(*dv, *dv);
+    const auto gap = difference(*dsi, *ds);
+    const auto twice = numbers::ExactDecimal::fraction(2, 1);
+    if (!square || !gap || !twice) return false;
+    const auto scaled = product(*twice, *da);
+    const auto term = scaled ? product(*scaled, *gap) : std::nullopt;
+    const auto disc = term ? difference(*square, *term) : std::nullopt;
+    return disc && disc->zero();
+}
+
 // `written`: the root the shown time falls back on; `other`: the second
 // root; `atStart`: the position asked for equals the starting position.
 inline double timeAhead(double written, double other, bool atStart) {
@@ -68,10 +108,15 @@ inline double timeAhead(double written, double other, bool atStart) {
 }
 
 // The time shown for position s: the linear time without acceleration,
-// otherwise the first root ahead, falling back on the equation's own root,
-// (−v + √Δ)/a where `ownRootIsPlus`, (−v − √Δ)/a where not.
-inline double shownPositionTime(float v, float a, float si, float s, bool ownRootIsPlus) {
+// the double root −v/a where the typed decimals (`typedV`, `typedA`,
+// `typedSi`, `typedS`: the fields as parsed, in double precision) make Δ
+// exactly 0 with the body moving, otherwise the first root ahead, falling
+// back on the equation's own root, (−v + √Δ)/a where `ownRootIsPlus`,
+// (−v − √Δ)/a where not.
+inline double shownPositionTime(float v, float a, float si, float s, bool ownRootIsPlus, double typedV,
+                                double typedA, double typedSi, double typedS) {
     if (a == 0.0f) return (static_cast<double>(s) - si) / v;
+    if (v != 0.0f && typedDoubleRoot(typedV, typedA, typedSi, typedS)) return -static_cast<double>(v) / a;
     const PositionTimes times = positionTimes(v, a, si, s);
     return ownRootIsPlus ? timeAhead(times.plus, times.minus, s == si)
                          : timeAhead(times.minus, times.plus, s == si);

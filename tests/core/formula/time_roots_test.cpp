@@ -152,6 +152,57 @@ TEST_P(WorkedTimes, KeepTheirDigits) {
 INSTANTIATE_TEST_SUITE_P(Issue, WorkedTimes, testing::ValuesIn(kWorked),
                          [](const testing::TestParamInfo<Worked>& info) { return std::string(info.param.name); });
 
+// A position typed exactly at the top of the flight: the typed decimals make
+// the discriminant v² − 2·a·(si − s) exactly 0, so the time is the one
+// double root −v/a, the moment the body stands still there. Their single-
+// precision values leave a discriminant a few roundings off 0: below it the
+// root was not a number (shown as 0) and above it two roots a square root of
+// that rounding apart (vi 0.3, a −0.9, x 0.05 showed 0.3332328 s for 1/3 s).
+// Over seeded random tops built from whole hundredths, in both equations.
+std::string hundredths(long long n, int places) {
+    const bool negative = n < 0;
+    std::string digits = std::to_string(negative ? -n : n);
+    if (digits.size() <= std::size_t(places)) digits.insert(0, std::size_t(places) + 1 - digits.size(), '0');
+    digits.insert(digits.size() - std::size_t(places), ".");
+    return (negative ? "-" : "") + digits;
+}
+
+TEST(TimeRoots, ATypedTopIsReachedAtItsTime) {
+    std::mt19937 rng(145);
+    std::uniform_int_distribution<long long> whole(1, 2000), start(-5000, 5000);
+    for (int n = 0; n < 6000; ++n) {
+        const bool projectiles = n % 2 == 1;
+        // t0 and the acceleration's size in hundredths, yi in hundredths:
+        // v = |a|·t0 (ten-thousandths), s − si = ½·|a|·t0² (half-millionths).
+        const long long t0 = whole(rng), size = whole(rng), yi = start(rng);
+        const bool upward = n % 4 < 2;  // a < 0 with v > 0, or a > 0 with v < 0
+        const long long v = (upward ? 1 : -1) * size * t0;
+        const long long rise = (upward ? 1 : -1) * size * t0 * t0;  // s − si in units of ½·10^-6
+        const std::string si = hundredths(yi, 2), vText = hundredths(v, 4);
+        const std::string sText = hundredths(yi * 100000 + rise * 5, 7);  // yi + rise / (2·10^6)
+        const std::string aText = hundredths(upward ? -size : size, 2);
+        std::array<std::string, 5> fields;
+        if (projectiles) fields = {si, vText, "", hundredths(upward ? size : -size, 2), sText};
+        else fields = {si, vText, aText, "", sText};
+        const Equation* eq = projectiles ? equationAt(1, 3) : equationAt(0, 1);
+        const float shown = eq->resultFor(projectiles ? 3 : 4, readFieldValues(fields));
+        const double expected = static_cast<double>(t0) / 100;
+        EXPECT_LE(std::fabs(shown - expected), 4e-7 * expected) << (projectiles ? "Projectiles" : "Kinematics") << " yi " << si << ", v " << vText << ", a "
+                        << (projectiles ? fields[3] : aText) << ", y " << sText << ": shows " << shown
+                        << ", the top is reached at " << expected;
+    }
+}
+
+const Worked kTops[] = {
+    {"kinematics_top", 0, 1, 4, {"0", "1.4", "-1", "", "0.98"}, 1.4},
+    {"kinematics_third_of_a_second", 0, 1, 4, {"0", "0.3", "-0.9", "", "0.05"}, 1.0 / 3},
+    {"projectiles_top", 1, 3, 3, {"0", "14.7", "", "9.8", "11.025"}, 1.5},
+    {"kinematics_thrown_down_to_its_lowest", 0, 1, 4, {"2", "-1.4", "1", "", "1.02"}, 1.4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Top, WorkedTimes, testing::ValuesIn(kTops),
+                         [](const testing::TestParamInfo<Worked>& info) { return std::string(info.param.name); });
+
 // Without acceleration the position is linear in time and reached once, at
 // (s − si)/v, ahead of the launch or before it, in both equations and for a
 // zero of either sign (the vertical position takes −g, so a typed 0 is −0).

@@ -277,6 +277,40 @@ private slots:
         QCOMPARE(shown, unrounded);
     }
 
+    // A height typed at the very top of the flight is reached once, when the
+    // body stands still there: vi 1.4 m/s under −1 m/s² tops out at 0.98 m
+    // after 1.4 s, and 14.7 m/s under g = 9.8 m/s² at 11.025 m after 1.5 s.
+    // The single-precision fields had left no root there (shown as 0) or two
+    // split apart (vi 0.3, a −0.9, y 0.05 showed 0.3332328 s for 1/3 s).
+    void aTypedTopIsReachedAtItsTime_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("timeRow");
+        QTest::addColumn<QStringList>("fields");  // an empty entry is left as it is
+        QTest::addColumn<QString>("time");        // without rounding
+        QTest::newRow("kinematics top") << 0 << 3 << QStringList{"0", "1.4", "-1", "", "0.98"} << "1.4";
+        QTest::newRow("kinematics third of a second") << 0 << 3 << QStringList{"0", "0.3", "-0.9", "", "0.05"}
+                                                      << "0.3333333";
+        QTest::newRow("kinematics lowest point") << 0 << 3 << QStringList{"2", "-1.4", "1", "", "1.02"} << "1.4";
+        QTest::newRow("projectiles top") << 1 << 2 << QStringList{"0", "14.7", "", "9.8", "11.025"} << "1.5";
+        QTest::newRow("projectiles top from a height") << 1 << 2 << QStringList{"29.49", "18.9036", "", "10.62", "46.314204"}
+                                                       << "1.78";
+    }
+    void aTypedTopIsReachedAtItsTime() {
+        QFETCH(int, topic);
+        QFETCH(int, timeRow);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, time);
+        choose(topic, topic == 0 ? 1 : 3);
+        QCOMPARE(w->title()->text(), QStringLiteral("Vertical Position"));
+        clickRow(timeRow);
+        w->setRoundingType(3);
+        for (int r = 0; r < 5; ++r)
+            if (!fields[r].isEmpty()) type(r, fields[r]);
+        const QString shown = w->field(timeRow)->text();
+        w->setRoundingType(5);
+        QCOMPARE(shown, time);
+    }
+
     // A result of zero reads as zero under every rounding, also where the
     // product carries a negative sign bit: Hooke's F = −k·x at x = 0 (the
     // spring at rest) or with k = 0. Without rounding it read "-0".
