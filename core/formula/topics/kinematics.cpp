@@ -67,14 +67,21 @@ double solveInstantaneous(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// vf² = vi² + 2·a·∆x; fields vi, a, ∆x, vf.
+// vf² = vi² + 2·a·∆x; fields vi, a, ∆x, vf. A speed whose square is exactly
+// 0 for the typed decimals is 0, where the single-precision fields leave a
+// few roundings (core/formula/topics/time_root.h): 1.4 m/s under −1 m/s²
+// over 0.98 m stops there.
 double solveThruDisplacement(int unknown, const FieldValues& v) {
     const double vi = v.f[0], a = v.f[1], dx = v.f[2], vf = v.f[3];
     switch (unknown) {
-    case 1: return root(vf * vf - 2.0 * a * dx);
+    case 1:
+        if (typedDiscriminantIsZero(v.d[3], v.d[1], v.d[2], 0.0)) return 0.0;
+        return root(vf * vf - 2.0 * a * dx);
     case 2: return quot(vf * vf - vi * vi, 2.0 * dx);
     case 3: return quot(vf * vf - vi * vi, 2.0 * a);
-    case 4: return root(2.0 * a * dx + vi * vi);
+    case 4:
+        if (typedDiscriminantIsZero(v.d[0], -v.d[1], v.d[2], 0.0)) return 0.0;
+        return root(2.0 * a * dx + vi * vi);
     }
     return 0.0;
 }

@@ -115,14 +115,19 @@ double solveVelocityByTime(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// vfy² = viy² - 2·g·∆y; fields viy, g, ∆y, vfy.
+// vfy² = viy² - 2·g·∆y; fields viy, g, ∆y, vfy. A speed whose square is
+// exactly 0 for the typed decimals is 0 (core/formula/topics/time_root.h).
 double solveVelocityByDisplacement(int unknown, const FieldValues& v) {
     const double viy = v.f[0], g = v.f[1], dy = v.f[2], vfy = v.f[3];
     switch (unknown) {
-    case 1: return root((vfy * vfy) + ((2.0 * g) * dy));
+    case 1:
+        if (typedDiscriminantIsZero(v.d[3], -v.d[1], v.d[2], 0.0)) return 0.0;
+        return root((vfy * vfy) + ((2.0 * g) * dy));
     case 2: return quot((viy * viy) - (vfy * vfy), 2.0 * dy);
     case 3: return quot((viy * viy) - (vfy * vfy), 2.0 * g);
-    case 4: return root((-((2.0 * g) * dy)) + (viy * viy));
+    case 4:
+        if (typedDiscriminantIsZero(v.d[0], v.d[1], v.d[2], 0.0)) return 0.0;
+        return root((-((2.0 * g) * dy)) + (viy * viy));
     }
     return 0.0;
 }

@@ -79,8 +79,9 @@ inline std::optional<numbers::ExactDecimal> typedDecimal(double value) {
 
 // Whether v² − 2·a·(si − s) is exactly 0 for the decimals the fields were
 // typed as; false where they are not all decimals short enough to multiply
-// exactly.
-inline bool typedDoubleRoot(double v, double a, double si, double s) {
+// exactly. The same radicand gives the speed at a displacement, v_f² =
+// v² − 2·a·(si − s), which is exactly 0 at the top where this holds.
+inline bool typedDiscriminantIsZero(double v, double a, double si, double s) {
     const auto dv = typedDecimal(v), da = typedDecimal(a), dsi = typedDecimal(si), ds = typedDecimal(s);
     if (!dv || !da || !dsi || !ds) return false;
     const auto square = product(*dv, *dv);
@@ -116,7 +117,7 @@ inline double timeAhead(double written, double other, bool atStart) {
 inline double shownPositionTime(float v, float a, float si, float s, bool ownRootIsPlus, double typedV,
                                 double typedA, double typedSi, double typedS) {
     if (a == 0.0f) return (static_cast<double>(s) - si) / v;
-    if (v != 0.0f && typedDoubleRoot(typedV, typedA, typedSi, typedS)) return -static_cast<double>(v) / a;
+    if (v != 0.0f && typedDiscriminantIsZero(typedV, typedA, typedSi, typedS)) return -static_cast<double>(v) / a;
     const PositionTimes times = positionTimes(v, a, si, s);
     return ownRootIsPlus ? timeAhead(times.plus, times.minus, s == si)
                          : timeAhead(times.minus, times.plus, s == si);

@@ -193,6 +193,42 @@ TEST(TimeRoots, ATypedTopIsReachedAtItsTime) {
     }
 }
 
+// The speed there is 0: vf² = vi² + 2·a·∆x (Kinematics) and vfy² = viy² −
+// 2·g·∆y (Projectiles) have a radicand exactly 0 for the typed decimals,
+// which the single-precision fields left a few roundings off it: not a
+// number (vi 1.4, a −1, ∆x 0.98) or a small speed (vi 0.3, a −0.9, ∆x 0.05
+// showed 9.05e-5 m/s). Over the same seeded tops, and named rows.
+TEST(TimeRoots, TheSpeedAtATypedTopIsZero) {
+    std::mt19937 rng(146);
+    std::uniform_int_distribution<long long> whole(1, 2000);
+    for (int n = 0; n < 6000; ++n) {
+        const bool projectiles = n % 2 == 1;
+        const long long t0 = whole(rng), size = whole(rng);
+        const bool upward = n % 4 < 2;
+        const std::string vText = hundredths((upward ? 1 : -1) * size * t0, 4);
+        const std::string rise = hundredths((upward ? 1 : -1) * size * t0 * t0 * 5, 7);
+        const std::array<std::string, 5> fields =
+            projectiles ? std::array<std::string, 5>{vText, hundredths(upward ? size : -size, 2), rise, "", ""}
+                        : std::array<std::string, 5>{vText, hundredths(upward ? -size : size, 2), rise, "", ""};
+        const float shown = equationAt(projectiles ? 1 : 0, projectiles ? 8 : 5)->resultFor(4, readFieldValues(fields));
+        EXPECT_EQ(shown, 0.0f) << (projectiles ? "Projectiles" : "Kinematics") << " v " << fields[0] << ", a "
+                               << fields[1] << ", displacement " << fields[2] << ": shows " << shown;
+    }
+    struct Row {
+        int topic, equation;
+        std::array<std::string, 5> fields;
+    };
+    const Row rows[] = {
+        {0, 5, {"1.4", "-1", "0.98", "", ""}},
+        {0, 5, {"0.3", "-0.9", "0.05", "", ""}},
+        {1, 8, {"14.7", "9.8", "11.025", "", ""}},
+        {1, 8, {"0.3", "0.9", "0.05", "", ""}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(equationAt(r.topic, r.equation)->resultFor(4, readFieldValues(r.fields)), 0.0f)
+            << r.fields[0] << ", " << r.fields[1] << ", " << r.fields[2];
+}
+
 const Worked kTops[] = {
     {"kinematics_top", 0, 1, 4, {"0", "1.4", "-1", "", "0.98"}, 1.4},
     {"kinematics_third_of_a_second", 0, 1, 4, {"0", "0.3", "-0.9", "", "0.05"}, 1.0 / 3},

@@ -311,6 +311,31 @@ private slots:
         QCOMPARE(shown, time);
     }
 
+    // The speed there is 0, under every rounding: it read NaN (vi 1.4 m/s,
+    // a −1 m/s², ∆x 0.98 m) or a small speed (0.3, −0.9 and 0.05 gave
+    // 9.052977e-05 m/s).
+    void theSpeedAtATypedTopIsZero_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("kinematics top") << 0 << 5 << QStringList{"1.4", "-1", "0.98"};
+        QTest::newRow("kinematics third of a second") << 0 << 5 << QStringList{"0.3", "-0.9", "0.05"};
+        QTest::newRow("projectiles top") << 1 << 8 << QStringList{"14.7", "9.8", "11.025"};
+        QTest::newRow("projectiles top of a short throw") << 1 << 8 << QStringList{"0.3", "0.9", "0.05"};
+    }
+    void theSpeedAtATypedTopIsZero() {
+        QFETCH(int, topic);
+        QFETCH(int, equation);
+        QFETCH(QStringList, fields);
+        choose(topic, equation);
+        clickRow(3);
+        for (int rounding : {3, 5}) {
+            w->setRoundingType(rounding);
+            for (int r = 0; r < 3; ++r) type(r, fields[r]);
+            QCOMPARE(w->field(3)->text(), QStringLiteral("0"));
+        }
+    }
+
     // A result of zero reads as zero under every rounding, also where the
     // product carries a negative sign bit: Hooke's F = −k·x at x = 0 (the
     // spring at rest) or with k = 0. Without rounding it read "-0".
