@@ -69,12 +69,29 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
+// The ratio g·∆x / vi² under the arcsine of the launch angle. Where the
+// typed decimals make g·∆x exactly ±vi², the farthest range, it is exactly
+// ±1 (launched at ±45º): the single-precision fields put it a rounding past 1
+// there (no angle: 14 m/s under 9.8 m/s² over 20 m) or short of it (an
+// angle a square root of that rounding below 45º).
+double rangeRatio(const FieldValues& v, double vi, double g, double dx) {
+    const auto typedVi = typedDecimal(v.d[0]), typedG = typedDecimal(v.d[2]), typedDx = typedDecimal(v.d[3]);
+    if (typedVi && typedG && typedDx && !typedVi->zero()) {
+        const auto reach = numbers::product(*typedG, *typedDx), square = numbers::product(*typedVi, *typedVi);
+        const auto over = reach && square ? numbers::difference(*reach, *square) : std::nullopt;
+        const auto under = reach && square ? numbers::sum(*reach, *square) : std::nullopt;
+        if (over && over->zero()) return 1.0;
+        if (under && under->zero()) return -1.0;
+    }
+    return quot(g * dx, vi * vi);
+}
+
 // ∆x = vi²·sin 2θ / g; fields vi, θ, g, ∆x. θ comes back in -45..45.
 double solveRange(int unknown, const FieldValues& v) {
     const double vi = v.f[0], theta = v.f[1], g = v.f[2], dx = v.f[3];
     switch (unknown) {
     case 1: return root(quot(g * dx, sineOfDegrees(2.0 * theta, kDegreesToRadians)));
-    case 2: return quot(kRadiansToDegrees * arcSine(quot(g * dx, vi * vi)), 2.0);
+    case 2: return quot(kRadiansToDegrees * arcSine(rangeRatio(v, vi, g, dx)), 2.0);
     case 3: return quot((vi * vi) * sineOfDegrees(2.0 * theta, kDegreesToRadians), dx);
     case 4: return quot((vi * vi) * sineOfDegrees(2.0 * theta, kDegreesToRadians), g);
     }

@@ -68,6 +68,12 @@ const Case kCases[] = {
     {"range_60", 4, 4, {"20", "60", "9.8", ""}, kRange, 1e-4},
     {"range_angle_lower", 4, 2, {"20", "", "9.8", "35.34797"}, 30.0, 1e-3},
     {"range_out_of_reach", 4, 2, {"20", "", "9.8", "50"}, kNaN, 0},
+    // The farthest range, g·∆x = vi² as typed: launched at 45º (or at −45º
+    // for a range typed backwards), where the ratio's single-precision
+    // rounding put it past 1.
+    {"range_farthest", 4, 2, {"14", "", "9.8", "20"}, 45.0, 0},
+    {"range_farthest_short", 4, 2, {"0.7", "", "9.8", "0.05"}, 45.0, 0},
+    {"range_farthest_backward", 4, 2, {"21", "", "9.8", "-45"}, -45.0, 0},
     {"range_vi", 4, 1, {"", "30", "9.8", "35.34797"}, 20.0, 1e-4},
     {"range_g", 4, 3, {"20", "30", "", "35.34797"}, 9.8, 1e-5},
     // Nothing entered: 0·sin 0 / 0.
@@ -120,6 +126,29 @@ TEST(Projectiles, AngleOfVelocityIsTheArcTangentInDegrees) {
         const double want = static_cast<double>(std::atan(ratio) * 180 / pi);
         const float got = solve(6, 3, {vx, vy, ""});
         ASSERT_NEAR(got, want, 1.2e-7 * std::fabs(want)) << "vx " << vx << " vy " << vy;
+    }
+}
+
+// Typed at the farthest range, g·∆x = ±vi² exactly, the angle is ±45º. The
+// single-precision fields put the ratio under the arcsine a rounding past 1
+// (no angle: 14 m/s under 9.8 m/s² over 20 m) or short of it (an angle a
+// square root of that rounding below 45º). Over seeded random launches built
+// from whole tenths: g = s·u²/10, ∆x = ±s·w²/10 and vi = s·u·w/10.
+TEST(Projectiles, TheFarthestRangeIsReachedAtFortyFiveDegrees) {
+    std::mt19937 rng(451);
+    std::uniform_int_distribution<int> small(1, 12), wide(1, 60);
+    auto tenths = [](long long n) {
+        const std::string digits = std::to_string(n < 0 ? -n : n);
+        const std::string padded = digits.size() < 2 ? "0" + digits : digits;
+        return (n < 0 ? "-" : "") + padded.substr(0, padded.size() - 1) + "." + padded.substr(padded.size() - 1);
+    };
+    for (int n = 0; n < 4000; ++n) {
+        const long long s = small(rng), u = small(rng), w = wide(rng);
+        const bool backward = n % 3 == 0;
+        const std::array<std::string, 5> fields{tenths(s * u * w), "", tenths(s * u * u),
+                                                tenths((backward ? -1 : 1) * s * w * w), ""};
+        EXPECT_EQ(solve(4, 2, fields), backward ? -45.0f : 45.0f)
+            << "vi " << fields[0] << ", g " << fields[2] << ", ∆x " << fields[3];
     }
 }
 

@@ -336,6 +336,32 @@ private slots:
         }
     }
 
+    // Horizontal Range typed at its farthest, g·∆x = vi²: launched at 45º
+    // (−45º for a range typed backwards). The ratio under the arcsine came a
+    // rounding past 1 and the angle read NaN.
+    void theFarthestRangeIsReachedAtFortyFiveDegrees_data() {
+        QTest::addColumn<QStringList>("fields");  // vi, g, ∆x
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("14 m/s over 20 m") << QStringList{"14", "9.8", "20"} << "45";
+        QTest::newRow("0.7 m/s over 5 cm") << QStringList{"0.7", "9.8", "0.05"} << "45";
+        QTest::newRow("backwards") << QStringList{"21", "9.8", "-45"} << "-45";
+    }
+    void theFarthestRangeIsReachedAtFortyFiveDegrees() {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, angle);
+        choose(1, 4);
+        QCOMPARE(w->title()->text(), QStringLiteral("Horizontal Range"));
+        clickRow(1);
+        w->setRoundingType(3);
+        type(0, fields[0]);
+        type(2, fields[1]);
+        type(3, fields[2]);
+        const QString shown = w->field(1)->text();
+        w->setRoundingType(5);
+        clickRow(3);  // ∆x the unknown again, as the equation opens
+        QCOMPARE(shown, angle);
+    }
+
     // A result of zero reads as zero under every rounding, also where the
     // product carries a negative sign bit: Hooke's F = −k·x at x = 0 (the
     // spring at rest) or with k = 0. Without rounding it read "-0".
