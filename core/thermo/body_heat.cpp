@@ -23,6 +23,15 @@ std::array<Transition, 2> transitions(const Body& b) {
     return {{{double(b.meltTemp), m * double(b.latentMelt)}, {double(b.vaporTemp), m * double(b.latentVapor)}}};
 }
 
+// ln(t2/t1): from the relative change near 1, where it keeps the digits the
+// quotient would lose, and from the quotient itself elsewhere: a body from
+// 10^20 K down to 373.15 K has a relative change that rounds to −1, whose
+// log1p is −inf.
+double logRatio(double t1, double t2) {
+    const double change = (t2 - t1) / t1;
+    return std::fabs(change) < 0.5 ? std::log1p(change) : std::log(t2 / t1);
+}
+
 // One phase between two transitions: its heat, entropy and temperature.
 class Phase {
 public:
@@ -44,7 +53,7 @@ public:
     double entropy(double t1, double t2) const {
         if (b_.debye) return double(b_.mass) * (debyeEntropy(t2, b_.debyeTemp, b_.molarMass) -
                                                 debyeEntropy(t1, b_.debyeTemp, b_.molarMass));
-        return capacity_ * std::log1p((t2 - t1) / t1);
+        return capacity_ * logRatio(t1, t2);
     }
     // The entropy of the heat q that takes the phase from t1 to t2, cal/K,
     // formed from the heat: a massive body's temperature may move by less

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "core/thermo/body_heat.h"
 #include "tests/core/thermo/calorimetry.h"
@@ -123,6 +124,30 @@ TEST(TakeHeat, ArrivingOnATransitionByRoundingKeepsItsLatentHeat) {
         takeHeat(b, s, k.further);
         EXPECT_EQ(s.temp, 1.0) << k.name;
         EXPECT_NEAR(s.upper, k.upper, 1e-12) << k.name;
+    }
+}
+
+// A body far hotter than its transitions that cools through the whole of
+// its vapour phase onto the boiling temperature Tv, and half-way through
+// condensing: its entropy is m·cV·ln(Tv/T0) plus the latent part, the
+// closed form at the state it ends in. Tv/T0 lies below a double's rounding
+// of 1 from about 10^16 K on, where (Tv − T0)/T0 rounds to −1: its log1p
+// read −inf from 10^19 K (2 g of water-like vapour from 10^20 K showed an
+// entropy of −inf), and a part in 30 of the ratio was lost at 10^17 K.
+// Named starts and seeded random ones from 10^3 to 10^38 K.
+TEST(TakeHeat, CoolingThroughAWholePhaseFromFarAboveCountsItsEntropy) {
+    std::vector<float> starts = {1e3f, 1e12f, 1e15f, 1e17f, 1e19f, 1e20f, 1e25f, 3.4e38f};
+    std::mt19937 rng(5107);
+    for (int i = 0; i < 200; ++i)
+        starts.push_back(float(std::pow(10.0, std::uniform_real_distribution<double>(3, 38.5)(rng))));
+    for (float t0 : starts) {
+        const Body b = cal::water(t0, 2);
+        BodyState s = restingState(t0);
+        const double vapour = double(b.mass) * double(b.cVapor) * (double(t0) - double(b.vaporTemp));
+        const double entropy = takeHeat(b, s, -(vapour + 0.5 * double(b.mass) * double(b.latentVapor)));
+        ASSERT_EQ(s.temp, double(b.vaporTemp)) << t0;
+        const double expected = cal::entropy(b, s.temp, s.upper) - cal::entropy(b, t0);
+        EXPECT_NEAR(entropy, expected, 1e-12 * std::fabs(expected)) << "from " << t0 << " K";
     }
 }
 
