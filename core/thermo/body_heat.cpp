@@ -57,9 +57,13 @@ public:
     }
     // The entropy of the heat q that takes the phase from t1 to t2, cal/K,
     // formed from the heat: a massive body's temperature may move by less
-    // than a double resolves while the heat it takes still counts.
+    // than a double resolves while the heat it takes still counts. Far from
+    // t1 the temperatures themselves carry the ratio's digits (logRatio).
     double entropyOfHeat(double t1, double t2, double q) const {
-        if (!b_.debye) return capacity_ * std::log1p(q / (capacity_ * t1));
+        if (!b_.debye) {
+            if (std::fabs(t2 - t1) >= 0.5 * t1) return entropy(t1, t2);
+            return capacity_ * std::log1p(q / (capacity_ * t1));
+        }
         // Where t2 lies so near t1 that the entropies' difference would lose
         // its digits, the heat over the mean temperature is the closer value.
         if (std::fabs(t2 - t1) > 1e-5 * t1) return entropy(t1, t2);

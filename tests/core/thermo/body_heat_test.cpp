@@ -151,6 +151,32 @@ TEST(TakeHeat, CoolingThroughAWholePhaseFromFarAboveCountsItsEntropy) {
     }
 }
 
+// The same bodies cooled in two portions that end within the vapour phase,
+// first near T1 = 2·10^4 K + 10^-12·T0, then near T1/2. A temperature far
+// above 10^16 K holds T1 only to some parts in 10^4, and the entropy of each
+// portion is that of the temperatures the body passes, so the two add up to
+// the closed form from T0 to where it ends. The first portion's entropy read
+// from the heat had lost the ratio's digits: 2 g of aluminium from 10^20 K
+// into a bath at 10^4 K ended 0.14% out, at −66.37682 J/K for −66.28203.
+TEST(TakeHeat, CoolingWithinAPhaseFromFarAboveCountsItsEntropy) {
+    std::vector<float> starts = {1e5f, 1e12f, 1e16f, 1e18f, 1e20f, 1e25f, 3.4e38f};
+    std::mt19937 rng(5108);
+    for (int i = 0; i < 200; ++i)
+        starts.push_back(float(std::pow(10.0, std::uniform_real_distribution<double>(5, 38.5)(rng))));
+    for (float t0 : starts) {
+        const Body b = cal::water(t0, 2);
+        const double capacity = double(b.mass) * double(b.cVapor);
+        BodyState s = restingState(t0);
+        const double t1 = 2e4 + 1e-12 * double(t0);
+        double entropy = takeHeat(b, s, -capacity * (double(t0) - t1));
+        ASSERT_GT(s.temp, double(b.vaporTemp)) << t0;
+        entropy += takeHeat(b, s, -capacity * 0.5 * s.temp);
+        ASSERT_GT(s.temp, double(b.vaporTemp)) << t0;
+        const double expected = cal::entropy(b, s.temp, s.upper) - cal::entropy(b, t0);
+        EXPECT_NEAR(entropy, expected, 1e-12 * std::fabs(expected)) << "from " << t0 << " K";
+    }
+}
+
 TEST(SpecificHeat, TakesThePhaseAboveOnATransitionOrTheDebyeLaw) {
     Body b = cal::water(300, 1);
     EXPECT_EQ(specificHeat(b, 250), 0.505f);
