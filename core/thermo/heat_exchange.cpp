@@ -111,6 +111,9 @@ std::optional<std::string> inputProblem(const StepInputs& in, double tempA, doub
 
 StepResult step(const StepInputs& in, RunState& s) {
     const bool finite = in.mode == Mode::Finite;
+    // The bath stands at its own temperature now: a To changed during the
+    // run, or a B that a finite run had carried elsewhere, counts from this step.
+    if (!finite) s.b = restingState(in.b.t0);
     s.time += double(in.dt);
     const double resistance = finite ? double(in.a.resistance) + double(in.b.resistance) : double(in.a.resistance);
     double q = double(in.dt) * double(in.area) * (s.b.temp - s.a.temp) / resistance;
@@ -127,8 +130,7 @@ StepResult step(const StepInputs& in, RunState& s) {
         s.entropyB -= q / s.b.temp * kJoulesPerCalorie;
     }
     s.a = t.a;
-    // The bath keeps (or takes up again) its own temperature.
-    s.b = finite ? t.b : restingState(in.b.t0);
+    if (finite) s.b = t.b;
     s.heatIntoA += q;
 
     StepResult r;

@@ -320,6 +320,37 @@ TEST(Transition, StopsTheStepThatReachesIt) {
     EXPECT_NEAR(s.heatIntoA, -20, 1e-12);
 }
 
+// In bath mode every step takes the bath at the temperature its To gives
+// now, whatever temperature the run left B at: a To changed during the run,
+// or the temperature a finite run had carried B to before the mode was
+// switched to the bath. 2 g of c = 1 cal/(g·K) at 300 K, R = 4, 0.15 m²,
+// 0.1 s: the step exchanges 0.1·0.15·(To − 300)/4 cal with the bath and the
+// bath's entropy is minus that over To.
+TEST(Bath, EachStepTakesTheBathAtItsToNow) {
+    struct Case {
+        const char* name;
+        double left;  // the temperature the run had left B at, K
+        float to;     // the bath's To now, K
+    };
+    const Case cases[] = {
+        {"ToRaisedDuringTheRun", 50, 400},     // A takes 0.375 cal, not −0.9375 from the old 50 K
+        {"ToLoweredDuringTheRun", 400, 50},    // A gives 0.9375 cal, not takes 0.375
+        {"AfterAFiniteRunWarmedB", 90, 50},    // A gives 0.9375 cal, not 0.7875 to B's 90 K
+        {"AfterAFiniteRunCooledB", 320, 350},  // A takes 0.1875 cal, not 0.075
+    };
+    for (const Case& k : cases) {
+        const StepInputs in = inputs(cal::plain(300, 2, 1, 4), cal::plain(k.to, 10, 1, 4), Mode::Bath);
+        RunState s = startState(300, float(k.left));
+        s.b.temp = k.left;
+        step(in, s);
+        const double q = double(0.1f) * double(0.15f) * (double(k.to) - 300) / 4;
+        EXPECT_NEAR(s.heatIntoA, q, 1e-12) << k.name;
+        EXPECT_NEAR(s.a.temp, 300 + q / 2, 1e-12) << k.name;
+        EXPECT_NEAR(s.entropyB, -q / double(k.to) * kJ, 1e-15) << k.name;
+        EXPECT_EQ(s.b.temp, double(k.to)) << k.name;
+    }
+}
+
 // A time step far beyond the time constant: A moves to the bath in one step and
 // stops there, never past it.
 TEST(Cut, LargeStepDoesNotOvershootTheBath) {
