@@ -1,6 +1,7 @@
 #include "core/gravity/gravity_calc.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/numbers/number_text.h"
 
@@ -17,6 +18,17 @@ ListCell cell(const ResultColumn& column, double value) {
 }
 
 ListCell named(std::string name) { return {name, name}; }
+
+// A zero typed with a minus sign ("-0", "-.0") reads as the double -0, which
+// turned the infinities of a zero into not-a-number: (4π²r³) / (G·-0) is -∞
+// and its square root NaN, so a planet mass of -0 showed every period as
+// "NaN" where 0 shows "INF"; a distance of -0 did the same to the speeds.
+GravityInputs withPlainZeros(GravityInputs in) {
+    for (double* v : {&in.planetMass, &in.planetRadius, &in.distanceFromCentre, &in.secondMass, &in.sunMass,
+                      &in.sunDistance})
+        if (*v == 0) *v = 0.0;
+    return in;
+}
 
 }  // namespace
 
@@ -63,7 +75,8 @@ std::vector<ListRow> initialMultiplesRows() {
     return std::vector<ListRow>(kRadiusMultiples + 1, ListRow(kMultiplesColumns.size(), named("0")));
 }
 
-GravityTables gravityTables(const GravityInputs& in) {
+GravityTables gravityTables(const GravityInputs& typed) {
+    const GravityInputs in = withPlainZeros(typed);
     GravityTables t;
     t.multiples = initialMultiplesRows();
     for (int i = 1; i <= kRadiusMultiples; ++i) {

@@ -76,7 +76,9 @@ extern const std::array<ResultColumn, 5> kMultiplesColumns;  // around the body,
 extern const std::array<ResultColumn, 4> kDistanceColumns;   // around the body, at r
 extern const std::array<ResultColumn, 5> kSunColumns;        // around the sun, at d
 
-// All three lists' texts for one set of inputs.
+// All three lists' texts for one set of inputs. A zero input counts as 0
+// whatever its sign bit: a mass or distance typed as "-0" gives the lists
+// of a typed 0.
 struct GravityTables {
     std::vector<ListRow> multiples;  // 11 rows: row 0 the centre ("0" in every cell), rows 1..10
     ListRow distance;                // one row, at r

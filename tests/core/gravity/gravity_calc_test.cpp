@@ -139,6 +139,43 @@ TEST(GravityTables, NoPlanetMassGivesNotANumberAtTheCentreAndAnInfinitePeriod) {
     EXPECT_EQ(t.sun[2].text, "0.000e+0");  // the sun pulls nothing on a massless body
 }
 
+// A zero typed with a minus sign ("-0", "-.0") reads as the double -0; the
+// lists show for it what they show for 0. Each input in turn, the others as
+// the window opens (Earth) or with a typed distance from the centre.
+struct SignedZeroCase {
+    const char* name;
+    double GravityInputs::*input;
+};
+void PrintTo(const SignedZeroCase& c, std::ostream* os) { *os << c.name; }
+const SignedZeroCase kSignedZeros[] = {
+    {"planet_mass", &GravityInputs::planetMass},          // periods were NaN, not INF
+    {"planet_radius", &GravityInputs::planetRadius},      // speeds at 1R to 10R were NaN, not INF
+    {"distance_from_centre", &GravityInputs::distanceFromCentre},  // speed was NaN, not INF
+    {"second_mass", &GravityInputs::secondMass},
+    {"sun_mass", &GravityInputs::sunMass},                // the sun's period was NaN, not INF
+    {"sun_distance", &GravityInputs::sunDistance},        // the sun's speed was NaN, not INF
+};
+class SignedZeroTest : public ::testing::TestWithParam<SignedZeroCase> {};
+
+TEST_P(SignedZeroTest, MinusZeroShowsWhatZeroShows) {
+    for (const double centre : {0.0, 7e6}) {
+        GravityInputs zero = earthAtOpening();
+        zero.distanceFromCentre = centre;
+        GravityInputs minusZero = zero;
+        zero.*GetParam().input = 0.0;
+        minusZero.*GetParam().input = -0.0;
+        const GravityTables want = gravityTables(zero), got = gravityTables(minusZero);
+        for (int i = 1; i <= kRadiusMultiples; ++i)
+            EXPECT_EQ(texts(got.multiples[static_cast<std::size_t>(i)]), texts(want.multiples[static_cast<std::size_t>(i)]))
+                << "row " << i << ", distance from the centre " << centre;
+        EXPECT_EQ(texts(got.sun), texts(want.sun)) << "distance from the centre " << centre;
+        EXPECT_EQ(texts(got.distance), texts(want.distance)) << "distance from the centre " << centre;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, SignedZeroTest, ::testing::ValuesIn(kSignedZeros),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GravityTables, NoSecondMassLeavesOnlyTheForceOnThePlanet) {
     GravityInputs in = earthAtOpening();
     in.secondMass = 0;

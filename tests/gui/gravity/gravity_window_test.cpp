@@ -76,6 +76,11 @@ private slots:
                                         << QStringList{"1R", "9.795", ".000", "7.904e+3", "5.070e+3"};
         QTest::newRow("no radius") << "planetRadiusField" << "" << "gravBox" << 3
                                    << QStringList{"3R", "INF", "INF", "INF", "0.000e+0"};
+        // A zero typed with a minus sign shows what 0 shows.
+        QTest::newRow("radius typed -0") << "planetRadiusField" << "-0" << "gravBox" << 3
+                                         << QStringList{"3R", "INF", "INF", "INF", "0.000e+0"};
+        QTest::newRow("planet mass typed -0") << "planetMassField" << "-0" << "gravBox" << 1
+                                              << QStringList{"1R", ".000", ".000", "0.000e+0", "INF"};
         QTest::newRow("sun mass doubled") << "sunMassField" << "4e30" << "gravSunBox" << 0
                                           << QStringList{".011921", "1.192", "7.122e+22", "4.223e+4", "2.226e+7"};
     }
