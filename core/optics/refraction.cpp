@@ -146,6 +146,17 @@ std::optional<long double> typedShortfall(std::string_view n1Text, std::string_v
 
 Refraction refractWith(double n1, double n2, long double n1Typed, long double n2Typed,
                        std::optional<long double> exactShortfall, int sliderValue) {
+    // An index typed as "-0" reads as the double -0 and is zero: with its
+    // sign bit n2 / -0 was -inf, so the polarising angle read -90.00 where
+    // an index of 0 gives 90.00.
+    if (n1 == 0) {
+        n1 = 0.0;
+        n1Typed = 0.0L;
+    }
+    if (n2 == 0) {
+        n2 = 0.0;
+        n2Typed = 0.0L;
+    }
     Refraction r;
     r.incidence = 90.0 - sliderValue;  // in double: no integer overflow at the ends of int
     // thetaR in extended precision with pi/180 itself, from the typed digits:

@@ -276,6 +276,32 @@ TEST(RefractionTexts, NoValueShowsTheCaptionAlone) {
     }
 }
 
+// A zero typed with a minus sign is zero: every text is the one a typed 0
+// gives. Read as the double -0, a first index of -0 made n2 / n1 = -inf
+// where 0 gives +inf, so the polarising angle read -90.00 instead of 90.00.
+TEST(RefractionTexts, IndexTypedAsMinusZeroShowsWhatZeroShows) {
+    const char* minusZeros[] = {"-0", "-.0", "-0.0", "-0e5"};
+    const char* others[] = {"1", "-1", "1.5", "0", "2.417"};
+    for (const char* minusZero : minusZeros)
+        for (const char* other : others)
+            for (int v : {0, 45, 60, 90}) {
+                for (const bool first : {true, false}) {
+                    const auto texts = [&](const char* zero) {
+                        const std::string n1 = first ? zero : other, n2 = first ? other : zero;
+                        return resultTexts(refractTyped(n1, n2, v), "45", n1, n2);
+                    };
+                    const RefractionTexts got = texts(minusZero), want = texts("0");
+                    const std::string where = std::string(first ? "n1 " : "n2 ") + minusZero + ", other index " +
+                                              other + ", slider " + std::to_string(v);
+                    EXPECT_EQ(got.refraction, want.refraction) << where;
+                    EXPECT_EQ(got.critical, want.critical) << where;
+                    EXPECT_EQ(got.polarising, want.polarising) << where;
+                    EXPECT_EQ(got.speed1, want.speed1) << where;
+                    EXPECT_EQ(got.speed2, want.speed2) << where;
+                }
+            }
+}
+
 TEST(RefractionTexts, NeverShowANonFiniteSpelling) {
     const double indices[] = {0.0, -0.0, -2, 1e-320, 1, 1.5, 1e308};
     for (double n1 : indices)

@@ -501,7 +501,12 @@ private slots:
                 const QString where = QStringLiteral("seed %1 step %2, %3:").arg(seed).arg(step).arg(did);
 
                 const QString a = text("refrac1"), b = text("refrac2"), angle = text("mainangle");
-                const double n1 = parseNumber(a.toStdString()), n2 = parseNumber(b.toStdString());
+                // An index typed as "-0" is zero, as one typed as "0".
+                const auto index = [](const QString& t) {
+                    const double n = parseNumber(t.toStdString());
+                    return n == 0 ? 0.0 : n;
+                };
+                const double n1 = index(a), n2 = index(b);
                 const int v = slider("Slider1")->value();
                 QString wrong;
                 const auto expect = [&](const char* name, const QString& want) {
