@@ -96,8 +96,15 @@ void ForceWindow::connectControls() {
     connect(toolbar_, &SituationToolbar::buttonClicked, this, [this](const QString& caption) {
         // The buttons take the keyboard only by Tab: a click leaves it in the row it was in.
         const FieldRewrite rewrite(this);
+        const QWidget* typing = focusWidget();
         model_.choose(utf8(caption));
         showAll();
+        // A row the new situation hides would hand the keyboard down the
+        // chain to the slider, where a caret key turns it and rewrites a row;
+        // it goes to the row the sweep now drives, its text selected.
+        for (const InputRowControls& row : rows_)
+            if (row.field == typing && row.field->isHidden())
+                enterField(rows_[static_cast<std::size_t>(model_.selectedRow())].field);
     });
     for (int i = 0; i < kRowCount; ++i) {
         QLineEdit* field = rows_[static_cast<std::size_t>(i)].field;

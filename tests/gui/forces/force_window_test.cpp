@@ -297,6 +297,49 @@ private slots:
         QCOMPARE(window->model().storedValue(window->model().situation()->number, row), shown.toFloat());
     }
 
+    // A situation button clicked while the keyboard is in a row the new
+    // situation hides passes the keyboard to the row the sweep now drives,
+    // its first, with its text selected. The hidden row's field handed it on
+    // down the chain to the range slider: in A, "3" typed for g, a click on J
+    // and "5" typed changed nothing, and the Right key meant for the caret
+    // turned the slider and wrote 1 into J's m₁.
+    void aRowHiddenByAClickedSituationHandsTheKeyboardToTheFirstRow_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("clicked");
+        QTest::newRow("A, g, click J") << "A" << 5 << "J";
+        QTest::newRow("H, µs, click E") << "H" << 6 << "E";
+        QTest::newRow("C, µk, click M") << "C" << 5 << "M";
+        QTest::newRow("F, µs, click L") << "F" << 5 << "L";
+    }
+    void aRowHiddenByAClickedSituationHandsTheKeyboardToTheFirstRow() {
+        QFETCH(QString, situation);
+        QFETCH(int, row);
+        QFETCH(QString, clicked);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        click(qPrintable(clicked));
+        type(0, "2.5");  // written back whenever the clicked situation is chosen
+        click(qPrintable(situation));
+        QLineEdit* e = field(row);
+        e->setFocus(Qt::MouseFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, "3");
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("fbdToolbar1"));
+        for (QAction* a : bar->actions())
+            if (a->text() == clicked) QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+        QVERIFY(!e->isVisible());
+        QCOMPARE(QApplication::focusWidget(), field(0));
+        QCOMPARE(field(0)->selectedText(), QStringLiteral("2.5"));
+        QCOMPARE(window->model().selectedRow(), 0);
+        QTest::keyClicks(field(0), "4");
+        QTest::keyClick(field(0), Qt::Key_Right);
+        QCOMPARE(slider()->value(), 0);
+        QCOMPARE(field(0)->text(), QStringLiteral("4"));
+        const int number = window->model().situation()->number;
+        QCOMPARE(window->model().storedValue(number, 0), 4.0f);
+        QCOMPARE(window->model().storedValue(situationByCaption(situation.toStdString())->number, row), 3.0f);
+    }
+
     void helpMarksLightUpAndExplain() {
         auto* mark = window->findChild<PictureCanvas*>(QStringLiteral("Canvas4"));
         QCOMPARE(mark->pictureName(), QStringLiteral("gray_questionmark144"));
