@@ -12,10 +12,13 @@
 #include <QToolBar>
 
 #include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/window_table.h"
+#include "core/numbers/number_text.h"
 #include "platform/layout.h"
 #include "platform/menu_handlers.h"
 #include "platform/shape_widget.h"
@@ -338,6 +341,94 @@ private slots:
         const int number = window->model().situation()->number;
         QCOMPARE(window->model().storedValue(number, 0), 4.0f);
         QCOMPARE(window->model().storedValue(situationByCaption(situation.toStdString())->number, row), 3.0f);
+    }
+
+    // Seeded random runs of what a user does, by pointer and keyboard:
+    // situation buttons and the friction switch clicked, rows clicked, Tab
+    // and Shift+Tab, numbers typed (some after a Backspace), the slider
+    // turned by the wheel or stepped from the Select menu. After every step
+    // each row reads back to the value remembered for it, the results are a
+    // fresh solve of those values, and the keyboard is in a shown control,
+    // in a row where it was in one before, with that row selected.
+    void randomRunsOfUseShowAFreshSolve() {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        std::mt19937 rng(20261217);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("fbdToolbar1"));
+        auto* friction = window->findChild<QCheckBox*>(QStringLiteral("frictionCheckbox"));
+        const char* const kTyped[] = {"1", "2.5", "0", "-3", "45", "9.8", "0.3", "x", "1e3", "90"};
+        const auto rowOf = [&](const QWidget* w) {
+            for (int i = 0; i < kRowCount; ++i)
+                if (w == field(i)) return i;
+            return -1;
+        };
+        for (int step = 0; step < 1500; ++step) {
+            QWidget* before = QApplication::focusWidget();
+            QVERIFY(before);
+            QString did;
+            bool situationClicked = false;
+            switch (pick(10)) {
+            case 0: {
+                const QString letter(QChar(QLatin1Char("ABCDEFGHIJKLM"[pick(kSituationCount)])));
+                for (QAction* a : bar->actions())
+                    if (a->text() == letter) QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+                did = "click " + letter;
+                situationClicked = true;
+                break;
+            }
+            case 1:
+                QTest::mouseClick(friction, Qt::LeftButton);
+                did = "friction";
+                break;
+            case 2:
+                QTest::keyClick(before, Qt::Key_Tab);
+                did = "Tab";
+                break;
+            case 3:
+                QTest::keyClick(before, Qt::Key_Backtab);
+                did = "Shift+Tab";
+                break;
+            case 4:
+                turnWheel(slider(), pick(2) ? 1 : -1);
+                did = "wheel";
+                break;
+            case 5:
+                QVERIFY(window->menuHandlers().run(pick(2) ? QStringLiteral("SelectIncrementSlider")
+                                                           : QStringLiteral("SelectDecrementSlider"), 0));
+                did = "Select menu";
+                break;
+            case 6: {
+                const int row = pick(kRowCount);
+                if (field(row)->isVisible()) QTest::mouseClick(field(row), Qt::LeftButton);
+                did = QStringLiteral("click row %1").arg(row);
+                break;
+            }
+            default: {
+                if (pick(3) == 0) QTest::keyClick(before, Qt::Key_Backspace);
+                const QString typed = QString::fromLatin1(kTyped[pick(std::size(kTyped))]);
+                QTest::keyClicks(QApplication::focusWidget(), typed);
+                did = "type " + typed;
+            }
+            }
+            const QByteArray where = QStringLiteral("step %1: %2").arg(step).arg(did).toUtf8();
+            const DiagramModel& m = window->model();
+            const int number = m.situation()->number;
+            RowValues rows{};
+            for (int i = 0; i < kRowCount; ++i) {
+                rows[std::size_t(i)] = m.storedValue(number, i);
+                QVERIFY2(parseNumberF(field(i)->text().toStdString()) == rows[std::size_t(i)], where.constData());
+            }
+            const Solution fresh = solveSituation(number, rows, friction->isChecked());
+            const Solution compact = solveSituation(number, rows, friction->isChecked(), FigureForm::Exponent);
+            const QString shown = text("accelText");
+            QVERIFY2(shown == QString::fromStdString(fresh.mainText).replace(QLatin1Char('\r'), QLatin1Char('\n')) ||
+                         shown == QString::fromStdString(compact.mainText).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                     where.constData());
+            QWidget* after = QApplication::focusWidget();
+            QVERIFY2(after && after->isVisible(), where.constData());
+            if (situationClicked && rowOf(before) >= 0) QVERIFY2(rowOf(after) >= 0, where.constData());
+            if (rowOf(after) >= 0) QVERIFY2(m.selectedRow() == rowOf(after), where.constData());
+        }
     }
 
     void helpMarksLightUpAndExplain() {
