@@ -393,7 +393,12 @@ void ProjectileWindow::connectControls() {
     }
     for (const ButtonBinding& b : kButtons) {
         auto* button = controls_.get<QPushButton>(QString::fromLatin1(b.name));
-        connect(button, &QPushButton::clicked, this, [this, a = b.action] { act([&] { (model_.*a)(); }); });
+        // A button that takes no focus (the history step) leaves the keyboard
+        // in the field being typed in: a value it writes there is selected.
+        connect(button, &QPushButton::clicked, this, [this, a = b.action] {
+            const FieldRewrite rewrite(this);
+            act([&] { (model_.*a)(); });
+        });
     }
     onChosen(controls_.get<QComboBox>(QStringLiteral("PopupMenu1")), this,
              [this](int row) { act([&] { model_.choosePlanet(row); }); });
@@ -409,8 +414,13 @@ void ProjectileWindow::connectControls() {
         triangle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
         if (open != model_.dragOptionsShown()) act([&] { model_.clickDisclosure(); });
     });
+    // A page chosen by a click stays out of the keyboard's way: a landing
+    // height it sets back to 0 in the field being typed in is selected.
     connect(controls_.get<SegmentedControl>(QStringLiteral("SegmentedControl1")), &SegmentedControl::chosen,
-            this, [this](int i) { act([&] { model_.chooseSegment(i); }); });
+            this, [this](int i) {
+                const FieldRewrite rewrite(this);
+                act([&] { model_.chooseSegment(i); });
+            });
     auto* graph = controls_.get<GraphCanvas>(QStringLiteral("Canvas1"));
     connect(graph, &GraphCanvas::pointerEntered, this, [this] { act([&] { model_.pointerEntered(); }); });
     connect(graph, &GraphCanvas::pointerMovedOn, this,

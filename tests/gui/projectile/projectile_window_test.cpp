@@ -247,6 +247,41 @@ private slots:
         QCOMPARE(e->text(), QStringLiteral("5"));
     }
 
+    // A click on a control that takes no focus leaves the keyboard in the
+    // launch field being typed in: a value that step writes there is
+    // selected, so the next number typed replaces it. The history step ">"
+    // wrote a remembered speed ("0.0") over the typed "25" and a following
+    // "5" read "0.05"; "Ideal Table" chosen with an unreachable landing
+    // height typed but not entered set it back to "0", and "5" read "05".
+    void aClickThatTakesNoFocusSelectsWhatItWritesIntoTheTypedField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("history step into the speed") << "initialvelocity" << "25" << "0.0" << "PushButton9";
+        QTest::newRow("table page over an unreachable landing") << "landing" << "90" << "0" << "segment1";
+    }
+
+    void aClickThatTakesNoFocusSelectsWhatItWritesIntoTheTypedField() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, button);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        type(qPrintable(field), typed);
+        auto* e = find<QLineEdit>(qPrintable(field));
+        auto* b = find<QAbstractButton>(qPrintable(button));
+        QVERIFY(b->isVisible());
+        QVERIFY(!(b->focusPolicy() & Qt::ClickFocus));
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(e->hasFocus());
+        QCOMPARE(e->text(), written);
+        QCOMPARE(e->selectedText(), written);
+        QTest::keyClicks(e, QStringLiteral("5"));
+        QCOMPARE(e->text(), QStringLiteral("5"));
+    }
+
     // Deleted while a launch field has the keyboard, the window is torn down
     // with the field still to finish its editing: the model is gone by then,
     // so nothing answers it (and no message speaks for a window that is gone).
