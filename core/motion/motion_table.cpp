@@ -11,7 +11,9 @@ MotionRow rowAt(const Motion& m, float t, std::string_view mask) {
     const double td = t;
     const float x = static_cast<float>(m.position(td));
     const float v = static_cast<float>(m.velocity(td));
-    return {formatMask(t, mask), formatMask(x, mask), formatMask(v, mask), formatMask(m.A, mask)};
+    // The acceleration is the double itself: from 2^53 on, the digits it
+    // carries (1e23 m/s² read 99999999999999991611392.00, its binary value).
+    return {formatMask(t, mask), formatMask(x, mask), formatMask(v, mask), formatMaskCarried(m.A, mask)};
 }
 
 MotionRow MotionTable::row(std::int64_t k, std::string_view mask) const {

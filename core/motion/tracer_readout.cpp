@@ -19,7 +19,7 @@ TracerReadout readTracer(const Motion& m, double pointerX, double width) {
     r.time = "t = " + formatMask(t, "#.00") + " s";
     r.position = "x = " + formatMask(x, kValueMask) + " m";
     r.velocity = "v = " + formatMask(v, kValueMask) + " m/s";
-    r.acceleration = "a =  " + formatMask(m.A, kValueMask) + " m/s\u00b2";
+    r.acceleration = "a =  " + formatMaskCarried(m.A, kValueMask) + " m/s\u00b2";
     r.timeCompact = "t = " + formatMask(t, kCompactValueMask) + " s";
     r.positionCompact = "x = " + formatMask(x, kCompactValueMask) + " m";
     r.velocityCompact = "v = " + formatMask(v, kCompactValueMask) + " m/s";

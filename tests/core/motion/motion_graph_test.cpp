@@ -401,6 +401,24 @@ TEST(TracerReadout, ExponentForms) {
     }
 }
 
+// An acceleration of 2^53 or more shows the shortest decimal that reads back
+// to it, then zeros, not its binary value written out: 1e23 m/s² read
+// "a =  99999999999999991611392.00 m/s²". Below 2^53 it is written out as before.
+TEST(TracerReadout, LongAccelerationShowsTheDigitsItCarries) {
+    struct Case {
+        const char* name;
+        double a;
+        const char* acceleration;
+    };
+    const Case cases[] = {
+        {"hugeAcceleration", 1e23, "a =  100000000000000000000000.00 m/s\u00b2"},
+        {"hugeDeceleration", -2.345e22, "a =  -23450000000000000000000.00 m/s\u00b2"},
+        {"lastBelowTheBound", 9007199254740991, "a =  9007199254740991.00 m/s\u00b2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readTracer(Motion{0, 0, c.a, 1e-30}, 150, 300).acceleration, c.acceleration) << c.name;
+}
+
 TEST(TracerReadout, ZoomLabels) {
     struct Case {
         int slider;

@@ -200,6 +200,53 @@ TEST(MotionTable, CompactRowIsTheSameValueInExponentForm) {
               (MotionRow{"2.50e-1", "-2.50e+29", "-1.00e+30", "0.00e+0"}));
 }
 
+// An acceleration from 2^53 on is a whole double, and written out in full
+// under "-#.00" its binary value showed digits the number does not carry:
+// 1e23 m/s² read 99999999999999991611392.00 in every row and at the chosen
+// time. The cell shows the shortest decimal that reads back to the
+// acceleration, then zeros; the single-precision time, position and
+// velocity are written out as before.
+TEST(MotionTable, LongAccelerationShowsTheDigitsItCarries) {
+    struct Case {
+        const char* name;
+        double a;
+        std::string cell;
+    };
+    const Case cases[] = {
+        {"hugeAcceleration", 1e23, "100000000000000000000000.00"},
+        {"hugeDeceleration", -2.345e22, "-23450000000000000000000.00"},
+        {"largestDouble", 1.7976931348623157e308, "17976931348623157" + std::string(292, '0') + ".00"},
+        {"lastBelowTheBound", 9007199254740991, "9007199254740991.00"},
+        {"bound", 9007199254740992, "9007199254740992.00"},
+        {"defaults", -4, "-4.00"},
+    };
+    for (const Case& c : cases) {
+        const Motion m{0, 0, c.a, 10};
+        EXPECT_EQ(chosenRow(m, "2", false).acceleration, c.cell) << c.name;
+        const MotionTable t = buildTable(m, "0.25");
+        EXPECT_EQ(t.row(1).acceleration, c.cell) << c.name;
+        EXPECT_EQ(t.row(t.rows - 1).acceleration, c.cell) << c.name;
+    }
+
+    // Seeded accelerations from 2^53 to the end of the double range, both
+    // signs: the cell reads back as the acceleration, whole, with no digit
+    // past the seventeenth significant one.
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const double a = ((rng() & 1) ? -1.0 : 1.0) * std::pow(2.0, 53 + 970 * unit(rng));
+        const std::string cell = chosenRow(Motion{0, 0, a, 10}, "1", false).acceleration;
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(parseNumber(cell), a);
+        ASSERT_GT(cell.size(), 3u);
+        EXPECT_EQ(cell.substr(cell.size() - 3), ".00");
+        std::string digits;
+        for (char ch : cell.substr(0, cell.size() - 3))
+            if (ch >= '0' && ch <= '9') digits += ch;
+        EXPECT_EQ(digits.find_first_not_of('0', 17), std::string::npos);
+    }
+}
+
 TEST(MotionInputs, FieldsAndStepButtons) {
     Motion m = defaults();
     EXPECT_EQ(m.xo, 0);

@@ -147,7 +147,7 @@ private slots:
         auto* chosen = find<QTableWidget>("motionlist1");
         type("accelerationfield", QStringLiteral("1e300"));
         type("customtime", QStringLiteral("2.5"));
-        QCOMPARE(list->model()->index(1, 3).data().toString(), QString::fromStdString(formatMask(1e300, kValueMask)));
+        QCOMPARE(list->model()->index(1, 3).data().toString(), QString::fromStdString(formatMaskCarried(1e300, kValueMask)));
         QCOMPARE(shown(list, 1, 3), QStringLiteral("1.00e+300"));
         QCOMPARE(shown(chosen, 0, 3), QStringLiteral("1.00e+300"));
         QCOMPARE(shown(list, 1, 0), QStringLiteral(".25"));
