@@ -9,6 +9,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_ratio.h"
 
 namespace orrimax::formula {
 namespace {
@@ -21,13 +22,14 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kFourPiSquared = 39.47841760435743;
 
 // N = m·g·cos θ, θ in degrees; fields m, g, θ, N. The arc cosine gives θ
-// from 0º to 180º.
+// from 0º to 180º; N typed as exactly ±m·g gives 0º or 180º
+// (core/formula/topics/typed_ratio.h).
 double solveNormalForce(int unknown, const FieldValues& v) {
     const double m = v.f[0], g = v.f[1], theta = v.f[2], n = v.f[3];
     switch (unknown) {
     case 1: return quot(n, g * cosineOfDegrees(theta, kDegreeToRadian));
     case 2: return quot(n, m * cosineOfDegrees(theta, kDegreeToRadian));
-    case 3: return kRadianToDegree * arcCosine(quot(n, m * g));
+    case 3: return kRadianToDegree * arcCosine(typedRatio(quot(n, m * g), {v.d[3]}, {v.d[0], v.d[1]}));
     case 4: return (m * g) * cosineOfDegrees(theta, kDegreeToRadian);
     }
     return 0.0;

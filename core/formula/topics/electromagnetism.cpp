@@ -18,6 +18,7 @@
 // and read back like any typed value.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/typed_ratio.h"
 
 namespace orrimax::formula {
 namespace {
@@ -40,7 +41,8 @@ double solveCoulomb(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// F = q·v·B·sin θ; fields q, v, B, θ, F. θ comes back in -90..90.
+// F = q·v·B·sin θ; fields q, v, B, θ, F. θ comes back in -90..90; F typed
+// as exactly ±q·v·B gives ±90º (core/formula/topics/typed_ratio.h).
 double solveMagneticForce(int unknown, const FieldValues& v) {
     const double q = v.d[0], vel = v.d[1], b = v.d[2], theta = v.d[3], f = v.d[4];
     const double s = sineOfDegrees(theta, kDegreesToRadians);
@@ -48,21 +50,22 @@ double solveMagneticForce(int unknown, const FieldValues& v) {
     case 1: return f / ((b * vel) * s);
     case 2: return f / ((b * q) * s);
     case 3: return f / ((q * vel) * s);
-    case 4: return kRadiansToDegrees * arcSine(f / ((b * q) * vel));
+    case 4: return kRadiansToDegrees * arcSine(typedRatio(f / ((b * q) * vel), {f}, {b, q, vel}));
     case 5: return ((b * q) * vel) * s;
     }
     return 0.0;
 }
 
 // φ = X·A·cos θ for a field X (E or B); fields X, A, θ, φ. θ comes back in
-// 0..180. Field 5 has no formula.
+// 0..180; φ typed as exactly ±X·A gives 0º or 180º
+// (core/formula/topics/typed_ratio.h). Field 5 has no formula.
 double solveFlux(int unknown, const FieldValues& v) {
     const double x = v.d[0], a = v.d[1], theta = v.d[2], phi = v.d[3];
     const double c = cosineOfDegrees(theta, kDegreesToRadians);
     switch (unknown) {
     case 1: return phi / (c * a);
     case 2: return phi / (c * x);
-    case 3: return kRadiansToDegrees * arcCosine(phi / (a * x));
+    case 3: return kRadiansToDegrees * arcCosine(typedRatio(phi / (a * x), {phi}, {a, x}));
     case 4: return (a * x) * c;
     }
     return 0.0;

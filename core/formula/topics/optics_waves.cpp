@@ -13,6 +13,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_ratio.h"
 
 namespace orrimax::formula {
 namespace {
@@ -56,13 +57,14 @@ double solveSnell(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// n·λ = d·sin θ; fields n, λ, θ, d. θ comes back in -90..90.
+// n·λ = d·sin θ; fields n, λ, θ, d. θ comes back in -90..90; n·λ typed as
+// exactly ±d gives ±90º (core/formula/topics/typed_ratio.h).
 double solveGrating(int unknown, const FieldValues& v) {
     const double n = v.f[0], lambda = v.f[1], theta = v.f[2], d = v.f[3];
     switch (unknown) {
     case 1: return quot(d * sineOfDegrees(theta, kDegreesToRadians), lambda);
     case 2: return quot(d * sineOfDegrees(theta, kDegreesToRadians), n);  // as the line number
-    case 3: return arcSine(quot(n * lambda, d)) * kRadiansToDegrees;
+    case 3: return arcSine(typedRatio(quot(n * lambda, d), {v.d[0], v.d[1]}, {v.d[3]})) * kRadiansToDegrees;
     case 4: return quot(n * lambda, sineOfDegrees(theta, kDegreesToRadians));
     }
     return 0.0;

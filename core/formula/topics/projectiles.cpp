@@ -8,6 +8,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
+#include "core/formula/topics/typed_ratio.h"
 #include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
@@ -75,15 +76,7 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
 // there (no angle: 14 m/s under 9.8 m/s² over 20 m) or short of it (an
 // angle a square root of that rounding below 45º).
 double rangeRatio(const FieldValues& v, double vi, double g, double dx) {
-    const auto typedVi = typedDecimal(v.d[0]), typedG = typedDecimal(v.d[2]), typedDx = typedDecimal(v.d[3]);
-    if (typedVi && typedG && typedDx && !typedVi->zero()) {
-        const auto reach = numbers::product(*typedG, *typedDx), square = numbers::product(*typedVi, *typedVi);
-        const auto over = reach && square ? numbers::difference(*reach, *square) : std::nullopt;
-        const auto under = reach && square ? numbers::sum(*reach, *square) : std::nullopt;
-        if (over && over->zero()) return 1.0;
-        if (under && under->zero()) return -1.0;
-    }
-    return quot(g * dx, vi * vi);
+    return typedRatio(quot(g * dx, vi * vi), {v.d[2], v.d[3]}, {v.d[0], v.d[0]});
 }
 
 // ∆x = vi²·sin 2θ / g; fields vi, θ, g, ∆x. θ comes back in -45..45.

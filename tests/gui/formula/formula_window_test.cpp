@@ -362,6 +362,40 @@ private slots:
         QCOMPARE(shown, angle);
     }
 
+    // An angle typed to the end of its arc sine or arc cosine: N = m·g on
+    // level ground, F = q·v·B across the field, φ = E·A straight through,
+    // n·λ = d at the last line. The ratio came a rounding past ±1 and the
+    // angle read NaN.
+    void anAngleTypedAtItsEndIsShown_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("unknown");  // 0-based row
+        QTest::addColumn<QStringList>("fields");  // every row, the unknown's ignored
+        QTest::addColumn<QString>("angle");
+        QTest::newRow("level ground") << 2 << 4 << 2 << QStringList{"3", "9.8", "", "29.4"} << "0";
+        QTest::newRow("upside down") << 2 << 4 << 2 << QStringList{"3", "9.8", "", "-29.4"} << "180";
+        QTest::newRow("across the field") << 8 << 1 << 3 << QStringList{"0.1", "0.7", "1", "", "0.07"} << "90";
+        QTest::newRow("flux straight through") << 8 << 2 << 2 << QStringList{"0.7", "0.1", "", "0.07"} << "0";
+        QTest::newRow("last fringe") << 7 << 3 << 2 << QStringList{"3", "5e-7", "", "1.5e-6"} << "90";
+    }
+    void anAngleTypedAtItsEndIsShown() {
+        QFETCH(int, topic);
+        QFETCH(int, equation);
+        QFETCH(int, unknown);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, angle);
+        choose(topic, equation);
+        clickRow(unknown);
+        w->setRoundingType(3);
+        for (int row = 0; row < fields.size(); ++row) {
+            if (row != unknown) type(row, fields[row]);
+        }
+        const QString shown = w->field(unknown)->text();
+        w->setRoundingType(5);
+        clickRow(equationAt(topic, equation)->defaultUnknown - 1);  // the unknown the equation opens with
+        QCOMPARE(shown, angle);
+    }
+
     // A result of zero reads as zero under every rounding, also where the
     // product carries a negative sign bit: Hooke's F = −k·x at x = 0 (the
     // spring at rest) or with k = 0. Without rounding it read "-0".
