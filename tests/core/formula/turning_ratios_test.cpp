@@ -27,6 +27,7 @@ struct EndCase {
     int unknown;
     std::array<std::string, kFieldCount> fields;
     float expected;
+    float tolerance = 0;  // 0: the float given, bit for bit
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
@@ -51,6 +52,12 @@ const EndCase kEndCases[] = {
     // Interference fringes, θ = asin(n·λ / d): the last line, at 90º.
     {"fringes_last_line", kOpticsWaves, 3, 3, {"3", "5e-7", "", "1.5e-6", ""}, 90.0f},
     {"fringes_last_line_back", kOpticsWaves, 3, 3, {"-3", "5e-7", "", "1.5e-6", ""}, -90.0f},
+    // A hair past or short of the end keeps its own value: no angle, or an
+    // angle off the end (86.9370470511º from mpmath).
+    {"normal_past_level", kDynamics, 4, 3, {"3", "9.8", "", "29.41", ""}, std::numeric_limits<float>::quiet_NaN()},
+    {"magnetic_past_across", kElectromagnetism, 1, 4, {"0.1", "0.7", "1", "", "0.0701"},
+     std::numeric_limits<float>::quiet_NaN()},
+    {"magnetic_short_of_across", kElectromagnetism, 1, 4, {"0.1", "0.7", "1", "", "0.0699"}, 86.9370470511f, 1e-4f},
     // Zero over zero stays without an angle.
     {"normal_nothing", kDynamics, 4, 3, {"0", "9.8", "", "0", ""}, std::numeric_limits<float>::quiet_NaN()},
     {"magnetic_nothing", kElectromagnetism, 1, 4, {"0", "0.7", "1", "", "0"}, std::numeric_limits<float>::quiet_NaN()},
@@ -64,6 +71,8 @@ TEST_P(EndAngles, AtTheEnd) {
     const float got = solveEnd(c);
     if (std::isnan(c.expected)) {
         EXPECT_TRUE(std::isnan(got)) << got;
+    } else if (c.tolerance > 0) {
+        EXPECT_NEAR(got, c.expected, c.tolerance);
     } else {
         EXPECT_EQ(got, c.expected);
     }
@@ -94,7 +103,8 @@ TEST(EndAngles, SeededRatiosOfExactlyOne) {
         const long long a = factor(rng), b = factor(rng), c = factor(rng);
         const bool back = n % 2 == 1;
         const long long sign = back ? -1 : 1;
-        std::vector<EndCase> cases = {
+        const long long order = line(rng), lambda = wave(rng);
+        const std::vector<EndCase> cases = {
             {"normal", kDynamics, 4, 3, {decimal(a, 1), decimal(b, 1), "", decimal(sign * a * b, 2), ""},
              back ? 180.0f : 0.0f},
             {"magnetic", kElectromagnetism, 1, 4,
@@ -104,13 +114,12 @@ TEST(EndAngles, SeededRatiosOfExactlyOne) {
              back ? 180.0f : 0.0f},
             {"magnetic_flux", kElectromagnetism, 3, 3, {decimal(a, 2), decimal(b, 1), "", decimal(sign * a * b, 3), ""},
              back ? 180.0f : 0.0f},
+            // λ in nanometres, d = n·λ, the line number negative for the other side.
             {"fringes", kOpticsWaves, 3, 3,
-             {std::to_string(line(rng)), "", "", "", ""}, back ? -90.0f : 90.0f},
+             {std::to_string(sign * order), std::to_string(lambda) + "e-9", "",
+              std::to_string(order * lambda) + "e-9", ""},
+             back ? -90.0f : 90.0f},
         };
-        // The grating: λ in nanometres, d = n·λ, the line number negative for the other side.
-        const long long order = std::stoll(cases[4].fields[0]), lambda = wave(rng);
-        cases[4].fields = {std::to_string(sign * order), std::to_string(lambda) + "e-9", "",
-                           std::to_string(order * lambda) + "e-9", ""};
         for (const EndCase& c : cases) {
             EXPECT_EQ(solveEnd(c), c.expected) << c.name << ": " << c.fields[0] << ", " << c.fields[1] << ", "
                                                << c.fields[2] << ", " << c.fields[3] << ", " << c.fields[4];
