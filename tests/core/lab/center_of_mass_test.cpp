@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -180,6 +181,72 @@ TEST(CenterOfMass, ZeroTotalIsNotAFiniteNumber) {
     com.setRow(0, "1", "1");
     com.setRow(1, "-1", "2");
     EXPECT_TRUE(std::isinf(com.center()));
+}
+
+// Masses typed as decimals that add up to exactly 0 leave no centre, though
+// their single-precision values need not cancel (0.1f + 0.2f - 0.3f is
+// about -7.45e-9, which read 53687096.00 m): the moments over a total of 0,
+// infinite with the moments' sign, or not a number where they are 0 as well.
+struct ZeroTotalCase {
+    const char* name;
+    std::vector<Particle> particles;
+    const char* text;
+};
+
+void PrintTo(const ZeroTotalCase& c, std::ostream* os) { *os << c.name; }
+
+class ZeroTotalTest : public ::testing::TestWithParam<ZeroTotalCase> {};
+
+TEST_P(ZeroTotalTest, NoFiniteCentre) {
+    const ZeroTotalCase& c = GetParam();
+    CenterOfMass com;
+    for (const Particle& p : c.particles) com.setRow(p.row, p.mass, p.position);
+    EXPECT_EQ(com.resultText(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DecimalMasses, ZeroTotalTest,
+    ::testing::Values(
+        ZeroTotalCase{"tenths_moments_below", {{0, "0.1", "1"}, {1, "0.2", "2"}, {2, "-0.3", "3"}}, "= -INF m"},
+        ZeroTotalCase{"tenths_moments_above", {{0, "-0.1", "1"}, {1, "-0.2", "2"}, {2, "0.3", "3"}}, "= INF m"},
+        ZeroTotalCase{"seven_and_one_tenths_against_eight", {{0, "0.7", "1"}, {1, "0.1", "1"}, {2, "-0.8", "2"}}, "= -INF m"},
+        ZeroTotalCase{"all_at_one_point", {{0, "0.1", "5"}, {1, "0.2", "5"}, {2, "-0.3", "5"}}, "= NaN m"},
+        ZeroTotalCase{"moments_cancel_too", {{3, "0.1", "0.3"}, {9, "0.2", "-0.6"}, {17, "-0.3", "-0.3"}}, "= NaN m"},
+        // Retyped: the row first typed 0.3, then its sign added.
+        ZeroTotalCase{"retyped_to_cancel",
+                      {{0, "0.1", "1"}, {1, "0.2", "2"}, {2, "0.3", "3"}, {2, "-0.3", "3"}}, "= -INF m"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Seeded random masses in thousandths with one row typed as minus their sum,
+// at positions in thousandths: the moments' sign in whole integers decides.
+TEST(CenterOfMass, DecimalMassesAddingUpToZeroLeaveNoFiniteCentre) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_int_distribution<int> count(2, 8), rowOf(0, CenterOfMass::kRows - 1);
+    std::uniform_int_distribution<long long> milli(-99999, 99999);
+    auto text = [](long long thousandths) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%s%lld.%03lld", thousandths < 0 ? "-" : "", std::llabs(thousandths) / 1000,
+                      std::llabs(thousandths) % 1000);
+        return std::string(buf);
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::vector<int> rows(CenterOfMass::kRows);
+        for (int r = 0; r < CenterOfMass::kRows; ++r) rows[static_cast<std::size_t>(r)] = r;
+        std::shuffle(rows.begin(), rows.end(), rng);
+        const int n = count(rng);
+        CenterOfMass com;
+        long long total = 0, moments = 0;  // in thousandths, and millionths
+        for (int i = 0; i < n; ++i) {
+            const long long m = i + 1 < n ? milli(rng) : -total;
+            const long long x = milli(rng);
+            total += m;
+            moments += m * x;
+            com.setRow(rows[static_cast<std::size_t>(i)], text(m), text(x));
+        }
+        ASSERT_EQ(total, 0);
+        const char* expected = moments > 0 ? "= INF m" : moments < 0 ? "= -INF m" : "= NaN m";
+        EXPECT_EQ(com.resultText(), expected) << "trial " << trial;
+    }
 }
 
 TEST(CenterOfMass, TextThatIsNoNumberReadsAsZero) {
