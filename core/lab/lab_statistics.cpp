@@ -80,7 +80,10 @@ std::optional<double> exactDifference(const std::optional<ExactDecimal>& x, cons
 }  // namespace
 
 SeriesResult seriesStatistics(const std::vector<std::string>& values, const std::string& accepted) {
-    const double a = parseNumber(accepted);
+    // A zero typed with a minus sign ("-0") is zero: its sign bit would turn
+    // every infinite percent error round (5 against "-0" read -INF).
+    double a = parseNumber(accepted);
+    if (a == 0.0) a = 0.0;
     const std::size_t n = values.size();
     std::vector<double> x;
     x.reserve(n);

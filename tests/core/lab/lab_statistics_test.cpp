@@ -104,6 +104,32 @@ TEST(Series, EmptyAcceptedValueGivesNonFinitePercentsOnly) {
     EXPECT_TRUE(std::isinf(r.overallPercentError) && r.overallPercentError > 0);
 }
 
+// An accepted value of zero is zero however it is typed: a minus sign on it
+// ("-0", "-0.0", "-0e-3") turned every infinite percent error round, so 5
+// against "-0" read -INF and -2 read INF, where against "0" they read INF
+// and -INF. The sign of an infinite percent error is that of x - a.
+class ZeroAcceptedTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ZeroAcceptedTest, InfinitiesTakeTheDifferencesSign) {
+    ZizSheet sheet;
+    sheet.chooseCount(3);
+    sheet.setValue(0, "5");
+    sheet.setValue(1, "-2");
+    sheet.setValue(2, "0");
+    sheet.setAccepted(GetParam());
+    EXPECT_EQ(sheet.percentErrorText(0), "INF");
+    EXPECT_EQ(sheet.percentErrorText(1), "-INF");
+    EXPECT_EQ(sheet.percentErrorText(2), "NaN");
+    EXPECT_EQ(sheet.overallPercentErrorText(), "INF");  // the average is 1
+    // Retyped below the average of 1: the overall error turns with it.
+    sheet.setValue(0, "-4");
+    EXPECT_EQ(sheet.percentErrorText(0), "-INF");
+    EXPECT_EQ(sheet.overallPercentErrorText(), "-INF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, ZeroAcceptedTest,
+                         ::testing::Values("0", "-0", "-0.0", "-.0", "-0e-3", "-0.000e+7", "", "abc"));
+
 TEST(Series, TextThatIsNoNumberCountsAsZero) {
     const SeriesResult r = seriesStatistics({"abc", "4"}, "2");
     EXPECT_EQ(r.average, 2.0f);
