@@ -51,31 +51,40 @@ constexpr int kMomentScale = 133;
 
 }  // namespace
 
-// The moments of the typed decimals over a total of exactly 0: an infinity
-// of their sign, or not a number where they are 0 too; none where a decimal
-// is not known or the masses typed do not add up to 0.
-std::optional<float> CenterOfMass::noCentre() const {
-    std::optional<ExactDecimal> total = ExactDecimal{}, moments = ExactDecimal{};
-    for (std::size_t i = 0; i < massTyped_.size(); ++i) {
+// Whether the masses typed add up to exactly 0; false where one of them is
+// not read exactly.
+bool CenterOfMass::massesCancel() const {
+    std::optional<ExactDecimal> total = ExactDecimal{};
+    for (const std::optional<ExactDecimal>& m : massTyped_) total = total && m ? sum(*total, *m) : std::nullopt;
+    return total && total->zero();
+}
+
+// The sign of Σm·x over the decimals typed (-1, 0 or 1); none where one of
+// them is not read exactly or the sum runs past exact arithmetic.
+std::optional<int> CenterOfMass::typedMomentsSign() const {
+    std::optional<ExactDecimal> moments = ExactDecimal{};
+    for (std::size_t i = 0; i < massTyped_.size() && moments; ++i) {
         const std::optional<ExactDecimal>&m = massTyped_[i], &x = positionTyped_[i];
-        if (!m || !x || !total || !moments) return std::nullopt;
-        total = sum(*total, *m);
-        const std::optional<ExactDecimal> moment = product(*m, *x);
+        const std::optional<ExactDecimal> moment = m && x ? product(*m, *x) : std::nullopt;
         moments = moment ? sum(*moments, *moment) : std::nullopt;
     }
-    if (!total || !total->zero() || !moments) return std::nullopt;
-    if (moments->zero()) return std::numeric_limits<float>::quiet_NaN();
-    return moments->negative() ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    if (!moments) return std::nullopt;
+    return moments->zero() ? 0 : moments->negative() ? -1 : 1;
 }
 
 float CenterOfMass::center() const {
-    if (const std::optional<float> none = noCentre()) return *none;
-    ExactSum total;
-    for (float m : mass_) total.add(m);
+    ExactSum masses;
+    for (float m : mass_) masses.add(m);
+    double total = masses.value();
+    if (massesCancel()) {
+        // No centre: the moments over 0, infinite or not a number.
+        total = 0.0;
+        if (const std::optional<int> sign = typedMomentsSign()) return static_cast<float>(*sign / total);
+    }
     const double sum = moments(mass_, position_, 0);
-    if (std::isfinite(sum)) return static_cast<float>(sum / total.value());
+    if (std::isfinite(sum)) return static_cast<float>(sum / total);
     // Moments beyond the double range (1e38 kg at 1e300 m), which may cancel.
-    return static_cast<float>(std::ldexp(moments(mass_, position_, kMomentScale) / total.value(), kMomentScale));
+    return static_cast<float>(std::ldexp(moments(mass_, position_, kMomentScale) / total, kMomentScale));
 }
 
 }  // namespace orrimax::lab

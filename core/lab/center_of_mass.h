@@ -14,8 +14,9 @@
 // tested: the result is then not a finite number. Masses typed as decimals
 // that add up to exactly 0 make a total of 0 whether or not their single-
 // precision values cancel (0.1f + 0.2f - 0.3f is about -7.45e-9, which would
-// put the centre 5e7 m away): the moments of the typed decimals over 0 give
-// an infinity of their sign, or not a number where they are 0 as well. The result shows as
+// put the centre 5e7 m away): the moments over 0 give an infinity of their
+// sign, or not a number where they are 0 as well, the moments of the typed
+// decimals where those are read exactly. The result shows as
 // "= " + x with two decimals (mask "#.00", sign where negative) + " m",
 // and as "= " alone before the first edit; its compact form, for a label
 // too narrow for the digits of a far centre, writes x in exponent form with
@@ -45,7 +46,8 @@ public:
     const std::string& compactResultText() const { return compact_; }
 
 private:
-    std::optional<float> noCentre() const;
+    bool massesCancel() const;
+    std::optional<int> typedMomentsSign() const;
 
     std::array<float, kRows> mass_{};
     std::array<double, kRows> position_{};

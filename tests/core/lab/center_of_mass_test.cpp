@@ -212,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZeroTotalCase{"seven_and_one_tenths_against_eight", {{0, "0.7", "1"}, {1, "0.1", "1"}, {2, "-0.8", "2"}}, "= -INF m"},
         ZeroTotalCase{"all_at_one_point", {{0, "0.1", "5"}, {1, "0.2", "5"}, {2, "-0.3", "5"}}, "= NaN m"},
         ZeroTotalCase{"moments_cancel_too", {{3, "0.1", "0.3"}, {9, "0.2", "-0.6"}, {17, "-0.3", "-0.3"}}, "= NaN m"},
+        // Positions past exact arithmetic: the moments' sign from their doubles.
+        ZeroTotalCase{"far_positions", {{0, "0.1", "1e300"}, {1, "0.2", "2e300"}, {2, "-0.3", "-1e300"}}, "= INF m"},
         // Retyped: the row first typed 0.3, then its sign added.
         ZeroTotalCase{"retyped_to_cancel",
                       {{0, "0.1", "1"}, {1, "0.2", "2"}, {2, "0.3", "3"}, {2, "-0.3", "3"}}, "= -INF m"}),
