@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -21,6 +22,13 @@ public:
         editor->setFrame(false);
         list_->editorOpened(editor, index.row(), index.column());
         return editor;
+    }
+
+    // The cell's text put into a new editor is written from code, no edit:
+    // it reports nothing, so opening a cell works nothing out.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const QSignalBlocker quiet(editor);
+        StripedDelegate::setEditorData(editor, index);
     }
 
 private:

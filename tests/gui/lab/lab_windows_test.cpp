@@ -505,6 +505,70 @@ private slots:
         QCOMPARE(editedText(l), QStringLiteral("9"));
     }
 
+    // Opening a cell's editor, and moving it with the arrows and Return,
+    // writes the cell's text into the editor, which is no edit: nothing is
+    // worked out until something is typed. A click into a new ZizIziz sheet
+    // showed NaN in every percent cell and "0", "0" and "NaN" as its results,
+    // and the centre of mass "= NaN m", with nothing typed; after a change of
+    // the count, a click worked out the results the new rows had not been
+    // given yet.
+    void openingCellsComputesNothing_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("countChanged");  // a value typed, then the count chosen anew
+        QTest::newRow("ZizIziz") << "ZizIziz" << "LabReport" << false;
+        QTest::newRow("ZizIziz after a count") << "ZizIziz" << "LabReport" << true;
+        QTest::newRow("centre of mass") << "Center of Mass" << "CenterMassWindow" << false;
+    }
+    void openingCellsComputesNothing() {
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(bool, countChanged);
+        QWidget* w = openFromToolbar(caption, window);
+        QVERIFY(w);
+        LabList* l = list(w);
+        if (countChanged) {
+            QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("actualField")), QStringLiteral("2"));
+            click(l, 0, 1);
+            type(l, QStringLiteral("4"));
+            key(l, Qt::Key_Return);
+            QTRY_COMPARE(l->editedRow(), 1);
+            w->findChild<QComboBox*>(QStringLiteral("DataPopUp"))->setCurrentIndex(2);
+            QTest::qWait(0);  // the events between two actions of the user
+        }
+        // Everything the window has worked out, as it reads now.
+        const auto shown = [&] {
+            QStringList texts;
+            for (int r = 0; r < l->rowCount(); ++r)
+                for (int c = 2; c < l->columnCount(); ++c) texts << l->cellText(r, c);
+            if (auto* results = w->findChild<QTableWidget*>(QStringLiteral("ResultsBox")))
+                for (int c = 0; c < 3; ++c) texts << results->item(0, c)->text();
+            if (auto* centre = w->findChild<QLabel*>(QStringLiteral("FinalCalc"))) texts << centre->text();
+            return texts;
+        };
+        const QStringList before = shown();
+        click(l, 1, 1);
+        QVERIFY(l->editor());
+        QCOMPARE(shown(), before);
+        key(l, Qt::Key_Down);
+        QTRY_COMPARE(l->editedRow(), 2);
+        QCOMPARE(shown(), before);
+        key(l, Qt::Key_Up);
+        QTRY_COMPARE(l->editedRow(), 1);
+        key(l, Qt::Key_Return);
+        QTRY_COMPARE(l->editedRow(), 2);
+        QCOMPARE(shown(), before);
+        if (l->columnCount() == 3) {  // the centre of mass: to the position and back
+            key(l, Qt::Key_Right);
+            QTRY_COMPARE(l->editedColumn(), 2);
+            key(l, Qt::Key_Left);
+            QTRY_COMPARE(l->editedColumn(), 1);
+        }
+        key(l, Qt::Key_Escape);
+        QTRY_VERIFY(!l->editor());
+        QCOMPARE(shown(), before);
+    }
+
     // An accepted value typed into its field reads from its sign and first
     // digit once the field is left: with the caret at its end,
     // -0.00012345678 read "0012345678" beside the percent errors worked out
