@@ -11,6 +11,7 @@
 
 #include "core/periodic/element_cells.h"
 #include "platform/colour.h"
+#include "platform/field_entry.h"
 #include "platform/layout.h"
 #include "platform/press_accessibility.h"
 #include "platform/shape_widget.h"
@@ -201,6 +202,9 @@ void PeriodicWindow::hovered(int number) {
 }
 
 void PeriodicWindow::pressed(int number) {
+    // The cells take no focus: a worked-out field the keyboard is in and the
+    // press rewrites has its new text selected, so typing replaces it.
+    const FieldRewrite rewrite(this);
     if (!model_.press(number)) return;
     showInfo();
     showPanel();

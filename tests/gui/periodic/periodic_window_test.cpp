@@ -344,6 +344,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), field);
     }
 
+    // A press rewrites the worked-out field the keyboard is in: its new text
+    // is selected, so what is typed next replaces it. With the caret left at
+    // its end, "7" typed after a press on hydrogen read "1.0087" beside the
+    // 1.008 g of one mole, and after a second press "2.0167".
+    void pressSelectsTheWorkedOutFieldItRewrites_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("input");  // the field before it in the keyboard's order
+        QTest::addColumn<QString>("afterOne");
+        QTest::addColumn<QString>("afterTwo");
+        QTest::newRow("grams of the moles") << "moleresult" << "molefield" << "1.008" << "2.016";
+        QTest::newRow("moles in the grams") << "molefield2" << "gramfield2" << "99.212" << "49.606";
+    }
+    void pressSelectsTheWorkedOutFieldItRewrites() {
+        QFETCH(QString, field);
+        QFETCH(QString, input);
+        QFETCH(QString, afterOne);
+        QFETCH(QString, afterTwo);
+        auto* out = qobject_cast<QLineEdit*>(window->control(field));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->control(input)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->control(input), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(out));
+        for (const QString& expected : {afterOne, afterTwo}) {
+            press(1);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(out));
+            QCOMPARE(out->text(), expected);
+            QCOMPARE(out->selectedText(), expected);
+            QTest::keyClicks(out, QStringLiteral("7"));
+            QCOMPARE(out->text(), QStringLiteral("7"));
+        }
+    }
+
     void closeWindowHidesAndKeepsTheSum() {
         press(1);
         hover("Canvas2");
