@@ -25,7 +25,7 @@ struct FieldValues {
     std::array<float, kFieldCount> f{};   // narrowed to single precision
     std::array<double, kFieldCount> d{};  // as parsed, double precision
 
-    // Reads field `row`'s text (0 to 4).
+    // Reads field `row`'s text (0 to 4); a zero of either sign reads as 0.
     void read(int row, std::string_view text);
 };
 

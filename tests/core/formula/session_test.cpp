@@ -97,10 +97,14 @@ TEST_F(Session, NotANumberAndInfinityAreShown) {
     type({{0, "0"}});
     EXPECT_EQ(s.fieldText(2), "NaN");
     type({{0, "3"}, {1, "-0"}});
-    EXPECT_EQ(s.fieldText(2), "-INF");
+    EXPECT_EQ(s.fieldText(2), "INF");  // a zero typed with a minus sign is zero
     s.rowClicked(0);  // v = sqrt(a·r)
     type({{1, "-2"}, {2, "1"}});
     EXPECT_EQ(s.fieldText(0), "NaN");
+    show(kKinematics, 4);  // Instantaneous Velocity: vi, a, t, vf
+    s.rowClicked(1);       // a = (vf − vi)/t
+    type({{0, "3"}, {2, "0"}, {3, "0"}});
+    EXPECT_EQ(s.fieldText(1), "-INF");
 }
 
 // Values typed in exponent form come back as they were typed.
