@@ -205,10 +205,13 @@ void CalculatorWindow::operatorPressed(Operator op) {
 
 void CalculatorWindow::equalsPressed() {
     take();
+    // Only a completed operation leaves a result to select; with nothing
+    // pending Equals does nothing, and the number being typed goes on.
+    const bool completes = model_.armed == 1;
     model_.equals();
     refresh();
     display_->setFocus();
-    display_->selectResult();
+    if (completes) display_->selectResult();
 }
 
 void CalculatorWindow::clearPressed() {

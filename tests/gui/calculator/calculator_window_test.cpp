@@ -275,6 +275,13 @@ private slots:
         QTest::newRow("decimal after a result") << "1+1\n.5*2=" << ".5 x 2 =" << "1";
         QTest::newRow("result minus") << "5+3\n-2\n" << "8 - 2 =" << "6";
         QTest::newRow("result times negative") << "5+3=*-2=" << "8 x -2 =" << "-16";
+        // Equals with nothing pending does nothing: the number being typed is
+        // no result, so the digits typed next go on with it (12, Return, 3 is
+        // 123, not 3), and a result shown stays selected for a new number.
+        QTest::newRow("return with nothing pending") << "12\n3" << "" << "123";
+        QTest::newRow("equals key with nothing pending") << "4.5=6" << "" << "4.56";
+        QTest::newRow("second return after a result") << "5+3\n\n7" << "5 + 3 =" << "7";
+        QTest::newRow("return on a number typed after a result") << "9+2\n1\n1" << "9 + 2 =" << "11";
     }
 
     void typedSums() {
