@@ -157,6 +157,10 @@ void CalculatorWindow::build() {
     for (QPushButton* b : {clear, equals}) {
         layout::setFont(b, 12);
         b->setAutoDefault(false);
+        // Reached by Tab, but a click leaves the keyboard in the display, as
+        // the keys do: taking it and handing it back would select the number
+        // being typed, so that Equals with nothing pending lost it to the next digit.
+        b->setFocusPolicy(Qt::TabFocus);
         controls_.add(b->objectName(), b);
     }
     connect(clear, &QPushButton::clicked, this, &CalculatorWindow::clearPressed);

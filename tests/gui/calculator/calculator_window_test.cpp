@@ -123,6 +123,13 @@ private slots:
             {"digitAfterSquare", {"4", "key:PushButton9", "3"}, "4\u00b2 = ", "3"},
             {"squareOfAResult", {"3", "key:PushButton3", "4", "key:PushButton1", "key:PushButton9"}, "7\u00b2 = ",
              "49"},
+            // Equals clicked with nothing pending does nothing: the digits typed
+            // next go on with the number, and a result stays selected.
+            {"equalsWithNothingPending", {"12", "key:PushButton1", "3"}, "", "123"},
+            {"equalsTwiceThenDigit", {"5", "key:PushButton3", "3", "key:PushButton1", "key:PushButton1", "7"},
+             "5 + 3 =", "7"},
+            {"equalsOnANewNumber", {"9", "key:PushButton3", "2", "key:PushButton1", "1", "key:PushButton1", "1"},
+             "9 + 2 =", "11"},
         };
         for (const Case& c : cases) {
             click("PushButton7");
