@@ -19,7 +19,9 @@ double apply(Operator op, double first, double second) {
     switch (op) {
         case Operator::Add: return second + first;
         case Operator::Subtract: return first - second;
-        case Operator::Divide: return first / second;
+        // A divisor typed as zero with a minus sign ("-0") is zero: the
+        // infinity takes the dividend's sign, as for 0, not the minus sign's.
+        case Operator::Divide: return first / (second == 0 ? 0.0 : second);
         case Operator::Multiply: return first * second;
     }
     return 0;

@@ -11,12 +11,13 @@
 // `decision` ("1" while an operation is pending). `armed` is 1 while Equals
 // may complete the operation.
 //
-// Operands are read in double precision (the empty text reads as 0, and the
+// Operands are read in double precision (the empty text reads as 0, the
 // calculator's own texts of infinities and not-a-number read back as those
-// values); results are written with the default number-to-text conversion of
-// a double, except that a sum, difference or product of two decimal texts
-// shows its exact decimal value wherever that is known and fits in the shown
-// digits (core/calculator/decimal_result.h).
+// values, and a divisor typed as "-0" divides as 0); results are written
+// with the default number-to-text conversion of a double, except that a
+// sum, difference or product of two decimal texts shows its exact decimal
+// value wherever that is known and fits in the shown digits
+// (core/calculator/decimal_result.h).
 #include <array>
 #include <string>
 #include <string_view>

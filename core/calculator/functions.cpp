@@ -125,8 +125,12 @@ KeyResult applyFunction(const FunctionKey& key, std::string_view display) {
     // result beyond the single-precision range (1e+39) is an infinite
     // operand: the largest float in its place would be a different number,
     // and √ of 1e+39 would show 1.844674e+19.
-    const float x = static_cast<float>(readOperand(display));
-    const float y = key.result(x);
+    const double read = readOperand(display);
+    const float x = static_cast<float>(read);
+    // A zero typed with a minus sign ("-0") is zero: 1/x gives INF, as for 0.
+    // A negative number that only its rounding to single precision makes -0
+    // keeps its sign (1/x of -1e-46 is -1e+46, beyond the float range).
+    const float y = key.result(read == 0 ? 0.0f : x);
     // The operand shows as typed ("-0" too); a zero result shows no sign.
     return {key.before + toText(x) + key.after, computedText(y)};
 }

@@ -31,7 +31,10 @@
 // all its shown digits.
 //
 // A zero result shows "0" whatever its sign (∛ of -0, 1/x of -INF, the cube
-// of -1e-20), while the operand in the expression shows as it was typed.
+// of -1e-20), while the operand in the expression shows as it was typed. A
+// zero typed with a minus sign is zero (1/x of -0 is INF), while a negative
+// number that rounds to -0 in single precision keeps its sign (1/x of -1e-46
+// is -INF).
 //
 // Each key writes the expression line and then the display; the pending
 // operation is left as it was.

@@ -75,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"divideByZero", {"12", "/", "0", "="}, "12 / 0 =", "INF"},
         ChainCase{"negativeDivideByZero", {"0", "-", "12", "=", "/", "0", "="}, "-12 / 0 =", "-INF"},
         ChainCase{"zeroOverZero", {"0", "/", "="}, "0 /  =", "NaN"},
+        // A divisor typed as zero with a minus sign is zero: the infinity
+        // takes the sign of the dividend, as for 0.
+        ChainCase{"divideByNegativeZero", {"12", "/", "-0", "="}, "12 / -0 =", "INF"},
+        ChainCase{"negativeDivideByNegativeZero", {"-12", "/", "-0.0", "="}, "-12 / -0.0 =", "-INF"},
+        ChainCase{"divideByNegativeZeroChained", {"12", "/", "-.0000", "+"}, "INF +", ""},
+        ChainCase{"negativeZeroOverNegativeZero", {"-0", "/", "-0", "="}, "-0 / -0 =", "NaN"},
+        ChainCase{"divideByATinyNegative", {"1", "/", "-1e-300", "="}, "1 / -1e-300 =", "-1e+300"},
         // A result of infinity travels on as infinity, not as 0.
         ChainCase{"infinityTravels", {"12", "/", "0", "=", "x", "3", "="}, "INF x 3 =", "INF"},
         ChainCase{"equalsBeforeOperator", {"5", "="}, "0+0 =", "5"},

@@ -104,7 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"cubeRootOfNegativeZero", "\u00b3\u221a", "-0", "\u00b3\u221a-0 =", "0"},
         FunctionCase{"atanOfNegativeZero", "atan", "-0", "atan(-0) =", "0"},
         FunctionCase{"asinOfNegativeZero", "asin", "-0", "asin(-0) =", "0"},
-        FunctionCase{"reciprocalOfNegativeZero", "1/x", "-0", "1/-0 = ", "-INF"},
+        // A zero typed with a minus sign is zero: its reciprocal is INF, as
+        // for 0, while the operand shows as typed. A negative number that
+        // only single precision rounds to -0 keeps its sign: 1/-1e-46 is
+        // -1e+46, beyond the float range.
+        FunctionCase{"reciprocalOfNegativeZero", "1/x", "-0", "1/-0 = ", "INF"},
+        FunctionCase{"reciprocalOfNegativeZeroPoint", "1/x", "-0.0000", "1/-0 = ", "INF"},
+        FunctionCase{"reciprocalOfNegativePointZero", "1/x", "-.0", "1/-0 = ", "INF"},
+        FunctionCase{"memoryReciprocalOfNegativeZero", "MC", "-0.", "1/-0 = ", "INF"},
+        FunctionCase{"reciprocalOfATinyNegative", "1/x", "-1e-46", "1/-0 = ", "-INF"},
+        FunctionCase{"lnOfNegativeZero", "ln", "-0", "ln(-0) =", "-INF"},
         FunctionCase{"largestFloatStaysFinite", "1/x", "3.402823e+38", "1/3.402823e+38 = ", "2.938736e-39"},
         // Whole turns come off exactly: the degree factor meets at most 360°.
         FunctionCase{"cosOfNineHundredMillionDegrees", "cos", "936330240", "cos(9.363302e+08\u00ba) =", "-0.5"}),
