@@ -7,10 +7,25 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/numbers/number_text.h"
 #include "platform/cell_steps.h"
 #include "platform/striped_delegate.h"
+#include "platform/text.h"
 
 namespace orrimax::lab {
+namespace {
+
+// The form a typed value shows in where its text is wider than its column:
+// the number it reads as, in exponent form to seven significant digits. Cut
+// at the column's edge, "-1.2345678901234567e-300" read "-1.234567890123...",
+// digits without their magnitude. None for a text without a number.
+QVariant compactValue(const QString& text) {
+    const std::string typed = text.toStdString();
+    if (leadingNumber(typed).empty()) return {};
+    return qs(formatMask(parseNumber(typed), "-#.######e"));
+}
+
+}  // namespace
 
 // The striped look with a line editor that reports every change of its text.
 class LabEditDelegate : public StripedDelegate {
@@ -29,6 +44,13 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QSignalBlocker quiet(editor);
         StripedDelegate::setEditorData(editor, index);
+    }
+
+    // The text typed becomes the cell's, with the form it shows in where it
+    // does not fit.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        StripedDelegate::setModelData(editor, model, index);
+        list_->setCompactText(index.row(), index.column());
     }
 
 private:
@@ -82,6 +104,15 @@ void LabList::setCell(int row, int column, const QString& text) {
         setItem(row, column, cell);
     }
     if (cell->text() != text) cell->setText(text);
+    setCompactText(row, column);
+}
+
+void LabList::setCompactText(int row, int column) {
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell || !isValueColumn(column)) return;
+    const QVariant compact = compactValue(cell->text());
+    if (cell->data(StripedDelegate::kCompactTextRole) != compact)
+        cell->setData(StripedDelegate::kCompactTextRole, compact);
 }
 
 QString LabList::cellText(int row, int column) const {

@@ -10,7 +10,8 @@
 // and past the last (or first) one end it. Escape ends the editing without
 // its text: the cell's value is reported again as it shows. Typing on a selected row edits
 // the cell under the keyboard's cursor, or the row's first value cell.
-// Texts written from code are no edits and report nothing.
+// A value too wide for its column shows in exponent form, the cell keeping
+// its text as typed. Texts written from code are no edits and report nothing.
 #include <QPointer>
 #include <QTableWidget>
 #include <functional>
@@ -50,6 +51,8 @@ protected:
 private:
     friend class LabEditDelegate;
     bool isValueColumn(int column) const;
+    // A value cell's text in exponent form, for where it is wider than its column.
+    void setCompactText(int row, int column);
     void editorOpened(QLineEdit* editor, int row, int column);
     void moveEditing(int row, int column);
     void selectEditedText();

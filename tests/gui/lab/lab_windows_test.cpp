@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
+#include "tests/gui/cell_fit.h"
 #include "tests/gui/label_fit.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
@@ -567,6 +568,52 @@ private slots:
         key(l, Qt::Key_Escape);
         QTRY_VERIFY(!l->editor());
         QCOMPARE(shown(), before);
+    }
+
+    // A typed value too wide for its column shows whole, in exponent form,
+    // where the list cut it with an ellipsis and its digits read as another
+    // number: -1.2345678901234567e-300 showed "-1.234567890123..." (about
+    // -1.23), and -123456789012345678901234 "-1234567890123...". The cell
+    // keeps the text as typed, and opens for editing with it.
+    void typedValuesTooWideShowWhole_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // as the cell shows it
+        QTest::newRow("ZizIziz, exponent") << "ZizIziz" << "LabReport" << 1 << "-1.2345678901234567e-300"
+                                           << "-1.234568e-300";
+        QTest::newRow("ZizIziz, whole number") << "ZizIziz" << "LabReport" << 1 << "-123456789012345678901234"
+                                               << "-1.234568e+23";
+        QTest::newRow("ZizIziz, small decimal") << "ZizIziz" << "LabReport" << 1 << "0.0000000006674300001"
+                                                << "6.6743e-10";
+        QTest::newRow("ZizIziz, fits") << "ZizIziz" << "LabReport" << 1 << "9.80665" << "9.80665";
+        QTest::newRow("centre of mass, mass") << "Center of Mass" << "CenterMassWindow" << 1
+                                              << "1.988470000000000000001e30" << "1.98847e+30";
+        QTest::newRow("centre of mass, position") << "Center of Mass" << "CenterMassWindow" << 2
+                                                  << "-0.000000000000000000001234567890123" << "-1.234568e-21";
+        QTest::newRow("centre of mass, fits") << "Center of Mass" << "CenterMassWindow" << 2 << "-384400000"
+                                              << "-384400000";
+    }
+    void typedValuesTooWideShowWhole() {
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget* w = openFromToolbar(caption, window);
+        QVERIFY(w);
+        LabList* l = list(w);
+        click(l, 0, column);
+        type(l, typed);
+        key(l, Qt::Key_Return);
+        QTRY_COMPARE(l->editedRow(), 1);
+        QCOMPARE(l->cellText(0, column), typed);
+        QCOMPARE(orrimax::testing::shownCellText(l, 0, column), shown);
+        QVERIFY(orrimax::testing::cellTextFits(l, 0, column));
+        key(l, Qt::Key_Up);
+        QTRY_COMPARE(l->editedRow(), 0);
+        QCOMPARE(editedText(l), typed);
     }
 
     // An accepted value typed into its field reads from its sign and first
