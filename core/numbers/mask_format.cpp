@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 #include "core/numbers/exact_decimal.h"
 
@@ -171,6 +172,36 @@ std::string maskText(bool negative, const ShownDigits& d, const MaskLayout& m) {
     return out;
 }
 
+// `value` under a mask without an exponent, but a whole number past the
+// digits its type holds (from 2^53 for a double, 2^24 for a float) shows the
+// shortest decimal that reads back to it and then its zeros, not its binary
+// value. One rule for both widths: formatMaskCarried and formatMask(float).
+template <typename Real>
+std::string formatWholeCarried(Real value, std::string_view mask) {
+    constexpr Real carriedFrom = std::is_same_v<Real, float> ? Real(0x1p24) : Real(0x1p53);
+    const MaskLayout m = readMask(mask);
+    const Real magnitude = std::fabs(value);
+    if (m.exponent || !std::isfinite(value) || magnitude < carriedFrom)
+        return formatMask(static_cast<double>(value), mask);
+    // The shortest digits in exponent form ("2.345e+22"): the plain shortest
+    // form of such a whole number writes out its binary digits.
+    char shortest[32];
+    const std::string_view text(shortest, static_cast<std::size_t>(
+        std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific).ptr - shortest));
+    const std::size_t e = text.find('e');
+    std::string digits(text.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1);  // the point
+    int exponent = 0;
+    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // "e+22": always '+' here
+    if (static_cast<int>(digits.size()) > exponent + 1)
+        return formatMask(static_cast<double>(value), mask);  // not whole: never past the threshold
+    ShownDigits d;
+    d.integer = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
+    d.fraction = std::string(static_cast<std::size_t>(m.fracForced), '0');
+    d.zero = false;
+    return maskText(value < 0, d, m);
+}
+
 }  // namespace
 
 std::string formatMask(double value, std::string_view mask) {
@@ -190,27 +221,9 @@ std::optional<std::string> formatMask(const ExactDecimal& value, std::string_vie
     return maskText(value.negative(), exactFixedDigits(*units, m), m);
 }
 
-std::string formatMaskCarried(double value, std::string_view mask) {
-    const MaskLayout m = readMask(mask);
-    const double magnitude = std::fabs(value);
-    if (m.exponent || !std::isfinite(value) || magnitude < 0x1p53) return formatMask(value, mask);
-    // The shortest digits in exponent form ("2.345e+22"): the plain shortest
-    // form of such a whole number writes out its binary digits.
-    char shortest[32];
-    const std::string_view text(shortest, static_cast<std::size_t>(
-        std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific).ptr - shortest));
-    const std::size_t e = text.find('e');
-    std::string digits(text.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1);  // the point
-    int exponent = 0;
-    std::from_chars(text.data() + e + 2, text.data() + text.size(), exponent);  // "e+22": always '+' here
-    if (static_cast<int>(digits.size()) > exponent + 1) return formatMask(value, mask);  // not whole: never from 2^53 on
-    ShownDigits d;
-    d.integer = digits + std::string(static_cast<std::size_t>(exponent + 1) - digits.size(), '0');
-    d.fraction = std::string(static_cast<std::size_t>(m.fracForced), '0');
-    d.zero = false;
-    return maskText(value < 0, d, m);
-}
+std::string formatMask(float value, std::string_view mask) { return formatWholeCarried(value, mask); }
+
+std::string formatMaskCarried(double value, std::string_view mask) { return formatWholeCarried(value, mask); }
 
 std::string formatMaskExactOr(const std::optional<ExactDecimal>& exact, double approx, std::string_view mask) {
     std::optional<std::string> shown = exact ? formatMask(*exact, mask) : std::nullopt;

@@ -74,6 +74,16 @@ float parseNumberF(std::string_view text);
 // only the largest doubles can round up to a decimal beyond the double range
 // ("1.80e+308"), which reads back as the largest double.
 std::string formatMask(double value, std::string_view mask);
+// A single-precision value under a mask, as formatMask of the double, but
+// under a mask without an exponent a float from 2^24 on (a whole number)
+// shows the shortest decimal that reads back to the same float and then its
+// zeros, where the double would write out its binary value, digits a float
+// does not carry: 1e30f under "-#.00" is "1000000000000000000000000000000.00",
+// not "1000000015047466219876688855040.00"; the largest float is
+// "340282350000000000000000000000000000000.00". The text reads back through
+// parseNumberF to the same float. The rule of formatMaskCarried at the float's
+// width.
+std::string formatMask(float value, std::string_view mask);
 // An exact decimal (core/numbers/exact_decimal.h) under a mask without an
 // exponent, by the rules above, its digits rounded once, halves to even, from
 // the exact value: every digit shown is the value's own, however long the

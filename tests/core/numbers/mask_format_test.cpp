@@ -270,4 +270,74 @@ TEST(FormatMaskCarried, ShowsOnlyTheDigitsTheDoubleCarries) {
     }
 }
 
+// A float from 2^24 on is a whole number whose binary value runs past the
+// 7 to 9 digits a float carries: under a mask without an exponent it shows
+// the shortest decimal that reads back to the same float, then zeros. Below
+// 2^24 and under exponent masks the text is that of the widened double.
+TEST(FormatMaskFloat, ShowsOnlyTheDigitsTheFloatCarries) {
+    struct Case {
+        float value;
+        std::string_view mask;
+        const char* expected;
+    };
+    const float finf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {16777215.0f, "-#.00", "16777215.00"},  // just below 2^24: every digit is the float's
+        {16777216.0f, "-#.00", "16777216.00"},
+        {16777218.0f, "-#.00", "16777218.00"},
+        {-16777218.0f, "#", "-16777218"},
+        {134217744.0f, "#", "134217740"},  // floats 16 apart: the shortest text, not 134217744
+        {123456789.0f, "-#.0##", "123456790.0"},  // the float is 123456792
+        {9e9f, "-#.00", "9000000000.00"},  // the float is 8999999488
+        {1e10f, "-0.0", "10000000000.0"},
+        {2e19f, "#.000", "20000000000000000000.000"},
+        {1e30f, "-#.00", "1000000000000000000000000000000.00"},
+        {-1e30f, "-#.0##", "-1000000000000000000000000000000.0"},
+        {-1e30f, "-#.0#", "-1000000000000000000000000000000.0"},
+        {FLT_MAX, "-#.00", "340282350000000000000000000000000000000.00"},
+        {-FLT_MAX, "#", "-340282350000000000000000000000000000000"},
+        {1e30f, "-#.00e", "1.00e+30"},  // exponent masks: unchanged
+        {-FLT_MAX, "#.00000e", "-3.40282e+38"},
+        {16777218.0f, "-##.00e", "1.68e+7"},
+        {12345.678f, "-#.00", "12345.68"},
+        {0.1f, "#.0000000000", ".1000000015"},  // below 2^24: the widened double's digits
+        {-0.001f, "-#.00", ".00"},
+        {finf, "#.00", "INF"},
+        {-finf, "#.00", "-INF"},
+        {std::numeric_limits<float>::quiet_NaN(), "#.00", "NaN"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = orrimax::formatMask(c.value, c.mask);
+        EXPECT_EQ(text, c.expected) << c.value << " under " << c.mask;
+        const bool fixed = c.mask.find('e') == std::string_view::npos;
+        if (fixed && std::isfinite(c.value) && std::fabs(c.value) >= 0x1p24f) {
+            EXPECT_EQ(orrimax::parseNumberF(text), c.value) << text;
+        }
+    }
+
+    // Any float from 2^24 on: the text reads back to it, and its digits before
+    // the trailing zeros are no more than the shortest text needs. Below 2^24
+    // the text is the widened double's.
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<std::uint32_t> large(0x4b800000u, 0x7f7fffffu);  // 2^24 .. FLT_MAX
+    std::uniform_int_distribution<std::uint32_t> small(0u, 0x4b7fffffu);             // 0 .. below 2^24
+    for (int trial = 0; trial < 20000; ++trial) {
+        const float sign = trial % 2 ? -1.0f : 1.0f;
+        const float value = std::bit_cast<float>(large(rng)) * sign;
+        const std::string text = orrimax::formatMask(value, "-#.00");
+        ASSERT_EQ(orrimax::parseNumberF(text), value) << text;
+        const std::size_t start = text[0] == '-' ? 1 : 0;
+        const std::string whole = text.substr(start, text.size() - 3 - start);
+        const std::size_t significant = whole.find_last_not_of('0') + 1;
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, std::fabs(value), std::chars_format::scientific).ptr;
+        const std::string_view mantissa(shortest, static_cast<std::size_t>(std::find(shortest, end, 'e') - shortest));
+        EXPECT_LE(significant, mantissa.size() > 1 ? mantissa.size() - 1 : 1) << text;
+        EXPECT_EQ(text.substr(text.size() - 3), ".00") << text;
+
+        const float below = std::bit_cast<float>(small(rng)) * sign;
+        EXPECT_EQ(orrimax::formatMask(below, "-#.0##"), orrimax::formatMask(static_cast<double>(below), "-#.0##"));
+    }
+}
+
 }  // namespace

@@ -174,7 +174,7 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
     c.setMode(EntryMode::Components);
     type(c, "2e19", "0");
     EXPECT_EQ(c.currentVector().magnitude, "19999999961012895744.000");
-    EXPECT_EQ(c.readouts().magnitude, "M = 19999999961012895744.00");
+    EXPECT_EQ(c.readouts().magnitude, "M = 20000000000000000000.00");
     type(c, "3e38", "3e38");
     EXPECT_EQ(c.readouts().magnitude, "M = INF");
 }
@@ -185,13 +185,14 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
 // INF while its row showed 3.4e38.
 TEST(Resultant, ComponentBeyondTheFloatRangeReadsAsTheLargestFloat) {
     const std::string largest = "340282346638528859811704183484516925440";
+    const std::string largestFloat = "340282350000000000000000000000000000000";  // the digits a float carries
     for (const char* text : {"1e39", "1e400"}) {
         VectorCalculator byComponents;
         byComponents.setMode(EntryMode::Components);
         type(byComponents, text, "0");
         EXPECT_EQ(byComponents.currentVector().magnitude, largest + ".000") << text;
-        EXPECT_EQ(byComponents.readouts().xSum, largest + ".00") << text;
-        EXPECT_EQ(byComponents.readouts().magnitude, "M = " + largest + ".00") << text;
+        EXPECT_EQ(byComponents.readouts().xSum, largestFloat + ".00") << text;
+        EXPECT_EQ(byComponents.readouts().magnitude, "M = " + largestFloat + ".00") << text;
         VectorCalculator byDirection;
         type(byDirection, text, "0");
         EXPECT_EQ(byDirection.readouts().xSum, byComponents.readouts().xSum) << text;
@@ -200,7 +201,7 @@ TEST(Resultant, ComponentBeyondTheFloatRangeReadsAsTheLargestFloat) {
     VectorCalculator negative;
     negative.setMode(EntryMode::Components);
     type(negative, "0", "-1e39");
-    EXPECT_EQ(negative.readouts().ySum, "-" + largest + ".00");
+    EXPECT_EQ(negative.readouts().ySum, "-" + largestFloat + ".00");
     EXPECT_EQ(negative.readouts().angleFromHorizontal, "\u03B8 = 90.00\u00BA South of East");
 }
 
@@ -538,7 +539,7 @@ TEST(ListCells, CompactTextIsTheSameValueInExponentForm) {
 TEST(ListCells, CompactTextsOfFarVectors) {
     VectorCalculator c;
     type(c, "1e30", "30");
-    EXPECT_EQ(c.vector(0).x, "866025420118362222363605467136.00");
+    EXPECT_EQ(c.vector(0).x, "866025400000000000000000000000.00");
     EXPECT_EQ(c.vector(0).xCompact, "8.66e+29");
     EXPECT_EQ(c.vector(0).yCompact, "5.00e+29");
     c.select(1);

@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(shown(list, 1, 1), QStringLiteral("INF"));
         type("accelerationfield", QStringLiteral("0"));
         type("initialvelocity", QStringLiteral("-1e30"));
-        QCOMPARE(list->model()->index(1, 2).data().toString(), QStringLiteral("-1000000015047466219876688855040.00"));
+        QCOMPARE(list->model()->index(1, 2).data().toString(), QStringLiteral("-1000000000000000000000000000000.00"));
         QCOMPARE(shown(list, 1, 2), QStringLiteral("-1.00e+30"));
         QCOMPARE(shown(chosen, 0, 1), QStringLiteral("-2.50e+30"));
         QCOMPARE(shown(list, 1, 3), QStringLiteral(".00"));

@@ -155,7 +155,7 @@ private slots:
     }
 
     // The list's columns share its width: a vector of 1e30 at 30º resolves to
-    // an X of "866025420118362222363605467136.00", which the list cut to
+    // an X of "866025400000000000000000000000.00", which the list cut to
     // digits without their magnitude. A read-out too long for its cell shows
     // in exponent form, the same value; a text as typed stays as typed.
     void longListValuesShowInExponentFormWhereTheyDoNotFit() {
@@ -166,7 +166,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>("nextButton"), Qt::LeftButton);
         control<QComboBox>("enterPopUp")->setCurrentIndex(1);
         enter("-7429814", "2");
-        QCOMPARE(cell(0, 3), QStringLiteral("866025420118362222363605467136.00"));
+        QCOMPARE(cell(0, 3), QStringLiteral("866025400000000000000000000000.00"));
         QCOMPARE(shown(0, 1), QStringLiteral("1e30"));
         QCOMPARE(shown(0, 3), QStringLiteral("8.66e+29"));
         QCOMPARE(shown(0, 4), QStringLiteral("5.00e+29"));
