@@ -18,15 +18,14 @@ std::string_view smartMask(double magnitude) {
 }  // namespace
 
 std::optional<std::string> roundedText(float value, int roundingType) {
-    const double v = value;
     switch (roundingType) {
-    case kRoundThousandths: return formatMask(v, "-#.0##");
-    case kRoundHundredths: return formatMask(v, "-#.0#");
-    case kRoundTenths: return formatMask(v, "-#.0");
+    case kRoundThousandths: return formatMask(value, "-#.0##");
+    case kRoundHundredths: return formatMask(value, "-#.0#");
+    case kRoundTenths: return formatMask(value, "-#.0");
     case kRoundNone: return computedText(value);
     case kRoundSmart:
-        if (v == 0.0) return std::string("0");
-        return formatMask(v, smartMask(std::fabs(v)));
+        if (value == 0.0f) return std::string("0");
+        return formatMask(value, smartMask(std::fabs(static_cast<double>(value))));
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 // seeded random single-precision values across the whole range, against an
 // independent reference: the value's exact decimal expansion worked out digit
 // by digit (every float is a whole number times a power of two), rounded by
-// hand halves to even, and laid out by the settings' rules. Exact binary
+// hand halves to even (from 2^24 on, the shortest decimal that reads back to
+// the float, then zeros), and laid out by the settings' rules. Exact binary
 // halves (k / 2^n), the neighbours of the smart bands' edges, negatives and
 // values far below and above one are all drawn.
 #include "core/formula/rounding.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -77,9 +79,28 @@ std::string dropDigits(const std::string& digits, int drop) {
     return first == std::string::npos ? "0" : kept.substr(first);
 }
 
+// From 2^24 on a float is a whole number with more binary digits than it
+// carries: the shortest decimal that reads back to it (searched by printf's
+// exponent form and strtof, 1 to 9 significant digits), then zeros.
+Exact shortestWhole(float f) {
+    char text[64];
+    for (int precision = 0; precision < 9; ++precision) {
+        std::snprintf(text, sizeof text, "%.*e", precision, static_cast<double>(std::fabs(f)));
+        if (std::strtof(text, nullptr) == std::fabs(f)) break;
+    }
+    const char* e = std::strchr(text, 'e');
+    std::string digits;
+    for (const char* c = text; c != e; ++c)
+        if (*c != '.') digits.push_back(*c);
+    const int power = std::atoi(e + 1);
+    return {digits + std::string(static_cast<std::size_t>(power + 1) - digits.size(), '0'), 0};
+}
+
 // Fixed decimals: `places` rounded, the first `forced` always shown, no
 // leading zero before the point, the point dropped with no decimals left.
-std::string fixedText(float f, const Exact& x, int places, int forced) {
+// A float from 2^24 on shows the digits it carries (shortestWhole).
+std::string fixedText(float f, const Exact& exact, int places, int forced) {
+    const Exact x = std::fabs(f) >= 0x1p24f ? shortestWhole(f) : exact;
     std::string r = dropDigits(x.digits, x.scale - places);  // the value times 10^places
     const bool zero = r == "0";
     if (static_cast<int>(r.size()) <= places) r.insert(0, static_cast<std::size_t>(places + 1) - r.size(), '0');

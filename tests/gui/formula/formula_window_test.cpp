@@ -440,8 +440,10 @@ private slots:
         QTest::newRow("smart, largest magnitude") << 5 << "-3.4e38" << 3 << "-3.40e+38";
         QTest::newRow("smart, short after long") << 5 << "12.5" << 3 << "12.50";
         QTest::newRow("thousandths, eight digits") << 0 << "-12345678" << 3 << "-12345678.0";
-        QTest::newRow("hundredths, beyond every size") << 1 << "-1e30" << 3 << "-1000000015047466219876688855040.0";
-        QTest::newRow("tenths, beyond every size") << 2 << "-3.4e38" << 3 << "-339999995214436424907732413799364296704.0";
+        QTest::newRow("thousandths, nine digits") << 0 << "123456789" << 3 << "123456790.0";  // the float is 123456792
+        QTest::newRow("thousandths, beyond every size") << 0 << "1e30" << 3 << "1000000000000000000000000000000.0";
+        QTest::newRow("hundredths, beyond every size") << 1 << "-1e30" << 3 << "-1000000000000000000000000000000.0";
+        QTest::newRow("tenths, beyond every size") << 2 << "-3.4e38" << 3 << "-340000000000000000000000000000000000000.0";
         QTest::newRow("typed value, once left") << 5 << "-6.67408e-11" << 0 << "-6.67408e-11";
         QTest::newRow("typed value beyond every size, once left") << 5 << "-0.000000000000000000001234567" << 0
                                                                   << "-0.000000000000000000001234567";
