@@ -14,7 +14,7 @@ StyleLook lookOf(TextStyle style) {
 
 std::string resultNumber(float value, FigureForm form) {
     if (!std::isfinite(value)) return "--";
-    return formatMask(static_cast<double>(value), form == FigureForm::Fixed ? "-#.00" : "-#.00e");
+    return formatMask(value, form == FigureForm::Fixed ? "-#.00" : "-#.00e");
 }
 
 Solution solveSituation(int number, const RowValues& rows, bool friction, FigureForm form) {

@@ -69,7 +69,7 @@ TEST_F(Model, CompactTextsWriteTheResultsInExponentForm) {
     m.choose("L");
     m.editRow(0, "1");
     m.editRow(1, "1e30");
-    EXPECT_EQ(m.mainText(), "a = 1000000015047466219876688855040.00m/s²\rT = 1000000015047466219876688855040.00 N");
+    EXPECT_EQ(m.mainText(), "a = 1000000000000000000000000000000.00m/s²\rT = 1000000000000000000000000000000.00 N");
     EXPECT_EQ(m.compactMainText(), "a = 1.00e+30m/s²\rT = 1.00e+30 N");
 }
 
