@@ -29,7 +29,7 @@ void CenterOfMass::setRow(int row, const std::string& massText, const std::strin
     position_[static_cast<std::size_t>(row)] = parseNumber(positionText);
     massTyped_[static_cast<std::size_t>(row)] = typedDecimal(massText);
     positionTyped_[static_cast<std::size_t>(row)] = typedDecimal(positionText);
-    const double x = center();
+    const float x = center();
     result_ = "= " + formatMask(x, "#.00") + " m";
     compact_ = "= " + formatMask(x, "#.00e") + " m";
 }
