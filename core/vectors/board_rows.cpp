@@ -10,13 +10,17 @@ namespace orrimax::vectors {
 
 std::string boardText(double value) { return formatMask(value, "-#.00"); }
 
+std::string boardText(float value) { return formatMask(value, "-#.00"); }
+
 std::vector<std::string> boardShorterTexts(std::string_view cell) {
     if (cell.find_first_of("0123456789") == std::string_view::npos ||
         cell.find_first_not_of("-.0123456789") != std::string_view::npos)
         return {};
     const double value = parseNumber(cell);
     std::vector<std::string> out;
-    for (const char* mask : {"-#", "-#.00e", "-#.0e", "-#e"}) out.push_back(formatMask(value, mask));
+    // Whole units keep the cell's digits, not the binary value of the double.
+    out.push_back(formatMaskCarried(value, "-#"));
+    for (const char* mask : {"-#.00e", "-#.0e", "-#e"}) out.push_back(formatMask(value, mask));
     return out;
 }
 
@@ -26,7 +30,7 @@ std::string boardAngleText(double x, double y) {
 }
 
 BoardRow vectorRow(int number, float dx, float dy) {
-    return {std::to_string(number), boardText(dx), boardText(dy), boardText(magnitudeOf(dx, dy)), boardAngleText(dx, dy)};
+    return {std::to_string(number), boardText(dx), boardText(dy), magnitudeText(magnitudeOf(dx, dy), "-#.00"), boardAngleText(dx, dy)};
 }
 
 void RowSum::add(const BoardRow& row) {
@@ -37,7 +41,7 @@ void RowSum::add(const BoardRow& row) {
 }
 
 BoardRow RowSum::row() const {
-    return {"", boardText(x_), boardText(y_), boardText(magnitudeOf(x_, y_)), boardAngleText(x_, y_)};
+    return {"", boardText(x_), boardText(y_), magnitudeText(magnitudeOf(x_, y_), "-#.00"), boardAngleText(x_, y_)};
 }
 
 }  // namespace orrimax::vectors

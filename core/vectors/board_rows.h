@@ -27,8 +27,10 @@ struct BoardHead {
     float y = 0;
 };
 
-// A value as the lists show it: "-#.00".
+// A value as the lists show it: "-#.00". A single-precision value (a
+// component) shows the digits a float carries (formatMask(float)).
 std::string boardText(double value);
+std::string boardText(float value);
 
 // Shorter texts of a list cell's number, for a cell too narrow for its
 // "-#.00" text, longest first: whole units ("-13400" for "-13400.00"), then

@@ -59,7 +59,7 @@ void TypedVectors::fillResults(BoardRow& row) const {
         }
         const float x = parseNumberF(row[kDx]);
         const float y = parseNumberF(row[kDy]);
-        row[kMagnitude] = boardText(magnitudeOf(x, y));
+        row[kMagnitude] = magnitudeText(magnitudeOf(x, y), "-#.00");
         row[kAngle] = boardAngleText(x, y);
         return;
     }

@@ -62,7 +62,7 @@ void VectorBoard::pointerMoved(int px, int py, int w, int h, const std::string& 
     const float dy = (from.y - at.y) * f;
     readout_.dx = "\u2206X = " + boardText(dx);
     readout_.dy = "\u2206Y = " + boardText(dy);
-    readout_.magnitude = "Magnitude = " + boardText(magnitudeOf(dx, dy));
+    readout_.magnitude = "Magnitude = " + magnitudeText(magnitudeOf(dx, dy), "-#.00");
     readout_.angle = "Angle = " + boardAngleText(dx, dy);
     readout_.dxCompact = "\u2206X = " + formatMask(dx, "-#.00e");
     readout_.dyCompact = "\u2206Y = " + formatMask(dy, "-#.00e");

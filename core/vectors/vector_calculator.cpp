@@ -144,7 +144,7 @@ void VectorCalculator::compute() {
             const float x = parseNumberF(v.x);
             const float y = parseNumberF(v.y);
             const double magnitude = magnitudeOf(x, y);
-            v.magnitude = formatMask(magnitude, "#.000");
+            v.magnitude = magnitudeText(magnitude, "#.000");
             v.angle = componentAngleText(x, y, v.reference);
             // Three significant digits, as X and Y: "4.243e+38" would not fit
             // the column either.

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "core/numbers/number_text.h"
 #include "core/numbers/quarter_turns.h"
 
 namespace orrimax::vectors {
@@ -104,6 +106,13 @@ double magnitudeOf(float x, float y) {
         return std::sqrt(dy * dy + dx * dx);
     }
     return std::sqrt(static_cast<double>(sum));
+}
+
+std::string magnitudeText(double magnitude, std::string_view mask) {
+    const double size = std::fabs(magnitude);
+    if (size >= 0x1p24 && size <= std::numeric_limits<float>::max())
+        return formatMask(static_cast<float>(magnitude), mask);
+    return formatMask(magnitude, mask);
 }
 
 std::optional<double> angleFromXAxis(float x, float y) {

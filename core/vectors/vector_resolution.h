@@ -24,6 +24,7 @@
 // tangent becomes degrees through the single-precision factor kRadToDeg.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orrimax::vectors {
 
@@ -84,6 +85,11 @@ double resolutionError(float magnitude, float angle, Reference reference);
 // Magnitude of components: the squares and their sum in float, the root in
 // double; where the float squares overflow, squares and root in double.
 double magnitudeOf(float x, float y);
+// A magnitudeOf under a mask: from 2^24 up to the float range as the float it
+// rounds to, with the digits its components carry (the magnitude of 1e30f
+// and 0 is "1000000000000000000000000000000.00" under "-#.00", not the
+// double's binary expansion); elsewhere as the double.
+std::string magnitudeText(double magnitude, std::string_view mask);
 
 // Size of the angle between (x, y) and the x axis, 0 to 90 degrees, through the
 // single-precision factor; nullopt for the zero vector.

@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"xy_only_x", kXY, "3", "", {"", "3", "", "3.00", ".00\u00BA"}},
         RowCase{"xy_not_a_number", kXY, "abc", "2", {"", "abc", "2", "2.00", "90.00\u00BA"}},
         RowCase{"xy_zero", kXY, "0", "0", {"", "0", "0", ".00", ""}},
-        RowCase{"xy_squares_beyond_float", kXY, "2e19", "0", {"", "2e19", "0", "19999999961012895744.00", ".00\u00BA"}},
+        RowCase{"xy_squares_beyond_float", kXY, "2e19", "0", {"", "2e19", "0", "20000000000000000000.00", ".00\u00BA"}},
+        RowCase{"xy_far", kXY, "-1e30", "0", {"", "-1e30", "0", "1000000000000000000000000000000.00", "180.00\u00BA"}},
+        RowCase{"xy_past_two_to_the_24", kXY, "123456789", "0", {"", "123456789", "0", "123456790.00", ".00\u00BA"}},
         RowCase{"xy_nothing_typed", kXY, "", " ", {"", "", " ", "", ""}},
         RowCase{"polar_five_at_thirty", kPolar, "5", "30", {"", "4.33", "2.50", "5", "30"}},
         RowCase{"polar_up", kPolar, "2", "90", {"", ".00", "2.00", "2", "90"}},
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"polar_many_turns", kPolar, "10", "3600030", {"", "8.66", "5.00", "10", "3600030"}},
         RowCase{"polar_negative_magnitude", kPolar, "-5", "30", {"", "-4.33", "-2.50", "-5", "30"}},
         RowCase{"polar_shown_angle", kPolar, "5", "53.13\u00BA", {"", "3.00", "4.00", "5", "53.13\u00BA"}},
-        RowCase{"polar_huge_on_an_axis", kPolar, "1e20", "90", {"", ".00", "100000002004087734272.00", "1e20", "90"}},
+        RowCase{"polar_huge_on_an_axis", kPolar, "1e20", "90", {"", ".00", "100000000000000000000.00", "1e20", "90"}},
         RowCase{"polar_no_angle", kPolar, "5", "", {"", "5.00", ".00", "5", ""}},
         RowCase{"polar_nothing_typed", kPolar, "", "", {"", "", "", "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -175,3 +177,21 @@ TEST(Polar, AgreesWithTheCosineAndSine) {
 }
 
 }  // namespace
+
+// The shorter forms of a list cell are the cell's own number: whole units
+// keep the digits the cell shows, not the binary value of the double it
+// reads as ("1000000000000000019884624838656" for a cell of 1e30).
+TEST(BoardShorterTexts, WholeUnitsShowTheCellsDigits) {
+    struct Case {
+        const char* cell;
+        std::vector<std::string> shorter;
+    };
+    const Case cases[] = {
+        {"-13400.00", {"-13400", "-1.34e+4", "-1.3e+4", "-1e+4"}},
+        {"1000000000000000000000000000000.00", {"1000000000000000000000000000000", "1.00e+30", "1.0e+30", "1e+30"}},
+        {"-340282350000000000000000000000000000000.00",
+         {"-340282350000000000000000000000000000000", "-3.40e+38", "-3.4e+38", "-3e+38"}},
+        {"INF", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(boardShorterTexts(c.cell), c.shorter) << c.cell;
+}

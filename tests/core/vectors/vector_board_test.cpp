@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"on_the_x_axis", 385, 247, "1", "\u2206X = 2.00", "\u2206Y = .00", "Magnitude = 2.00",
                     "Angle = .00\u00BA"},
         ReadoutCase{"at_the_origin", 335, 247, "1", "\u2206X = .00", "\u2206Y = .00", "Magnitude = .00", "Angle = "},
+        ReadoutCase{"unit_far", 385, 247, "1e30", "\u2206X = 2000000200000000000000000000000.00",
+                    "\u2206Y = .00", "Magnitude = 2000000200000000000000000000000.00",
+                    "Angle = .00\u00BA"},
         ReadoutCase{"unit_zero", 385, 196, "0", "\u2206X = .00", "\u2206Y = .00", "Magnitude = .00", "Angle = "}),
     [](const auto& info) { return std::string(info.param.name); });
 

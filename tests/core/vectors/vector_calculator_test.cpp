@@ -173,7 +173,7 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
     VectorCalculator c;
     c.setMode(EntryMode::Components);
     type(c, "2e19", "0");
-    EXPECT_EQ(c.currentVector().magnitude, "19999999961012895744.000");
+    EXPECT_EQ(c.currentVector().magnitude, "20000000000000000000.000");
     EXPECT_EQ(c.readouts().magnitude, "M = 20000000000000000000.00");
     type(c, "3e38", "3e38");
     EXPECT_EQ(c.readouts().magnitude, "M = INF");
@@ -184,13 +184,12 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
 // typed by magnitude and direction does: 1e39 by components once summed to
 // INF while its row showed 3.4e38.
 TEST(Resultant, ComponentBeyondTheFloatRangeReadsAsTheLargestFloat) {
-    const std::string largest = "340282346638528859811704183484516925440";
     const std::string largestFloat = "340282350000000000000000000000000000000";  // the digits a float carries
     for (const char* text : {"1e39", "1e400"}) {
         VectorCalculator byComponents;
         byComponents.setMode(EntryMode::Components);
         type(byComponents, text, "0");
-        EXPECT_EQ(byComponents.currentVector().magnitude, largest + ".000") << text;
+        EXPECT_EQ(byComponents.currentVector().magnitude, largestFloat + ".000") << text;
         EXPECT_EQ(byComponents.readouts().xSum, largestFloat + ".00") << text;
         EXPECT_EQ(byComponents.readouts().magnitude, "M = " + largestFloat + ".00") << text;
         VectorCalculator byDirection;
