@@ -17,7 +17,10 @@ constexpr PanelLabel kReadoutLabels[] = {PanelLabel::pointerY, PanelLabel::point
 constexpr PanelLabel kPositionLabels[] = {PanelLabel::pointerY, PanelLabel::pointerX,
                                           PanelLabel::pointerTime};
 
-std::string text(const char* prefix, double v, const char* mask, const char* suffix) {
+// `Real` is the value's own width: a single-precision vy, v or θ shows the
+// digits its float carries (formatMask(float)).
+template <typename Real>
+std::string text(const char* prefix, Real v, const char* mask, const char* suffix) {
     return prefix + formatMask(v, mask) + suffix;
 }
 
@@ -25,7 +28,8 @@ std::string text(const char* prefix, double v, const char* mask, const char* suf
 // the number in exponent form under the mask's decimals, for a label too
 // narrow for the fixed one: cut at its edge, a launch at 1e30 m/s read
 // "x = 44184969580838..." with neither point nor unit.
-void setFigure(LabelBoard& board, PanelLabel l, const char* prefix, double v, const char* mask, const char* suffix) {
+template <typename Real>
+void setFigure(LabelBoard& board, PanelLabel l, const char* prefix, Real v, const char* mask, const char* suffix) {
     board.set(l, text(prefix, v, mask, suffix), prefix + formatMask(v, std::string(mask) + "e") + suffix);
 }
 

@@ -107,6 +107,19 @@ TEST(PointerReadout, DragTracking) {
 // below the ground line, its range (negative) still exceeds its highest
 // point, so the graph keeps the range scale and every column reads out: the
 // direction lies above 90º while it rises and below -90º as it falls.
+// vy and v are held in single precision: a launch at 1e30 m/s shows the
+// digits their floats carry, not the binary expansion of the floats.
+TEST(PointerReadout, FarLaunchShowsTheDigitsOfItsSinglePrecisionSpeeds) {
+    const LaunchInputs in = launch(1e30, 30, 15);
+    const double T = computeIdealFlight(1e30, 30, 15, 9.8, 0, 1).T;
+    LabelBoard b;
+    pointerReadout(in, T, 0, 0, b);
+    EXPECT_EQ(at(b, L::vy_text), "vy = 500000000000000000000000000000.00 m/s");  // the float is 500000007523733109938344427520
+    EXPECT_EQ(at(b, L::vmag_text), "v = 1000000000000000000000000000000.00 m/s");
+    EXPECT_EQ(at(b, L::theta_text), "θ = 30.00º");
+    EXPECT_EQ(at(b, L::pointerTime), "t = 0.00 s");
+}
+
 TEST(PointerReadout, DirectionOfALaunchBeyondAQuarterTurn) {
     struct Case {
         int column;
