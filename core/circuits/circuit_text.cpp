@@ -11,16 +11,31 @@ constexpr std::string_view signedMask(FigureForm form) { return form == FigureFo
 constexpr std::string_view magnitudeMask(FigureForm form) { return form == FigureForm::Fixed ? "#.00" : "#.00e"; }
 }  // namespace
 
-std::string figureText(double value, std::string_view mask) {
+namespace {
+
+// One rule for both widths: a float shows the digits it carries (formatMask(float)).
+template <typename Real>
+std::string figureOf(Real value, std::string_view mask) {
     if (!std::isfinite(value)) return std::string(kNoFigure);
-    if (value == 0.0) value = 0.0;  // -0 (a 0 ohm cell with a negative current) reads as 0
+    if (value == 0) value = 0;  // -0 (a 0 ohm cell with a negative current) reads as 0
     return formatMask(value, mask);
 }
 
-std::string magnitudeText(double value, std::string_view mask) {
+template <typename Real>
+std::string magnitudeFigure(Real value, std::string_view mask) {
     if (!std::isfinite(value)) return std::string(kNoFigure);
-    return formatMagnitude(value, mask);
+    return formatMask(std::fabs(value), mask);
 }
+
+}  // namespace
+
+std::string figureText(double value, std::string_view mask) { return figureOf(value, mask); }
+
+std::string figureText(float value, std::string_view mask) { return figureOf(value, mask); }
+
+std::string magnitudeText(double value, std::string_view mask) { return magnitudeFigure(value, mask); }
+
+std::string magnitudeText(float value, std::string_view mask) { return magnitudeFigure(value, mask); }
 
 std::string meshCurrentLine(std::string_view subscript, float current, FigureForm form) {
     return "i" + std::string(subscript) + " = " + magnitudeText(current, magnitudeMask(form)) + " A";

@@ -23,10 +23,13 @@ inline constexpr std::string_view kNoSingleSolutionWarning =
 inline constexpr std::string_view kNoFigure = "—";
 
 // `value` under `mask` ("-#.00"), or "—" when it is not finite. Zero shows
-// unsigned.
+// unsigned. A single-precision value shows the digits its float carries
+// (formatMask(float)): 1e30f is "1000000000000000000000000000000.00".
 std::string figureText(double value, std::string_view mask);
+std::string figureText(float value, std::string_view mask);
 // The magnitude of `value` under `mask` ("#.00"), or "—".
 std::string magnitudeText(double value, std::string_view mask);
+std::string magnitudeText(float value, std::string_view mask);
 
 // How a line writes its figure: with two decimals ("12.00"), or in exponent
 // form with two decimals ("1.20e+1"), the compact twin for a label too

@@ -521,5 +521,29 @@ TEST(HandSolved, MeshCurrentsMatchKirchhoff) {
     }
 }
 
+
+// A current or voltage is shown as the float it is held in: a far figure
+// shows the digits that float carries, not its binary expansion ("V =
+// 1000000015047466219876688855040.00 V" for a 1e30 V source). The power is
+// a double and keeps formatMask's digits.
+TEST(FigureLines, SinglePrecisionFiguresShowTheDigitsTheirFloatCarries) {
+    struct Case {
+        std::string text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {readOutVoltageLine(1e30f), "V = 1000000000000000000000000000000.00 V"},
+        {readOutVoltageLine(-123456789.0f), "V = -123456790.00 V"},  // the float is -123456792
+        {readOutVoltageLine(16777215.0f), "V = 16777215.00 V"},
+        {readOutVoltageLine(1e30f, FigureForm::Exponent), "V = 1.00e+30 V"},
+        {readOutCurrentLine("i = ", -2e19f), "i = -20000000000000000000.00 A"},
+        {readOutCurrentLine("i = ", -0.0f), "i = .00 A"},
+        {meshCurrentLine("\u2081", -1e30f), "i\u2081 = 1000000000000000000000000000000.00 A"},
+        {meshCurrentLine("\u2081", 3.0f), "i\u2081 = 3.00 A"},
+        {readOutPowerLine(0x1p60), "P = 1152921504606846976.00 W"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.expected;
+}
+
 }  // namespace
 }  // namespace orrimax::circuits
