@@ -332,9 +332,9 @@ const Case kCases[] = {
     {"M_upAndDownStringsShowDashes", 13, {2, 90, 270, 9.8f, 0, 0, 0}, true, R, "T₁ = --N\rT₂ =-- N", kEmptied,
      kEmptied, kEmptied},
     {"M_uprightFirstCarriesTheWeight", 13, {1e12f, 90, 0, 9.8f, 0, 0, 0}, true, R,
-     "T₁ = 9799999684608.00N\rT₂ =.00 N", kEmptied, kEmptied, kEmptied},
+     "T₁ = 9800000000000.00N\rT₂ =.00 N", kEmptied, kEmptied, kEmptied},
     {"M_uprightSecondCarriesTheWeight", 13, {1e11f, 30, 90, 9.8f, 0, 0, 0}, true, R,
-     "T₁ = .00N\rT₂ =979999981568.00 N", kEmptied, kEmptied, kEmptied},
+     "T₁ = .00N\rT₂ =980000000000.00 N", kEmptied, kEmptied, kEmptied},
 };
 
 class SolverCase : public testing::TestWithParam<Case> {};
