@@ -419,6 +419,28 @@ TEST(TracerReadout, LongAccelerationShowsTheDigitsItCarries) {
         EXPECT_EQ(readTracer(Motion{0, 0, c.a, 1e-30}, 150, 300).acceleration, c.acceleration) << c.name;
 }
 
+// Position and velocity are held in single precision: from 2^24 on they show
+// the shortest decimal that reads back to their float, then zeros, not the
+// float's binary value ("x = -7250000216064.00 m" for -7.25e12 m).
+TEST(TracerReadout, FarPositionAndVelocityShowTheDigitsTheirFloatsCarry) {
+    struct Case {
+        const char* name;
+        Motion m;
+        const char *position, *velocity;
+    };
+    const Case cases[] = {
+        {"farBehindAndFast", {-7.25e12, -1e30, 0, 1e-160}, "x = -7250000000000.00 m",
+         "v = -1000000000000000000000000000000.00 m/s"},
+        {"nineDigits", {123456789, 123456789, 0, 1e-160}, "x = 123456790.00 m", "v = 123456790.00 m/s"},
+        {"belowTwoToThe24", {16777215, -16777215, 0, 1e-160}, "x = 16777215.00 m", "v = -16777215.00 m/s"},
+    };
+    for (const Case& c : cases) {
+        const TracerReadout r = readTracer(c.m, 300, 300);
+        EXPECT_EQ(r.position, c.position) << c.name;
+        EXPECT_EQ(r.velocity, c.velocity) << c.name;
+    }
+}
+
 TEST(TracerReadout, ZoomLabels) {
     struct Case {
         int slider;
