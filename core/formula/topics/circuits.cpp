@@ -7,8 +7,10 @@
 //
 // Precision by the rule of core/formula/precision.h: single-precision
 // fields, every step in double, the result narrowed once. The series sum
-// is exact (core/numbers/exact_sum.h; the IEEE sum where a resistance is
-// infinite). A parallel combination of nonzero finite resistances is summed
+// is the exact sum of the typed decimals where they are short enough
+// (core/formula/topics/typed_sum.h: Rt 0.6 less 0.1, 0.2 and 0.3 leaves R₁
+// 0), otherwise of the single-precision fields (core/numbers/exact_sum.h;
+// the IEEE sum where a resistance is infinite). A parallel combination of nonzero finite resistances is summed
 // exactly over a common denominator (reciprocalOfSum), so one that comes to
 // exactly 0 gives an infinity; with a zero or an infinite resistance the
 // reciprocals are combined in IEEE arithmetic, first term first.
@@ -20,6 +22,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_sum.h"
 #include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
@@ -51,11 +54,15 @@ double solvePowerByResistance(int unknown, const FieldValues& v) {
 double solveSeries(int unknown, const FieldValues& v) {
     const double r1 = v.f[0], r2 = v.f[1], r3 = v.f[2], r4 = v.f[3], rt = v.f[4];
     switch (unknown) {
-    case 1: return exactTotal({rt, -r2, -r3, -r4});
-    case 2: return exactTotal({-r1, rt, -r3, -r4});
-    case 3: return exactTotal({-r2, -r1, rt, -r4});
-    case 4: return exactTotal({-r3, -r2, -r1, rt});
-    case 5: return exactTotal({r4, r3, r2, r1});
+    case 1: return typedSum(exactTotal({rt, -r2, -r3, -r4}),
+                            {{1, {v.d[4]}}, {-1, {v.d[1]}}, {-1, {v.d[2]}}, {-1, {v.d[3]}}});
+    case 2: return typedSum(exactTotal({-r1, rt, -r3, -r4}),
+                            {{-1, {v.d[0]}}, {1, {v.d[4]}}, {-1, {v.d[2]}}, {-1, {v.d[3]}}});
+    case 3: return typedSum(exactTotal({-r2, -r1, rt, -r4}),
+                            {{-1, {v.d[1]}}, {-1, {v.d[0]}}, {1, {v.d[4]}}, {-1, {v.d[3]}}});
+    case 4: return typedSum(exactTotal({-r3, -r2, -r1, rt}),
+                            {{-1, {v.d[2]}}, {-1, {v.d[1]}}, {-1, {v.d[0]}}, {1, {v.d[4]}}});
+    case 5: return typedSum(exactTotal({r4, r3, r2, r1}), {{1, {v.d[3]}}, {1, {v.d[2]}}, {1, {v.d[1]}}, {1, {v.d[0]}}});
     }
     return 0.0;
 }

@@ -10,6 +10,7 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_sum.h"
 #include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
@@ -31,9 +32,9 @@ double solveHalfSquare(int unknown, const FieldValues& v) {
 double solveTotalEnergy(int unknown, const FieldValues& v) {
     const double u = v.f[0], k = v.f[1], et = v.f[2];
     switch (unknown) {
-    case 1: return et - k;
-    case 2: return et - u;
-    case 3: return u + k;
+    case 1: return typedSum(et - k, {{1, {v.d[2]}}, {-1, {v.d[1]}}});
+    case 2: return typedSum(et - u, {{1, {v.d[2]}}, {-1, {v.d[0]}}});
+    case 3: return typedSum(u + k, {{1, {v.d[0]}}, {1, {v.d[1]}}});
     }
     return 0.0;
 }
@@ -50,14 +51,15 @@ double solvePower(int unknown, const FieldValues& v) {
 }
 
 // Ui + Ki = Uf + Kf; fields Ui, Ki, Uf, Kf, summed exactly (in the order
-// written where one is infinite).
+// written where one is infinite). Here and in Et = U + K the typed decimals
+// are summed where they are short enough (core/formula/topics/typed_sum.h).
 double solveConservation(int unknown, const FieldValues& v) {
     const double ui = v.f[0], ki = v.f[1], uf = v.f[2], kf = v.f[3];
     switch (unknown) {
-    case 1: return exactTotal({uf, kf, -ki});
-    case 2: return exactTotal({-ui, uf, kf});
-    case 3: return exactTotal({ki, ui, -kf});
-    case 4: return exactTotal({-uf, ki, ui});
+    case 1: return typedSum(exactTotal({uf, kf, -ki}), {{1, {v.d[2]}}, {1, {v.d[3]}}, {-1, {v.d[1]}}});
+    case 2: return typedSum(exactTotal({-ui, uf, kf}), {{-1, {v.d[0]}}, {1, {v.d[2]}}, {1, {v.d[3]}}});
+    case 3: return typedSum(exactTotal({ki, ui, -kf}), {{1, {v.d[1]}}, {1, {v.d[0]}}, {-1, {v.d[3]}}});
+    case 4: return typedSum(exactTotal({-uf, ki, ui}), {{-1, {v.d[2]}}, {1, {v.d[1]}}, {1, {v.d[0]}}});
     }
     return 0.0;
 }

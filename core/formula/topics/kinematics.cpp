@@ -1,10 +1,14 @@
 // Kinematics: motion along a line and around a circle, in SI units
 // (positions and radii in m, velocities in m/s, accelerations in m/s²,
 // times in s). Single-precision fields and results, every
-// step in double, by the rule of core/formula/precision.h.
+// step in double, by the rule of core/formula/precision.h. A result that is
+// a sum of products of the fields (a position, vi + a·t, 2·v − vf) is the
+// exact sum of the typed decimals where they are short enough
+// (core/formula/topics/typed_sum.h): vi −0.3, a 3 and t 0.1 give vf 0.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
+#include "core/formula/topics/typed_sum.h"
 #include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
@@ -16,8 +20,10 @@ constexpr double kTwoPi = 6.283185307179586;
 double solvePosition(int unknown, const FieldValues& v) {
     const double xi = v.f[0], vi = v.f[1], a = v.f[2], t = v.f[3], x = v.f[4];
     switch (unknown) {
-    // Summed exactly: the terms of a return to the start cancel (time_root.h).
-    case 1: return exactPosition(x, -vi, -a, t);
+    // Summed exactly: the terms of a return to the start cancel (time_root.h),
+    // from the typed decimals where they are short enough.
+    case 1: return typedSum(exactPosition(x, -vi, -a, t),
+                            {{1, {v.d[4]}}, {-1, {v.d[1], v.d[3]}}, {-0.5, {v.d[2], v.d[3], v.d[3]}}});
     case 2: return quot((x - xi) - 0.5 * a * t * t, t);
     // Positions first: x − xi of two floats is exact, and a far position
     // no longer swallows vi·t (1e9 m, 0.3 m/s, 1 s gave -0.5999999 m/s²).
@@ -27,7 +33,8 @@ double solvePosition(int unknown, const FieldValues& v) {
     // and the linear one without acceleration; a position typed at the top
     // is reached once, at −vi/a (core/formula/topics/time_root.h).
     case 4: return shownPositionTime(vi, a, xi, x, true, v.d[1], v.d[2], v.d[0], v.d[4]);
-    case 5: return exactPosition(xi, vi, a, t);
+    case 5: return typedSum(exactPosition(xi, vi, a, t),
+                            {{1, {v.d[0]}}, {1, {v.d[1], v.d[3]}}, {0.5, {v.d[2], v.d[3], v.d[3]}}});
     }
     return 0.0;
 }
@@ -36,8 +43,8 @@ double solvePosition(int unknown, const FieldValues& v) {
 double solveAcceleration(int unknown, const FieldValues& v) {
     const double vi = v.f[0], vf = v.f[1], dt = v.f[2], a = v.f[3];
     switch (unknown) {
-    case 1: return vf - a * dt;
-    case 2: return vi + a * dt;
+    case 1: return typedSum(vf - a * dt, {{1, {v.d[1]}}, {-1, {v.d[3], v.d[2]}}});
+    case 2: return typedSum(vi + a * dt, {{1, {v.d[0]}}, {1, {v.d[3], v.d[2]}}});
     case 3: return quot(vf - vi, a);
     case 4: return quot(vf - vi, dt);
     }
@@ -59,10 +66,10 @@ double solveCentripetal(int unknown, const FieldValues& v) {
 double solveInstantaneous(int unknown, const FieldValues& v) {
     const double vi = v.f[0], a = v.f[1], t = v.f[2], vf = v.f[3];
     switch (unknown) {
-    case 1: return vf - a * t;
+    case 1: return typedSum(vf - a * t, {{1, {v.d[3]}}, {-1, {v.d[1], v.d[2]}}});
     case 2: return quot(vf - vi, t);
     case 3: return quot(vf - vi, a);
-    case 4: return vi + a * t;
+    case 4: return typedSum(vi + a * t, {{1, {v.d[0]}}, {1, {v.d[1], v.d[2]}}});
     }
     return 0.0;
 }
@@ -90,8 +97,8 @@ double solveThruDisplacement(int unknown, const FieldValues& v) {
 double solveAverageVelocity(int unknown, const FieldValues& v) {
     const double x = v.f[0], xi = v.f[1], dt = v.f[2], vel = v.f[3];
     switch (unknown) {
-    case 1: return xi + dt * vel;
-    case 2: return x - dt * vel;
+    case 1: return typedSum(xi + dt * vel, {{1, {v.d[1]}}, {1, {v.d[2], v.d[3]}}});
+    case 2: return typedSum(x - dt * vel, {{1, {v.d[0]}}, {-1, {v.d[2], v.d[3]}}});
     case 3: return quot(x - xi, vel);
     case 4: return quot(x - xi, dt);
     }
@@ -102,9 +109,9 @@ double solveAverageVelocity(int unknown, const FieldValues& v) {
 double solveMeanVelocity(int unknown, const FieldValues& v) {
     const double vi = v.f[0], vf = v.f[1], vel = v.f[2];
     switch (unknown) {
-    case 1: return 2.0 * vel - vf;
-    case 2: return 2.0 * vel - vi;
-    case 3: return quot(vf + vi, 2.0);
+    case 1: return typedSum(2.0 * vel - vf, {{2, {v.d[2]}}, {-1, {v.d[1]}}});
+    case 2: return typedSum(2.0 * vel - vi, {{2, {v.d[2]}}, {-1, {v.d[0]}}});
+    case 3: return typedSum(quot(vf + vi, 2.0), {{0.5, {v.d[1]}}, {0.5, {v.d[0]}}});
     }
     return 0.0;
 }

@@ -10,18 +10,20 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_sum.h"
 
 namespace orrimax::formula {
 namespace {
 
-// ∆p = m·(vf − vi); fields m, vi, vf, ∆p.
+// ∆p = m·(vf − vi); fields m, vi, vf, ∆p. ∆p is m·vf − m·vi of the typed
+// decimals where they are short enough (core/formula/topics/typed_sum.h).
 double solveMomentumChange(int unknown, const FieldValues& v) {
     const double m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
     switch (unknown) {
     case 1: return quot(dp, vf - vi);
     case 2: return quot(-dp, m) + vf;
     case 3: return vi + quot(dp, m);      // the sum double
-    case 4: return (vf - vi) * m;
+    case 4: return typedSum((vf - vi) * m, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[0], v.d[1]}}});
     }
     return 0.0;
 }

@@ -8,15 +8,17 @@
 // core/formula/precision.h.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
+#include "core/formula/topics/typed_sum.h"
 
 namespace orrimax::formula {
 namespace {
 
-// P = 100·(M/A − 1); fields M, A, P%.
+// P = 100·(M/A − 1); fields M, A, P%. M is A + A·P/100 of the typed
+// decimals where they are short enough (core/formula/topics/typed_sum.h).
 double solvePercentError(int unknown, const FieldValues& v) {
     const double m = v.f[0], a = v.f[1], p = v.f[2];
     switch (unknown) {
-    case 1: return quot(a * p, 100.0) + a;
+    case 1: return typedSum(quot(a * p, 100.0) + a, {{0.01, {v.d[1], v.d[2]}}, {1, {v.d[1]}}});
     case 2: return quot(m, quot(p, 100.0) + 1.0);
     case 3: return 100.0 * (quot(m, a) - 1.0);
     }

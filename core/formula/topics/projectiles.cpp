@@ -4,11 +4,14 @@
 // the rule of core/formula/precision.h; the groupings below are the
 // formulas' own, evaluated left to right. The angle
 // factors differ in their digits from equation to equation and are kept as
-// they are.
+// they are. Positions and vertical velocities, sums of products of the
+// fields, are the exact sums of the typed decimals where those are short
+// enough (core/formula/topics/typed_sum.h).
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
 #include "core/formula/topics/typed_ratio.h"
+#include "core/formula/topics/typed_sum.h"
 #include "core/numbers/exact_sum.h"
 
 namespace orrimax::formula {
@@ -44,10 +47,10 @@ double solveVerticalComponent(int unknown, const FieldValues& v) {
 double solveHorizontalPosition(int unknown, const FieldValues& v) {
     const double xi = v.f[0], vix = v.f[1], t = v.f[2], x = v.f[3];
     switch (unknown) {
-    case 1: return x - (t * vix);
+    case 1: return typedSum(x - (t * vix), {{1, {v.d[3]}}, {-1, {v.d[2], v.d[1]}}});
     case 2: return quot((-xi) + x, t);
     case 3: return quot((-xi) + x, vix);
-    case 4: return (t * vix) + xi;
+    case 4: return typedSum((t * vix) + xi, {{1, {v.d[2], v.d[1]}}, {1, {v.d[0]}}});
     }
     return 0.0;
 }
@@ -58,14 +61,16 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     const double yi = v.f[0], viy = v.f[1], t = v.f[2], g = v.f[3], y = v.f[4];
     switch (unknown) {
     // Summed exactly, the acceleration being −g (time_root.h).
-    case 1: return exactPosition(y, -viy, g, t);
+    case 1: return typedSum(exactPosition(y, -viy, g, t),
+                            {{1, {v.d[4]}}, {-1, {v.d[1], v.d[2]}}, {0.5, {v.d[3], v.d[2], v.d[2]}}});
     case 2: return quot((y - yi) + quot((g * t) * t, 2.0), t);  // positions first, as for g
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
     // double precision without cancellation; without gravity the linear time,
     // and at a typed top the one time viy/g.
     case 3: return shownPositionTime(viy, -g, yi, y, false, v.d[1], -v.d[3], v.d[0], v.d[4]);
     case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);
-    case 5: return exactPosition(yi, viy, -g, t);
+    case 5: return typedSum(exactPosition(yi, viy, -g, t),
+                            {{1, {v.d[0]}}, {1, {v.d[1], v.d[2]}}, {-0.5, {v.d[3], v.d[2], v.d[2]}}});
     }
     return 0.0;
 }
@@ -117,10 +122,10 @@ double solveAngle(int unknown, const FieldValues& v) {
 double solveVelocityByTime(int unknown, const FieldValues& v) {
     const double viy = v.f[0], g = v.f[1], t = v.f[2], vfy = v.f[3];
     switch (unknown) {
-    case 1: return (g * t) + vfy;
+    case 1: return typedSum((g * t) + vfy, {{1, {v.d[1], v.d[2]}}, {1, {v.d[3]}}});
     case 2: return quot(viy - vfy, t);
     case 3: return quot(viy - vfy, g);
-    case 4: return (-(g * t)) + viy;
+    case 4: return typedSum((-(g * t)) + viy, {{-1, {v.d[1], v.d[2]}}, {1, {v.d[0]}}});
     }
     return 0.0;
 }

@@ -7,17 +7,19 @@
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
+#include "core/formula/topics/typed_sum.h"
 
 namespace orrimax::formula {
 namespace {
 
-// ΣW = Kf − Ki; fields Ki, Kf, ΣW.
+// ΣW = Kf − Ki; fields Ki, Kf, ΣW. The difference of the typed decimals
+// where they are short enough (core/formula/topics/typed_sum.h).
 double solveWorkEnergy(int unknown, const FieldValues& v) {
     const double ki = v.f[0], kf = v.f[1], sw = v.f[2];
     switch (unknown) {
-    case 1: return -sw + kf;
-    case 2: return ki + sw;
-    case 3: return kf - ki;
+    case 1: return typedSum(-sw + kf, {{-1, {v.d[2]}}, {1, {v.d[1]}}});
+    case 2: return typedSum(ki + sw, {{1, {v.d[0]}}, {1, {v.d[2]}}});
+    case 3: return typedSum(kf - ki, {{1, {v.d[1]}}, {-1, {v.d[0]}}});
     }
     return 0.0;
 }

@@ -44,7 +44,8 @@ const Case kCases[] = {
     {"position_t_no_acceleration", 0, 4, {"0", "2", "0", "", "10.5"}, 5.25f},
     {"position_t_no_acceleration_backward", 0, 4, {"1", "-2", "0", "", "11.5"}, -5.25f},
     {"vertical_t_no_acceleration", 1, 4, {"4", "2", "0", "", "10"}, 3.0f},
-    {"vertical_y_falling", 1, 5, {"20", "0", "-9.8", "2", ""}, 20.0f - 19.6f},
+    // 20 m less ½·9.8·2² m is exactly 0.4 m for the typed numbers.
+    {"vertical_y_falling", 1, 5, {"20", "0", "-9.8", "2", ""}, 0.4f},
     // The time shown is the first one at or after the start: a ball dropped
     // from 100 m lands after √(200/9.8) s, not that long before the drop.
     {"vertical_t_dropped_ball", 1, 4, {"100", "0", "-9.8", "", "0"}, 4.5175395f},
@@ -106,12 +107,17 @@ TEST(Kinematics, NoAccelerationNoVelocityIsNotANumber) {
     EXPECT_TRUE(std::isnan(solve(c)));
 }
 
-// vf = vi + a·∆t from the single-precision fields is rounded once:
-// 0.1f + 0.1f·0.3f is 0.13000000313 exactly, 0.13000001 as a float, where
-// single-precision steps gave 0.129999995.
+// vf = vi + a·∆t from the single-precision fields is rounded once: typed
+// as the floats 0.1f and 0.3f themselves (decimals too long to multiply
+// into 19 digits), 0.1f + 0.1f·0.3f is 0.13000000313 exactly, 0.13000001 as
+// a float, where single-precision steps gave 0.129999995. Typed as 0.1 and
+// 0.3 the sum is the typed decimals' 0.13.
 TEST(Kinematics, ResultOfTheFieldsIsRoundedOnce) {
-    Case c{"", 2, 2, {"0.1", "", "0.3", "0.1"}, 0.0f};
+    Case c{"", 2, 2, {"0.100000001490116119384765625", "", "0.300000011920928955078125", "0.100000001490116119384765625"},
+           0.0f};
     EXPECT_EQ(solve(c), 0.13000001f);
+    Case typed{"", 2, 2, {"0.1", "", "0.3", "0.1"}, 0.0f};
+    EXPECT_EQ(solve(typed), 0.13f);
 }
 
 // The text that reads back to `value` exactly.

@@ -20,10 +20,15 @@ const Case kCases[] = {
     {"percent_nothing", 0, 3, {"0", "0", "", "", ""}, kNaN},
     {"accepted_total_error", 0, 2, {"5", "", "-100", "", ""}, kInf},
     {"accepted_total_error_nothing", 0, 2, {"0", "", "-100", "", ""}, kNaN},
-    // A·P in double before the division by 100: rounded to single first it
-    // gave 54.427879.
-    {"measured_product_in_double", 0, 1, {"", "44.54", "22.2", "", ""}, 54.427881458587653,
-     Match::Exact},
+    // M = A + A·P/100 is 54.42788 exactly for the typed numbers, 54.427879
+    // as a float; from the single-precision fields it came to 54.4278815,
+    // shown 54.427883.
+    {"measured_product_in_double", 0, 1, {"", "44.54", "22.2", "", ""}, 54.42788, Match::Exact},
+    // Typed as the floats themselves (decimals too long for an exact sum in
+    // 19 digits), A·P in double before the division by 100: rounded to
+    // single first it gave 54.427879.
+    {"measured_product_of_floats", 0, 1, {"", "44.54000091552734375", "22.200000762939453125", "", ""},
+     54.427881458587653, Match::Exact},
     {"hidden_rows_ignored", 0, 3, {"9.5", "10", "", "7", "7"}, -5.0},
     {"unknown_4", 0, 4, {"9.5", "10", "-5", "", ""}, 0.0},
 };

@@ -424,6 +424,33 @@ private slots:
         QCOMPARE(w->field(2)->text(), force);
     }
 
+    // Results that are exactly 0 for the numbers typed show 0 under smart
+    // rounding, where the single-precision fields left "-7.45e-9": vf from
+    // vi −0.3, a 3 and t 0.1, and R₁ from Rt 0.6 less 0.1, 0.2 and 0.3 in
+    // series.
+    void typedSumsThatCancelShowZero_data() {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("equation");
+        QTest::addColumn<int>("unknownRow");
+        QTest::addColumn<QStringList>("fields");  // an empty entry is left as it is
+        QTest::addColumn<QString>("result");
+        QTest::newRow("instantaneous velocity") << 0 << 4 << 3 << QStringList{"-0.3", "3", "0.1", "", ""} << "0";
+        QTest::newRow("resistors in series") << 9 << 4 << 0 << QStringList{"", "0.1", "0.2", "0.3", "0.6"} << "0";
+    }
+    void typedSumsThatCancelShowZero() {
+        QFETCH(int, topic);
+        QFETCH(int, equation);
+        QFETCH(int, unknownRow);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, result);
+        choose(topic, equation);
+        w->setRoundingType(5);
+        clickRow(unknownRow);
+        for (int r = 0; r < 5; ++r)
+            if (!fields[r].isEmpty()) type(r, fields[r]);
+        QCOMPARE(w->field(unknownRow)->text(), result);
+    }
+
     // A value wider than its field is set smaller until it fits, at the
     // field's 16 pixels again where it fits there, and is shown from its sign
     // and first digit where even 8 pixels cannot hold it: left at the caret's
