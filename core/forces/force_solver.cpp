@@ -17,7 +17,14 @@ std::string resultNumber(float value, FigureForm form) {
     return formatMask(value, form == FigureForm::Fixed ? "-#.00" : "-#.00e");
 }
 
-Solution solveSituation(int number, const RowValues& rows, bool friction, FigureForm form) {
+Solution solveSituation(int number, const RowValues& typed, bool friction, FigureForm form) {
+    // A row typed as "-0" reads as the float -0 and is zero: divided by it, A's
+    // and C's accelerations took the other infinity, so a block of no mass
+    // pulled by 10 N read "Not enough tension to cause an acceleration" where
+    // a mass of 0 reads "a = --m/s²".
+    RowValues rows = typed;
+    for (float& value : rows)
+        if (value == 0) value = 0.0f;
     if (number >= 1 && number <= 6) return detail::solveLevelAndRamp(number, rows, friction, form);
     if (number >= 7 && number <= kSituationCount) return detail::solvePulleysAndStrings(number, rows, friction, form);
     return {};

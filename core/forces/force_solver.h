@@ -82,7 +82,7 @@ enum class FigureForm { Fixed, Exponent };
 
 // Solves situation `number` (1 to 13). Without friction µk counts as 0; the
 // static coefficient µs is never switched off. Rows a situation does not use
-// play no part.
+// play no part. A row of zero is 0 whatever its sign ("-0" reads as "0").
 Solution solveSituation(int number, const RowValues& rows, bool friction, FigureForm form = FigureForm::Fixed);
 
 // A single-precision result through the mask "-#.00", or "-#.00e" in
