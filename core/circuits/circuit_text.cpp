@@ -13,18 +13,24 @@ constexpr std::string_view magnitudeMask(FigureForm form) { return form == Figur
 
 namespace {
 
-// One rule for both widths: a float shows the digits it carries (formatMask(float)).
+// One rule for both widths: a figure shows the digits its type carries, then
+// zeros (formatMask(float) from 2^24 on, formatMaskCarried from 2^53 on: a
+// power of 3.3333333333333336e19 W reads "33333333333333336000.00", not its
+// binary value "33333333333333336064.00").
+std::string carried(float value, std::string_view mask) { return formatMask(value, mask); }
+std::string carried(double value, std::string_view mask) { return formatMaskCarried(value, mask); }
+
 template <typename Real>
 std::string figureOf(Real value, std::string_view mask) {
     if (!std::isfinite(value)) return std::string(kNoFigure);
     if (value == 0) value = 0;  // -0 (a 0 ohm cell with a negative current) reads as 0
-    return formatMask(value, mask);
+    return carried(value, mask);
 }
 
 template <typename Real>
 std::string magnitudeFigure(Real value, std::string_view mask) {
     if (!std::isfinite(value)) return std::string(kNoFigure);
-    return formatMask(std::fabs(value), mask);
+    return carried(std::fabs(value), mask);
 }
 
 }  // namespace

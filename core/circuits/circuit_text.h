@@ -23,8 +23,9 @@ inline constexpr std::string_view kNoSingleSolutionWarning =
 inline constexpr std::string_view kNoFigure = "—";
 
 // `value` under `mask` ("-#.00"), or "—" when it is not finite. Zero shows
-// unsigned. A single-precision value shows the digits its float carries
-// (formatMask(float)): 1e30f is "1000000000000000000000000000000.00".
+// unsigned. A value shows the digits its type carries, then zeros: 1e30f
+// is "1000000000000000000000000000000.00" (formatMask(float)), the double
+// 0x1p60 "1152921504606847000.00" (formatMaskCarried).
 std::string figureText(double value, std::string_view mask);
 std::string figureText(float value, std::string_view mask);
 // The magnitude of `value` under `mask` ("#.00"), or "—".

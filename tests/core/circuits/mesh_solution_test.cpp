@@ -9,6 +9,7 @@
 
 #include "core/circuits/circuit_solution.h"
 #include "core/circuits/circuit_text.h"
+#include "core/numbers/number_text.h"
 #include "grid_builder.h"
 
 namespace orrimax::circuits {
@@ -114,6 +115,25 @@ TEST(ReadOut, CompactLinesWriteTheFiguresInExponentForm) {
         EXPECT_EQ(s.readOut->voltageCompact, c.voltage) << c.name;
         EXPECT_EQ(s.readOut->powerCompact, c.power) << c.name;
         EXPECT_EQ(s.currentsCompact[0], c.mesh1) << c.name;
+    }
+}
+
+// The power of a solved circuit past 2^53 W: its fixed line reads back as
+// the power and writes no digit past the 17 a double carries. 12 V across
+// 1e-30 ohm showed "P = 143999999543364918060342304571392.00 W" (near
+// 1.44e32), the double's binary digits.
+TEST(ReadOut, FarPowerShowsTheDigitsItsDoubleCarries) {
+    for (const float ohms : {1e-30f, 1e-20f, 3e-17f, 7e-19f}) {
+        CircuitGrid grid = CircuitGrid::defaultCircuit();
+        grid.at(tall(1)) = resistor(ohms);
+        const auto s = solveCircuit(CircuitType::ThreeBranch, grid, tall(1));
+        ASSERT_TRUE(s.readOut.has_value()) << ohms;
+        const std::string& line = s.readOut->powerText;
+        ASSERT_TRUE(line.starts_with("P = ") && line.ends_with(".00 W")) << line;
+        const std::string whole = line.substr(4, line.size() - 4 - 5);
+        EXPECT_EQ(parseNumber(whole), s.readOut->power) << line;
+        const std::size_t lastDigit = whole.find_last_not_of('0');
+        EXPECT_LE(lastDigit + 1, 17u) << line;
     }
 }
 
@@ -524,12 +544,12 @@ TEST(HandSolved, MeshCurrentsMatchKirchhoff) {
 
 // A current or voltage is shown as the float it is held in: a far figure
 // shows the digits that float carries, not its binary expansion ("V =
-// 1000000015047466219876688855040.00 V" for a 1e30 V source). The power is
-// a double and keeps formatMask's digits.
+// 1000000015047466219876688855040.00 V" for a 1e30 V source). The power, a
+// double, shows from 2^53 on the digits its double carries, then zeros.
 TEST(FigureLines, SinglePrecisionFiguresShowTheDigitsTheirFloatCarries) {
     struct Case {
         std::string text;
-        const char* expected;
+        std::string expected;
     };
     const Case cases[] = {
         {readOutVoltageLine(1e30f), "V = 1000000000000000000000000000000.00 V"},
@@ -540,7 +560,15 @@ TEST(FigureLines, SinglePrecisionFiguresShowTheDigitsTheirFloatCarries) {
         {readOutCurrentLine("i = ", -0.0f), "i = .00 A"},
         {meshCurrentLine("\u2081", -1e30f), "i\u2081 = 1000000000000000000000000000000.00 A"},
         {meshCurrentLine("\u2081", 3.0f), "i\u2081 = 3.00 A"},
-        {readOutPowerLine(0x1p60), "P = 1152921504606846976.00 W"},
+        {readOutPowerLine(0x1p60), "P = 1152921504606847000.00 W"},
+        // 10 GV across 3 ohm: V·I = 3.3333333333333336e19 W, not "...36064.00".
+        {readOutPowerLine(3.3333333333333336e19), "P = 33333333333333336000.00 W"},
+        {readOutPowerLine(-1.44e32), "P = -144000000000000000000000000000000.00 W"},
+        {readOutPowerLine(1e300), "P = 1" + std::string(300, '0') + ".00 W"},
+        {readOutPowerLine(0x1p53), "P = 9007199254740992.00 W"},
+        {readOutPowerLine(0x1p53 - 1), "P = 9007199254740991.00 W"},
+        {readOutPowerLine(1.5), "P = 1.50 W"},
+        {readOutPowerLine(3.3333333333333336e19, FigureForm::Exponent), "P = 3.33e+19 W"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.expected;
 }
