@@ -1,8 +1,28 @@
 #include "core/circuits/mesh_ladder.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <string_view>
 
 namespace orrimax::circuits {
+
+void VoltageSum::add(float volts, int sign) {
+    const double e = static_cast<double>(volts);
+    approx_ = sign > 0 ? approx_ + e : approx_ - e;
+    if (!exact_) return;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, volts);
+    const auto typed = std::isfinite(volts) && written.ec == std::errc()
+                           ? numbers::ExactDecimal::read(std::string_view(text, static_cast<std::size_t>(written.ptr - text)))
+                           : std::nullopt;
+    exact_ = typed ? (sign > 0 ? sum(*exact_, *typed) : difference(*exact_, *typed)) : std::nullopt;
+}
+
+double VoltageSum::value() const {
+    const std::optional<double> rounded = exact_ ? exact_->rounded(17) : std::nullopt;
+    return rounded ? *rounded : approx_;
+}
 
 namespace {
 
@@ -25,6 +45,7 @@ int sharedBranchOf(CellRef cell, int meshCount) {
 
 Ladder ladderOf(const CircuitGrid& grid, int meshCount) {
     Ladder l;
+    std::array<VoltageSum, kParts> rises{};
     for (int k = 1; k <= meshCount; ++k) {
         const MeshRow& mesh = meshRow(k);
         const Part own = kOwnPart[static_cast<std::size_t>(k - 1)];
@@ -37,10 +58,10 @@ Ladder ladderOf(const CircuitGrid& grid, int meshCount) {
             const int branch = sharedBranchOf(c.cell, meshCount);
             if (branch != 0 && branch != k) continue;
             const Part part = branch == 0 ? own : kSharedPart[static_cast<std::size_t>(branch - 1)];
-            const double e = static_cast<double>(grid.voltage(c.cell));
-            l.rise[part] = c.sign > 0 ? l.rise[part] + e : l.rise[part] - e;
+            rises[part].add(grid.voltage(c.cell), c.sign);
         }
     }
+    for (std::size_t p = 0; p < kParts; ++p) l.rise[p] = rises[p].value();
     for (const BranchRow& branch : kSharedBranches) {
         if (branch.leftMesh >= meshCount) break;
         l.resistance[kSharedPart[static_cast<std::size_t>(branch.leftMesh - 1)]] =

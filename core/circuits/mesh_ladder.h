@@ -24,11 +24,27 @@
 // no shared branch (0) and an own resistance of 1, which leaves every
 // expansion its own circuit's exactly.
 #include <array>
+#include <optional>
 
 #include "core/circuits/circuit_cells.h"
 #include "core/circuits/mesh_table.h"
+#include "core/numbers/exact_decimal.h"
 
 namespace orrimax::circuits {
+
+// A sum of source voltages, each single-precision value counted as the
+// shortest decimal that reads back to it (the decimal typed): 0.3 V less
+// 0.1 V and 0.2 V is 0, where the floats' own values leave 7.450581e-09 V.
+// Where the decimals outgrow exact arithmetic, the double sum of the floats.
+class VoltageSum {
+public:
+    void add(float volts, int sign);
+    double value() const;
+
+private:
+    double approx_ = 0.0;
+    std::optional<numbers::ExactDecimal> exact_ = numbers::ExactDecimal{};
+};
 
 struct LadderSolution {
     double determinant = 0.0;                      // D, ohms^n

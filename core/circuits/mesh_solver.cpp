@@ -20,13 +20,9 @@ double resistanceSum(const CircuitGrid& grid, std::span<const CellRef> cells) {
 }
 
 double sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
-    double sum = value(grid.voltage(cells.front().cell));
-    if (cells.front().sign < 0) sum = -sum;
-    for (std::size_t k = 1; k < cells.size(); ++k) {
-        const double e = value(grid.voltage(cells[k].cell));
-        sum = cells[k].sign > 0 ? sum + e : sum - e;
-    }
-    return sum;
+    VoltageSum sum;
+    for (const SignedCell& c : cells) sum.add(grid.voltage(c.cell), c.sign);
+    return sum.value();
 }
 
 // -(upper + lower): negation is exact; subtracting from +0 keeps an empty

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -112,12 +115,21 @@ struct Reference {
     std::array<double, kPlaces> scale{};  // the sum of the sources' shares' sizes
 };
 
+// A source's voltage as the decimal its float reads as (the shortest text
+// that reads back to it): a typed 12.34 V drives 12.34 V, not the float's
+// 12.340000152587890625.
+double typedVolts(float v) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
+}
+
 Reference superposed(int meshes, const CircuitGrid& grid, const std::vector<CellPlaceSign>& cells) {
     std::array<double, kPlaces> r{};
     for (const auto& c : cells) r[static_cast<std::size_t>(c.place)] += grid.resistance(c.cell);
     Reference ref;
     for (const auto& c : cells) {
-        const double e = c.sign * static_cast<double>(grid.voltage(c.cell));
+        const double e = c.sign * typedVolts(grid.voltage(c.cell));
         if (e == 0.0) continue;
         const auto share = driven(meshes, r, c.place, e);
         for (std::size_t p = 0; p < kPlaces; ++p) {

@@ -281,6 +281,35 @@ TEST(Series, DefaultCircuit) {
     EXPECT_EQ(s.warning.text, "Click a component below to change its type");
 }
 
+// Sources whose typed voltages cancel drive no current: 0.3 V against
+// 0.1 V and 0.2 V summed as floats left 7.450581e-09 V on the loop
+// ("Closed Circuit Loop:  (2 Ω)i₁ = 7.450581e-09 V", i₁ = 3.7e-9 A), and
+// 1.1 + 2.2 - 3.3 left 1.192093e-07 V. Each float counts as the decimal it
+// reads as.
+TEST(Series, SourcesSumAsTheDecimalsTheyReadAs) {
+    struct Case {
+        float a, b, c;  // volts at tall(0), wide(0), wide(1), each a rise
+        const char* equation;
+        double current;  // the typed decimals' sum over 2 ohm
+    };
+    const Case cases[] = {
+        {0.3f, -0.1f, -0.2f, "Closed Circuit Loop:  (2 Ω)i₁ = 0 V", 0.0},
+        {-0.3f, 0.1f, 0.2f, "Closed Circuit Loop:  (2 Ω)i₁ = 0 V", 0.0},
+        {0.7f, 0.1f, 0.0f, "Closed Circuit Loop:  (2 Ω)i₁ = 0.8 V", 0.4},
+        {1.1f, 2.2f, -3.3f, "Closed Circuit Loop:  (2 Ω)i₁ = 0 V", 0.0},
+        {12.0f, 0.0f, 0.0f, "Closed Circuit Loop:  (2 Ω)i₁ = 12 V", 6.0},
+    };
+    for (const Case& c : cases) {
+        const CircuitGrid grid = build({{tall(0), forwards(c.a)},
+                                        {wide(0), forwards(c.b)},
+                                        {wide(1), forwards(c.c)},
+                                        {tall(1), resistor(2.0f)}});
+        const auto s = solveCircuit(CircuitType::Series, grid, tall(1));
+        EXPECT_EQ(s.equations[0], c.equation) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(s.meshCurrents[0], c.current) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
 TEST(Series, ReversedSource) {
     CircuitGrid grid = CircuitGrid::defaultCircuit();
     grid.at(tall(0)) = backwards(12.0f);
