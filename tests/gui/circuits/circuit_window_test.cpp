@@ -276,6 +276,10 @@ private slots:
         QTest::newRow("megavolt across milliohms")
             << 2 << QStringList{QStringLiteral("canvasTall 0 2 1000000"), QStringLiteral("canvasTall 1 1 0.00390625")}
             << QStringLiteral("powerText") << QStringLiteral("P = 256000000000000.00 W");
+        // 1 GV across 3 ohm: 1e18 / 3 W, its double's digits then zeros.
+        QTest::newRow("gigavolt across three ohms")
+            << 2 << QStringList{QStringLiteral("canvasTall 0 2 1000000000"), QStringLiteral("canvasTall 1 1 3")}
+            << QStringLiteral("powerText") << QStringLiteral("P = 333333333333333300.00 W");
     }
 
     void longResultLinesShowWhole() {
