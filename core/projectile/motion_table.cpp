@@ -39,9 +39,9 @@ IdealLaunch idealLaunch(const LaunchInputs& in) {
 // times under `mask`.
 std::string cutNote(const MotionTable& table, std::size_t dataRows, double lastTime, double flightTime,
                     std::string_view mask) {
-    const std::string flight = std::isfinite(flightTime) ? "the " + formatMask(flightTime, mask) + " s flight"
+    const std::string flight = std::isfinite(flightTime) ? "the " + formatMaskCarried(flightTime, mask) + " s flight"
                                                          : "an endless flight";
-    const std::string stop = "the table stops at " + formatMask(lastTime, mask) + " s of " + flight;
+    const std::string stop = "the table stops at " + formatMaskCarried(lastTime, mask) + " s of " + flight;
     if (table.capped) return "Cut after " + std::to_string(dataRows) + " rows: " + stop;
     return "The step no longer moves the time on: " + stop;
 }
@@ -87,8 +87,9 @@ MotionRow dragState(const DragMotion& m, double t) {
 }
 
 TableCells valueCells(const MotionRow& row, std::string_view mask) {
-    return {formatMask(row.t, mask),  formatMask(row.angle, mask), formatMask(row.speed, mask),
-            formatMask(row.vy, mask), formatMask(row.x, mask),     formatMask(row.y, mask)};
+    return {formatMaskCarried(row.t, mask),  formatMaskCarried(row.angle, mask),
+            formatMaskCarried(row.speed, mask), formatMaskCarried(row.vy, mask),
+            formatMaskCarried(row.x, mask),  formatMaskCarried(row.y, mask)};
 }
 
 // Fills the note of a cut table's closing row in both forms.

@@ -1,6 +1,7 @@
 #include "core/projectile/pointer_readout.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "core/numbers/number_text.h"
 #include "core/projectile/drag_flight.h"
@@ -18,10 +19,14 @@ constexpr PanelLabel kPositionLabels[] = {PanelLabel::pointerY, PanelLabel::poin
                                           PanelLabel::pointerTime};
 
 // `Real` is the value's own width: a single-precision vy, v or θ shows the
-// digits its float carries (formatMask(float)).
+// digits its float carries (formatMask(float)), a double x, y, t or vx the
+// digits the double carries (formatMaskCarried).
 template <typename Real>
 std::string text(const char* prefix, Real v, const char* mask, const char* suffix) {
-    return prefix + formatMask(v, mask) + suffix;
+    if constexpr (std::is_same_v<Real, double>)
+        return prefix + formatMaskCarried(v, mask) + suffix;
+    else
+        return prefix + formatMask(v, mask) + suffix;
 }
 
 // Sets a read-out with its number under `mask`, and the same read-out with

@@ -117,7 +117,7 @@ std::string figureText(const char* prefix, double value, const char* mask, const
                        bool available, bool compact = false) {
     std::string s = prefix;
     if (available) {
-        s += formatMask(value, compact ? std::string(mask) + "e" : std::string(mask));
+        s += formatMaskCarried(value, compact ? std::string(mask) + "e" : std::string(mask));
         s += suffix;
     } else {
         s += kUnavailable;

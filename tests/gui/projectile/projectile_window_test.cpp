@@ -653,9 +653,10 @@ private slots:
         QTest::newRow("ordinary") << "25" << "24.759" << "24.759" << QString() << QString();
         const QString note8 = QStringLiteral("Cut after 1000 rows: the table stops at 50.0 s of the 10204081.633 s flight");
         QTest::newRow("1e8") << "1e8" << "99999999.755" << "1.0e+8" << note8 << note8;  // the note fits
-        QTest::newRow("1e30") << "1e30" << "1000000000000000019884624838656.0" << "1.0e+30"
+        // Cells and note show the digits their doubles carry, then zeros.
+        QTest::newRow("1e30") << "1e30" << "1000000000000000000000000000000.0" << "1.0e+30"
                               << "Cut after 1000 rows: the table stops at 50.0 s of the "
-                                 "102040816326530583756883886080.0 s flight"
+                                 "102040816326530580000000000000.0 s flight"
                               << "Cut after 1000 rows: the table stops at 5.0e+1 s of the 1.02e+29 s flight";
     }
     void tableCellsTooLongShowInExponentForm() {
