@@ -100,7 +100,7 @@ draw::Picture drawBoard(const VectorBoard& board, const BoardOptions& options, i
 
     const double rx = xr * board.pointerX() / W;
     const double ry = -yr * board.pointerY() / H;
-    p.text(25, 20, "From Origin: X =" + formatMask(rx, "-#.00") + ", " + formatMask(ry, "-#.00"), kReadoutText);
+    p.text(25, 20, "From Origin: X =" + formatMaskCarried(rx, "-#.00") + ", " + formatMaskCarried(ry, "-#.00"), kReadoutText);
 
     if (options.overallVector) {
         p.colour(kOverallRed);

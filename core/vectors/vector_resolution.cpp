@@ -112,7 +112,7 @@ std::string magnitudeText(double magnitude, std::string_view mask) {
     const double size = std::fabs(magnitude);
     if (size >= 0x1p24 && size <= std::numeric_limits<float>::max())
         return formatMask(static_cast<float>(magnitude), mask);
-    return formatMask(magnitude, mask);
+    return formatMaskCarried(magnitude, mask);
 }
 
 std::optional<double> angleFromXAxis(float x, float y) {

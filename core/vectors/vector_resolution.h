@@ -88,7 +88,8 @@ double magnitudeOf(float x, float y);
 // A magnitudeOf under a mask: from 2^24 up to the float range as the float it
 // rounds to, with the digits its components carry (the magnitude of 1e30f
 // and 0 is "1000000000000000000000000000000.00" under "-#.00", not the
-// double's binary expansion); elsewhere as the double.
+// double's binary expansion); elsewhere as the double, past the float range
+// with the digits the double carries (formatMaskCarried).
 std::string magnitudeText(double magnitude, std::string_view mask);
 
 // Size of the angle between (x, y) and the x axis, 0 to 90 degrees, through the

@@ -392,6 +392,35 @@ TEST(Picture, HugeUnitLengthReadsNumbers) {
     EXPECT_TRUE(found);
 }
 
+// Past 2^53 the pointer's coordinates show the digits their doubles carry,
+// then zeros, not the doubles' binary values.
+TEST(Picture, FarCoordinatesShowTheirDoublesDigits) {
+    struct Case {
+        const char* unit;
+        int x, y;
+        const char* text;
+    };
+    const Case cases[] = {
+        // The unit length is held in single precision: 1e22 is the float
+        // 9999999778196308361216, so X is the double 1.9999999556392617e22,
+        // whose binary value is 19999999556392616722432.
+        {"1e22", 385, 171, "From Origin: X =19999999556392617000000.00, 29999999334588925000000.00"},
+        // 2^70 units a spacing: X is 2^71, 2361183241434822606848 in binary.
+        {"1180591620717411303424", 385, 171, "From Origin: X =2361183241434822600000.00, 3541774862152234000000.00"},
+        // Below 2^53 the double's own digits, as before.
+        {"1e15", 385, 171, "From Origin: X =1999999973982208.00, 2999999960973311.50"},
+    };
+    for (const Case& c : cases) {
+        VectorBoard b;
+        moveTo(b, c.x, c.y, c.unit);
+        const orrimax::draw::Picture pic = drawBoard(b, BoardOptions{}, W, H, c.unit);
+        std::string shown;
+        for (const orrimax::draw::Text& t : pic.texts())
+            if (t.text.rfind("From Origin", 0) == 0) shown = t.text;
+        EXPECT_EQ(shown, c.text) << c.unit;
+    }
+}
+
 TEST(Picture, OptionsAddTheirParts) {
     VectorBoard b;
     moveTo(b, 385, 196);

@@ -234,3 +234,21 @@ TEST(BoardAngle, NoneAtTheOriginOrForNaN) {
 }
 
 }  // namespace
+
+// A length past the float range is a double: it shows the digits the double
+// carries, then zeros; below it the float's or the double's own digits.
+TEST(MagnitudeText, LengthsPastTheFloatRangeShowTheirDoublesDigits) {
+    struct Case {
+        float x, y;
+        const char* mask;
+        const char* text;
+    };
+    const Case cases[] = {
+        // sqrt(2) times the float 3e38 is the double 4.2426406948942856e38.
+        {3e38f, 3e38f, "-#.00", "424264069489428560000000000000000000000.00"},
+        {-3.4e38f, 3.4e38f, "#.000", "480832604439043400000000000000000000000.000"},
+        {3e30f, 4e30f, "-#.00", "5000000000000000000000000000000.00"},
+        {3, 4, "#.000", "5.000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(magnitudeText(magnitudeOf(c.x, c.y), c.mask), c.text) << c.x << ", " << c.y;
+}
