@@ -13,6 +13,7 @@
 #include "core/projectile/motion_table.h"
 #include "core/projectile/pointer_readout.h"
 #include "core/projectile/result_panels.h"
+#include "tests/core/projectile/launch_case.h"
 
 namespace orrimax::projectile {
 namespace {
@@ -67,17 +68,7 @@ void expectCarriedDigits(const std::string& text, const std::string& where) {
     }
 }
 
-LaunchInputs launch(double v0, double theta, double yi) {
-    LaunchInputs in;
-    in.v0 = v0;
-    in.theta = theta;
-    in.yi = yi;
-    in.g = 9.8;
-    in.yL = 0;
-    in.m = 1;
-    in.k = 0.05;
-    return in;
-}
+using testing::launch;
 
 TEST(FarFigures, NamedCases) {
     // 1e30 m/s at 30º: vx is the double 866025403784438707425996963840.

@@ -8,23 +8,14 @@
 #include "core/projectile/ideal_flight.h"
 #include "core/projectile/motion_table.h"
 #include "core/projectile/pointer_readout.h"
+#include "tests/core/projectile/launch_case.h"
 
 namespace orrimax::projectile {
 namespace {
 
 using L = PanelLabel;
 
-LaunchInputs launch(double v0, double theta, double yi, double k = 0.05) {
-    LaunchInputs in;
-    in.v0 = v0;
-    in.theta = theta;
-    in.yi = yi;
-    in.g = 9.8;
-    in.yL = 0;
-    in.m = 1;
-    in.k = k;
-    return in;
-}
+using testing::launch;
 
 std::string at(const LabelBoard& b, L l) { return b.text(l).value_or("(unset)"); }
 
