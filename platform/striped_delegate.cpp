@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "platform/layout.h"
@@ -36,6 +37,11 @@ void CompactTextDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
         style->subElementRect(QStyle::SE_ItemViewItemText, option, widget).width() - 2 * layout::itemTextMargin(widget);
     // Measured unrounded, as the style measures the text when it cuts it.
     if (QFontMetricsF(option->font).horizontalAdvance(option->text) > room) option->text = compact.toString();
+}
+
+void StripedDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QSignalBlocker quiet(editor);
+    CompactTextDelegate::setEditorData(editor, index);
 }
 
 }  // namespace orrimax

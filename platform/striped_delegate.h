@@ -32,6 +32,10 @@ public:
     static QColor rule() { return QColor(230, 230, 230); }
     static QColor rowColour(int row) { return row % 2 == 0 ? stripe() : QColor(Qt::white); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cell's text put into a new editor is the list's own write, no
+    // edit: the editor reports no change for it, so a cell opened and left
+    // without typing works nothing out.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 };
 
 }  // namespace orrimax

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 
@@ -37,13 +36,6 @@ public:
         editor->setFrame(false);
         list_->editorOpened(editor, index.row(), index.column());
         return editor;
-    }
-
-    // The cell's text put into a new editor is written from code, no edit:
-    // it reports nothing, so opening a cell works nothing out.
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const QSignalBlocker quiet(editor);
-        StripedDelegate::setEditorData(editor, index);
     }
 
     // The text typed becomes the cell's, with the form it shows in where it

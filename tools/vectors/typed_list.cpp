@@ -1,7 +1,6 @@
 #include "tools/vectors/typed_list.h"
 
 #include <QLineEdit>
-#include <QSignalBlocker>
 
 #include "platform/cell_steps.h"
 #include "platform/striped_delegate.h"
@@ -32,10 +31,6 @@ public:
         QObject::connect(editor, &QLineEdit::textChanged, editor,
                          [list = list_, row, column](const QString& text) { list->report(row, column, text); });
         return editor;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        const QSignalBlocker quiet(editor);
-        StripedDelegate::setEditorData(editor, index);
     }
 
 private:
