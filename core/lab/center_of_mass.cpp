@@ -29,9 +29,11 @@ void CenterOfMass::setRow(int row, const std::string& massText, const std::strin
     position_[static_cast<std::size_t>(row)] = parseNumber(positionText);
     massTyped_[static_cast<std::size_t>(row)] = typedDecimal(massText);
     positionTyped_[static_cast<std::size_t>(row)] = typedDecimal(positionText);
-    const float x = center();
-    result_ = "= " + formatMask(x, "#.00") + " m";
-    compact_ = "= " + formatMask(x, "#.00e") + " m";
+    const double x = center();
+    // A centre within the float range shows the digits its float carries.
+    const bool single = !std::isfinite(x) || std::fabs(x) <= std::numeric_limits<float>::max();
+    result_ = "= " + (single ? formatMask(static_cast<float>(x), "#.00") : formatMaskCarried(x, "#.00")) + " m";
+    compact_ = "= " + (single ? formatMask(static_cast<float>(x), "#.00e") : formatMask(x, "#.00e")) + " m";
 }
 
 namespace {
@@ -72,19 +74,30 @@ std::optional<int> CenterOfMass::typedMomentsSign() const {
     return moments->zero() ? 0 : moments->negative() ? -1 : 1;
 }
 
-float CenterOfMass::center() const {
+namespace {
+
+// The centre narrowed to single precision; one beyond the float range (a
+// mass at 1e39 m) keeps its double, as the infinities stand for no centre.
+double narrowed(double x) {
+    const float single = static_cast<float>(x);
+    return std::isinf(single) && std::isfinite(x) ? x : static_cast<double>(single);
+}
+
+}  // namespace
+
+double CenterOfMass::center() const {
     ExactSum masses;
     for (float m : mass_) masses.add(m);
     double total = masses.value();
     if (massesCancel()) {
         // No centre: the moments over 0, infinite or not a number.
         total = 0.0;
-        if (const std::optional<int> sign = typedMomentsSign()) return static_cast<float>(*sign / total);
+        if (const std::optional<int> sign = typedMomentsSign()) return *sign / total;
     }
     const double sum = moments(mass_, position_, 0);
-    if (std::isfinite(sum)) return static_cast<float>(sum / total);
+    if (std::isfinite(sum)) return narrowed(sum / total);
     // Moments beyond the double range (1e38 kg at 1e300 m), which may cancel.
-    return static_cast<float>(std::ldexp(moments(mass_, position_, kMomentScale) / total, kMomentScale));
+    return narrowed(std::ldexp(moments(mass_, position_, kMomentScale) / total, kMomentScale));
 }
 
 }  // namespace orrimax::lab

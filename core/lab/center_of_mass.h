@@ -10,7 +10,9 @@
 // whose moments cancel leave a near one its digits, in whatever rows they
 // stand (1 kg each at 1e17 m, 3.3 m and -1e17 m: 1.1 m, where a running
 // double sum gave 0). Moments beyond the double range (1e38 kg at 1e300 m)
-// are summed scaled down by a power of two. A total of 0 is not
+// are summed scaled down by a power of two. A centre beyond the float range
+// keeps its double (1 kg at 1e39 m: 1.00e+39 m), since an infinity stands for
+// no centre. A total of 0 is not
 // tested: the result is then not a finite number. Masses typed as decimals
 // that add up to exactly 0 make a total of 0 whether or not their single-
 // precision values cancel (0.1f + 0.2f - 0.3f is about -7.45e-9, which would
@@ -40,8 +42,9 @@ public:
 
     float mass(int row) const { return mass_.at(static_cast<std::size_t>(row)); }
     double position(int row) const { return position_.at(static_cast<std::size_t>(row)); }
-    // x in metres (not a number before any mass is set).
-    float center() const;
+    // x in metres (not a number before any mass is set), rounded to single
+    // precision; a centre beyond the float range keeps its double.
+    double center() const;
     const std::string& resultText() const { return result_; }
     const std::string& compactResultText() const { return compact_; }
 

@@ -148,12 +148,63 @@ TEST(CenterOfMass, CompactTextWritesTheCentreInExponentForm) {
         {"123456789", "= 123456790.00 m", "= 1.23e+8 m"},  // the float is 123456792
         {"-1e30", "= -1000000000000000000000000000000.00 m", "= -1.00e+30 m"},
         {"0.004", "= .00 m", "= 4.00e-3 m"},
+        // Centres past the single-precision range are still finite centres:
+        // they read as "= INF m", the text of masses adding up to 0.
+        {"1e39", "= 1000000000000000000000000000000000000000.00 m", "= 1.00e+39 m"},
+        {"-3.5e38", "= -350000000000000000000000000000000000000.00 m", "= -3.50e+38 m"},
     };
     for (const Case& c : cases) {
         CenterOfMass com;
         com.setRow(0, "1", c.position);
         EXPECT_EQ(com.resultText(), c.text) << c.position;
         EXPECT_EQ(com.compactResultText(), c.compact) << c.position;
+    }
+}
+
+// A finite centre beyond the single-precision range, however far (up to
+// the largest position a double holds), keeps its double rather than
+// becoming an infinity.
+TEST(CenterOfMass, CentrePastTheFloatRangeStaysFinite) {
+    struct Case {
+        std::vector<Particle> particles;
+        double centre;  // Σm·x / Σm
+        const char* compact;
+    };
+    const Case cases[] = {
+        {{{0, "1", "1e39"}}, 1e39, "= 1.00e+39 m"},
+        {{{0, "2", "-1e300"}, {1, "2", "-3e300"}}, -2e300, "= -2.00e+300 m"},
+        {{{0, "1e38", "1e300"}, {1, "3e38", "5e300"}}, 4e300, "= 4.00e+300 m"},
+        {{{0, "1", "1.7e308"}, {5, "1", "1.7e308"}}, 1.7e308, "= 1.70e+308 m"},
+        {{{0, "1", "-1e39"}, {1, "1", "1e39"}, {2, "1", "4.5e39"}}, 1.5e39, "= 1.50e+39 m"},
+    };
+    for (const Case& c : cases) {
+        CenterOfMass com;
+        for (const Particle& p : c.particles) com.setRow(p.row, p.mass, p.position);
+        EXPECT_NEAR(com.center(), c.centre, 1e-7 * std::fabs(c.centre)) << c.compact;
+        EXPECT_EQ(com.compactResultText(), c.compact);
+        EXPECT_EQ(com.resultText().find("INF"), std::string::npos) << com.resultText();
+    }
+    // Seeded random systems of masses of one sign past the float range: the
+    // centre is the moments' quotient in extended precision.
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> count(1, CenterOfMass::kRows);
+    std::uniform_real_distribution<double> mass(0.01, 1000), power(39, 300), digits(1, 10);
+    for (int trial = 0; trial < 2000; ++trial) {
+        CenterOfMass com;
+        long double moments = 0, total = 0;
+        const double sign = trial % 2 ? -1 : 1;
+        const int rows = count(rng);
+        for (int row = 0; row < rows; ++row) {
+            char massText[32], positionText[32];
+            std::snprintf(massText, sizeof massText, "%.4f", mass(rng));
+            std::snprintf(positionText, sizeof positionText, "%.6e", sign * digits(rng) * std::pow(10.0, power(rng)));
+            com.setRow(row, massText, positionText);
+            moments += static_cast<long double>(com.mass(row)) * com.position(row);
+            total += com.mass(row);
+        }
+        const double want = static_cast<double>(moments / total);
+        ASSERT_TRUE(std::isfinite(com.center())) << "trial " << trial << ": " << com.resultText();
+        EXPECT_NEAR(com.center(), want, 1e-13 * std::fabs(want)) << "trial " << trial;
     }
 }
 

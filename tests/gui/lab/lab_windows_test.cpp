@@ -401,6 +401,8 @@ private slots:
         QTest::newRow("light years") << QStringList{"1", "3"} << QStringList{"9.4607e15", "-2e16"}
                                      << (9.4607e15 - 6e16) / 4;
         QTest::newRow("past every digit") << QStringList{"1"} << QStringList{"-1e30"} << -1e30;
+        QTest::newRow("past the single-precision range") << QStringList{"1", "1"} << QStringList{"-2e39", "-4e39"}
+                                                         << -3e39;
     }
     void centreOfMassReadsWhole() {
         QFETCH(QStringList, masses);
