@@ -41,6 +41,10 @@ Direction direction(float degrees) {
 }
 
 int startDirection(double drive, double hold, double scale) {
+    // A pull that is not finite (a product past the single-precision range)
+    // cannot be weighed against the hold: the masses count as moving, so the
+    // acceleration worked from the same forces is not finite either.
+    if (!std::isfinite(drive)) return drive < 0 ? -1 : 1;
     const double rounding = 0x1p-21 * scale;
     if (drive - hold > rounding) return 1;
     if (drive + hold < -rounding) return -1;

@@ -109,6 +109,9 @@ Direction direction(float degrees);
 // not beat it. The masses stay at rest exactly on the threshold as typed:
 // on a table, m₁ = 1 kg and µs = 0.11 hold m₂ = 0.11 kg, where the rounded
 // 0.11 × 9.8 pulled harder than 0.11 × (1 × 9.8) held and m₂ fell at 0.49 m/s².
+// A pull that is not finite (m₁g past the single-precision range, 4e37 kg at
+// 9.8 m/s²) starts the masses its own way (+1 where it is not a number), so
+// the acceleration shows as not finite ("--") rather than as a rest of .00.
 int startDirection(double drive, double hold, double scale);
 // Whether two masses are ones the rules of motion from rest hold for: each
 // 0 or more, not both 0. With m₂ = 0 in I a block on a 40º ramp with µk 0.5

@@ -398,6 +398,31 @@ TEST(Solver, DegenerateInputsNeverShowNonFiniteSpellings) {
     }
 }
 
+// Forces past the single-precision range (m₁g of a 4e37 kg block, m₂g of
+// 1e38 kg) cannot be weighed against static friction: the acceleration is
+// not a finite number and reads "--", where the pull and its hold, both
+// infinite or undefined, had counted as held (a = .00, or E's warning that
+// a 1e38 kg weight cannot overcome the friction on 1 kg).
+TEST(Solver, ForcesPastTheSinglePrecisionRangeGiveNoAcceleration) {
+    struct Overflow {
+        const char* name;
+        int situation;
+        RowValues rows;
+        std::string main;
+    };
+    const Overflow cases[] = {
+        {"D_heavyBlockOnARamp", 4, {4e37f, 30, 5, 10, 9.8f, 0.2f, 0.3f}, "a = --m/s²"},
+        {"D_heavyBlockOnLevelGround", 4, {4e37f, 0, 5, 10, 9.8f, 0.2f, 0.3f}, "a = --m/s²"},
+        {"D_largestGravity", 4, {10, 30, 50, 10, 3.4e38f, 0.2f, 0.3f}, "a = --m/s²"},
+        {"E_heavyHangingMass", 5, {1, 1e38f, 9.8f, 0.2f, 0.3f, 0, 0}, "a = -- m/s²\rT = 11.76 N"},
+        {"H_heavyBlocks", 8, {2e20f, 60, 1e20f, 10, 1e20f, 0.01f, 0.01f}, "a = --m/s²\rT = -- N"},
+        {"I_heavyBlocks", 9, {1e20f, 10, 2e20f, 60, 1e20f, 0.01f, 0.01f}, "a = --m/s²\rT = -- N"},
+        // A finite pull against an infinite hold is held, as before.
+        {"A_heavyBlockHeld", 1, {4e37f, 50, 30, 0.2f, 0.3f, 9.8f, 0}, "Not enough tension to cause an acceleration"},
+    };
+    for (const Overflow& c : cases) EXPECT_EQ(solveSituation(c.situation, c.rows, true).mainText, c.main) << c.name;
+}
+
 TEST(Solver, StylesHaveTheirLooks) {
     EXPECT_EQ(lookOf(TextStyle::Result).points, 20);
     EXPECT_EQ(lookOf(TextStyle::Result).colour, (Rgb{0, 0, 0}));
