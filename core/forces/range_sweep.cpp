@@ -22,8 +22,9 @@ std::string stepText(const SweepRange& range) {
     const double step = range.step();
     // Start and end at opposite ends of the float range overflow their difference.
     // The difference carries single precision only, and so does the step shown:
-    // 0.1 to 0.3 steps by 0.002, not by 0.00200000017881393.
-    return "∆ = " + (std::isfinite(step) ? toText(static_cast<float>(step)) : std::string("--"));
+    // 0.1 to 0.3 steps by 0.002, not by 0.00200000017881393. From 0 to an
+    // end typed as "-0" the step is 0, not "-0".
+    return "∆ = " + (std::isfinite(step) ? computedText(static_cast<float>(step)) : std::string("--"));
 }
 
 }  // namespace orrimax::forces

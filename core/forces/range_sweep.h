@@ -26,7 +26,8 @@ struct SweepRange {
 };
 
 // "∆ = " and the step in the default number form of single precision ("∆ = 1"
-// for 0 to 100, "∆ = 0.002" for 0.1 to 0.3), "∆ = --" when it overflows.
+// for 0 to 100, "∆ = 0.002" for 0.1 to 0.3; a zero step "∆ = 0" whatever its
+// sign bit), "∆ = --" when it overflows.
 std::string stepText(const SweepRange& range);
 
 }  // namespace orrimax::forces

@@ -356,6 +356,9 @@ const SweepCase kSweeps[] = {
     {"unitRange", "0", "1", 33, static_cast<float>(0.01 * 33), "∆ = 0.01"},
     {"startNotANumber", "abc", "50", 100, 50.0f, "∆ = 0.5"},
     {"equalEnds", "4", "4", 70, 4.0f, "∆ = 0"},
+    // An end typed as "-0" is zero: the step between two zeros is 0, not "-0".
+    {"zeroToMinusZero", "0", "-0", 60, 0.0f, "∆ = 0"},
+    {"minusZeroToMinusZero", "-0", "-0", 60, 0.0f, "∆ = 0"},
     {"clampedAbove", "0", "100", 101, 100.0f, "∆ = 1"},
     {"clampedBelow", "0", "100", -1, 0.0f, "∆ = 1"},
     {"overflowingRange", "-3e38", "3e38", 10, 0.0f, "∆ = --"},
