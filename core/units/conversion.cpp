@@ -1,6 +1,9 @@
 #include "core/units/conversion.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/numbers/number_text.h"
 #include "core/units/exact_recipe.h"
@@ -28,6 +31,19 @@ void writeUnits(const UnitCase& c, std::string_view typed, double value, ResultL
 void writeTable(const TableRows& rows, ResultList& list) {
     for (std::size_t r = 0; r < kTableRows; ++r) list.set(static_cast<int>(r), 0, std::string(rows[r].key));
     for (std::size_t r = 0; r < kTableRows; ++r) list.set(static_cast<int>(r), 1, std::string(rows[r].text));
+}
+
+// The typed value in exponent form, to the four significant digits of the
+// notation mask. A subnormal value shows the typed decimal's digits, which
+// its double no longer holds: 5e-324 is 4.94065645841247e-324.
+std::string notationText(std::string_view typed, double value) {
+    constexpr int kDigits = 4;  // "-#.###e+"
+    if (value != 0.0 && std::fabs(value) < std::numeric_limits<double>::min())
+        if (const std::optional<numbers::ExactDecimal> scaled = scaledUp(typed))
+            if (const std::optional<std::string> text =
+                    tinyText(*scaled, kDigits, [](double d) { return formatMask(d, kNotationMask); }))
+                return *text;
+    return formatMask(value, kNotationMask);
 }
 
 }  // namespace
@@ -71,7 +87,7 @@ Shown convert(std::string_view code, std::string_view typed, ResultList& list) {
         TableRows rows{};
         rows[0] = {kNotationKey, {}};
         writeTable(rows, list);
-        list.set(0, 1, formatMask(value, kNotationMask));
+        list.set(0, 1, notationText(typed, value));
         return Shown::Notation;
     }
     return Shown::Nothing;

@@ -353,6 +353,13 @@ const NotationCase kNotationCases[] = {
     {"EmptyIsZero", "", "0e+0"},
     {"WordIsZero", "abc", "0e+0"},
     {"LargestDouble", "1e999", "1.798e+308"},
+    // A subnormal double holds too few digits for four: 5e-324 is stored as
+    // 4.94065645841247e-324 and read 4.941e-324.
+    {"LeastSubnormal", "5e-324", "5e-324"},
+    {"NegativeSubnormal", "-3e-323", "-3e-323"},
+    {"SubnormalOfFourDigits", "1.237e-321", "1.237e-321"},
+    {"SubnormalRoundedToFourDigits", "2.46875e-320", "2.469e-320"},
+    {"SubnormalHalfRoundsToEven", "2.4685e-320", "2.468e-320"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Named, NotationCases, ::testing::ValuesIn(kNotationCases),

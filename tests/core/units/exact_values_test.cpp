@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -64,7 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
         Worked{"QuotientOfRepeatingDigits", "1", "24.42985", 3, "0.000385572127525253"},
         // Beyond the exact limits the doubles' result is shown.
         Worked{"TinyBeyondExactLimits", "90", "1e-50", 2, "273.15"},
-        Worked{"HugeBeyondExactLimits", "90", "1e300", 1, "1.8e+300"}),
+        Worked{"HugeBeyondExactLimits", "90", "1e300", 1, "1.8e+300"},
+        // Below the least normal double the subnormal holding a result keeps
+        // fewer digits than are shown: 1e-320 m read 9.99988867182683e-321 m.
+        Worked{"SubnormalMetersShowAsTyped", "8", "1e-320", 7, "1e-320"},
+        Worked{"SubnormalNegativeMeters", "8", "-1e-320", 7, "-1e-320"},
+        Worked{"SubnormalMetersInKilometers", "8", "1e-320", 8, "1e-323"},
+        Worked{"SubnormalMetersInInches", "8", "1e-320", 0, "3.93701e-319"},
+        Worked{"LeastSubnormalMeters", "8", "5e-324", 7, "5e-324"},
+        Worked{"LeastSubnormalMetersInMillimeters", "8", "5e-324", 5, "5e-321"},
+        Worked{"SubnormalMetersOfManyDigits", "8", "2.5e-310", 7, "2.5e-310"},
+        Worked{"AstronomicalUnitsOfATinyLength", "8", "1e-300", 10, "6.68458e-312"},
+        Worked{"LightYearsOfATinyLength", "8", "1e-300", 11, "1.05702e-316"},
+        Worked{"SubnormalJoulesInElectronVolts", "88", "1e-320", 2, "6.25e-302"},
+        // A result below half the least subnormal is 0, as the doubles give it.
+        Worked{"BelowTheLeastSubnormalIsZero", "8", "5e-324", 8, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A shown decimal text as sign x digits x 10^place (of its last digit).
@@ -228,6 +243,60 @@ TEST(ExactValues, RandomTypedDecimalsShowTheirExactProducts) {
             }
         }
     }
+}
+
+// Typed values or results below the least normal double (about 2.2e-308):
+// every factor of every unit kind shows the exact product to fifteen digits,
+// where the subnormal holding either keeps fewer.
+TEST(ExactValues, TinyTypedDecimalsShowTheirExactProducts) {
+    std::mt19937_64 rng(1217);
+    std::uniform_int_distribution<std::int64_t> mantissa(-99'999'999, 99'999'999);
+    std::uniform_int_distribution<int> places(0, 8);
+    std::uniform_int_distribution<int> powers(-318, -290);
+    int checked = 0;
+    for (const KindRow& kind : kinds()) {
+        if (kind.use != KindUse::Units || kind.caption == "Temperature") continue;
+        for (const UnitRow& unit : kind.rows) {
+            if (unit.separator()) continue;
+            ResultList ones;
+            ASSERT_EQ(convert(unit.code, "1", ones), Shown::Units);
+            for (int i = 0; i < 100; ++i) {
+                const std::int64_t n = mantissa(rng);
+                if (n == 0) continue;
+                const int k = places(rng);
+                const int power = powers(rng);
+                const std::string typed = decimalText(n, k) + "e" + std::to_string(power);
+                ResultList list;
+                ASSERT_EQ(convert(unit.code, typed, list), Shown::Units);
+                for (int r = 0; r < static_cast<int>(kind.rows.size()); ++r) {
+                    const ShownDecimal factor = readShown(ones.cell(r, 1));
+                    if (kind.rows[static_cast<std::size_t>(r)].separator() || factor.significant >= 15) continue;
+                    ASSERT_TRUE(factor.ok) << ones.cell(r, 1);
+                    const Wide product = n * factor.sign * factor.digits;
+                    const int place = factor.place - k + power;
+                    // Results within a few places of the least subnormal
+                    // (4.9e-324) and far above the least normal double are left out.
+                    int digits = 0;
+                    for (Wide p = product < 0 ? -product : product; p != 0; p /= 10) ++digits;
+                    const int magnitude = place + digits - 1;
+                    if (magnitude < -320 || magnitude > -290) continue;
+                    const std::string& shown = list.cell(r, 1);
+                    const std::string pair = typed + " " + std::string(unit.entry) + " -> row " + std::to_string(r);
+                    const ShownDecimal d = readShown(shown);
+                    ASSERT_TRUE(d.ok && d.significant > 0) << pair << ": " << shown;
+                    ASSERT_LT(std::abs(d.place - place), 30) << pair << ": " << shown;
+                    const int finest = std::min({place, d.place, fifteenthPlace(d)});
+                    const Wide exact = product * tenTo(place - finest);
+                    const Wide seen = d.sign * d.digits * tenTo(d.place - finest);
+                    const Wide miss = exact > seen ? exact - seen : seen - exact;
+                    EXPECT_TRUE(2 * miss <= tenTo(fifteenthPlace(d) - finest)) << pair << ": " << shown;
+                    EXPECT_LE(d.significant, 15) << pair << ": " << shown;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace
