@@ -211,6 +211,10 @@ void PeriodicWindow::pressed(int number) {
 }
 
 void PeriodicWindow::cleared() {
+    // Pressed without taking the keyboard (by a screen reader's press), Clear
+    // puts "1" or "100" back into the input the keyboard is in: selected, so
+    // the number typed next replaces it rather than joining it.
+    const FieldRewrite rewrite(this);
     model_.clear();
     showPanel();
     showHover();

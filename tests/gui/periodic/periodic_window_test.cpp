@@ -377,6 +377,40 @@ private slots:
         }
     }
 
+    // Clear pressed without taking the keyboard (through its accessible press
+    // action, as a screen reader presses it) puts "1" and "100" back into the
+    // input the keyboard is in with that text selected, so the number typed
+    // next replaces it: with the caret left at its end, "3" typed after Clear
+    // read "13" moles, or "1003" grams.
+    void clearSelectsTheInputItPutsBack_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("putBack");
+        QTest::newRow("moles") << "molefield" << "25" << "1";
+        QTest::newRow("grams") << "gramfield2" << "250" << "100";
+    }
+    void clearSelectsTheInputItPutsBack() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, putBack);
+        auto* in = qobject_cast<QLineEdit*>(window->control(field));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        press(1);
+        in->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(in, typed);
+        QCOMPARE(in->text(), typed);
+        QAccessibleInterface* clear = QAccessible::queryAccessibleInterface(window->control(QStringLiteral("PushButton2")));
+        QVERIFY(clear && clear->actionInterface());
+        clear->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(text("acctotal"), QStringLiteral("n/a"));  // the button shows itself pressed first
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(in));
+        QCOMPARE(in->text(), putBack);
+        QCOMPARE(in->selectedText(), putBack);
+        QTest::keyClicks(in, QStringLiteral("3"));
+        QCOMPARE(in->text(), QStringLiteral("3"));
+    }
+
     void closeWindowHidesAndKeepsTheSum() {
         press(1);
         hover("Canvas2");
