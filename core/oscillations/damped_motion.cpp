@@ -14,6 +14,12 @@ struct State {
 // e^(r·t), with e^(r·0) = 1 also for an infinite rate.
 double growth(double r, double t) { return t == 0 ? 1.0 : std::exp(r * t); }
 
+// rate · e for a term whose factor e is a decay: 0 where e has run out of
+// the double range, also beside a rate that has overflowed (γ² beyond 1e308
+// met e^(−γt) = 0 as ∞ · 0, and a heavily damped oscillator at rest showed
+// an acceleration of no number).
+double decayed(double rate, double e) { return e == 0 ? 0.0 : rate * e; }
+
 // √|a² − b²| for |a| ≥ |b|, formed without squaring a or b, which may overflow.
 double rootOfDifference(double a, double b) {
     a = std::fabs(a);
@@ -32,11 +38,11 @@ State stateAt(const DampedMotion& d, double t) {
         const double e = d.A * growth(-gamma, t);
         const double theta = wd * t + d.delta;
         const double c = std::cos(theta), s = std::sin(theta);
-        return {e * c, -gamma * e * c - wd * e * s, e * ((gamma - wd) * (gamma + wd) * c + 2 * gamma * wd * s)};
+        return {e * c, -gamma * e * c - wd * e * s, decayed((gamma - wd) * (gamma + wd) * c + 2 * gamma * wd * s, e)};
     }
     if (w == g) {
         const double x = d.A * std::cos(d.delta) * growth(-gamma, t);
-        return {x, -gamma * x, gamma * gamma * x};
+        return {x, -gamma * x, decayed(gamma * gamma, x)};
     }
     // Overdamped.
     const double kappa = rootOfDifference(g, w);
@@ -53,7 +59,7 @@ State stateAt(const DampedMotion& d, double t) {
     const double c1 = d.A * (std::cos(d.delta) - std::sin(d.delta)) / 2;
     const double c2 = d.A * (std::cos(d.delta) + std::sin(d.delta)) / 2;
     const double e1 = c1 * growth(r1, t), e2 = c2 * growth(r2, t);
-    return {e1 + e2, r1 * e1 + r2 * e2, r1 * r1 * e1 + r2 * r2 * e2};
+    return {e1 + e2, r1 * e1 + r2 * e2, decayed(r1 * r1, e1) + decayed(r2 * r2, e2)};
 }
 
 }  // namespace

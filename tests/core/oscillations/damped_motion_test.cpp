@@ -161,6 +161,52 @@ TEST(DampedMotion, HugeRatesStillStartAtTheAmplitude) {
     }
 }
 
+// Where the decay e^(−γt) has run out of the double range, a rate squared
+// past it no longer meets that 0 as ∞ · 0: a mass of 1e-300 kg at b = 2
+// (γ = 1e300), or b = 2e200 at ω = 1e200, read "a = --" at any t > 0 while
+// the oscillator stood at rest.
+TEST(DampedMotion, DecayedPastTheDoubleRangeHasANumberForItsAcceleration) {
+    struct Case { const char* name; DampedMotion motion; double acceleration; };
+    const Case cases[] = {
+        {"overdamped, no spring", {1e-300, 2, 10, 0, 0}, 0},
+        {"overdamped, slow root below the range", {1, 2e300, 10, 0.5, 1}, 0},
+        {"underdamped, both beyond 1e154", {1, 4e154, 10, -1, 3e154}, 0},
+        {"critical at 1e200", {1, 2e200, 10, 0, 1e200}, 0},
+    };
+    for (const Case& c : cases) {
+        for (double t : {1e-3, 1.0, 25.0}) EXPECT_EQ(c.motion.acceleration(t), c.acceleration) << c.name << " at " << t;
+    }
+}
+
+// Seeded oscillators damped beyond 1e154 (γ up to 1e300, ω from 1e-3 to 3γ):
+// past the first instant the fast decay has no double left, and the
+// acceleration is the slow overdamped root's r₁²·c₁·e^(r₁t) alone, worked
+// out in long double where r₂² = (γ + κ)² still has room; 0 when the
+// oscillator is critically damped or underdamped.
+TEST(DampedMotionProperty, HeavyDampingAccelerationAgainstLongDouble) {
+    std::mt19937_64 rng(1712);
+    std::uniform_real_distribution<double> power(154, 300), unit(0, 1), angle(-3.14159, 3.14159), amp(-100, 100);
+    for (int n = 0; n < 3000; ++n) {
+        const double gamma = std::pow(10.0, power(rng));
+        const double omega = std::pow(10.0, -3 + unit(rng) * (std::log10(3 * gamma) + 3));
+        const DampedMotion d{1, 2 * gamma, amp(rng), angle(rng), omega};
+        const double t = 0.01 + 10 * unit(rng);
+        const double a = d.acceleration(t);
+        ASSERT_FALSE(std::isnan(a)) << "gamma " << gamma << " omega " << omega << " t " << t;
+        long double expected = 0;
+        if (omega < gamma) {
+            const long double g = gamma, w = omega;
+            const long double kappa = std::sqrt((g - w) * (g + w));
+            const long double r1 = -w * w / (g + kappa);
+            const long double c1 = d.A * (std::cos(static_cast<long double>(d.delta)) -
+                                          std::sin(static_cast<long double>(d.delta))) / 2;
+            expected = r1 * r1 * c1 * std::exp(r1 * t);
+        }
+        EXPECT_LE(std::fabs(a - expected), 1e-9L * std::fabs(expected) + 1e-300L)
+            << "gamma " << gamma << " omega " << omega << " t " << t << " a " << a;
+    }
+}
+
 TEST(DampedMotion, FromFieldsAnEmptyMassIsOneKilogram) {
     OscillatorFields fields;
     fields.open();
