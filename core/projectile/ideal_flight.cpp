@@ -2,13 +2,35 @@
 
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/projectile/launch_inputs.h"
 
 namespace orrimax::projectile {
 
+namespace {
+
+// The flight time where vy0^2 or 2 g (yi - yL) lies beyond the double range
+// while the time itself need not (a launch from 1e308 m lasts 4.5e153 s):
+// the same two roots, worked in long double, whose range holds those squares.
+double farFlightTime(double vy0, double yi, double g, double yL) {
+    const long double v = vy0, h = static_cast<long double>(yi) - static_cast<long double>(yL), gl = g;
+    const long double d = v * v + 2 * gl * h;
+    if (vy0 < 0 && g != 0) return static_cast<double>((2 * h) / (std::sqrt(d) - v));
+    return static_cast<double>((v + std::sqrt(d)) / gl);
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
 double idealFlightTime(double vy0, double yi, double g, double yL) {
     double d = vy0 * vy0 - (4 * (0.5 * g)) * (-1 * (yi - yL));
+    if (!std::isfinite(d) && g != 0 && allFinite({vy0, yi, g, yL})) return farFlightTime(vy0, yi, g, yL);
     // A landing height at the apex makes d exactly 0, but the typed decimals
     // and the sine reach d rounded, often a few units in the last place below
     // 0 (20 m/s at 30º under g = 10 to a landing height of 5 m). A d that
@@ -36,8 +58,12 @@ IdealFlight computeIdealFlight(double v0, double theta, double yi, double g, dou
     f.Hm = (0.5 * g) * f.tApex * f.tApex + yi;
     f.Hmt = f.vy0 / g;
     const double vyLanding = f.vy0 - f.T * g;
-    const double vxMean = f.X / f.T;
+    double vxMean = f.X / f.T;
+    // A range beyond the double range still has its horizontal speed.
+    if (std::isinf(vxMean) && std::isfinite(f.vx0)) vxMean = f.vx0;
     f.Vf = std::sqrt(vyLanding * vyLanding + vxMean * vxMean);
+    // Squares beyond the double range: the landing speed is within it.
+    if (std::isinf(f.Vf)) f.Vf = std::hypot(vyLanding, vxMean);
     f.Fke = f.Vf * m * f.Vf * 0.5;
     return f;
 }

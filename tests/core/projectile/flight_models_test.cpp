@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -196,6 +197,76 @@ TEST(IdealFlight, DownwardLaunchTimeOverRandomLaunches) {
         ASSERT_TRUE(f.valid()) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL << " m";
         EXPECT_NEAR(f.T, expected, 1e-12 * expected) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL;
         EXPECT_NEAR(f.X, v0 * std::cos(kRad * theta) * expected, 1e-12 * std::fabs(f.X) + 1e-300);
+    }
+}
+
+// The later root of g t^2 / 2 - vy0 t - h = 0 worked without a square or a
+// sum beyond the double range: with A = vy0 / (2 g) and C = h / (2 g) it is
+// 2 (A + r), r = sqrt(A^2 + C), r taken as |A| sqrt(1 + C / A^2) where A^2 is
+// the larger term and as sqrt(C) sqrt(1 + A^2 / C) where C is; for a
+// downward launch 2 C / (r - A), which does not cancel.
+double scaledFlightTime(double vy0, double yi, double g, double yL) {
+    const double A = vy0 / (2 * g);
+    const double C = yi / (2 * g) - yL / (2 * g);
+    const double r = A * A >= std::fabs(C) ? std::fabs(A) * std::sqrt(1 + C / A / A)
+                                            : std::sqrt(C) * std::sqrt(1 + A / C * A);
+    return A < 0 ? 2 * (C / (r - A)) : 2 * (A + r);
+}
+
+// A launch whose vy0^2 + 2 g (yi - yL) lies beyond the double range still
+// has a flight time, a range (where it is within the range) and a landing
+// speed: from 1e308 m, or at 1e160 m/s, the time read INF and the landing
+// speed NaN, and 1e160 m/s at -30º was no flight at all. Worked in 50-digit
+// arithmetic (mpmath) for the named rows; over seeded far launches against
+// the scaled root above, and the landing speed against the energy,
+// sqrt(v0^2 + 2 g (yi - yL)), each taken by hypot.
+TEST(IdealFlight, FarLaunchesBeyondTheSquaresRange) {
+    struct Row {
+        const char* name;
+        double v0, theta, yi, g, yL;
+        double T, X, Vf;  // X of INF: beyond the double range
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"from 1e308 m", 10, 30, 1e308, 9.8, 0, 4.5175395145262562e+153, 3.912303982179758e+154,
+         4.4271887242357311e+154},
+        {"from 1e308 m to -1e308 m", 10, 30, 1e308, 9.8, -1e308, 6.3887656499993991e+153, 5.5328333517248813e+154,
+         6.2609903369994111e+154},
+        {"from 15 m to -1e308 m", 10, 30, 15, 9.8, -1e308, 4.5175395145262562e+153, 3.912303982179758e+154,
+         4.4271887242357311e+154},
+        {"1e160 m/s at 30º", 1e160, 30, 15, 9.8, 0, 1.0204081632653061e+159, inf, 1e160},
+        {"1e160 m/s at -30º", 1e160, -30, 15, 9.8, 0, 3.0e-159, 25.98076211353316, 1e160},
+        {"1e300 m/s straight up", 1e300, 90, 0, 9.8, 0, 2.0408163265306122e+299, inf, 1e300},
+        {"dropped from 1.7e308 m to -1.7e308 m", 0, 0, 1.7e308, 1, -1.7e308, 2.6076809620810595e+154, 0,
+         2.6076809620810595e+154},
+    };
+    for (const Row& r : rows) {
+        const IdealFlight f = computeIdealFlight(r.v0, r.theta, r.yi, r.g, r.yL, 1);
+        ASSERT_TRUE(f.valid()) << r.name;
+        EXPECT_NEAR(f.T, r.T, 1e-13 * r.T) << r.name;
+        if (std::isinf(r.X)) EXPECT_EQ(f.X, inf) << r.name;
+        else EXPECT_NEAR(f.X, r.X, 1e-13 * r.X) << r.name;
+        EXPECT_NEAR(f.Vf, r.Vf, 1e-13 * r.Vf) << r.name;
+    }
+
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double v0 = unit(rng) < 0.5 ? 100 * unit(rng) : std::pow(10, 150 + 158 * unit(rng));
+        const double theta = 180 * unit(rng) - 90;
+        const double g = 1 + 29 * unit(rng);
+        const double yi = (unit(rng) < 0.5 ? 1 : -1) * std::pow(10, 300 + 8 * unit(rng));
+        const double yL = yi < 0 ? -1.7e308 : -std::pow(10, 308 * unit(rng));
+        const double vy0 = std::sin(kRad * theta) * v0, vx0 = v0 * std::cos(kRad * theta);
+        const IdealFlight f = computeIdealFlight(v0, theta, yi, g, yL, 1);
+        const double T = scaledFlightTime(vy0, yi, g, yL);
+        ASSERT_TRUE(f.valid()) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL << " m";
+        EXPECT_NEAR(f.T, T, 1e-12 * T) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL << " m";
+        const double X = vx0 * T;
+        if (std::isinf(X)) EXPECT_EQ(f.X, inf);
+        else EXPECT_NEAR(f.X, X, 1e-12 * X + 1e-300);
+        const double Vf = std::hypot(v0, std::sqrt(2 * g) * std::sqrt(yi / 2 - yL / 2) * std::sqrt(2.0));
+        EXPECT_NEAR(f.Vf, Vf, 1e-12 * Vf) << v0 << " m/s at " << theta << "º from " << yi << " m to " << yL << " m";
     }
 }
 
