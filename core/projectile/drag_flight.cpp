@@ -47,6 +47,9 @@ DragFigures computeDragFigures(const DragMotion& mo, double landingTime, double 
     f.vy = mo.vy(landingTime);
     f.X = mo.x(landingTime);
     f.Vf = std::sqrt(vx0 * vx0 * e * e + f.vy * f.vy);
+    // Squares beyond the double range (vx0^2 INF times E^2 0 is not a
+    // number): the landing speed is within it.
+    if (!std::isfinite(f.Vf) && std::isfinite(vx0 * e) && std::isfinite(f.vy)) f.Vf = std::hypot(vx0 * e, f.vy);
     f.Fke = 0.5 * m * f.Vf * f.Vf;
     f.Hm = mo.y(f.Hmt);
     return f;

@@ -294,6 +294,28 @@ TEST(DragFlight, DefaultLaunchFigures) {
     EXPECT_GT(m.y(landing.time), -0.001);
 }
 
+// The landing speed under drag where the launch components' squares pass
+// the double range: vx0^2 E^2 was INF times 0 at 1e160 m/s (NaN, where the
+// body lands at its terminal 196 m/s), and vy^2 INF at 1e200 m/s. Worked
+// in 50-digit arithmetic (mpmath) from the same launch and landing time.
+TEST(DragFlight, LandingSpeedOfFarLaunches) {
+    struct Row {
+        const char* name;
+        double v0, theta, g, k, T;
+        double Vf;
+    };
+    const Row rows[] = {
+        {"1e160 m/s at 30º, k 0.05, landed at terminal speed", 1e160, 30, 9.8, 0.05, 5.1020408163265306e158, 196.0},
+        {"1e155 m/s at 60º, k 1, after 400 s", 1e155, 60, 9.8, 1, 400, 9.8},
+        {"1e200 m/s at 30º, k 0.01, after 1e4 s", 1e200, 30, 9.8, 0.01, 1e4, 3.720075976020836e+156},
+        {"1e300 m/s at -45º, k 0.5, after 100 s", 1e300, -45, 9.8, 0.5, 100, 1.9287498479639178e+278},
+    };
+    for (const Row& r : rows) {
+        const DragFigures f = computeDragFigures({r.v0, kRad * r.theta, r.g, r.k, 0}, r.T, 1);
+        EXPECT_NEAR(f.Vf, r.Vf, 1e-13 * r.Vf) << r.name;
+    }
+}
+
 TEST(DragFlight, ApexOfDownwardLaunch) {
     const DragCase cases[] = {{"up 30", 30, 0.504, 16.254}, {"down 30", -30, 0.517, 11.151}};
     for (const DragCase& c : cases) {
