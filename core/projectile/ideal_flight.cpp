@@ -55,6 +55,10 @@ IdealFlight computeIdealFlight(double v0, double theta, double yi, double g, dou
     f.X = v0 * std::cos(f.thetaR) * f.T;
     // Through sin(2 theta) on purpose: a launch speed of 0 gives 0/0 here.
     f.tApex = ((v0 * v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) / 2;
+    // v0 v0 beyond the double range, the apex time within it: the same
+    // quotient with the second factor v0 taken last.
+    if (std::isinf(f.tApex) && std::isinf(v0 * v0) && g != 0)
+        f.tApex = (((v0 / g) * std::sin((theta * 2) * kDegToRad) / f.vx0) * v0) / 2;
     f.Hm = (0.5 * g) * f.tApex * f.tApex + yi;
     f.Hmt = f.vy0 / g;
     const double vyLanding = f.vy0 - f.T * g;

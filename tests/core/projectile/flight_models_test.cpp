@@ -57,6 +57,27 @@ TEST(IdealFlight, Validity) {
     for (const Case& c : cases) EXPECT_EQ(computeIdealFlight(c.v0, c.theta, c.yi, c.g, c.yL, 1).valid(), c.valid) << c.name;
 }
 
+// The highest point of a launch whose v0^2 passes the double range while
+// the height itself does not: v0 v0 / g overflowed, and from 2e154 m/s at 30º
+// the Ideal tab read 'Hm = INF m' for a height of 5.1e306 m. Worked in
+// 50-digit arithmetic (mpmath) as vy0^2 / (2 g) + yi.
+TEST(IdealFlight, HighestPointOfFarLaunches) {
+    struct Row {
+        double v0, theta, yi, g;
+        double Hm;
+    };
+    const Row rows[] = {
+        {2e154, 30, 15, 9.8, 5.1020408163265296e+306},
+        {1e155, 10, 0, 9.8, 1.538453551379888e+307},
+        {3e154, 89, -1e300, 9.8, 4.5904380232581279e+307},
+        {5e154, 45, 1e306, 30, 2.1833333333333332e+307},
+    };
+    for (const Row& r : rows) {
+        const IdealFlight f = computeIdealFlight(r.v0, r.theta, r.yi, r.g, 0, 1);
+        EXPECT_NEAR(f.Hm, r.Hm, 1e-13 * r.Hm) << r.v0 << " m/s at " << r.theta << "º";
+    }
+}
+
 TEST(IdealFlight, LevelGroundAndVerticalLaunch) {
     const IdealFlight level = computeIdealFlight(10, 30, 0, 9.8, 0, 1);
     EXPECT_DOUBLE_EQ(level.T, 2 * level.vy0 / 9.8);
