@@ -17,6 +17,8 @@ MotionRow stateRow(double t, double vx, double vy, double x, double y) {
     r.t = t;
     r.angle = velocityDirection(vx, vy, kRadToDegTable);
     r.speed = std::sqrt(vx * vx + vy * vy);
+    // Squares beyond the double range: the speed is within it.
+    if (std::isinf(r.speed) && std::isfinite(vx) && std::isfinite(vy)) r.speed = std::hypot(vx, vy);
     r.vy = vy;
     r.x = x;
     r.y = y;

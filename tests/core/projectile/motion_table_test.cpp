@@ -286,6 +286,33 @@ TEST(MotionTable, ValueAtTimeRows) {
     }
 }
 
+// The speed column of a launch whose velocity components' squares pass the
+// double range: at 1e160 m/s it read INF at every row, the launch row
+// included. Worked in 50-digit arithmetic (mpmath) as the length of the
+// velocity at the row's time.
+TEST(MotionTable, SpeedOfFarLaunches) {
+    struct Row {
+        const char* name;
+        bool drag;
+        double v0, theta, t;
+        double speed;
+    };
+    const Row rows[] = {
+        {"1e160 m/s at 30º, at the launch", false, 1e160, 30, 0, 1e160},
+        {"1e160 m/s at 30º, at 1e158 s", false, 1e160, 30, 1e158, 9.5477955570906524e+159},
+        {"1e200 m/s at -60º, at 1e199 s", false, 1e200, -60, 1e199, 1.9125401411258012e+200},
+        {"1e160 m/s at 30º under drag, at 10 s", true, 1e160, 30, 10, 6.0653065971263342e+159},
+        {"1e160 m/s at 30º under drag, at 1e4 s", true, 1e160, 30, 1e4, 196.0},
+    };
+    for (const Row& r : rows) {
+        LaunchInputs in = defaults();
+        in.v0 = r.v0;
+        in.theta = r.theta;
+        const MotionRow row = r.drag ? dragRowAt(in, r.t) : idealRowAt(in, r.t);
+        EXPECT_NEAR(row.speed, r.speed, 1e-13 * r.speed) << r.name;
+    }
+}
+
 TEST(MotionTable, BoundedForAnyStepAndFlightTime) {
     struct Case {
         const char* name;
