@@ -158,7 +158,9 @@ void SimulatorModel::fillIdealRow() {
 
 bool SimulatorModel::fillDragTable() {
     if (!drag_) {
-        messages_.push_back(kDragEnabledMessage);
+        // Typing hears of it when the value is entered, as of a launch with no flight.
+        if (typing_) dragEnabledPending_ = true;
+        else messages_.push_back(kDragEnabledMessage);
         tickDrag(true);  // its action computes the landing time before the rows are built
     }
     const MotionTable t = dragMotionTable(inputs(), dragTime_, parseNumber(dragStep_));

@@ -121,6 +121,10 @@ void SimulatorModel::editLaunchField(LaunchField f, std::string text) {
 
 void SimulatorModel::enterLaunchField() {
     beginUserEvent();
+    if (dragEnabledPending_) {
+        dragEnabledPending_ = false;
+        messages_.push_back(kDragEnabledMessage);
+    }
     if (noCurvePending_) {
         noCurvePending_ = false;
         if (!dragless_ && !drag_) tellNoCurve();

@@ -18,7 +18,8 @@
 // text is not interrupted: a typed launch value that leaves no flight is
 // reported, and the landing height reset, when the value is entered (Return,
 // or the field losing the focus), if there is still no flight then; so is a
-// launch value typed with neither curve shown, once per change.
+// launch value typed with neither curve shown, once per change, and drag
+// switched on by a table that typing refilled.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -231,6 +232,7 @@ private:
     bool impossibleReported_ = false;
     bool impossiblePending_ = false;  // typed text left no flight: told when it is entered
     bool noCurvePending_ = false;     // typed with neither curve shown: told when it is entered
+    bool dragEnabledPending_ = false; // typing filled the drag table with drag off: told when it is entered
 };
 
 }  // namespace orrimax::projectile

@@ -437,6 +437,45 @@ TEST_F(Opened, NoCurveIsToldWhenTheTypedValueIsEntered) {
     EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kNoCurveMessage}));
 }
 
+// On the Drag Table page with drag off, the first key typed into a launch
+// field refills the drag table, which switches drag on: the word about it
+// comes once the value is entered, not on that key (a message box would take
+// the next one: typing 25 left 2). Drag is on, and the table filled, at once;
+// a slider, which takes no typed keys, is told at once.
+TEST_F(Opened, DragSwitchedOnByTypingIsToldWhenTheValueIsEntered) {
+    struct Case {
+        LaunchField field;
+        const char* keys;
+    };
+    for (const Case& c : {Case{F::InitialVelocity, "25"}, Case{F::Theta, "45"}, Case{F::VerticalDistance, "1.5"},
+                          Case{F::Gravity, "9.81"}, Case{F::Landing, "2"}, Case{F::Mass, "12"},
+                          Case{F::KConstant, ".1"}}) {
+        model.setDrag(false);
+        model.chooseSegment(2);
+        model.takeMessages();
+        const auto revision = model.listRevision(MotionList::Drag);
+        std::string typed;
+        for (const char* k = c.keys; *k; ++k) {
+            typed += *k;
+            model.editLaunchField(c.field, typed);
+            EXPECT_TRUE(model.takeMessages().empty()) << typed;
+        }
+        EXPECT_EQ(model.fieldText(c.field), c.keys);
+        EXPECT_TRUE(model.dragOn()) << c.keys;
+        EXPECT_GT(model.listRevision(MotionList::Drag), revision) << c.keys;
+        EXPECT_FALSE(model.listRows(MotionList::Drag).empty()) << c.keys;
+        model.enterLaunchField();
+        EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage})) << c.keys;
+        model.enterLaunchField();  // entered again: nothing more to tell
+        EXPECT_TRUE(model.takeMessages().empty()) << c.keys;
+    }
+    model.setDrag(false);
+    model.chooseSegment(2);
+    model.takeMessages();
+    model.moveSlider(1, 5);
+    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
+}
+
 // A landing height at the apex is reached, there and then: no message.
 TEST_F(Opened, LandingHeightAtTheApexIsReached) {
     typeAndEnter({{F::InitialVelocity, "20"}, {F::Theta, "30"}, {F::VerticalDistance, "0"}, {F::Gravity, "10"},
