@@ -196,6 +196,7 @@ void SimulatorModel::pressGravity() {
 
 void SimulatorModel::keyInGravity() {
     beginUserEvent();
+    typing_ = true;  // a key on its way into the field
     selectPlanet(kCustomRow);
 }
 

@@ -450,6 +450,7 @@ TEST_F(Opened, DragSwitchedOnByTypingIsToldWhenTheValueIsEntered) {
     for (const Case& c : {Case{F::InitialVelocity, "25"}, Case{F::Theta, "45"}, Case{F::VerticalDistance, "1.5"},
                           Case{F::Gravity, "9.81"}, Case{F::Landing, "2"}, Case{F::Mass, "12"},
                           Case{F::KConstant, ".1"}}) {
+        model.choosePlanet(2);  // Earth: the gravity field's first key turns the menu to "Custom"
         model.setDrag(false);
         model.chooseSegment(2);
         model.takeMessages();
@@ -457,6 +458,10 @@ TEST_F(Opened, DragSwitchedOnByTypingIsToldWhenTheValueIsEntered) {
         std::string typed;
         for (const char* k = c.keys; *k; ++k) {
             typed += *k;
+            if (c.field == F::Gravity) {
+                model.keyInGravity();  // the window's step before each key reaches the gravity field
+                EXPECT_TRUE(model.takeMessages().empty()) << typed;
+            }
             model.editLaunchField(c.field, typed);
             EXPECT_TRUE(model.takeMessages().empty()) << typed;
         }

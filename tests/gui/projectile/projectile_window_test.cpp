@@ -140,6 +140,30 @@ private slots:
         QCOMPARE(text("timed"), "T = 3.046 s" + kCr);
     }
 
+    // On the Drag Table page with drag off, keys typed into a launch field
+    // (gravity's first key turning the planet menu to "Custom" included)
+    // switch drag on at once and are told of it when the value is entered, so
+    // the message box takes no key meant for the field.
+    void dragSwitchedOnByTypingIsToldWhenEntered() {
+        for (const char* field : {"gravity", "initialvelocity"}) {
+            find<QComboBox>("PopupMenu1")->setCurrentIndex(2);  // Earth
+            auto* drag = find<QCheckBox>("Dragcheckbox");
+            drag->setChecked(false);
+            chooseSegment(2);
+            services.messages.clear();
+            auto* e = find<QLineEdit>(field);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("9.81"));
+            QCOMPARE(e->text(), QStringLiteral("9.81"));
+            QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
+            QVERIFY(drag->isChecked());
+            QTest::keyClick(e, Qt::Key_Return);
+            QCOMPARE(services.messages,
+                     QStringList{QStringLiteral("Projectile drag has been enabled for this feature to work correctly.")});
+        }
+    }
+
     // Typed text stays whole: a value that leaves no flight is told of when it
     // is entered (Return, or the focus moving on), so the message box takes
     // no key meant for the field.
