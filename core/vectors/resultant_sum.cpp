@@ -9,7 +9,12 @@ namespace orrimax::vectors {
 
 float toSingle(double value) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    if (std::fabs(value) > std::numeric_limits<float>::max()) return value > 0 ? kInf : -kInf;
+    constexpr float kMax = std::numeric_limits<float>::max();
+    // Rounded to the nearest float: up to half a float step past the largest
+    // (2^103 there, the tie going to the even infinity) it is the largest.
+    constexpr double kHalfStepPast = static_cast<double>(kMax) + 0x1p103;
+    if (std::fabs(value) >= kHalfStepPast) return value > 0 ? kInf : -kInf;
+    if (std::fabs(value) > kMax) return value > 0 ? kMax : -kMax;
     return static_cast<float>(value);
 }
 

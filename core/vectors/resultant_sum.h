@@ -21,7 +21,8 @@
 
 namespace orrimax::vectors {
 
-// A double narrowed to single precision; beyond its range an infinity of its sign.
+// A double rounded to the nearest float; from half a float step past the
+// largest float on (where the nearest is no float) an infinity of its sign.
 float toSingle(double value);
 
 class ResultantSum {

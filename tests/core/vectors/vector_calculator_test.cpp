@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/numbers/number_text.h"
+#include "core/vectors/resultant_sum.h"
 #include "core/vectors/vector_calculator.h"
 
 using namespace orrimax::vectors;
@@ -177,6 +179,40 @@ TEST(Resultant, MagnitudeBeyondTheFloatSquares) {
     EXPECT_EQ(c.readouts().magnitude, "M = 20000000000000000000.00");
     type(c, "3e38", "3e38");
     EXPECT_EQ(c.readouts().magnitude, "M = INF");
+}
+
+// Narrowed to single precision, a double past the largest float by less
+// than half a float step there (2^103) is the largest float, as rounding to
+// the nearest float makes it; from that half step on it is infinite (the
+// tie goes to the even infinity). Values worked by Python's float packing.
+TEST(ToSingle, RoundsToTheNearestFloatAtTheEndOfTheRange) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const struct {
+        double value;
+        float single;
+    } rows[] = {
+        {3.4028234663852886e+38, kMax},  {3.4028234790617946e+38, kMax},  {3.4028235677973362e+38, kMax},
+        {3.4028235677973366e+38, kInf},  {3.4028234675542473e+38, kMax},  {3.4028236109725382e+38, kInf},
+        {3.5e+38, kInf},                 {-3.4028235170913126e+38, -kMax}, {-3.4028235677973366e+38, -kInf},
+        {1e30, 1e30f},                   {-2.5, -2.5f},
+    };
+    for (const auto& r : rows) EXPECT_EQ(toSingle(r.value), r.single) << r.value;
+}
+
+// A resultant whose length in double lies past the largest float by less
+// than half a float step reads as the largest float, not INF:
+// -123456789012345678901234567890 at -0.000000001º and 1e308 (the largest
+// float) at 225º sum to (-240615970000000000000000000000000000000,
+// -240615940000000000000000000000000000000), 3.4028234675542473e38 long.
+TEST(Resultant, MagnitudeJustPastTheLargestFloatRoundsToIt) {
+    VectorCalculator c;
+    type(c, "-123456789012345678901234567890", "-0.000000001");
+    ASSERT_TRUE(c.select(1));
+    type(c, "1e308", "225");
+    EXPECT_EQ(c.readouts().xSum, "-240615970000000000000000000000000000000.00");
+    EXPECT_EQ(c.readouts().ySum, "-240615940000000000000000000000000000000.00");
+    EXPECT_EQ(c.readouts().magnitude, "M = 340282350000000000000000000000000000000.00");
 }
 
 // A component typed beyond the float range reads as the largest float, in
