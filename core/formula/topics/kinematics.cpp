@@ -4,7 +4,9 @@
 // step in double, by the rule of core/formula/precision.h. A result that is
 // a sum of products of the fields (a position, vi + a·t, 2·v − vf) is the
 // exact sum of the typed decimals where they are short enough
-// (core/formula/topics/typed_sum.h): vi −0.3, a 3 and t 0.1 give vf 0.
+// (core/formula/topics/typed_sum.h): vi −0.3, a 3 and t 0.1 give vf 0. A
+// position's vi or a, such a sum divided by t or ½·t², is 0 where the sum is
+// exactly 0 for the typed decimals.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
@@ -24,10 +26,13 @@ double solvePosition(int unknown, const FieldValues& v) {
     // from the typed decimals where they are short enough.
     case 1: return typedSum(exactPosition(x, -vi, -a, t),
                             {{1, {v.d[4]}}, {-1, {v.d[1], v.d[3]}}, {-0.5, {v.d[2], v.d[3], v.d[3]}}});
-    case 2: return quot((x - xi) - 0.5 * a * t * t, t);
     // Positions first: x − xi of two floats is exact, and a far position
-    // no longer swallows vi·t (1e9 m, 0.3 m/s, 1 s gave -0.5999999 m/s²).
-    case 3: return quot((x - xi) - vi * t, 0.5 * t * t);
+    // no longer swallows vi·t (1e9 m, 0.3 m/s, 1 s gave -0.5999999 m/s²);
+    // 0 where the sum is 0 for the typed decimals.
+    case 2: return typedZeroOver(quot((x - xi) - 0.5 * a * t * t, t),
+                                 {{1, {v.d[4]}}, {-1, {v.d[0]}}, {-0.5, {v.d[2], v.d[3], v.d[3]}}});
+    case 3: return typedZeroOver(quot((x - xi) - vi * t, 0.5 * t * t),
+                                 {{1, {v.d[4]}}, {-1, {v.d[0]}}, {-1, {v.d[1], v.d[3]}}});
     // The root (−vi + √Δ)/a is the later one only for a > 0; the time shown
     // is the first one ahead, taken in double precision without cancellation,
     // and the linear one without acceleration; a position typed at the top

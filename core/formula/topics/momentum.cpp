@@ -16,13 +16,15 @@ namespace orrimax::formula {
 namespace {
 
 // ∆p = m·(vf − vi); fields m, vi, vf, ∆p. ∆p is m·vf − m·vi of the typed
-// decimals where they are short enough (core/formula/topics/typed_sum.h).
+// decimals where they are short enough (core/formula/topics/typed_sum.h);
+// vi, (m·vf − ∆p)/m, and vf, (m·vi + ∆p)/m, are 0 where that sum is 0 for
+// the typed decimals. The quotient and the field are added in double.
 double solveMomentumChange(int unknown, const FieldValues& v) {
     const double m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
     switch (unknown) {
     case 1: return quot(dp, vf - vi);
-    case 2: return quot(-dp, m) + vf;
-    case 3: return vi + quot(dp, m);      // the sum double
+    case 2: return typedZeroOver(quot(-dp, m) + vf, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[3]}}});
+    case 3: return typedZeroOver(vi + quot(dp, m), {{1, {v.d[0], v.d[1]}}, {1, {v.d[3]}}});
     case 4: return typedSum((vf - vi) * m, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[0], v.d[1]}}});
     }
     return 0.0;
@@ -40,15 +42,19 @@ double solveEqualMomenta(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
-// m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v; fields m₁, v₁, m₂, v₂, v.
+// m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v; fields m₁, v₁, m₂, v₂, v. A velocity, a sum
+// of products over a mass or the two, is 0 where that sum is 0 for the typed
+// decimals: 3 kg at 0.1 m/s and 1 kg at −0.3 m/s come to rest.
 double solveCommonVelocity(int unknown, const FieldValues& v) {
     const double m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3], vel = v.f[4];
     switch (unknown) {
     case 1: return quot((vel - v2) * m2, v1 - vel);
-    case 2: return quot((vel - v2) * m2, m1) + vel;
+    case 2: return typedZeroOver(quot((vel - v2) * m2, m1) + vel,
+                                 {{1, {v.d[4], v.d[0]}}, {1, {v.d[4], v.d[2]}}, {-1, {v.d[2], v.d[3]}}});
     case 3: return quot((vel - v1) * m1, v2 - vel);
-    case 4: return quot((vel - v1) * m1, m2) + vel;
-    case 5: return quot(m1 * v1 + m2 * v2, m1 + m2);
+    case 4: return typedZeroOver(quot((vel - v1) * m1, m2) + vel,
+                                 {{1, {v.d[4], v.d[0]}}, {1, {v.d[4], v.d[2]}}, {-1, {v.d[0], v.d[1]}}});
+    case 5: return typedZeroOver(quot(m1 * v1 + m2 * v2, m1 + m2), {{1, {v.d[0], v.d[1]}}, {1, {v.d[2], v.d[3]}}});
     }
     return 0.0;
 }

@@ -6,7 +6,9 @@
 // factors differ in their digits from equation to equation and are kept as
 // they are. Positions and vertical velocities, sums of products of the
 // fields, are the exact sums of the typed decimals where those are short
-// enough (core/formula/topics/typed_sum.h).
+// enough (core/formula/topics/typed_sum.h); the vertical position's viy and
+// g, such sums divided by t or t², are 0 where the sum is 0 for the typed
+// decimals.
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/time_root.h"
@@ -63,12 +65,15 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     // Summed exactly, the acceleration being −g (time_root.h).
     case 1: return typedSum(exactPosition(y, -viy, g, t),
                             {{1, {v.d[4]}}, {-1, {v.d[1], v.d[2]}}, {0.5, {v.d[3], v.d[2], v.d[2]}}});
-    case 2: return quot((y - yi) + quot((g * t) * t, 2.0), t);  // positions first, as for g
+    // Positions first, as for g; 0 where the sum is 0 for the typed decimals.
+    case 2: return typedZeroOver(quot((y - yi) + quot((g * t) * t, 2.0), t),
+                                 {{1, {v.d[4]}}, {-1, {v.d[0]}}, {0.5, {v.d[3], v.d[2], v.d[2]}}});
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
     // double precision without cancellation; without gravity the linear time,
     // and at a typed top the one time viy/g.
     case 3: return shownPositionTime(viy, -g, yi, y, false, v.d[1], -v.d[3], v.d[0], v.d[4]);
-    case 4: return quot(2.0 * (((-y) + yi) + (t * viy)), t * t);
+    case 4: return typedZeroOver(quot(2.0 * (((-y) + yi) + (t * viy)), t * t),
+                                 {{-2, {v.d[4]}}, {2, {v.d[0]}}, {2, {v.d[2], v.d[1]}}});
     case 5: return typedSum(exactPosition(yi, viy, -g, t),
                             {{1, {v.d[0]}}, {1, {v.d[1], v.d[2]}}, {-0.5, {v.d[3], v.d[2], v.d[2]}}});
     }

@@ -231,8 +231,8 @@ private slots:
 
     // Results that are exactly 0 for the numbers typed show 0 under smart
     // rounding, where the single-precision fields left "-7.45e-9": vf from
-    // vi −0.3, a 3 and t 0.1, and R₁ from Rt 0.6 less 0.1, 0.2 and 0.3 in
-    // series.
+    // vi −0.3, a 3 and t 0.1, R₁ from Rt 0.6 less 0.1, 0.2 and 0.3 in
+    // series, and the quotients below.
     void typedSumsThatCancelShowZero_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("equation");
@@ -241,6 +241,11 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("instantaneous velocity") << 0 << 4 << 3 << QStringList{"-0.3", "3", "0.1", "", ""} << "0";
         QTest::newRow("resistors in series") << 9 << 4 << 0 << QStringList{"", "0.1", "0.2", "0.3", "0.6"} << "0";
+        // A sum of that kind divided by another quantity: vi of a position
+        // covered by the acceleration alone showed "7.45e-9", the common
+        // velocity of 3 kg at 0.1 m/s and 1 kg at -0.3 m/s "-1.86e-9".
+        QTest::newRow("position, launch speed") << 0 << 0 << 1 << QStringList{"0.1", "", "0.4", "1", "0.3"} << "0";
+        QTest::newRow("inelastic collision") << 5 << 4 << 4 << QStringList{"3", "0.1", "1", "-0.3", ""} << "0";
     }
     void typedSumsThatCancelShowZero() {
         QFETCH(int, topic);
