@@ -61,8 +61,10 @@ void FormulaSession::editFinalBound(std::string_view text) {
 }
 
 // The difference carries single precision only, and so does the step shown.
+// No step shows "0" whatever its sign bit: bounds typed "0" and "-0" differ
+// by −0, which toText writes "-0".
 void FormulaSession::updateStepText() {
-    slider_.stepText = "∆ = " + toText(static_cast<float>(sliderStep(slider_)));
+    slider_.stepText = "∆ = " + computedText(static_cast<float>(sliderStep(slider_)));
 }
 
 // The menu's slider commands press the strip's buttons, which do nothing

@@ -317,7 +317,11 @@ TEST_F(Session, SliderSweepsTheBoundField) {
 TEST_F(Session, SliderStepLabel) {
     struct Case { const char* initial; const char* final; const char* label; };
     const Case cases[] = {{"0", "100", "∆ = 1"}, {"5", "5", "∆ = 0"}, {"10", "", "∆ = -0.1"},
-                          {"100", "0", "∆ = -1"}, {"0", "0.3", "∆ = 0.003"}, {"0.1", "0.2", "∆ = 0.001"}};
+                          {"100", "0", "∆ = -1"}, {"0", "0.3", "∆ = 0.003"}, {"0.1", "0.2", "∆ = 0.001"},
+                          // Equal bounds typed as "0" and "-0", or a step too small for a
+                          // float below 0, read as no step, not "∆ = -0".
+                          {"0", "-0", "∆ = 0"}, {"", "-0.0", "∆ = 0"}, {"-0", "-0", "∆ = 0"},
+                          {"0", "-1e-45", "∆ = 0"}};
     for (const Case& c : cases) {
         s.editInitialBound(c.initial);
         s.editFinalBound(c.final);
