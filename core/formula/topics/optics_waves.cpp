@@ -10,6 +10,8 @@
 // core/formula/precision.h. The speed of
 // light is no constant of any formula: it is pre-filled into its row as
 // "3e8" and read back like any typed value.
+#include <cmath>
+
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/product_laws.h"
@@ -45,14 +47,31 @@ double solveCriticalAngle(int unknown, const FieldValues& v) {
     return 0.0;
 }
 
+// The ratio n·sin θ / n' under Snell's arc sine, from the indices n and n'
+// (`typedN`, `typedOther`: the fields as parsed) and the angle θ. At an odd
+// multiple of 30º that is not one of 90º the sine is exactly ±½, which the
+// radians miss by a rounding (sin 150º reads a rounding past ½, so n₁ 2 and
+// n₂ 1 gave no angle at all; sin 30º one short of it, an angle 1e-5º short
+// of 90º): there the ratio is exactly ±1 where the typed indices make
+// n·(±½) exactly ±n' (core/formula/topics/typed_ratio.h), the ray grazing
+// the surface at ±90º.
+double snellRatio(double n, double theta, double other, double typedN, double typedOther) {
+    const double computed = quot(n * sineOfDegrees(theta, kDegreesToRadians), other);
+    const double turn = std::fmod(theta, 360.0);
+    if (std::fmod(turn, 30.0) != 0.0) return computed;
+    const int twelfths = static_cast<int>(turn / 30.0 + 12.0) % 12;  // sine +½ at 1 and 5, −½ at 7 and 11
+    if (twelfths != 1 && twelfths != 5 && twelfths != 7 && twelfths != 11) return computed;
+    return typedRatio(computed, {typedN, twelfths < 6 ? 0.5 : -0.5}, {typedOther});
+}
+
 // n₁·sin θ₁ = n₂·sin θ₂; fields n₁, θ₁, n₂, θ₂. Angles come back in -90..90.
 double solveSnell(int unknown, const FieldValues& v) {
     const double n1 = v.f[0], theta1 = v.f[1], n2 = v.f[2], theta2 = v.f[3];
     switch (unknown) {
     case 1: return quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), sineOfDegrees(theta1, kDegreesToRadians));
-    case 2: return kRadiansToDegrees * arcSine(quot(n2 * sineOfDegrees(theta2, kDegreesToRadians), n1));
+    case 2: return kRadiansToDegrees * arcSine(snellRatio(n2, theta2, n1, v.d[2], v.d[0]));
     case 3: return quot(n1 * sineOfDegrees(theta1, kDegreesToRadians), sineOfDegrees(theta2, kDegreesToRadians));
-    case 4: return kRadiansToDegrees * arcSine(quot(n1 * sineOfDegrees(theta1, kDegreesToRadians), n2));
+    case 4: return kRadiansToDegrees * arcSine(snellRatio(n1, theta1, n2, v.d[0], v.d[2]));
     }
     return 0.0;
 }

@@ -1,6 +1,9 @@
 // Optics & Waves formulas: worked numbers, single-precision products, the
 // degree factor, the pre-filled speed of light, the grating's wavelength and
 // IEEE results of bad inputs.
+#include <random>
+#include <string>
+
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
@@ -48,6 +51,17 @@ const Case kCases[] = {
     {"snell_total_reflection", 2, 4, {"2", "60", "1", "", ""}, kNaN},
     {"snell_nothing", 2, 4, {"", "", "", "", ""}, kNaN},
     {"snell_unknown_5", 2, 5, {"1", "30", "1.5", "19.47", ""}, 0.0},
+    // n₁·sin θ₁ typed as exactly ±n₂: the refracted ray grazes the surface
+    // at ±90º. sin 150º and sin 210º read a rounding past ±½ from the
+    // radians (no angle at all) and sin 30º and sin 750º a rounding short of
+    // it (an angle some 1e-5º to 5e-5º short of 90º).
+    {"snell_grazing", 2, 4, {"2", "150", "1", "", ""}, 90.0, Match::Exact},
+    {"snell_grazing_30", 2, 4, {"2", "30", "1", "", ""}, 90.0, Match::Exact},
+    {"snell_grazing_750", 2, 4, {"2", "750", "1", "", ""}, 90.0, Match::Exact},
+    {"snell_grazing_below", 2, 4, {"2", "-150", "1", "", ""}, -90.0, Match::Exact},
+    {"snell_grazing_210", 2, 4, {"2", "210", "1", "", ""}, -90.0, Match::Exact},
+    {"snell_grazing_indices_below", 2, 4, {"-3", "330", "-1.5", "", ""}, -90.0, Match::Exact},
+    {"snell_theta1_grazing", 2, 2, {"1", "", "2", "150", ""}, 90.0, Match::Exact},
 
     // Diffraction grating n·λ = d·sin θ.
     {"fringes_line", 3, 1, {"", "0.0000005", "30", "0.000002", ""}, 2.0},
@@ -90,6 +104,32 @@ class OpticsCases : public ::testing::TestWithParam<Case> {};
 TEST_P(OpticsCases, Result) { expectResult(kOptics, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, OpticsCases, ::testing::ValuesIn(kCases), caseName);
+
+// Snell's law solved for θ₂ where n₁ is twice n₂ (indices of up to three
+// decimals) and θ₁ an angle of sine ±½ (an odd multiple of 30º that is not
+// one of 90º, up to ten turns either way): the ray grazes at exactly ±90º,
+// the sign of the sine times that of n₁/n₂; and so for θ₁ from the same
+// fields the other way round.
+TEST(Optics, SnellGrazingAtSinesOfOneHalf) {
+    std::mt19937 rng(3030);
+    std::uniform_int_distribution<int> thousandths(-9'999, 9'999), odd(-60, 59);
+    int misses = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int k = thousandths(rng);
+        int multiple = 2 * odd(rng) + 1;  // an odd multiple of 30º
+        if (k == 0 || multiple % 3 == 0) continue;  // a multiple of 90º has sine ±1
+        const std::string n2 = std::to_string(k / 1000.0), n1 = std::to_string(2 * k / 1000.0),
+                          theta = std::to_string(30 * multiple);
+        const int turn = ((multiple % 12) + 12) % 12;  // sine +½ at 1 and 5, −½ at 7 and 11
+        const float expected = turn < 6 ? 90.0f : -90.0f;
+        const Equation* snell = equationAt(kOptics, 2);
+        const float theta2 = snell->resultFor(4, readFieldValues({{n1, theta, n2, "", ""}}));
+        const float theta1 = snell->resultFor(2, readFieldValues({{n2, "", n1, theta, ""}}));
+        if ((theta2 != expected || theta1 != expected) && ++misses <= 3)
+            ADD_FAILURE() << n1 << " " << theta << " " << n2 << ": " << theta2 << " and " << theta1;
+    }
+    EXPECT_EQ(misses, 0);
+}
 
 // Showing Index of Refraction writes "3e8" into the c row when it reads 0,
 // and the solve of that run already uses it. No other equation of the topic

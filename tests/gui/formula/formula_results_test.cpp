@@ -169,8 +169,8 @@ private slots:
 
     // An angle typed to the end of its arc sine or arc cosine: N = m·g on
     // level ground, F = q·v·B across the field, φ = E·A straight through,
-    // n·λ = d at the last line. The ratio came a rounding past ±1 and the
-    // angle read NaN.
+    // n·λ = d at the last line, n₁·sin θ₁ = n₂ at the grazing ray. The ratio
+    // came a rounding past ±1 and the angle read NaN.
     void anAngleTypedAtItsEndIsShown_data() {
         QTest::addColumn<int>("topic");
         QTest::addColumn<int>("equation");
@@ -182,6 +182,8 @@ private slots:
         QTest::newRow("across the field") << 8 << 1 << 3 << QStringList{"0.1", "0.7", "1", "", "0.07"} << "90";
         QTest::newRow("flux straight through") << 8 << 2 << 2 << QStringList{"0.7", "0.1", "", "0.07"} << "0";
         QTest::newRow("last fringe") << 7 << 3 << 2 << QStringList{"3", "5e-7", "", "1.5e-6"} << "90";
+        // n₁·sin θ₁ = n₂ with sin 150º exactly ½: the refracted ray grazes.
+        QTest::newRow("grazing refraction") << 7 << 2 << 3 << QStringList{"2", "150", "1", ""} << "90";
     }
     void anAngleTypedAtItsEndIsShown() {
         QFETCH(int, topic);
