@@ -1,6 +1,10 @@
 // Modern formulas: worked numbers, single-precision sums and products under
 // double-precision roots and quotients, the pre-filled speed of light and
 // IEEE results of velocities at and beyond c.
+#include <cmath>
+#include <random>
+#include <string>
+
 #include "core/formula/session.h"
 #include "tests/core/formula/topic_cases.h"
 
@@ -27,6 +31,13 @@ const Case kCases[] = {
     {"lorentz_v_pole", 0, 2, {"2", "", "0.5", "", ""}, kInf},
     {"lorentz_u_pole", 0, 1, {"", "2", "0.5", "", ""}, kInf},
     {"lorentz_light", 0, 3, {"1", "1", "", "", ""}, 1.0},
+    // u·v, u'·v or u'·u typed as exactly ∓1 with decimals that single
+    // precision does not hold: the divisor is 0, where the fields left a
+    // rounding (1.49e-8) and a velocity of 3.02e+7 c.
+    {"lorentz_opposing_decimals", 0, 3, {"0.8", "-1.25", "", "", ""}, -kInf},
+    {"lorentz_opposing_decimals_above", 0, 3, {"-0.4", "2.5", "", "", ""}, kInf},
+    {"lorentz_u_pole_decimals", 0, 1, {"", "1.25", "0.8", "", ""}, kInf},
+    {"lorentz_v_pole_decimals", 0, 2, {"1.25", "", "0.8", "", ""}, kInf},
     // u + v and u·v in double: in single precision they gave 1.2389381 and
     // 1.1235955 (one step below).
     {"lorentz_sum_in_double", 0, 3, {"0.1", "1.3", "", "", ""}, 1.2389380153222188},
@@ -99,6 +110,50 @@ TEST(Modern, LightSpeedIsPrefilled) {
     EXPECT_EQ(s.fieldText(1), "3e8");
     s.editField(0, "1");
     EXPECT_FLOAT_EQ(s.storedValue(113, 2), 9e16f);
+}
+
+// The velocity transformation where its divisor is exactly 0 for the typed
+// decimals: u = ±2^a·5^b/10^c and v = ∓1/u (for u') or u' = 1/v (for u and
+// v), both short decimals, give an infinity of the numerator's sign, never a
+// large finite velocity; a numerator of 0 (u = ±1) is left out.
+TEST(Modern, VelocityTransformationWithoutDivisorIsInfinite) {
+    std::mt19937 rng(1905);
+    std::uniform_int_distribution<int> power(0, 6), places(0, 4), sign(0, 1);
+    const auto text = [](long long digits, int point, bool negative) {
+        std::string s = std::to_string(digits);
+        if (point > 0) {
+            if (static_cast<int>(s.size()) <= point) s.insert(0, static_cast<std::size_t>(point - static_cast<int>(s.size()) + 1), '0');
+            s.insert(s.size() - static_cast<std::size_t>(point), ".");
+        }
+        return (negative ? "-" : "") + s;
+    };
+    const Equation& lorentz = *equationAt(kModern, 0);
+    int misses = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int a = power(rng), b = power(rng), c = places(rng);
+        long long x = 1, y = 1;  // x = 2^a·5^b, y = 5^a·2^b·10^c: x/10^c · y/10^(a+b) = 1
+        for (int k = 0; k < a; ++k) x *= 2, y *= 5;
+        for (int k = 0; k < b; ++k) x *= 5, y *= 2;
+        for (int k = 0; k < c; ++k) y *= 10;
+        const bool negative = sign(rng) == 1;
+        const std::string one = text(x, c, negative), reciprocal = text(y, a + b, negative),
+                          opposite = text(y, a + b, !negative);
+        if (std::fabs(parseNumber(one)) == 1.0) continue;
+        // u' from u and v = −1/u; u from v and u' = 1/v; v from u and u' = 1/u.
+        const double up = parseNumber(one) + parseNumber(opposite);
+        const float results[3] = {lorentz.resultFor(3, readFieldValues({{one, opposite, "", "", ""}})),
+                                  lorentz.resultFor(1, readFieldValues({{"", one, reciprocal, "", ""}})),
+                                  lorentz.resultFor(2, readFieldValues({{one, "", reciprocal, "", ""}}))};
+        const double numerators[3] = {up, parseNumber(one) - parseNumber(reciprocal),
+                                      parseNumber(one) - parseNumber(reciprocal)};
+        for (int r = 0; r < 3; ++r) {
+            const float expected = numerators[r] > 0 ? kInf : -kInf;
+            if (results[r] != expected && ++misses <= 3)
+                ADD_FAILURE() << "unknown " << r << " from " << one << " and " << opposite << "/" << reciprocal << ": "
+                              << results[r];
+        }
+    }
+    EXPECT_EQ(misses, 0);
 }
 
 TEST(Modern, TypedLightSpeedIsKept) {
