@@ -12,10 +12,11 @@ double value(float x) { return static_cast<double>(x); }
 
 // Sum of the cells' resistances, in the row's order, in double precision
 // (exact for values of like size, so a small resistance beside a large one
-// is not lost).
+// is not lost). Started from +0, so a mesh whose every resistance was typed
+// "-0" sums to 0 rather than -0 (shown "(-0 Ω)").
 double resistanceSum(const CircuitGrid& grid, std::span<const CellRef> cells) {
-    double sum = value(grid.resistance(cells.front()));
-    for (std::size_t k = 1; k < cells.size(); ++k) sum = sum + value(grid.resistance(cells[k]));
+    double sum = 0.0;
+    for (CellRef c : cells) sum = sum + value(grid.resistance(c));
     return sum;
 }
 

@@ -199,6 +199,32 @@ TEST(ThreeBranch, EmptyFirstBranchStillSolvesWithZeroCoupling) {
     EXPECT_EQ(s.meshCurrents[0], 6.0f);
 }
 
+// A mesh whose every resistance is typed "-0" has no resistance: its own
+// coefficient reads 0, not "-0" (the IEEE sum of -0 and -0 is -0, so all
+// seven cells of the series loop typed "-0" read "(-0 Ω)i₁").
+TEST(Coefficients, MeshOfResistancesTypedMinusZeroReadsZero) {
+    struct Case {
+        CircuitType type;
+        const char* equations[3];
+    };
+    const Case cases[] = {
+        {CircuitType::Series, {"Closed Circuit Loop:  (0 Ω)i₁ = 0 V", "", ""}},
+        {CircuitType::TwoBranch,
+         {"Mesh Loop One:  (0 Ω)i₁ + (0 Ω)i₂  = 0 V", "Mesh Loop Two:  (0 Ω)i₁ + (0 Ω)i₂  = 0 V", ""}},
+        {CircuitType::ThreeBranch,
+         {"Mesh Loop One:  (0 Ω)i₁ + (0 Ω)i₂ + (0 Ω)i₃ = 0 V", "Mesh Loop Two:  (0 Ω)i₁ + (0 Ω)i₂ + (0 Ω)i₃ = 0 V",
+          "Mesh Loop Three:  (0 Ω)i₁ + (0 Ω)i₂ + (0 Ω)i₃ = 0 V"}},
+    };
+    CircuitGrid grid;
+    for (int i = 0; i < kHorizontalCells; ++i) grid.at(wide(i)) = resistor(-0.0f);
+    for (int i = 0; i < kVerticalCells; ++i) grid.at(tall(i)) = resistor(-0.0f);
+    for (const Case& c : cases) {
+        const auto s = solveCircuit(c.type, grid, tall(0));
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(s.equations[k], c.equations[k]) << "mesh " << k + 1;
+        for (int k = 0; k < s.meshCount; ++k) EXPECT_FALSE(std::signbit(s.coefficients[k][k])) << "mesh " << k + 1;
+    }
+}
+
 // ---- two branches ----
 
 TEST(TwoBranch, DefaultCircuit) {
