@@ -225,6 +225,45 @@ TEST(Coefficients, MeshOfResistancesTypedMinusZeroReadsZero) {
     }
 }
 
+// A coefficient or source sum past the largest float is a finite sum of
+// finite cells: the equation shows its value, not an infinity (three 3e38 Ω
+// resistors in one loop read "(INF Ω)i₁", three 3e38 V sources "= INF V").
+TEST(Coefficients, SumsPastTheFloatRangeShowTheirValue) {
+    struct Case {
+        const char* name;
+        CircuitType type;
+        CircuitGrid grid;
+        int mesh;
+        const char* equation;
+    };
+    const Case cases[] = {
+        {"series, three 3e38 ohm", CircuitType::Series,
+         build({{tall(0), forwards(12)}, {wide(0), resistor(3e38f)}, {wide(1), resistor(3e38f)},
+                {tall(1), resistor(3e38f)}}),
+         0, "Closed Circuit Loop:  (9e+38 Ω)i₁ = 12 V"},
+        {"series, three -3e38 ohm", CircuitType::Series,
+         build({{tall(0), forwards(12)}, {wide(0), resistor(-3e38f)}, {wide(1), resistor(-3e38f)},
+                {tall(1), resistor(-3e38f)}}),
+         0, "Closed Circuit Loop:  (-9e+38 Ω)i₁ = 12 V"},
+        {"series, three 3e38 V", CircuitType::Series,
+         build({{tall(0), forwards(3e38f)}, {wide(0), forwards(3e38f)}, {wide(1), forwards(3e38f)},
+                {tall(1), resistor(2)}}),
+         0, "Closed Circuit Loop:  (2 Ω)i₁ = 9e+38 V"},
+        {"series, three (-/+) 3e38 V", CircuitType::Series,
+         build({{tall(0), backwards(3e38f)}, {wide(0), backwards(3e38f)}, {wide(1), backwards(2.5e38f)},
+                {tall(1), resistor(2)}}),
+         0, "Closed Circuit Loop:  (2 Ω)i₁ = -8.5e+38 V"},
+        {"shared branch of 3e38 and 2.5e38 ohm", CircuitType::TwoBranch,
+         build({{tall(0), forwards(12)}, {tall(1), resistor(3e38f)}, {tall(2), resistor(2.5e38f)},
+                {tall(3), resistor(1)}}),
+         1, "Mesh Loop Two:  (-5.5e+38 Ω)i₁ + (5.5e+38 Ω)i₂  = 0 V"},
+    };
+    for (const Case& c : cases) {
+        const auto s = solveCircuit(c.type, c.grid, std::nullopt);
+        EXPECT_EQ(s.equations[static_cast<std::size_t>(c.mesh)], c.equation) << c.name;
+    }
+}
+
 // ---- two branches ----
 
 TEST(TwoBranch, DefaultCircuit) {
