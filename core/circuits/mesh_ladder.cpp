@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/numbers/exact_sum.h"
+
 namespace orrimax::circuits {
 
 void VoltageSum::add(float volts, int sign) {
@@ -49,10 +51,11 @@ Ladder ladderOf(const CircuitGrid& grid, int meshCount) {
     for (int k = 1; k <= meshCount; ++k) {
         const MeshRow& mesh = meshRow(k);
         const Part own = kOwnPart[static_cast<std::size_t>(k - 1)];
-        double r = 0.0;
+        // Summed exactly: resistances that cancel keep the small ones beside them.
+        ExactSum r;
         for (CellRef c : mesh.resistanceOrder)
-            if (sharedBranchOf(c, meshCount) == 0) r = r + static_cast<double>(grid.resistance(c));
-        l.resistance[own] = r;
+            if (sharedBranchOf(c, meshCount) == 0) r.add(static_cast<double>(grid.resistance(c)));
+        l.resistance[own] = r.value();
         // A shared branch's rise is counted the way the mesh on its left walks it.
         for (const SignedCell& c : mesh.sourceOrder) {
             const int branch = sharedBranchOf(c.cell, meshCount);
@@ -64,8 +67,8 @@ Ladder ladderOf(const CircuitGrid& grid, int meshCount) {
     for (std::size_t p = 0; p < kParts; ++p) l.rise[p] = rises[p].value();
     for (const BranchRow& branch : kSharedBranches) {
         if (branch.leftMesh >= meshCount) break;
-        l.resistance[kSharedPart[static_cast<std::size_t>(branch.leftMesh - 1)]] =
-            static_cast<double>(grid.resistance(branch.upper)) + static_cast<double>(grid.resistance(branch.lower));
+        l.resistance[kSharedPart[static_cast<std::size_t>(branch.leftMesh - 1)]] = exactTotal(
+            {static_cast<double>(grid.resistance(branch.upper)), static_cast<double>(grid.resistance(branch.lower))});
     }
     return l;
 }

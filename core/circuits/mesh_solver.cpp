@@ -4,6 +4,7 @@
 
 #include "core/circuits/circuit_text.h"
 #include "core/circuits/mesh_ladder.h"
+#include "core/numbers/exact_sum.h"
 #include "core/numbers/number_text.h"
 
 namespace orrimax::circuits {
@@ -12,14 +13,14 @@ namespace {
 
 double value(float x) { return static_cast<double>(x); }
 
-// Sum of the cells' resistances, in the row's order, in double precision
-// (exact for values of like size, so a small resistance beside a large one
-// is not lost). Started from +0, so a mesh whose every resistance was typed
-// "-0" sums to 0 rather than -0 (shown "(-0 Ω)").
+// Sum of the cells' resistances, exact and rounded once, so a small
+// resistance beside large ones that cancel is not lost (1e20, 5 and -1e20
+// ohms make 5 ohms, where double steps gave 0), and a mesh whose every
+// resistance was typed "-0" sums to 0 rather than -0 (shown "(-0 Ω)").
 double resistanceSum(const CircuitGrid& grid, std::span<const CellRef> cells) {
-    double sum = 0.0;
-    for (CellRef c : cells) sum = sum + value(grid.resistance(c));
-    return sum;
+    ExactSum sum;
+    for (CellRef c : cells) sum.add(value(grid.resistance(c)));
+    return sum.value();
 }
 
 double sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
@@ -31,7 +32,7 @@ double sourceSum(const CircuitGrid& grid, std::span<const SignedCell> cells) {
 // -(upper + lower): negation is exact; subtracting from +0 keeps an empty
 // branch at 0 rather than -0.
 double sharedCoefficient(const CircuitGrid& grid, const BranchRow& branch) {
-    const double sum = value(grid.resistance(branch.upper)) + value(grid.resistance(branch.lower));
+    const double sum = exactTotal({value(grid.resistance(branch.upper)), value(grid.resistance(branch.lower))});
     return 0.0 - sum;
 }
 

@@ -264,6 +264,41 @@ TEST(Coefficients, SumsPastTheFloatRangeShowTheirValue) {
     }
 }
 
+// Resistances that cancel leave the small ones beside them: 1e20 Ω, 5 Ω
+// and -1e20 Ω in the series loop summed in double steps to 0 (1e20 + 5 is
+// 1e20), so the loop read "(0 Ω)i₁" under its no-resistance warning and no
+// current for 12 V over 5 Ω.
+TEST(Coefficients, ResistancesThatCancelKeepTheSmallOnes) {
+    struct Case {
+        const char* name;
+        CircuitType type;
+        CircuitGrid grid;
+        const char* equation;  // of the mesh holding the cancelling pair
+        int mesh;
+        std::vector<double> currents;  // worked out by hand
+    };
+    CircuitGrid three = CircuitGrid::defaultCircuit();
+    three.at(wide(2)) = resistor(1e20f);
+    three.at(wide(3)) = resistor(3);
+    three.at(wide(8)) = resistor(-1e20f);
+    const Case cases[] = {
+        {"series", CircuitType::Series,
+         build({{tall(0), forwards(12)}, {wide(0), resistor(1e20f)}, {wide(1), resistor(5)},
+                {wide(6), resistor(-1e20f)}}),
+         "Closed Circuit Loop:  (5 Ω)i₁ = 12 V", 0, {2.4}},
+        // 6 i1 - 6 i2 = 12, -6 i1 + 13 i2 - 4 i3 = 0, -4 i2 + 7 i3 = 0.
+        {"three branches, mesh two", CircuitType::ThreeBranch, three,
+         "Mesh Loop Two:  (-6 Ω)i₁ + (13 Ω)i₂ + (-4 Ω)i₃ = 0 V", 1, {50.0 / 11, 28.0 / 11, 16.0 / 11}},
+    };
+    for (const Case& c : cases) {
+        const auto s = solveCircuit(c.type, c.grid, std::nullopt);
+        EXPECT_EQ(s.equations[static_cast<std::size_t>(c.mesh)], c.equation) << c.name;
+        EXPECT_EQ(s.warning.text, "Click a component below to change its type") << c.name;
+        for (std::size_t k = 0; k < c.currents.size(); ++k)
+            EXPECT_NEAR(s.meshCurrents[k], c.currents[k], 1e-12) << c.name << " mesh " << k + 1;
+    }
+}
+
 // ---- two branches ----
 
 TEST(TwoBranch, DefaultCircuit) {
