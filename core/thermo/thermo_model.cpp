@@ -44,6 +44,7 @@ bool ThermoModel::start() {
         return false;
     }
     state_ = startState(in.a.t0, in.b.t0);
+    clockFiftieths_ = 0;
     rows_.clear();
     points_.clear();
     frame_ = Frame{temperatureTicks(in.a.t0, in.b.t0), timeTicks(settings_.span())};
@@ -79,6 +80,11 @@ bool ThermoModel::stepOnce() {
     if (problemOf(in, span, state_.a.temp, state_.b.temp)) return false;
     const RunState before = state_;
     const StepResult r = step(in, state_);
+    // The clock from the whole fiftieths, not from the sum of the binary
+    // increments, which drifts from the decimal it stands for (84 steps of
+    // 0.1 s summed to 8.400000125 s, shown as 8.400001 s).
+    clockFiftieths_ += settings_.sliderValue();
+    state_.time = double(clockFiftieths_) / 50.0;
     // The table, the read-outs and the points show single-precision values.
     const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), float(r.entropyA),
                        float(r.entropyB)};

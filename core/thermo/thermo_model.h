@@ -109,6 +109,9 @@ private:
     bool running_ = false;
     std::uint64_t runNumber_ = 0;
     RunState state_;
+    // The run's clock in fiftieths of a second: each step adds the slider's
+    // value, so the clock is the exact sum of the increments as set.
+    std::int64_t clockFiftieths_ = 0;
     std::vector<TableRow> rows_;
     bool headingsShown_ = false;
     std::optional<TableRow> lastRow_;

@@ -368,6 +368,71 @@ TEST(RunningRun, FiniteMixingOfTheDefaultsEndsBetweenTheStarts) {
     EXPECT_NEAR(m.rows().back().tempB, 310.0f, 0.05f);
 }
 
+// The clock's text as a decimal: `fiftieths` of a second written from the
+// whole count, at most two decimals and no trailing zeros ("8.4", "0.1").
+std::string clockText(long long fiftieths) {
+    const long long hundredths = 2 * fiftieths;
+    std::string text = std::to_string(hundredths / 100);
+    const long long rest = hundredths % 100;
+    if (rest != 0) {
+        text += '.' + std::to_string(rest / 10);
+        if (rest % 10 != 0) text += std::to_string(rest % 10);
+    }
+    return text;
+}
+
+// The run's clock is the sum of the increments as set, each a whole number of
+// fiftieths of a second, and reads as that decimal: at 0.1 s the 84th step
+// is 8.4 s, not 8.400001 s, at 0.02 s the 5th is 0.1 s, not 0.09999999 s.
+struct ClockCase {
+    int slider;
+    int steps;
+    const char* time;
+};
+
+class RunClock : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(RunClock, ReadsTheSumOfTheIncrementsAsSet) {
+    ThermoModel m;
+    m.body(BodyId::A).edit(Field::Mass, "1e6");  // a run far longer than these steps
+    m.settings().moveSlider(GetParam().slider);
+    ASSERT_TRUE(m.start());
+    ASSERT_EQ(m.advance(GetParam().steps), GetParam().steps);
+    EXPECT_EQ(orrimax::toText(m.rows().back().time), GetParam().time);
+    EXPECT_EQ(m.timeText(), std::string("T = ") + GetParam().time + " s");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RunClock,
+                         ::testing::Values(ClockCase{5, 84, "8.4"}, ClockCase{5, 94, "9.4"}, ClockCase{1, 5, "0.1"},
+                                           ClockCase{10, 42, "8.4"}, ClockCase{45, 9, "8.1"},
+                                           ClockCase{45, 96, "86.4"}, ClockCase{7, 58518, "8192.52"}),
+                         [](const auto& info) {
+                             return "Slider" + std::to_string(info.param.slider) + "Step" +
+                                    std::to_string(info.param.steps);
+                         });
+
+// Every slider position, and the slider moved at random between steps: each
+// row's time and the read-out read the exact sum of the increments so far.
+TEST(RunClock, ReadsTheExactSumAtEverySliderPosition) {
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> position(kSliderMinimum, kSliderMaximum);
+    for (int slider = kSliderMinimum - 1; slider <= kSliderMaximum; ++slider) {
+        ThermoModel m;
+        m.body(BodyId::A).edit(Field::Mass, "1e6");
+        if (slider >= kSliderMinimum) m.settings().moveSlider(slider);
+        ASSERT_TRUE(m.start());
+        long long fiftieths = 0;
+        for (int i = 0; i < 3000; ++i) {
+            if (slider < kSliderMinimum) m.settings().moveSlider(position(rng));  // a random walk of the slider
+            fiftieths += m.settings().sliderValue();
+            ASSERT_EQ(m.advance(1), 1);
+            ASSERT_EQ(orrimax::toText(m.rows().back().time), clockText(fiftieths))
+                << "slider " << slider << ", step " << i + 1;
+            ASSERT_EQ(m.timeText(), "T = " + clockText(fiftieths) + " s");
+        }
+    }
+}
+
 }  // namespace
 
 // A table cell's compact text is the same value in exponent form to six
