@@ -9,6 +9,11 @@ namespace orrimax::thermo {
 
 namespace {
 
+bool beyondFloat(double value) { return std::isfinite(value) && std::isinf(float(value)); }
+
+// An entropy as the table holds it: its float, or its double beyond the float range.
+double narrowed(double value) { return beyondFloat(value) ? value : double(float(value)); }
+
 std::optional<std::string> problemOf(const StepInputs& in, float span, double tempA, double tempB) {
     if (auto p = inputProblem(in, tempA, tempB)) return p;
     if (!(span > 0)) return std::string("Graph time span must be greater than 0 s.");
@@ -85,13 +90,15 @@ bool ThermoModel::stepOnce() {
     // 0.1 s summed to 8.400000125 s, shown as 8.400001 s).
     clockFiftieths_ += settings_.sliderValue();
     state_.time = double(clockFiftieths_) / 50.0;
-    // The table, the read-outs and the points show single-precision values.
-    const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), float(r.entropyA),
-                       float(r.entropyB)};
+    // The table, the read-outs and the points show single-precision values;
+    // an entropy beyond that range keeps its double in the table, and has no point.
+    const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), narrowed(r.entropyA),
+                       narrowed(r.entropyB)};
     rows_.push_back(row);
     headingsShown_ = true;
     lastRow_ = row;
-    const StepPoints p = stepPoints(row.time, span, row.tempA, row.tempB, in.a.t0, in.b.t0, row.entropyA, row.entropyB);
+    const StepPoints p = stepPoints(row.time, span, row.tempA, row.tempB, in.a.t0, in.b.t0, float(row.entropyA),
+                                    float(row.entropyB));
     points_.insert(points_.end(), p.points.begin(), p.points.begin() + p.count);
     if (r.equilibrium) {
         running_ = false;
@@ -109,7 +116,12 @@ bool ThermoModel::stepOnce() {
     return true;
 }
 
-std::string compactCellText(float value) { return formatMask(value, "-#.00000e"); }
+std::string cellText(double value) {
+    return beyondFloat(value) ? formatMask(value, "-#.######e") : toText(float(value));
+}
+std::string compactCellText(double value) {
+    return beyondFloat(value) ? formatMask(value, "-#.00000e") : formatMask(float(value), "-#.00000e");
+}
 
 // Before the first step the time read-out shows the layout's "Tb = n/a".
 std::string ThermoModel::timeText() const { return lastRow_ ? "T = " + toText(lastRow_->time) + " s" : "Tb = n/a"; }

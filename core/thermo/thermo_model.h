@@ -30,16 +30,22 @@ namespace orrimax::thermo {
 
 inline constexpr std::size_t kMaxSteps = 1'000'000;
 
-// One row of the run table: time s, temperatures K, entropies J/K.
+// One row of the run table: time s, temperatures K, entropies J/K. The
+// entropies are narrowed to single precision where they fit; one beyond the
+// float range (a bath near 0 K that takes some heat) keeps its double.
 struct TableRow {
-    float time, tempA, tempB, entropyA, entropyB;
+    float time, tempA, tempB;
+    double entropyA, entropyB;
 };
+// A table cell's value: a float's default conversion, and a value beyond the
+// float range in the same form, seven significant digits ("7.284611e+43").
+std::string cellText(double value);
 // A table cell's value in exponent form to six significant digits, for a
 // cell too narrow for its default conversion: the widest that conversion
 // writes, a negative value in exponent form with a two-digit power of ten
 // ("-6.464364e+19" J/K), is wider than its column, which cut it to
 // "-6.464364e+…"; this form is one digit shorter ("-6.46436e+19").
-std::string compactCellText(float value);
+std::string compactCellText(double value);
 inline constexpr std::array<const char*, 5> kTableHeadings = {
     "Time (S)", "System Temp (K)", "Bath Temp (K)", "System Entropy (J/K)", "Bath Entropy (J/K)"};
 

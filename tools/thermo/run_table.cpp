@@ -78,9 +78,9 @@ QVariant RunTableModel::data(const QModelIndex& index, int role) const {
     const bool compact = role == StripedDelegate::kCompactTextRole;
     if ((role != Qt::DisplayRole && !compact) || !index.isValid() || index.row() >= shownRows_) return {};
     const TableRow& r = model_.rows()[std::size_t(index.row())];
-    const float cells[] = {r.time, r.tempA, r.tempB, r.entropyA, r.entropyB};
-    const float value = cells[index.column()];
-    return qs(compact ? compactCellText(value) : toText(value));
+    const double cells[] = {r.time, r.tempA, r.tempB, r.entropyA, r.entropyB};
+    const double value = cells[index.column()];
+    return qs(compact ? compactCellText(value) : cellText(value));
 }
 
 QVariant RunTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -435,6 +435,45 @@ TEST(RunClock, ReadsTheExactSumAtEverySliderPosition) {
 
 }  // namespace
 
+// An entropy beyond the single-precision range shows its value, not an
+// infinity: 2 g of steam at 400 K in a bath at 1e-40 K gives the bath some
+// 1741 cal, 7.3e+43 J/K at its temperature; the cell read "INF".
+TEST(TableCells, AnEntropyBeyondTheSingleRangeShowsItsValue) {
+    ThermoModel m;
+    m.body(BodyId::B).edit(Field::Temperature, "1e-40");
+    runToEnd(m);
+    const TableRow& last = m.rows().back();
+    const double bath = double(1e-40f);
+    const Body a = m.inputs().a;
+    const double heat = cal::enthalpy(a, m.state().a.temp) - cal::enthalpy(a, 400);
+    const double expected = -heat / bath * 4.184;
+    ASSERT_GT(expected, 1e43);
+    for (const std::string& text : {cellText(last.entropyB), compactCellText(last.entropyB)}) {
+        SCOPED_TRACE(text);
+        EXPECT_NEAR(orrimax::parseNumber(text), expected, 5e-6 * expected);
+    }
+    EXPECT_EQ(cellText(last.entropyA), orrimax::toText(float(m.state().entropyA)));
+}
+
+// Named cells: within the float range the float's own text, beyond it the
+// double's value in the same form.
+TEST(TableCells, ShowTheValueInTheFloatsFormBeyondItsRange) {
+    struct Case {
+        double value;
+        const char* text;
+        const char* compact;
+    };
+    for (const Case& c : {Case{5.1984438927586097e+48, "5.198444e+48", "5.19844e+48"},
+                          Case{-3.5e38, "-3.5e+38", "-3.50000e+38"},
+                          Case{-6.464364e19, "-6.464364e+19", "-6.46436e+19"},
+                          Case{double(2.830398e37f), "2.830398e+37", "2.83040e+37"},
+                          Case{-24.616412449297208, "-24.61641", "-2.46164e+1"},
+                          Case{1e300, "1e+300", "1.00000e+300"}}) {
+        EXPECT_EQ(cellText(c.value), c.text);
+        EXPECT_EQ(compactCellText(c.value), c.compact);
+    }
+}
+
 // A table cell's compact text is the same value in exponent form to six
 // significant digits, and shorter than the widest default conversion (13
 // characters, "-6.464364e+19"), over seeded floats across the whole range

@@ -18,6 +18,7 @@
 
 #include "app/app_commands.h"
 #include "app/window_table.h"
+#include "core/numbers/number_text.h"
 #include "platform/menu_router.h"
 #include "platform/striped_delegate.h"
 #include "platform/window_registry.h"
@@ -477,6 +478,21 @@ private slots:
             QVERIFY2(testing::cellTextFits(table, 0, c), qPrintable(shown.back()));
         }
         QCOMPARE(shown, (QStringList{"0.1", "300", "300", "-6.46436e+19", "6.990486e+19"}));
+    }
+
+    // A bath near 0 K takes an entropy beyond the single-precision range: its
+    // cells show the value, not an infinity, and fit their column.
+    void anEntropyBeyondTheSingleRangeShowsItsValue() {
+        type("bathtemp", QStringLiteral("1e-40"));
+        click("PushButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->model().running(), 20000);
+        auto* table = find<RunTableView>("ListBox1");
+        const int last = table->model()->rowCount() - 1;
+        const double entropy = window->model().state().entropyB;
+        QVERIFY(entropy > 1e43);
+        const QString shown = testing::shownCellText(table, last, 4);
+        QVERIFY2(testing::cellTextFits(table, last, 4), qPrintable(shown));
+        QVERIFY2(std::fabs(parseNumber(shown.toStdString()) - entropy) <= 5e-6 * entropy, qPrintable(shown));
     }
 
     void contactDialogSetsTheArea() {
