@@ -39,15 +39,6 @@ double sharedCoefficient(const CircuitGrid& grid, const BranchRow& branch) {
 // A figure as shown: single precision.
 float shown(double x) { return static_cast<float>(x); }
 
-// A coefficient or source sum as an equation shows it: the float's digits,
-// or for a sum past the largest float (three 3e38 ohm resistors in one loop)
-// the same seven digits of the double, not an infinity.
-std::string equationFigure(double x) {
-    const float f = shown(x);
-    if (std::isinf(f) && std::isfinite(x)) return formatMask(x, "-#.######e");
-    return toText(f);
-}
-
 bool allResistancesZero(const CircuitGrid& grid, std::span<const CellRef> cells, int ownMesh) {
     for (CellRef c : cells)
         if (cellPlace(c).mesh == ownMesh && grid.resistance(c) != 0.0f) return false;
@@ -80,9 +71,9 @@ std::string equationLine(const CircuitTypeRow& type, const CircuitSolution& s, i
     line += ":  (";
     for (int j = 0; j < s.meshCount; ++j) {
         if (j > 0) line += " + (";
-        line += equationFigure(s.coefficients[k][j]) + " Ω)i" + std::string(meshRow(j + 1).subscript);
+        line += singleText(s.coefficients[k][j]) + " Ω)i" + std::string(meshRow(j + 1).subscript);
     }
-    line += std::string(type.equalsText) + equationFigure(s.sources[k]) + " V";
+    line += std::string(type.equalsText) + singleText(s.sources[k]) + " V";
     return line;
 }
 

@@ -31,7 +31,7 @@ void CenterOfMass::setRow(int row, const std::string& massText, const std::strin
     positionTyped_[static_cast<std::size_t>(row)] = typedDecimal(positionText);
     const double x = center();
     // A centre within the float range shows the digits its float carries.
-    const bool single = !std::isfinite(x) || std::fabs(x) <= std::numeric_limits<float>::max();
+    const bool single = !beyondSingle(x);
     result_ = "= " + (single ? formatMask(static_cast<float>(x), "#.00") : formatMaskCarried(x, "#.00")) + " m";
     compact_ = "= " + (single ? formatMask(static_cast<float>(x), "#.00e") : formatMask(x, "#.00e")) + " m";
 }
@@ -74,17 +74,6 @@ std::optional<int> CenterOfMass::typedMomentsSign() const {
     return moments->zero() ? 0 : moments->negative() ? -1 : 1;
 }
 
-namespace {
-
-// The centre narrowed to single precision; one beyond the float range (a
-// mass at 1e39 m) keeps its double, as the infinities stand for no centre.
-double narrowed(double x) {
-    const float single = static_cast<float>(x);
-    return std::isinf(single) && std::isfinite(x) ? x : static_cast<double>(single);
-}
-
-}  // namespace
-
 double CenterOfMass::center() const {
     ExactSum masses;
     for (float m : mass_) masses.add(m);
@@ -95,9 +84,9 @@ double CenterOfMass::center() const {
         if (const std::optional<int> sign = typedMomentsSign()) return *sign / total;
     }
     const double sum = moments(mass_, position_, 0);
-    if (std::isfinite(sum)) return narrowed(sum / total);
+    if (std::isfinite(sum)) return narrowToSingle(sum / total);
     // Moments beyond the double range (1e38 kg at 1e300 m), which may cancel.
-    return narrowed(std::ldexp(moments(mass_, position_, kMomentScale) / total, kMomentScale));
+    return narrowToSingle(std::ldexp(moments(mass_, position_, kMomentScale) / total, kMomentScale));
 }
 
 }  // namespace orrimax::lab

@@ -134,6 +134,16 @@ std::string computedText(double value) { return toText(value + 0.0); }  // −0 
 
 std::string computedText(float value) { return toText(value + 0.0f); }
 
+bool beyondSingle(double value) { return std::isfinite(value) && std::isinf(static_cast<float>(value)); }
+
+double narrowToSingle(double value) {
+    return beyondSingle(value) ? value : static_cast<double>(static_cast<float>(value));
+}
+
+std::string singleText(double value) {
+    return beyondSingle(value) ? formatMask(value, "-#.######e") : toText(static_cast<float>(value));
+}
+
 std::int64_t truncToInt(double value) {
     if (std::isnan(value)) return 0;
     constexpr double limit = 9223372036854775808.0;  // 2^63, exact in a double

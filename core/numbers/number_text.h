@@ -129,6 +129,15 @@ std::string toText(float value);
 std::string computedText(double value);
 std::string computedText(float value);
 
+// Single precision for a value that may lie past its range: whether `value`
+// is finite but past the largest float (3e39, which a float would make INF),
+// the value narrowed to single precision except such a one, which keeps its
+// double since an infinity stands for no value at all, and its default text:
+// a float's digits, or the same seven digits of the double ("7.284611e+43").
+bool beyondSingle(double value);
+double narrowToSingle(double value);
+std::string singleText(double value);
+
 // The text a user would type to get exactly this value back, for values
 // re-shown in the field they were typed into: the shortest text that reads
 // back to the same binary value, with the exponent written without '+' and

@@ -9,11 +9,6 @@ namespace orrimax::thermo {
 
 namespace {
 
-bool beyondFloat(double value) { return std::isfinite(value) && std::isinf(float(value)); }
-
-// An entropy as the table holds it: its float, or its double beyond the float range.
-double narrowed(double value) { return beyondFloat(value) ? value : double(float(value)); }
-
 std::optional<std::string> problemOf(const StepInputs& in, float span, double tempA, double tempB) {
     if (auto p = inputProblem(in, tempA, tempB)) return p;
     if (!(span > 0)) return std::string("Graph time span must be greater than 0 s.");
@@ -92,8 +87,8 @@ bool ThermoModel::stepOnce() {
     state_.time = double(clockFiftieths_) / 50.0;
     // The table, the read-outs and the points show single-precision values;
     // an entropy beyond that range keeps its double in the table, and has no point.
-    const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), narrowed(r.entropyA),
-                       narrowed(r.entropyB)};
+    const TableRow row{float(state_.time), float(state_.a.temp), float(state_.b.temp), narrowToSingle(r.entropyA),
+                       narrowToSingle(r.entropyB)};
     rows_.push_back(row);
     headingsShown_ = true;
     lastRow_ = row;
@@ -116,11 +111,9 @@ bool ThermoModel::stepOnce() {
     return true;
 }
 
-std::string cellText(double value) {
-    return beyondFloat(value) ? formatMask(value, "-#.######e") : toText(float(value));
-}
+std::string cellText(double value) { return singleText(value); }
 std::string compactCellText(double value) {
-    return beyondFloat(value) ? formatMask(value, "-#.00000e") : formatMask(float(value), "-#.00000e");
+    return beyondSingle(value) ? formatMask(value, "-#.00000e") : formatMask(float(value), "-#.00000e");
 }
 
 // Before the first step the time read-out shows the layout's "Tb = n/a".
