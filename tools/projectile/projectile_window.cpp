@@ -29,6 +29,7 @@
 #include "platform/shape_widget.h"
 #include "platform/picture_canvas.h"
 #include "platform/graph_canvas.h"
+#include "tools/projectile/label_fit.h"
 #include "tools/projectile/motion_list.h"
 #include "platform/panel_widgets.h"
 #include "tools/projectile/projectile_about.h"
@@ -106,43 +107,6 @@ void setLineText(QWidget* w, const std::string& text) {
     }
 }
 
-// A one-line, left-aligned label whose text is wider than its layout width
-// (this system font runs wider than the layout's) grows to the right, up to
-// the next control on its row or its container's edge, so no caption or figure
-// loses its end ("Hm = 16.254 m" keeps its unit).
-// The width `text` needs in `l`: its widest line, and two pixels.
-int widthNeeded(const QLabel* l, const QString& text) {
-    int need = 0;
-    for (const QString& line : text.split(QLatin1Char('\r')))
-        need = std::max(need, l->fontMetrics().horizontalAdvance(line) + 2);
-    return need;
-}
-
-// The width `l` may grow to: up to the next control beside it on the right,
-// or its parent's edge.
-int widestAllowed(const QLabel* l) {
-    int limit = l->parentWidget()->width();
-    for (QObject* o : l->parentWidget()->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w == l || w->x() <= l->x()) continue;
-        if (w->y() < l->y() + l->height() && l->y() < w->y() + w->height()) limit = std::min(limit, w->x());
-    }
-    return std::max(l->width(), limit - l->x());
-}
-
-void fitToText(QLabel* l) {
-    if (!l || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget()) return;
-    const int need = widthNeeded(l, l->text());
-    if (need <= l->width()) return;
-    l->resize(std::max(l->width(), std::min(need, widestAllowed(l))), l->height());
-}
-
-// Whether `text` fits `l` once fitToText has grown it.
-bool fitsGrown(const QLabel* l, const QString& text) {
-    const int room = l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || !l->parentWidget() ? l->width()
-                                                                                               : widestAllowed(l);
-    return widthNeeded(l, text) <= room;
-}
 
 // A filled rectangle whose top and left edges take the fill and whose bottom
 // and right edges take `bottomRight`.
