@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <vector>
@@ -158,6 +159,15 @@ void fitTypedField(QLineEdit* field, double minPixels) {
 void refitTypedField(QLineEdit* field) {
     if (auto* fitter = field->findChild<QObject*>(kTypedFieldFit, Qt::FindDirectChildrenOnly))
         static_cast<TypedFieldFit*>(fitter)->fit();
+}
+
+void setLineText(QWidget* w, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (e && e->text() != text) {
+        const QSignalBlocker block(e);
+        e->setText(text);
+        refitTypedField(e);
+    }
 }
 
 void setWrappedText(QLabel* label, const QString& text, double points, double minPoints) {

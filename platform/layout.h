@@ -100,6 +100,10 @@ void fitTypedField(QLineEdit* field, double minPixels = kLeastFieldPixels);
 // Fits a field kept by fitTypedField after a write made with its signals
 // blocked (a field without the rule is left as it is).
 void refitTypedField(QLineEdit* field);
+// Writes `text` into `w`, where it is a line edit showing another text:
+// with its signals blocked (a window's own write is no edit of the user's),
+// then fitted as refitTypedField does.
+void setLineText(QWidget* w, const QString& text);
 
 // Sets a word-wrapped `label`'s text at `points`, smaller where the wrapped
 // lines would not fit the label's height (never below `minPoints`).

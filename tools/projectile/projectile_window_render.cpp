@@ -32,22 +32,13 @@ constexpr const char* kDragOptions[] = {"StaticText15", "mass", "StaticText16", 
 // The three read-out labels whose colour follows the tracked flight.
 constexpr const char* kTrackedLabels[] = {"StaticText12", "StaticText13", "StaticText14"};
 
-void setLineText(QWidget* w, const std::string& text) {
-    auto* e = qobject_cast<QLineEdit*>(w);
-    const QString t = qs(text);
-    if (e && e->text() != t) {
-        const QSignalBlocker block(e);
-        e->setText(t);
-        layout::refitTypedField(e);
-    }
-}
-
 }  // namespace
 
 void ProjectileWindow::sync() {
-    for (const LaunchFieldInfo& f : kLaunchFields) setLineText(control(qs(f.name)), model_.fieldText(f.field));
+    for (const LaunchFieldInfo& f : kLaunchFields)
+        layout::setLineText(control(qs(f.name)), qs(model_.fieldText(f.field)));
     for (const TableFieldBinding& b : kTableFields)
-        setLineText(control(QString::fromLatin1(b.name)), model_.tableFieldText(b.field));
+        layout::setLineText(control(QString::fromLatin1(b.name)), qs(model_.tableFieldText(b.field)));
     auto* k = controls_.get<QLineEdit>(QStringLiteral("kconstant"));
     if (model_.kconstantMasked() && !k->validator()) {
         // One digit, the point and at most two more: the drag constant's mask "0.##".
@@ -93,7 +84,7 @@ void ProjectileWindow::sync() {
         {"cellsize", model_.cellCountText()}, {"nfield", model_.runCountText()},
         {"static1", model_.pointerXText()},   {"static2", model_.pointerYText()},
     };
-    for (const auto& [name, text] : hidden) setLineText(control(QString::fromLatin1(name)), text);
+    for (const auto& [name, text] : hidden) layout::setLineText(control(QString::fromLatin1(name)), qs(text));
     controls_.get<QPushButton>(QStringLiteral("PushButton1"))->setText(qs(model_.trackButtonCaption()));
     syncLists();
     syncHelp();

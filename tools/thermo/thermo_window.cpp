@@ -52,16 +52,6 @@ ShapeWidget* box(const BoxLook& look, QWidget* parent) {
     return b;
 }
 
-void setLineText(QWidget* w, const std::string& text) {
-    auto* e = qobject_cast<QLineEdit*>(w);
-    const QString t = qs(text);
-    if (e && e->text() != t) {
-        const QSignalBlocker block(e);
-        e->setText(t);
-        layout::refitTypedField(e);
-    }
-}
-
 void setLabelText(QWidget* w, const std::string& text) {
     auto* l = qobject_cast<QLabel*>(w);
     const QString t = qs(text);
@@ -350,8 +340,8 @@ void ThermoWindow::sync() {
     control(QStringLiteral("BevelButton2"))->setEnabled(s.modePreviousEnabled());
     setLabelText(control(QStringLiteral("bath1")), std::string(s.titleA()));
     setLabelText(control(QStringLiteral("bath2")), std::string(s.titleB()));
-    setLineText(control(QStringLiteral("EditField3")), s.contactText());
-    setLineText(control(QStringLiteral("EditField2")), s.spanText());
+    layout::setLineText(control(QStringLiteral("EditField3")), qs(s.contactText()));
+    layout::setLineText(control(QStringLiteral("EditField2")), qs(s.spanText()));
     setLabelText(control(QStringLiteral("StaticText33")), s.incrementLabel());
     if (auto* slider = controls_.get<QSlider>(QStringLiteral("Slider1")); slider->value() != s.sliderValue()) {
         const QSignalBlocker block(slider);
@@ -365,7 +355,8 @@ void ThermoWindow::sync() {
 void ThermoWindow::syncBody(BodyId id) {
     const BodySetup& b = model_.body(id);
     const BodyControls& c = bodyControls(id);
-    for (std::size_t i = 0; i < kFieldCount; ++i) setLineText(control(qs(c.fields[i])), b.text(Field(i)));
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        layout::setLineText(control(qs(c.fields[i])), qs(b.text(Field(i))));
     setRow(control(qs(c.medium)), b.medium());
     auto* debye = controls_.get<QCheckBox>(qs(c.debyeSwitch));
     debye->setEnabled(b.debyeEnabled());
