@@ -1,12 +1,11 @@
-#include <algorithm>
+// The simulator's panels as it opens and as a launch changes: the ideal and
+// drag pages, the launch height at the apex, the run counter, planets and
+// gravity, the pointer, segments, slides and hostile input.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,35 +14,14 @@
 #include "core/projectile/flight_picture.h"
 #include "core/projectile/grid_scale.h"
 #include "core/projectile/simulator_model.h"
-#include "tests/core/projectile/drag_reference.h"
+#include "tests/core/projectile/simulator_fixture.h"
 
 namespace orrimax::projectile {
 namespace {
 
-using L = PanelLabel;
-using F = LaunchField;
-
-struct Opened : ::testing::Test {
-    Opened() { model.open(); }
-    std::string at(L l) const { return model.labels().text(l).value_or("(layout)"); }
-    void expectLabels(const std::vector<std::pair<L, std::string>>& expected) const {
-        for (const auto& [label, text] : expected) EXPECT_EQ(at(label), text) << labelName(label);
-    }
-    // Each value typed into its field and entered, in the order given.
-    void typeAndEnter(const std::vector<std::pair<F, const char*>>& values) {
-        for (const auto& [field, text] : values) {
-            model.editLaunchField(field, text);
-            model.enterLaunchField();
-        }
-    }
-    std::size_t markerLines() const {
-        std::size_t n = 0;
-        for (const draw::Item& d : model.graphPicture()->items())
-            n += d.op == draw::Op::Line && d.color == kTrackingMarker;
-        return n;
-    }
-    SimulatorModel model;
-};
+using testing::F;
+using testing::L;
+using testing::Opened;
 
 TEST_F(Opened, DefaultLaunchPanels) {
     expectLabels({{L::initialvelocityd, "Vi = 10.00 m/s\r"},
@@ -103,128 +81,6 @@ TEST_F(Opened, DragPanelsAndComparison) {
     // Switching drag off keeps the drag page and empties the differences.
     model.setDrag(false);
     expectLabels({{L::timedrag, "T = 2.353 s\r"}, {L::dragtime, "T: "}, {L::minustime, ""}, {L::vfdifference, ""}});
-}
-
-// A drag constant of 10^-7 1/s, typed before the field takes its mask: the
-// drag page and the comparison tell the flight from the ideal one by no more
-// than it differs (they showed 3.421 s, 33.51 m/s, 220.72 J and a drag flight
-// 0.002 s shorter than the ideal one).
-TEST_F(Opened, WeakDragKeepsItsDigits) {
-    model.clickDisclosure();
-    model.setDrag(true);
-    typeAndEnter({{F::KConstant, "0.0000001"}, {F::InitialVelocity, "0.01844"}, {F::Theta, "90"},
-                  {F::VerticalDistance, "57.36"}, {F::Mass, "0.3932"}});
-    EXPECT_TRUE(model.takeMessages().empty());
-    expectLabels({{L::timedrag, "T = 3.423 s\r"},
-                  {L::dragfinalvelocity, "Vf = 33.53 m/s\r"},
-                  {L::dragfke, "Fke = 221.03 J\r"},
-                  {L::dragheightmax, "Hm = 57.36 m"},
-                  {L::minustime, "0.000 s\r"},
-                  {L::vfdifference, "0.0 m/s"}});
-}
-
-// Worked drag flights: the landing time and range to their last shown digit
-// (reference landings from an accurate integration: 18.7565 s and
-// 1290.869 m, 1102.306 s and 212132.034 m, 0.0302 s and 54.37 m).
-TEST_F(Opened, DragLandingToTheShownDigit) {
-    struct Case {
-        const char *v0, *theta, *yi, *g;
-        const char *T, *X;
-    };
-    const Case cases[] = {
-        {"150", "45", "0", "9.8", "T = 18.757 s\r", "X = 1290.87 m\r"},
-        {"15000", "45", "0", "9.8", "T = 1102.306 s\r", "X = 212132.03 m\r"},
-        {"2041", "-27.9", "28.8", "21.9", "T = 0.030 s\r", "X = 54.37 m\r"},
-    };
-    model.setDrag(true);
-    for (const Case& c : cases) {
-        model.editLaunchField(F::Gravity, c.g);
-        model.editLaunchField(F::VerticalDistance, c.yi);
-        model.editLaunchField(F::Theta, c.theta);
-        model.editLaunchField(F::InitialVelocity, c.v0);
-        model.enterLaunchField();
-        EXPECT_EQ(model.labels().text(L::timedrag), c.T) << c.v0;
-        EXPECT_EQ(model.labels().text(L::draggingdistance), c.X) << c.v0;
-    }
-    EXPECT_TRUE(model.takeMessages().empty());
-}
-
-// A number as typed: with `digits` decimals, or to `digits` significant digits.
-std::string typed(double v, int digits, bool significant = false) {
-    char b[64];
-    std::snprintf(b, sizeof b, significant ? "%.*g" : "%.*f", digits, v);
-    return std::string(b);
-}
-
-// The texts a value known to within `error` may show under `mask`: those of
-// the two ends, which differ only where a rounding boundary lies between.
-bool shows(const std::string& text, const std::string& prefix, double value, double error, const char* mask,
-           const std::string& suffix) {
-    return text == prefix + formatMask(value - error, mask) + suffix ||
-           text == prefix + formatMask(value + error, mask) + suffix;
-}
-
-// Types one launch, the landing height first far down so that no launch on
-// the way is impossible, and enters it.
-void typeLaunch(SimulatorModel& model, const std::vector<std::pair<F, std::string>>& fields) {
-    model.editLaunchField(F::Landing, "-1000000");
-    for (const auto& [field, text] : fields) model.editLaunchField(field, text);
-    model.enterLaunchField();
-}
-
-// Seeded random flights under drag, from 10 m/s to 15 km/s with ranges up to
-// thousands of kilometres: the drag page's T, X and Vf and the drag table's
-// landing row show, to their last digit, the landing of the equations of
-// motion integrated here from the typed launch. A negative speed launches
-// the other way, as the ideal page takes it; its landing had been searched
-// for the speed's magnitude, so T and X belonged to two different flights.
-TEST_F(Opened, DragFiguresMatchTheEquationsOfMotionOverRandomFlights) {
-    std::mt19937_64 rng(4545);
-    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
-    model.setDrag(true);
-    for (int i = 0; i < 200; ++i) {
-        // Every fourth speed is negative: the launch the other way.
-        const std::string v0 = typed((i % 4 == 3 ? -1 : 1) * std::pow(10.0, uniform(1, std::log10(15000.0))), 2);
-        const std::string theta = typed(uniform(-89, 179), 2);
-        const std::string g = typed(uniform(1, 30), 2);
-        const std::string k = typed(std::pow(10.0, uniform(-3, 0)), 4);
-        const double yiTenths = std::floor(uniform(10, 3000));
-        const std::string yi = typed(yiTenths / 10, 1);
-        const std::string yL = typed(std::floor(uniform(-500, yiTenths)) / 10, 1);
-        typeLaunch(model, {{F::Gravity, g}, {F::KConstant, k}, {F::Theta, theta}, {F::InitialVelocity, v0},
-                           {F::VerticalDistance, yi}, {F::Landing, yL}});
-        const std::string what = "v0 " + v0 + " theta " + theta + " g " + g + " k " + k + " yi " + yi + " yL " + yL;
-        ASSERT_TRUE(model.takeMessages().empty()) << what;
-
-        const reference::Launch l{"", std::stod(v0), std::stod(theta), std::stod(g), std::stod(yi), std::stod(yL),
-                                  std::stod(k)};
-        const reference::Landing fine = reference::landing(l, 80000), coarse = reference::landing(l, 40000);
-        ASSERT_TRUE(fine.found && coarse.found) << what;
-        // The halved step's change bounds the finer run's error many times
-        // over; the floor covers the rounding of its 80,000 steps, 80,000 half units
-        // in the last place at most.
-        const double errorT = std::fabs(fine.t - coarse.t) + 1e-12 * fine.t + 1e-12;
-        const double errorX = std::fabs(fine.x - coarse.x) + 1e-11 * std::fabs(fine.x) + 1e-9;
-        const double vf = std::hypot(fine.vx, fine.vy);
-        const double errorV = std::fabs(vf - std::hypot(coarse.vx, coarse.vy)) + 1e-11 * vf + 1e-9;
-        ASSERT_LT(errorT, 1e-5) << what;
-        ASSERT_LT(errorX, 2.5e-4) << what;
-        ASSERT_LT(errorV, 2.5e-4) << what;
-        const std::string T = at(L::timedrag), X = at(L::draggingdistance), V = at(L::dragfinalvelocity);
-        EXPECT_TRUE(shows(T, "T = ", fine.t, errorT, "0.000", " s\r")) << what << ": " << T << " for " << fine.t;
-        EXPECT_TRUE(shows(X, "X = ", fine.x, errorX, "0.00", " m\r")) << what << ": " << X << " for " << fine.x;
-        EXPECT_TRUE(shows(V, "Vf = ", vf, errorV, "0.00", " m/s\r")) << what << ": " << V << " for " << vf;
-
-        // The drag table ends on the same landing.
-        model.editTableField(TableField::DragStep, typed(fine.t / uniform(2, 50), 4, true));
-        model.generateDragTable();
-        ASSERT_TRUE(model.takeMessages().empty()) << what;
-        const auto& rows = model.listRows(MotionList::Drag);
-        ASSERT_GE(rows.size(), 2u) << what;
-        const TableCells& last = rows.back().cells;
-        EXPECT_TRUE(shows(last[0], "", fine.t, errorT, "-0.0##", "")) << what << ": " << last[0];
-        EXPECT_TRUE(shows(last[4], "", fine.x, errorX, "-0.0##", "")) << what << ": " << last[4];
-    }
 }
 
 // A launch aimed level or downward, or with no speed, is highest at the launch
@@ -350,137 +206,6 @@ TEST_F(Opened, RunCounterAndHistory) {
     EXPECT_EQ(model.fieldText(F::Theta), "90");
 }
 
-// A typed value that leaves no flight is told of when it is entered, not on
-// the keystroke (a message box would take the next key), and the landing
-// height then goes back to 0; the typed text stays whole until then.
-TEST_F(Opened, ImpossibleLaunchIsReportedWhenEnteredAndResetsTheLanding) {
-    model.editLaunchField(F::Landing, "1");
-    model.editLaunchField(F::Landing, "10");
-    model.editLaunchField(F::Landing, "100");
-    EXPECT_TRUE(model.takeMessages().empty());
-    EXPECT_EQ(model.fieldText(F::Landing), "100");
-    model.enterLaunchField();
-    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kImpossibleMessage}));
-    EXPECT_EQ(model.fieldText(F::Landing), "0");
-    EXPECT_EQ(model.labels().text(L::timed), "T = 2.333 s\r");  // recomputed with landing 0
-    model.enterLaunchField();  // entered again: nothing more to tell
-    EXPECT_TRUE(model.takeMessages().empty());
-
-    // Typed through an impossible value to a possible one: nothing to tell.
-    model.editLaunchField(F::Landing, "10");
-    model.editLaunchField(F::Landing, "100");
-    model.editLaunchField(F::Landing, "10");
-    model.enterLaunchField();
-    EXPECT_TRUE(model.takeMessages().empty());
-    EXPECT_EQ(model.fieldText(F::Landing), "10");
-    model.editLaunchField(F::Landing, "0");
-
-    // Impossible even at landing height 0: one message, no endless resets.
-    model.editLaunchField(F::Theta, "0");
-    model.enterLaunchField();
-    model.editLaunchField(F::VerticalDistance, "-5");
-    model.enterLaunchField();
-    EXPECT_EQ(model.takeMessages().size(), 1u);
-    EXPECT_EQ(model.fieldText(F::Landing), "0");
-    const auto revision = model.graphRevision();
-
-    // Pointer moves, leaving the graph: silent, and the old picture stays.
-    model.pointerMoved(100, 100);
-    model.pointerLeft();
-    EXPECT_TRUE(model.takeMessages().empty());
-    EXPECT_EQ(model.graphRevision(), revision);
-
-    // A slider takes no typed keys: it is told at once, and a step that runs
-    // two recalculations reports once.
-    model.moveSlider(1, 5);
-    EXPECT_EQ(model.takeMessages().size(), 1u);
-}
-
-// With neither curve shown, typing a launch value asks for a curve once the
-// value is entered, not on each keystroke (a message box would take the next
-// key); a curve ticked before then leaves nothing to tell. A slider, which
-// takes no typed keys, is told at once.
-TEST_F(Opened, NoCurveIsToldWhenTheTypedValueIsEntered) {
-    model.setIdeal(false);
-    model.setDrag(false);
-    model.takeMessages();
-    struct Case {
-        LaunchField field;
-        const char* keys;
-    };
-    for (const Case& c : {Case{F::InitialVelocity, "-1e308"}, Case{F::Theta, "45"}, Case{F::Gravity, "9.81"},
-                          Case{F::Landing, "2"}, Case{F::VerticalDistance, "1.5"}}) {
-        std::string typed;
-        for (const char* k = c.keys; *k; ++k) {
-            typed += *k;
-            model.editLaunchField(c.field, typed);
-            EXPECT_TRUE(model.takeMessages().empty()) << typed;
-        }
-        EXPECT_EQ(model.fieldText(c.field), c.keys);
-        model.enterLaunchField();
-        const auto told = model.takeMessages();
-        ASSERT_FALSE(told.empty()) << c.keys;
-        EXPECT_EQ(told.front(), kNoCurveMessage) << c.keys;
-        EXPECT_EQ(std::count(told.begin(), told.end(), std::string(kNoCurveMessage)), 1) << c.keys;
-        model.enterLaunchField();  // entered again: nothing more to tell
-        EXPECT_TRUE(model.takeMessages().empty()) << c.keys;
-    }
-    model.editLaunchField(F::InitialVelocity, "25");
-    model.editLaunchField(F::InitialVelocity, "2");
-    model.setIdeal(true);
-    model.takeMessages();
-    model.enterLaunchField();
-    EXPECT_TRUE(model.takeMessages().empty());
-    model.setIdeal(false);
-    model.takeMessages();
-    model.moveSlider(1, 5);
-    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kNoCurveMessage}));
-}
-
-// On the Drag Table page with drag off, the first key typed into a launch
-// field refills the drag table, which switches drag on: the word about it
-// comes once the value is entered, not on that key (a message box would take
-// the next one: typing 25 left 2). Drag is on, and the table filled, at once;
-// a slider, which takes no typed keys, is told at once.
-TEST_F(Opened, DragSwitchedOnByTypingIsToldWhenTheValueIsEntered) {
-    struct Case {
-        LaunchField field;
-        const char* keys;
-    };
-    for (const Case& c : {Case{F::InitialVelocity, "25"}, Case{F::Theta, "45"}, Case{F::VerticalDistance, "1.5"},
-                          Case{F::Gravity, "9.81"}, Case{F::Landing, "2"}, Case{F::Mass, "12"},
-                          Case{F::KConstant, ".1"}}) {
-        model.choosePlanet(2);  // Earth: the gravity field's first key turns the menu to "Custom"
-        model.setDrag(false);
-        model.chooseSegment(2);
-        model.takeMessages();
-        const auto revision = model.listRevision(MotionList::Drag);
-        std::string typed;
-        for (const char* k = c.keys; *k; ++k) {
-            typed += *k;
-            if (c.field == F::Gravity) {
-                model.keyInGravity();  // the window's step before each key reaches the gravity field
-                EXPECT_TRUE(model.takeMessages().empty()) << typed;
-            }
-            model.editLaunchField(c.field, typed);
-            EXPECT_TRUE(model.takeMessages().empty()) << typed;
-        }
-        EXPECT_EQ(model.fieldText(c.field), c.keys);
-        EXPECT_TRUE(model.dragOn()) << c.keys;
-        EXPECT_GT(model.listRevision(MotionList::Drag), revision) << c.keys;
-        EXPECT_FALSE(model.listRows(MotionList::Drag).empty()) << c.keys;
-        model.enterLaunchField();
-        EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage})) << c.keys;
-        model.enterLaunchField();  // entered again: nothing more to tell
-        EXPECT_TRUE(model.takeMessages().empty()) << c.keys;
-    }
-    model.setDrag(false);
-    model.chooseSegment(2);
-    model.takeMessages();
-    model.moveSlider(1, 5);
-    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
-}
-
 // A landing height at the apex is reached, there and then: no message.
 TEST_F(Opened, LandingHeightAtTheApexIsReached) {
     typeAndEnter({{F::InitialVelocity, "20"}, {F::Theta, "30"}, {F::VerticalDistance, "0"}, {F::Gravity, "10"},
@@ -505,134 +230,6 @@ TEST_F(Opened, PointerAtTheEndsOfItsRange) {
     EXPECT_EQ(model.pointerXText(), "-2147483648");
     EXPECT_EQ(model.pointerYText(), "-2147483147");  // 500 - (2^31 - 1)
     EXPECT_TRUE(model.takeMessages().empty());
-}
-
-// "0", "0.0" and an empty field all mean no drag.
-TEST_F(Opened, DragConstantThatReadsZeroMeansNoDrag) {
-    model.setDrag(true);
-    std::vector<std::string> seen;
-    for (const char* k : {"0", "0.0", ""}) {
-        model.editLaunchField(F::KConstant, ".05");
-        model.editLaunchField(F::KConstant, k);
-        model.pressGravity();
-        EXPECT_EQ(model.dragLandingStatus(), LandingStatus::NoSearch) << k;
-        EXPECT_EQ(model.dragLandingTime(), 0) << k;
-        seen.push_back(*model.labels().text(L::timedrag) + *model.labels().text(L::draggingdistance) +
-                       *model.labels().text(L::dragtime) + *model.labels().text(L::minustime));
-        model.generateDragTable();
-        EXPECT_EQ(model.listRows(MotionList::Drag).size(), 1u) << k;
-    }
-    EXPECT_EQ(seen[0], "T = N/A\rX = N/A\rT: N/A\r");
-    EXPECT_EQ(seen[1], seen[0]);
-    EXPECT_EQ(seen[2], seen[0]);
-    EXPECT_TRUE(model.kconstantMasked());
-}
-
-TEST_F(Opened, FlightThatNeverLandsShowsDragFiguresUnavailable) {
-    model.setDrag(true);
-    model.choosePlanet(0);
-    model.editLaunchField(F::Gravity, "0");
-    EXPECT_EQ(model.dragLandingStatus(), LandingStatus::NotReached);
-    expectLabels({{L::timedrag, "T = N/A\r"},
-                  {L::dragheightmax, "Hm = N/A"},
-                  {L::dragvxvelocity, "Vxi = 8.66 m/s\r"},
-                  {L::dragtime, "T: N/A\r"},
-                  {L::minustime, ""}});
-    model.generateDragTable();
-    EXPECT_EQ(model.listRows(MotionList::Drag).size(), 1u);
-    EXPECT_TRUE(model.takeMessages().empty());
-}
-
-TEST_F(Opened, MotionTablesAndRows) {
-    model.chooseSegment(1);
-    const auto& ideal = model.listRows(MotionList::Ideal);
-    ASSERT_EQ(ideal.size(), 49u);  // 46 steps and the landing between two empty rows
-    EXPECT_EQ(ideal[1].cells[0], "0.05");
-    EXPECT_EQ(ideal[47].cells[0], "2.333");  // the landing, at the landing height
-    EXPECT_EQ(ideal[47].cells[5], "0.0");
-    model.editTableField(TableField::IdealTime, "1");
-    ASSERT_EQ(model.listRows(MotionList::IdealAtTime).size(), 1u);
-    EXPECT_EQ(model.listRows(MotionList::IdealAtTime)[0].cells[1], "-28.998");
-
-    // The drag table switches drag on, with a word to the user.
-    model.generateDragTable();
-    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kDragEnabledMessage}));
-    EXPECT_TRUE(model.dragOn());
-    EXPECT_EQ(model.listRows(MotionList::Drag).size(), 49u);
-    EXPECT_EQ(model.listRows(MotionList::Drag)[48].cells[0], "2.353");
-
-    // A step that would need more than 1000 rows: the rows stop at 1000, the
-    // user is told and the table's last row says where it stops; the step
-    // stays as typed.
-    model.editTableField(TableField::DragStep, "0.0001");
-    model.generateDragTable();
-    EXPECT_EQ(model.takeMessages(), (std::vector<std::string>{kMaxRowsMessage}));
-    EXPECT_EQ(model.listRows(MotionList::Drag).size(), kMaxTableRows + 2);
-    EXPECT_TRUE(isNoteRow(model.listRows(MotionList::Drag).back().cells));
-    EXPECT_EQ(model.tableFieldText(TableField::DragStep), "0.0001");
-
-    model.clearDragTable();
-    EXPECT_TRUE(model.listRows(MotionList::Drag).empty());
-    EXPECT_EQ(model.listRows(MotionList::Ideal).size(), 49u);
-}
-
-// A table page shows the launch in the fields: its table and its row at the
-// typed time follow a change made while another page was on show, and a
-// gravity typed on the page itself. The figures are the closed forms at
-// t = 1 s and the landing time (ideal: 10 or 20 m/s at 30º from 15 m; under
-// drag k = 0.05 1/s: x = (v0/k)(1 - e^-kt) cos, y = (v0/k)(1 - e^-kt) sin
-// + (g/k^2)((1 - kt) - e^-kt) + 15).
-TEST(TablePages, TableAndRowFollowTheLaunchShown) {
-    enum class Change { SpeedOnGraphPage, GravityTypedOnPage };
-    struct Case {
-        const char* name;
-        bool drag;
-        Change change;
-        const char* x;        // the row at 1 s
-        const char* y;
-        const char* landing;  // the table's last data row
-    };
-    const Case cases[] = {
-        {"ideal, speed typed on the graph page", false, Change::SpeedOnGraphPage, "17.321", "20.1", "3.046"},
-        {"ideal, gravity typed on the page", false, Change::GravityTypedOnPage, "8.66", "18.5", "5.241"},
-        {"drag, speed typed on the graph page", true, Change::SpeedOnGraphPage, "16.895", "19.935", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SimulatorModel model;
-        model.open();
-        if (c.drag) model.setDrag(true);
-        const int page = c.drag ? 2 : 1;
-        const MotionList table = c.drag ? MotionList::Drag : MotionList::Ideal;
-        const MotionList row = c.drag ? MotionList::DragAtTime : MotionList::IdealAtTime;
-        model.chooseSegment(page);
-        EXPECT_TRUE(model.listRows(row).empty());  // no row before a time is asked for
-        model.editTableField(c.drag ? TableField::DragTime : TableField::IdealTime, "1");
-        if (c.change == Change::SpeedOnGraphPage) {
-            model.chooseSegment(0);
-            model.editLaunchField(F::InitialVelocity, "20");
-            model.enterLaunchField();
-            model.chooseSegment(page);
-        } else {
-            model.keyInGravity();
-            model.editLaunchField(F::Gravity, "3");
-            model.enterLaunchField();
-        }
-        ASSERT_EQ(model.listRows(row).size(), 1u);
-        EXPECT_EQ(model.listRows(row)[0].cells[0], "1.0");
-        EXPECT_EQ(model.listRows(row)[0].cells[4], c.x);
-        EXPECT_EQ(model.listRows(row)[0].cells[5], c.y);
-        const auto& rows = model.listRows(table);
-        ASSERT_GE(rows.size(), 3u);
-        if (c.landing) {
-            EXPECT_EQ(rows[rows.size() - 2].cells[0], c.landing);
-        }
-        // The table's row at 1 s is the row at the typed time.
-        bool found = false;
-        for (const ShownRow& r : rows) found = found || (r.cells[0] == "1.0" && r.cells == model.listRows(row)[0].cells);
-        EXPECT_TRUE(found);
-        EXPECT_TRUE(model.takeMessages().empty());
-    }
 }
 
 TEST_F(Opened, PlanetsAndGravityKeys) {
