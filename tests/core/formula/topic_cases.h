@@ -58,4 +58,23 @@ inline std::string caseName(const ::testing::TestParamInfo<Case>& info) {
     return info.param.name;
 }
 
+// A result the typed decimals make exact, in any topic: bit for bit the
+// float of that exact value.
+struct TypedCase {
+    const char* name;
+    int topic, equation, unknown;
+    std::array<std::string, kFieldCount> fields;
+    double expected;  // the exact value of the typed decimals
+};
+
+inline void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+inline void expectTypedResult(const TypedCase& c) {
+    const Equation* eq = equationAt(c.topic, c.equation);
+    ASSERT_NE(eq, nullptr);
+    EXPECT_EQ(eq->resultFor(c.unknown, readFieldValues(c.fields)), static_cast<float>(c.expected));
+}
+
+inline std::string typedCaseName(const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; }
+
 }  // namespace orrimax::formula::topic_cases

@@ -14,18 +14,12 @@
 #include <string>
 
 #include "core/formula/catalogue.h"
+#include "tests/core/formula/topic_cases.h"
 
 namespace orrimax::formula {
 namespace {
 
-struct QuotientCase {
-    const char* name;
-    int topic, equation, unknown;
-    std::array<std::string, kFieldCount> fields;
-    double expected;  // the exact value of the typed decimals
-};
-
-void PrintTo(const QuotientCase& c, std::ostream* os) { *os << c.name; }
+using QuotientCase = topic_cases::TypedCase;
 
 const QuotientCase kCases[] = {
     // x = xi + vi·t + ½·a·t²; fields xi, vi, a, t, x.
@@ -50,14 +44,11 @@ const QuotientCase kCases[] = {
 class TypedQuotients : public ::testing::TestWithParam<QuotientCase> {};
 
 TEST_P(TypedQuotients, ResultIsTheTypedDecimalsValue) {
-    const QuotientCase& c = GetParam();
-    const Equation* eq = equationAt(c.topic, c.equation);
-    ASSERT_NE(eq, nullptr);
-    EXPECT_EQ(eq->resultFor(c.unknown, readFieldValues(c.fields)), static_cast<float>(c.expected));
+    topic_cases::expectTypedResult(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Equations, TypedQuotients, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<QuotientCase>& info) { return info.param.name; });
+                         topic_cases::typedCaseName);
 
 __extension__ using Whole = __int128;
 using Thousandths = std::array<Whole, kFieldCount>;  // field i is k[i]/1000

@@ -16,14 +16,7 @@
 namespace orrimax::formula {
 namespace {
 
-struct SumCase {
-    const char* name;
-    int topic, equation, unknown;
-    std::array<std::string, kFieldCount> fields;
-    double expected;  // the exact value of the typed decimals
-};
-
-void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+using SumCase = topic_cases::TypedCase;
 
 const SumCase kSumCases[] = {
     // vf = vi + a·t; fields vi, a, t, vf.
@@ -66,14 +59,11 @@ const SumCase kSumCases[] = {
 class TypedSums : public ::testing::TestWithParam<SumCase> {};
 
 TEST_P(TypedSums, ResultIsTheTypedDecimalsExactSum) {
-    const SumCase& c = GetParam();
-    const Equation* eq = equationAt(c.topic, c.equation);
-    ASSERT_NE(eq, nullptr);
-    EXPECT_EQ(eq->resultFor(c.unknown, readFieldValues(c.fields)), static_cast<float>(c.expected));
+    topic_cases::expectTypedResult(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Equations, TypedSums, ::testing::ValuesIn(kSumCases),
-                         [](const ::testing::TestParamInfo<SumCase>& info) { return info.param.name; });
+                         topic_cases::typedCaseName);
 
 __extension__ using Whole = __int128;
 
