@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -428,6 +429,50 @@ private slots:
             QVERIFY2(after && after->isVisible(), where.constData());
             if (situationClicked && rowOf(before) >= 0) QVERIFY2(rowOf(after) >= 0, where.constData());
             if (rowOf(after) >= 0) QVERIFY2(m.selectedRow() == rowOf(after), where.constData());
+        }
+    }
+
+    // Seeded random numbers of eight and nine digits typed into a shown row
+    // (whole, with a point, with an exponent; either sign): after another
+    // situation and back, the row keeps the value typed, its text reads back
+    // to that value, and a text of digits alone is the whole number itself,
+    // never padded with zeros ("16777217" came back as "16777220", stored
+    // then as 16777220; "1.0000001" came back as "1").
+    void typedValuesComeBackAsStored() {
+        std::mt19937 rng(4646);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+        const QString letters = QStringLiteral("ABCDEFGHIJKLM");
+        for (int n = 0; n < 300; ++n) {
+            const int s = pick(kSituationCount);
+            click(qPrintable(letters.mid(s, 1)));
+            const DiagramModel& m = window->model();
+            int row = pick(kRowCount);
+            while (!field(row)->isVisible() || row == m.situation()->gravityRow) row = (row + 1) % kRowCount;
+            std::string typed = pick(4) == 0 ? "-" : "";
+            std::string digits(std::size_t(8 + pick(2)), '0');
+            for (char& d : digits) d = char('0' + pick(10));
+            digits[0] = char('1' + pick(9));
+            const int form = pick(3);
+            if (form > 0) digits.insert(std::size_t(1 + pick(int(digits.size()) - 1)), ".");
+            typed += digits;
+            if (form == 2) typed += "e" + std::to_string(pick(41) - 20);
+            type(row, typed.c_str());
+            const float stored = parseNumberF(typed);
+            const int number = m.situation()->number;
+            QCOMPARE(m.storedValue(number, row), stored);
+            click(qPrintable(letters.mid((s + 1 + pick(kSituationCount - 1)) % kSituationCount, 1)));
+            click(qPrintable(letters.mid(s, 1)));
+            const QString shown = field(row)->text();
+            const QByteArray what = QStringLiteral("%1 in row %2 of %3 shows %4")
+                                        .arg(QString::fromStdString(typed)).arg(row).arg(letters.at(s)).arg(shown)
+                                        .toUtf8();
+            QVERIFY2(m.storedValue(number, row) == stored, what.constData());
+            QVERIFY2(parseNumberF(shown.toStdString()) == stored, what.constData());
+            if (!shown.contains(QLatin1Char('.')) && !shown.contains(QLatin1Char('e'))) {
+                char exact[64];
+                std::snprintf(exact, sizeof exact, "%.0f", double(stored));
+                QVERIFY2(shown == QLatin1String(exact), what.constData());
+            }
         }
     }
 
