@@ -5,9 +5,11 @@
 // opens the calculator. The small windows built without a bar of their own
 // (the vector calculator's help page, the contact-area dialog) hear the
 // application's shortcuts as every other window does.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -221,6 +223,35 @@ private slots:
         QVERIFY(existing("zozevuvuv") && existing("zozevuvuv")->isVisible());
         QVERIFY(!existing("optics"));
         QCOMPARE(MenuRouter::instance().action(QStringLiteral("FeaturesOptics"))->text(), QStringLiteral("Optics"));
+        QVERIFY(MenuRouter::instance().action(QStringLiteral("FeaturesOptics"))->shortcut().isEmpty());
+        QCOMPARE(MenuRouter::instance().action(QStringLiteral("FeaturesCalculator"))->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+O")));
+    }
+
+    // In every window, each key runs one command: no two actions the window
+    // holds (its menus, its own menu bar, its toolbar, its controls) carry
+    // the same key, which the keyboard would reach as neither (Ctrl+O on
+    // both Calculator and Optics).
+    void everyKeyRunsOneCommand_data() { orrimax::testing::addBuiltWindowRows(); }
+
+    void everyKeyRunsOneCommand() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        QSet<QAction*> actions(w->actions().cbegin(), w->actions().cend());
+        for (QWidget* c : w->findChildren<QWidget*>())
+            for (QAction* a : c->actions()) actions.insert(a);
+        QHash<QKeySequence, QAction*> owner;
+        QStringList shared;
+        for (QAction* a : std::as_const(actions))
+            for (const QKeySequence& key : a->shortcuts()) {
+                if (key.isEmpty()) continue;
+                if (QAction* other = owner.value(key); other && other != a)
+                    shared << QStringLiteral("%1: %2 and %3").arg(key.toString(), other->text(), a->text());
+                owner.insert(key, a);
+            }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
+        w->close();
     }
 };
 
