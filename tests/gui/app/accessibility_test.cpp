@@ -257,6 +257,21 @@ private slots:
         QVERIFY(!more->isVisible());
         orbits->close();
 
+        // The quadratic's "?" opens the picture help.
+        delete WindowRegistry::instance().existing(QStringLiteral("helpwindow"));
+        QWidget* quadratic = WindowRegistry::instance().show(QStringLiteral("Quadratic"));
+        QVERIFY(QTest::qWaitForWindowExposed(quadratic));
+        QAccessibleInterface* mark = QAccessible::queryAccessibleInterface(quadratic->findChild<QWidget*>(QStringLiteral("Canvas3")));
+        QVERIFY(mark);
+        QCOMPARE(mark->role(), QAccessible::Button);
+        QCOMPARE(mark->text(QAccessible::Name), QStringLiteral("Show the help pages"));
+        press(mark);  // a button's press is an animated click, done a moment later
+        QWidget* pictureHelp = nullptr;
+        QTRY_VERIFY((pictureHelp = WindowRegistry::instance().existing(QStringLiteral("helpwindow"))) &&
+                    pictureHelp->isVisible());
+        pictureHelp->close();
+        quadratic->close();
+
         QWidget* circuit = WindowRegistry::instance().show(QStringLiteral("zadavezOro"));
         QVERIFY(QTest::qWaitForWindowExposed(circuit));
         QWidget* fourOhms = nullptr;
