@@ -126,7 +126,8 @@ private slots:
         w->close();
     }
 
-    // Windows that open ready for typing: the field named has the focus.
+    // Windows that open ready for typing: the field named has the focus, and
+    // the first key typed replaces what it holds.
     void windowsOpenInAField_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("field");
@@ -141,6 +142,9 @@ private slots:
         QTest::newRow("orbits") << "orbits" << "aaxis";
         QTest::newRow("vector addition") << "oldvectorWindow" << "unitlength";
         QTest::newRow("gravity inspector") << "gravityWindow" << "planetMassField";
+        QTest::newRow("projectiles") << "trajectory" << "initialvelocity";  // holding 10
+        QTest::newRow("superposition") << "superposition" << "EditField1";  // holding 1
+        QTest::newRow("unit converter") << "mrunit" << "unitfield";
     }
 
     void windowsOpenInAField() {
