@@ -31,6 +31,7 @@
 #include "app/startup.h"
 #include "platform/window_registry.h"
 #include "prefs/prefs_store.h"
+#include "tests/gui/prefs_folder.h"
 #include "tests/gui/readout_access.h"
 #include "tests/gui/test_application.h"
 #include "tools/projectile/projectile_about.h"
@@ -40,6 +41,7 @@
 
 using namespace orrimax;
 using orrimax::testing::FakeServices;
+using orrimax::testing::removePrefsFolder;
 using orrimax::testing::startTestApplication;
 
 namespace {
@@ -82,7 +84,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
         QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
-        QDir(prefs::prefsFolder()).removeRecursively();
+        removePrefsFolder(prefs::prefsFolder());
         startTestApplication(services);
     }
 

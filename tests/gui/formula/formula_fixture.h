@@ -18,6 +18,7 @@
 #include "platform/window_registry.h"
 #include "prefs/prefs_store.h"
 #include "tests/gui/fake_services.h"
+#include "tests/gui/prefs_folder.h"
 #include "tests/gui/test_application.h"
 
 namespace orrimax::testing {
@@ -37,7 +38,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setApplicationName(QStringLiteral("Orrimax"));
         QCoreApplication::setOrganizationName(QStringLiteral("Orrimax"));
-        QDir(prefs::prefsFolder()).removeRecursively();
+        orrimax::testing::removePrefsFolder(prefs::prefsFolder());
         Services::install(&services);
         application = new App();
         selectFieldsEnteredByKeyboard(qApp);  // as at launch: a field entered by a key is selected

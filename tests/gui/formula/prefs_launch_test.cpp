@@ -26,11 +26,13 @@
 #include "platform/menu_router.h"
 #include "platform/window_registry.h"
 #include "tests/gui/fake_services.h"
+#include "tests/gui/prefs_folder.h"
 
 using namespace orrimax;
 using namespace orrimax::formula;
 using namespace orrimax::prefs;
 using orrimax::testing::FakeServices;
+using orrimax::testing::removePrefsFolder;
 
 namespace {
 
@@ -99,18 +101,18 @@ private slots:
         const QFileInfo here(folder);
         if (here.exists() && !here.isDir()) QFile::remove(folder);
         const QFileInfo file(prefsFilePath(folder));
-        if (file.exists() && !file.isFile()) QDir(folder).removeRecursively();
+        if (file.exists() && !file.isFile()) removePrefsFolder(folder);
     }
 
     void cleanupTestCase() {
         WindowRegistry::instance().closeAll();
         delete application;
         Services::install(nullptr);
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
     }
 
     void firstLaunchWritesTheDefaults() {
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
         FormulaWindow* w = launch();
         QVERIFY(w);
         QTRY_VERIFY(!w->tourPending());  // saved once the window has painted
@@ -130,7 +132,7 @@ private slots:
     // Saving waits for the disk: a window built but not yet shown has
     // written nothing, and showing it writes the defaults.
     void firstLaunchSavesOnlyOnceTheWindowHasPainted() {
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
         WindowRegistry::instance().closeAll();
         delete application;
         application = new App();
@@ -310,7 +312,7 @@ private slots:
         QVERIFY(prefs);
         prefs->close();  // saves as it closes
         const bool written = !thereBefore && QFileInfo::exists(firstMade);
-        if (written) QDir(firstMade).removeRecursively();
+        if (written) removePrefsFolder(firstMade);
         qputenv("HOME", savedHome);
         if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
         else qunsetenv("XDG_DATA_HOME");
@@ -420,7 +422,7 @@ private slots:
         };
         const Case cases[] = {{"fifo", true}, {"folder", false}};
         for (const Case& c : cases) {
-            QDir(folder).removeRecursively();
+            removePrefsFolder(folder);
             QVERIFY(QDir().mkpath(folder));
             const QString path = prefsFilePath(folder);
             if (c.pipe) QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -456,13 +458,13 @@ private slots:
             QVERIFY2(after.exists() && !after.isFile(), c.name);  // left alone
             services.messages.clear();
         }
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
     }
 
     // A place where nothing can be saved: every launch is a first launch, and
     // each one says so once, naming the file, then goes on with the defaults.
     void settingsThatCannotBeSavedAreReportedOncePerLaunch() {
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
         writeAll(folder, "a file where the folder would go");
         for (int run = 0; run < 2; ++run) {
             FormulaWindow* w = launch();
@@ -509,7 +511,7 @@ private slots:
     }
 
     void writingReplacesTheFileAndMakesTheFolder() {
-        QDir(folder).removeRecursively();
+        removePrefsFolder(folder);
         QString problem;
         QVERIFY(writePrefsFile(folder, {.roundingType = 1, .calcMode = 1, .checkUpdates = 0}, &problem));
         QVERIFY(problem.isEmpty());
