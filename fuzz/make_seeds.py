@@ -87,6 +87,8 @@ SEEDS = {
         "old_line_ends": b"h\r3\r0\r1\r",
         "header_only": b"Orrimax Preferences  - Do not modify!\n",
         "unexpected_values": b"garbage\n17\n1e400\n-3\nmore\n",
+        "extreme_values": b"h\n-2147483648\n7\n99999999999\n",
+        "separator_row": b"h\n4\n0\n2\n",
         "fractions": b"h\n2.9\n1.9\n-0.5\n",
         "empty": b"",
     },

@@ -402,6 +402,39 @@ private slots:
         WindowRegistry::instance().closeAll();
     }
 
+    // A home that is no full path names a folder relative to wherever the
+    // program was started, even where a folder of that name is there: it is
+    // no home, nothing is made there, and the user is told why.
+    void relativeHomeWritesNothing() {
+        QTemporaryDir startedIn;
+        QVERIFY(startedIn.isValid());
+        QVERIFY(QDir(startedIn.path()).mkdir(QStringLiteral("home")));
+        const QByteArray savedHome = qgetenv("HOME");
+        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+        const QString savedWorking = QDir::currentPath();
+        qputenv("HOME", "home");
+        qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(false);
+        QDir::setCurrent(startedIn.path());
+        const QString kept = prefsFolder();
+        FormulaWindow* w = launch();
+        QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
+        QDir::setCurrent(savedWorking);
+        qputenv("HOME", savedHome);
+        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
+        else qunsetenv("XDG_DATA_HOME");
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(kept.isEmpty());
+        QCOMPARE(QDir(startedIn.filePath(QStringLiteral("home"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY2(services.messages[0].contains(QStringLiteral(
+                     " (the home folder is not a full path, so there is no folder of yours to keep them in).")),
+                 qPrintable(services.messages[0]));
+        QCOMPARE(w->roundingType(), 5);  // the defaults are in force
+        WindowRegistry::instance().closeAll();
+    }
+
     void binaryFileDoesNotHurt() {
         QByteArray junk(100000, '\0');
         for (int i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 37);
