@@ -112,6 +112,47 @@ private slots:
         QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
     }
 
+    // Each launch field, typed a key at a time into a value that leaves no
+    // flight (most keys on the way leave none either): every key stays in the
+    // field and none brings a message; Return tells once and sets the landing
+    // height back to 0. The launch is 10 m/s at 30º from 15 m under 9.8 m/s²,
+    // apex 15 + 5²/19.6 = 16.28 m, to a landing height of 16 m.
+    void everyLaunchFieldKeepsItsKeysWhileNoFlightIsLeft_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        // "-" reads as 0 m/s: apex 15 m, out of reach from the first key.
+        QTest::newRow("speed -1e308") << "initialvelocity" << "-1e308";
+        QTest::newRow("speed 5, apex 15.32 m") << "initialvelocity" << "5";
+        QTest::newRow("angle 5.5º, apex 15.05 m") << "theta" << "5.5";
+        QTest::newRow("height -10 m, apex 1.28 m below") << "verticaldistance" << "-10";
+        // 10 keeps the apex at 16.25 m; 100 takes it to 15.13 m.
+        QTest::newRow("gravity 1000") << "gravity" << "1000";
+        QTest::newRow("landing 90 m") << "landing" << "90";
+    }
+    void everyLaunchFieldKeepsItsKeysWhileNoFlightIsLeft() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        if (field != QLatin1String("landing")) {
+            type("landing", QStringLiteral("16"));
+            QTest::keyClick(find<QLineEdit>("landing"), Qt::Key_Return);
+            QVERIFY(services.messages.isEmpty());
+        }
+        auto* e = find<QLineEdit>(field.toLatin1().constData());
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        for (qsizetype i = 1; i <= typed.size(); ++i) {
+            QTest::keyClick(e, typed.at(i - 1).toLatin1());
+            QCOMPARE(e->text(), typed.left(i));
+            QVERIFY2(services.messages.isEmpty(), qPrintable(services.messages.join(QLatin1Char('|'))));
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(services.messages.size(), 1);
+        QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
+        QCOMPARE(find<QLineEdit>("landing")->text(), QStringLiteral("0"));
+        if (field != QLatin1String("landing")) QCOMPARE(e->text(), typed);
+    }
+
     // Return on a landing height out of reach tells so and writes 0 over it,
     // leaving the keyboard in the field: the 0 is selected, so the height
     // typed next replaces it (a landing 3 m below the launch typed as -3 read
