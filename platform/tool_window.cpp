@@ -103,6 +103,10 @@ void ToolWindow::scrollWhereTheScreenIsTooSmall() {
     // out of view still scrolls it into view.
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);  // a content of fixed size keeps it
+    // A content the user may make smaller (a picture page drawn from its top
+    // left corner) keeps the size it is laid out at: squeezed into the view,
+    // its lower part would be cut off with nothing to scroll to it.
+    content_->setMinimumSize(content_->size().expandedTo(content_->minimumSize()));
     // Moving the content takes the keyboard from the field the window opens
     // in (Qt clears the focus of a widget given a new parent): it is given
     // back, or the window would open on whatever stands first in the chain.

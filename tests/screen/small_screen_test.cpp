@@ -1,8 +1,10 @@
 // Every window of the tool table on a small real screen (run under Xvfb at
-// 800 x 600 and 1366 x 768 by CTest): each opens through its command inside
-// the screen's free area, and every control of its content can be reached,
-// in view or by scrolling; a click on what takes no keyboard focus leaves the
-// keyboard in the field being typed into.
+// 800 x 600 and 1366 x 768 by CTest): each opens through its command (by its
+// name where no command opens it: the update notice, the centre of mass, the
+// quadratic and relativity help) inside the screen's free area, and every
+// control of its content can be reached, in view or by scrolling; a click on
+// what takes no keyboard focus leaves the keyboard in the field being typed
+// into.
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
@@ -27,9 +29,14 @@ class SmallScreenTest : public QObject {
     Q_OBJECT
     FakeServices services;
 
-    // The part of `content` that can be brought into the window's view.
+    // The part of `content` that can be brought into the window's view, from
+    // its top left corner: a band that covers the content's top edge leaves
+    // the content below it in view.
     static QSize reachable(const ToolWindow* window) {
-        if (!window->scrollsContent()) return window->content()->visibleRegion().boundingRect().size();
+        if (!window->scrollsContent()) {
+            const QRect seen = window->content()->visibleRegion().boundingRect();
+            return {seen.right() + 1, seen.bottom() + 1};
+        }
         const auto* area = qobject_cast<const QScrollArea*>(window->centralWidget());
         if (!area) return {};
         const QSize view = area->viewport()->size();
@@ -62,9 +69,10 @@ private slots:
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         qInfo() << "screen" << free;
         for (const ToolRow& row : WindowRegistry::instance().tools()) {
-            if (!row.built() || row.command.empty()) continue;
+            if (!row.built()) continue;
             const QString name = qs(row.window);
-            QVERIFY(MenuRouter::instance().dispatch(qs(row.command)));
+            if (row.command.empty()) QVERIFY2(WindowRegistry::instance().show(name), qPrintable(name));
+            else QVERIFY(MenuRouter::instance().dispatch(qs(row.command)));
             QWidget* window = WindowRegistry::instance().existing(name);
             QVERIFY2(window, qPrintable(name));
             QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(name));
