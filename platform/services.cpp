@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/numbers/number_text.h"
@@ -19,6 +21,17 @@ Services* installed = nullptr;
 const ModuleEntry& httpModule() {
     static const ModuleEntry module = loadModuleEntry(QStringLiteral("liborrimax_http.so"), http::kGetSymbol);
     return module;
+}
+
+// Without a browser or mail program nothing at all would happen: the user is
+// told so, with the address to use by hand, by the services in force when
+// that is known (the opener is heard later than the call).
+void tellNoProgram(const QString& url) {
+    const QUrl target(url);
+    const QString text = target.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("No mail program could be started to write to %1.").arg(target.path())
+                             : QStringLiteral("No web browser could be started to open %1.").arg(url);
+    Services::get().message(QApplication::activeWindow(), text);
 }
 }  // namespace
 
@@ -39,14 +52,31 @@ void Services::message(QWidget* parent, const QString& text) {
 }
 
 void Services::openUrl(const QString& url) {
-    if (QDesktopServices::openUrl(QUrl(url))) return;
-    // Without a browser or mail program nothing at all would happen: say so,
-    // with the address to use by hand.
-    const QUrl target(url);
-    const QString text = target.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("No mail program could be started to write to %1.").arg(target.path())
-                             : QStringLiteral("No web browser could be started to open %1.").arg(url);
-    message(QApplication::activeWindow(), text);
+    // The desktop's opener starts whatever program the user chose for the
+    // link, and ends with a code other than 0 when it finds none (3) or that
+    // program fails (4). Started and left on its own, as by
+    // QDesktopServices, its failure would go unseen; it is heard here from
+    // the event loop. An opener still running at quitting is stopped
+    // unheard; the program it started goes on.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl(url))) tellNoProgram(url);
+        return;
+    }
+    auto* process = new QProcess(qApp);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, url](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0) tellNoProgram(url);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // a crash is told by finished
+        process->deleteLater();
+        tellNoProgram(url);
+    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, process, [process] { process->disconnect(); });
+    process->start(opener, {url});
 }
 
 void Services::httpGet(const QUrl& url, const HttpOptions& options, QObject* context,
