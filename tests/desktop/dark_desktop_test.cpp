@@ -3,7 +3,8 @@
 // GTK's Adwaita dark theme, as a dark GNOME desktop runs it. The test first
 // makes sure that desktop really is in force (else it would pass on any
 // palette), then opens every window the registry knows, its menus, pop-up
-// lists, a tool tip and a message box, reads each text from the drawn pixels
+// lists, a help page, an about box and a dialog of a window's own, a tool tip
+// and a message box, reads each text from the drawn pixels
 // against the ground it is drawn on, and looks for any ground of the
 // desktop's own showing through. A desktop font other than the layouts'
 // gives way to DejaVu Sans, and the main window's list rows, title, captions
@@ -41,6 +42,8 @@
 
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
+#include "platform/menu_handlers.h"
+#include "platform/menu_router.h"
 #include "platform/toolbar_look.h"
 #include "tests/gui/test_application.h"
 #include "tests/gui/text_contrast.h"
@@ -494,6 +497,49 @@ private slots:
         problems << unreadablePopups(name, window);
         closeUnlessMain(window);
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("unreadable in %1:\n").arg(name) + problems.join(QLatin1Char('\n'))));
+    }
+
+    void pagesAndBoxesRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("projectile help page") << "trajectory" << "help";
+        QTest::newRow("projectile about box") << "trajectory" << "about";
+        QTest::newRow("thermodynamics contact area dialog") << "Thermowindow" << "PushButton3";
+    }
+
+    // What a window opens besides itself: its help page (the window showing
+    // another page), its own about box, a dialog one of its buttons opens.
+    void pagesAndBoxesRead() {
+        QFETCH(QString, name);
+        QFETCH(QString, how);
+        QWidget* window = WindowRegistry::instance().show(name);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (how == QLatin1String("help")) {
+            QVERIFY(MenuRouter::instance().dispatch(QStringLiteral("ViewHelp"), -1, window));
+        } else if (how == QLatin1String("about")) {
+            auto* handler = dynamic_cast<HandlesMenus*>(window);
+            QVERIFY(handler && handler->menuHandlers().binds(QStringLiteral("FileAbout")));
+            handler->menuHandlers().run(QStringLiteral("FileAbout"), -1);
+        } else {
+            auto* button = window->findChild<QPushButton*>(how);
+            QVERIFY(button);
+            button->click();
+        }
+        QWidget* shown = how == QLatin1String("help") ? window : nullptr;  // the window showing its page, or the new one
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!shown && !before.contains(top) && top->isVisible()) shown = top;
+        QVERIFY2(shown, "nothing opened");
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        QTest::qWait(50);
+        const QList<Spot> spots = windowSpots(shown);
+        QVERIFY2(!spots.isEmpty(), "no text found to read");
+        QStringList problems = unreadable(name, shown, spots);
+        problems << unreadablePopups(name, shown);
+        if (shown != window) shown->close();
+        closeUnlessMain(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("unreadable:\n") + problems.join(QLatin1Char('\n'))));
     }
 
     void toolTipsRead() {
