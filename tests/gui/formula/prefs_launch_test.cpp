@@ -177,19 +177,35 @@ private slots:
         QVERIFY(!w->launchCheckPending());
     }
 
+    void launchStepRunsWhenTheShownWindowNeverPaints_data() {
+        QTest::addColumn<bool>("first");
+        QTest::newRow("first launch: defaults saved") << true;
+        QTest::newRow("later launch: version check asked") << false;
+    }
+
     // A window that is shown but never paints (started minimised, or on a
-    // workspace not in view) still asks, a while after it was shown.
-    void laterLaunchAsksWhenTheShownWindowNeverPaints() {
-        writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\n5\n1\n0\n");
+    // workspace not in view) still takes its launch step, a while after it
+    // was shown: a first launch saves the defaults, a later one asks.
+    void launchStepRunsWhenTheShownWindowNeverPaints() {
+        QFETCH(bool, first);
+        if (first) removePrefsFolder(folder);
+        else writeAll(prefsFilePath(folder), "Orrimax Preferences  - Do not modify!\n5\n1\n0\n");
         FormulaWindow* w = build();
         QVERIFY(w);
+        const auto pending = [w, first] { return first ? w->tourPending() : w->launchCheckPending(); };
         PaintSwallower noPaint;
         w->content()->installEventFilter(&noPaint);  // asked before the window's own filter
         w->show();
         QTest::qWait(200);
-        QVERIFY(w->launchCheckPending());
-        QTRY_COMPARE(services.requests.size(), 1);
-        QVERIFY(!w->launchCheckPending());
+        QVERIFY(pending());
+        if (first) {
+            QVERIFY(!QFileInfo::exists(prefsFilePath(folder)));
+            QTRY_COMPARE(readAll(prefsFilePath(folder)), QByteArray("Orrimax Preferences  - Do not modify!\n5\n1\n0\n"));
+            QVERIFY(services.requests.isEmpty());
+        } else {
+            QTRY_COMPARE(services.requests.size(), 1);
+        }
+        QVERIFY(!pending());
         QVERIFY(noPaint.swallowed > 0);  // it did try to paint: what it showed never reached the window's filter
         w->content()->removeEventFilter(&noPaint);
     }
