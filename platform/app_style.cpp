@@ -1,6 +1,9 @@
 #include "platform/app_style.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -61,7 +64,67 @@ private:
     QIcon icon_;
 };
 
+constexpr char kRingShown[] = "orrimaxKeyboardFocusRing";
+
+// A list or table whose look carries a focus ring.
+bool isRingedView(const QWidget* widget) {
+    return qobject_cast<const QAbstractItemView*>(widget) && widget->property(kRingShown).toBool();
+}
+
+constexpr char kRingName[] = "keyboardFocusRing";
+
+// The keyboard-focus ring of a view, laid over its frame, rows and scroll
+// bars: a view's rows are drawn by a viewport above the frame the style
+// draws. Clicks go through it to the view below.
+class ViewFocusRing : public QWidget {
+public:
+    static constexpr int kWidth = 2;  // the ring's, as drawKeyboardFocusRing draws it
+
+    explicit ViewFocusRing(QWidget* view) : QWidget(view), view_(view) {
+        setObjectName(QString::fromLatin1(kRingName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    // Covers the view and shows while the view has the focus; the ring is
+    // drawn only while that focus came from the keyboard.
+    void follow() {
+        if (geometry() != view_->rect()) {
+            setGeometry(view_->rect());
+            const QRect inner = rect().adjusted(kWidth, kWidth, -kWidth, -kWidth);
+            setMask(QRegion(rect()).subtracted(QRegion(inner)));
+        }
+        if (view_->hasFocus() && isRingedView(view_)) {
+            raise();
+            show();
+            update();
+        } else {
+            hide();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(view_);
+        option.rect = rect();
+        drawKeyboardFocusRing(option, &painter, 0);
+    }
+
+private:
+    QWidget* view_;
+};
+
+ViewFocusRing* ringOf(QWidget* view) {
+    // By its name: the ring class has no meta-object of its own to find it by.
+    return dynamic_cast<ViewFocusRing*>(
+        view->findChild<QWidget*>(QString::fromLatin1(kRingName), Qt::FindDirectChildrenOnly));
+}
+
 }  // namespace
+
+void showKeyboardFocusRing(QAbstractItemView* view) { view->setProperty(kRingShown, true); }
 
 AppStyle::AppStyle(QStyle* base) : QProxyStyle(base) {}
 
@@ -115,6 +178,37 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
                         QStyleHintReturn* returnData) const {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void AppStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QAbstractItemView*>(widget)) widget->installEventFilter(this);
+}
+
+void AppStyle::unpolish(QWidget* widget) {
+    if (qobject_cast<QAbstractItemView*>(widget)) {
+        widget->removeEventFilter(this);
+        delete ringOf(widget);
+    }
+    QProxyStyle::unpolish(widget);
+}
+
+bool AppStyle::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Resize:
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched); view && isRingedView(view)) {
+            ViewFocusRing* ring = ringOf(view);
+            // A pop-up's list (a combo box's) has the focus whenever it is open.
+            if (!ring && event->type() == QEvent::FocusIn && view->window()->windowType() != Qt::Popup)
+                ring = new ViewFocusRing(view);
+            if (ring) ring->follow();
+        }
+        break;
+    default: break;
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 }  // namespace orrimax

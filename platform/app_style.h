@@ -9,7 +9,11 @@
 // window's first paint.
 //
 // A push button the keyboard reached carries a ring (a default button looks
-// the same focused or not in Fusion).
+// the same focused or not in Fusion). So does a list or table whose look
+// carries a focus ring (showKeyboardFocusRing), over its frame: Fusion shows
+// its focus only as a faint frame round the current row, and nothing at all
+// where there is no row. Reaching one changes nothing else: no row is chosen
+// for the ring. Lists whose look has no ring keep Fusion's.
 //
 // Icon toolbars (IconToolbar) and their buttons are measured and drawn in the
 // toolbar's own look (ToolbarLook). A style sheet would say the same, but it
@@ -22,7 +26,13 @@
 // pictures beside the text, which a plain desktop never shows.
 #include <QProxyStyle>
 
+class QAbstractItemView;
+
 namespace orrimax {
+
+// `view`'s look carries a keyboard-focus ring: while the keyboard has brought
+// the focus to it, the application's style draws the ring over its frame.
+void showKeyboardFocusRing(QAbstractItemView* view);
 
 class AppStyle : public QProxyStyle {
 public:
@@ -41,6 +51,12 @@ public:
                      const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Whether `which` is handed out unread, to be read when first drawn.
     static bool readWhenDrawn(StandardPixmap which);

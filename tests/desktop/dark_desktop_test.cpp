@@ -9,6 +9,8 @@
 // desktop's own showing through. A desktop font other than the layouts'
 // gives way to DejaVu Sans, and the main window's list rows, title, captions
 // and fields, at a worked equation, show dark text on their light grounds.
+// A list whose look carries a focus ring, reached by the keyboard, rings itself
+// in the application's highlight.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -553,6 +555,25 @@ private slots:
         const QStringList problems = unreadable({}, tip, {{tip, label->contentsRect(), label->text()}});
         QToolTip::hideText();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A list the keyboard reaches shows the ring in the application's own
+    // highlight, not the desktop's: the periodic table's molar-mass list,
+    // from the field before it by Tab.
+    void keyboardFocusRingOfAListIsTheOwnHighlight() {
+        QWidget* window = WindowRegistry::instance().show(QStringLiteral("daveduvov"));
+        QVERIFY(window && QTest::qWaitForWindowActive(window));
+        auto* value = window->findChild<QLineEdit*>(QStringLiteral("molefield2"));
+        auto* kinds = window->findChild<QAbstractItemView*>(QStringLiteral("ListBox1"));
+        QVERIFY(value && kinds);
+        value->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(value, Qt::Key_Tab);
+        QVERIFY(kinds->hasFocus());
+        const QImage shown = kinds->grab().toImage();
+        const int ratio = qRound(kinds->devicePixelRatio());
+        const QColor ring = shown.pixelColor(ratio, shown.height() / 2);  // inside the left side of the ring
+        closeUnlessMain(window);
+        QCOMPARE(ring.name(), QStringLiteral("#256d9a"));
     }
 
     // The real message box, not the tests' stand-in. Its buttons show their

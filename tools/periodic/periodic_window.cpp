@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "core/periodic/element_cells.h"
+#include "platform/app_style.h"
 #include "platform/colour.h"
 #include "platform/field_entry.h"
 #include "platform/layout.h"
@@ -133,6 +134,7 @@ QWidget* PeriodicWindow::create(const ControlRow& row, QWidget* parent) {
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            showKeyboardFocusRing(list);
             list_ = list;
             return list;
         }

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "platform/app_style.h"
 #include "platform/layout.h"
 #include "platform/shape_widget.h"
 #include "platform/striped_delegate.h"
@@ -190,6 +191,7 @@ void AdditionWindow::buildLists() {
         list->setSelectionBehavior(QAbstractItemView::SelectRows);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        showKeyboardFocusRing(list);
         showRowsOnly(*list);
         if (row.member != &AdditionWindow::manualList_) list->setItemDelegate(new StripedDelegate(list));
         for (int col = 0; col < kListColumns; ++col) {
