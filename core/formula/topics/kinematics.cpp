@@ -29,9 +29,9 @@ double solvePosition(int unknown, const FieldValues& v) {
     // Positions first: x − xi of two floats is exact, and a far position
     // no longer swallows vi·t (1e9 m, 0.3 m/s, 1 s gave -0.5999999 m/s²);
     // 0 where the sum is 0 for the typed decimals.
-    case 2: return typedZeroOver(quot((x - xi) - 0.5 * a * t * t, t),
+    case 2: return typedZero(quot((x - xi) - 0.5 * a * t * t, t),
                                  {{1, {v.d[4]}}, {-1, {v.d[0]}}, {-0.5, {v.d[2], v.d[3], v.d[3]}}});
-    case 3: return typedZeroOver(quot((x - xi) - vi * t, 0.5 * t * t),
+    case 3: return typedZero(quot((x - xi) - vi * t, 0.5 * t * t),
                                  {{1, {v.d[4]}}, {-1, {v.d[0]}}, {-1, {v.d[1], v.d[3]}}});
     // The root (−vi + √Δ)/a is the later one only for a > 0; the time shown
     // is the first one ahead, taken in double precision without cancellation,

@@ -10,8 +10,6 @@
 // limited to below 1. The speed of light of E = m·c² is pre-filled into its
 // row as "3e8" (exact in single precision) and read back like any typed
 // value.
-#include <initializer_list>
-
 #include "core/formula/catalogue.h"
 #include "core/formula/precision.h"
 #include "core/formula/topics/typed_sum.h"
@@ -19,23 +17,16 @@
 namespace orrimax::formula {
 namespace {
 
-// A divisor of the velocity transformation, 1 + u·v, u'·v − 1 or u'·u − 1,
-// as computed from the fields; 0 where it is exactly 0 for the typed
-// decimals (core/formula/topics/typed_sum.h). 0.8 and −1.25 make u·v
-// exactly −1, which the single-precision fields miss by a rounding: 1 + u·v
-// read 1.49e-8 and u' 3.02e+7 c, where no finite velocity results.
-double transformationDivisor(double computed, std::initializer_list<TypedTerm> terms) {
-    const auto exact = typedTermSum(terms);
-    return exact && exact->zero() ? 0.0 : computed;
-}
-
-// u' = (u + v)/(1 + u·v); fields u, v, u'.
+// u' = (u + v)/(1 + u·v); fields u, v, u'. A divisor, 1 + u·v, u'·v − 1 or
+// u'·u − 1, is 0 where it is exactly 0 for the typed decimals: 0.8 and −1.25
+// make u·v exactly −1, which the single-precision fields miss by a rounding
+// (1 + u·v read 1.49e-8 and u' 3.02e+7 c, where no finite velocity results).
 double solveVelocityAddition(int unknown, const FieldValues& v) {
     const double u = v.f[0], vel = v.f[1], up = v.f[2];
     switch (unknown) {
-    case 1: return quot(vel - up, transformationDivisor(up * vel - 1.0, {{1, {v.d[2], v.d[1]}}, {-1, {}}}));
-    case 2: return quot(u - up, transformationDivisor(up * u - 1.0, {{1, {v.d[2], v.d[0]}}, {-1, {}}}));
-    case 3: return quot(u + vel, transformationDivisor(1.0 + u * vel, {{1, {}}, {1, {v.d[0], v.d[1]}}}));
+    case 1: return quot(vel - up, typedZero(up * vel - 1.0, {{1, {v.d[2], v.d[1]}}, {-1, {}}}));
+    case 2: return quot(u - up, typedZero(up * u - 1.0, {{1, {v.d[2], v.d[0]}}, {-1, {}}}));
+    case 3: return quot(u + vel, typedZero(1.0 + u * vel, {{1, {}}, {1, {v.d[0], v.d[1]}}}));
     }
     return 0.0;
 }

@@ -23,8 +23,8 @@ double solveMomentumChange(int unknown, const FieldValues& v) {
     const double m = v.f[0], vi = v.f[1], vf = v.f[2], dp = v.f[3];
     switch (unknown) {
     case 1: return quot(dp, vf - vi);
-    case 2: return typedZeroOver(quot(-dp, m) + vf, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[3]}}});
-    case 3: return typedZeroOver(vi + quot(dp, m), {{1, {v.d[0], v.d[1]}}, {1, {v.d[3]}}});
+    case 2: return typedZero(quot(-dp, m) + vf, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[3]}}});
+    case 3: return typedZero(vi + quot(dp, m), {{1, {v.d[0], v.d[1]}}, {1, {v.d[3]}}});
     case 4: return typedSum((vf - vi) * m, {{1, {v.d[0], v.d[2]}}, {-1, {v.d[0], v.d[1]}}});
     }
     return 0.0;
@@ -49,12 +49,12 @@ double solveCommonVelocity(int unknown, const FieldValues& v) {
     const double m1 = v.f[0], v1 = v.f[1], m2 = v.f[2], v2 = v.f[3], vel = v.f[4];
     switch (unknown) {
     case 1: return quot((vel - v2) * m2, v1 - vel);
-    case 2: return typedZeroOver(quot((vel - v2) * m2, m1) + vel,
+    case 2: return typedZero(quot((vel - v2) * m2, m1) + vel,
                                  {{1, {v.d[4], v.d[0]}}, {1, {v.d[4], v.d[2]}}, {-1, {v.d[2], v.d[3]}}});
     case 3: return quot((vel - v1) * m1, v2 - vel);
-    case 4: return typedZeroOver(quot((vel - v1) * m1, m2) + vel,
+    case 4: return typedZero(quot((vel - v1) * m1, m2) + vel,
                                  {{1, {v.d[4], v.d[0]}}, {1, {v.d[4], v.d[2]}}, {-1, {v.d[0], v.d[1]}}});
-    case 5: return typedZeroOver(quot(m1 * v1 + m2 * v2, m1 + m2), {{1, {v.d[0], v.d[1]}}, {1, {v.d[2], v.d[3]}}});
+    case 5: return typedZero(quot(m1 * v1 + m2 * v2, m1 + m2), {{1, {v.d[0], v.d[1]}}, {1, {v.d[2], v.d[3]}}});
     }
     return 0.0;
 }

@@ -66,13 +66,13 @@ double solveVerticalPosition(int unknown, const FieldValues& v) {
     case 1: return typedSum(exactPosition(y, -viy, g, t),
                             {{1, {v.d[4]}}, {-1, {v.d[1], v.d[2]}}, {0.5, {v.d[3], v.d[2], v.d[2]}}});
     // Positions first, as for g; 0 where the sum is 0 for the typed decimals.
-    case 2: return typedZeroOver(quot((y - yi) + quot((g * t) * t, 2.0), t),
+    case 2: return typedZero(quot((y - yi) + quot((g * t) * t, 2.0), t),
                                  {{1, {v.d[4]}}, {-1, {v.d[0]}}, {0.5, {v.d[3], v.d[2], v.d[2]}}});
     // The acceleration is −g; the formula's own root is (−viy − √Δ)/(−g), in
     // double precision without cancellation; without gravity the linear time,
     // and at a typed top the one time viy/g.
     case 3: return shownPositionTime(viy, -g, yi, y, false, v.d[1], -v.d[3], v.d[0], v.d[4]);
-    case 4: return typedZeroOver(quot(2.0 * (((-y) + yi) + (t * viy)), t * t),
+    case 4: return typedZero(quot(2.0 * (((-y) + yi) + (t * viy)), t * t),
                                  {{-2, {v.d[4]}}, {2, {v.d[0]}}, {2, {v.d[2], v.d[1]}}});
     case 5: return typedSum(exactPosition(yi, viy, -g, t),
                             {{1, {v.d[0]}}, {1, {v.d[1], v.d[2]}}, {-0.5, {v.d[3], v.d[2], v.d[2]}}});

@@ -63,16 +63,17 @@ inline double typedSum(double computed, std::initializer_list<TypedTerm> terms) 
     return *value;
 }
 
-// `computed`, a result the solver forms from the single-precision fields as
-// a sum of products of the fields (`numerator`, terms as for typedSum)
-// divided by another quantity: 0 where that sum is exactly 0 for the typed
-// decimals and the result is finite, so the quotient shows no residue of the
+// `computed`, a quantity the solver forms from the single-precision fields
+// that is a sum of products of the fields (`terms`, as for typedSum), or such
+// a sum divided by another quantity: 0 where that sum is exactly 0 for the
+// typed decimals and the quantity is finite, so it shows no residue of the
 // fields' binary values. Horizontal Position solved for vi with xi 0.1,
 // a 0.4, t 1 and x 0.3 is 0, where 0.3f − 0.1f − ½·0.4f·1² left 7.45e-9;
-// any other result stands as computed.
-inline double typedZeroOver(double computed, std::initializer_list<TypedTerm> numerator) {
+// the velocity transformation's 1 + u·v is 0 for u 0.8 and v −1.25. Any
+// other value stands as computed.
+inline double typedZero(double computed, std::initializer_list<TypedTerm> terms) {
     if (!std::isfinite(computed) || computed == 0.0) return computed;
-    const auto sum = typedTermSum(numerator);
+    const auto sum = typedTermSum(terms);
     return sum && sum->zero() ? 0.0 : computed;
 }
 
