@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -76,5 +77,19 @@ inline void expectTypedResult(const TypedCase& c) {
 }
 
 inline std::string typedCaseName(const ::testing::TestParamInfo<TypedCase>& info) { return info.param.name; }
+
+// Whole numbers of the small units random typed fields are drawn in.
+__extension__ using Whole = __int128;
+
+// The decimal text of value · 10^-places, as a user types it.
+inline std::string decimal(Whole value, int places) {
+    Whole scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const Whole magnitude = value < 0 ? -value : value;
+    char text[80];
+    std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 ? "-" : "", static_cast<long long>(magnitude / scale),
+                  places, static_cast<long long>(magnitude % scale));
+    return text;
+}
 
 }  // namespace orrimax::formula::topic_cases

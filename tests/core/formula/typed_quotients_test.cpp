@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -50,19 +49,9 @@ TEST_P(TypedQuotients, ResultIsTheTypedDecimalsValue) {
 INSTANTIATE_TEST_SUITE_P(Equations, TypedQuotients, ::testing::ValuesIn(kCases),
                          topic_cases::typedCaseName);
 
-__extension__ using Whole = __int128;
+using topic_cases::decimal;
+using topic_cases::Whole;
 using Thousandths = std::array<Whole, kFieldCount>;  // field i is k[i]/1000
-
-// The decimal text of value · 10^-places.
-std::string decimal(Whole value, int places) {
-    Whole scale = 1;
-    for (int i = 0; i < places; ++i) scale *= 10;
-    const Whole magnitude = value < 0 ? -value : value;
-    char text[80];
-    std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 ? "-" : "", static_cast<long long>(magnitude / scale),
-                  places, static_cast<long long>(magnitude % scale));
-    return text;
-}
 
 // One law: the divisor of the unknown from the fields in thousandths (a draw
 // that makes it 0 is skipped), and the fields that bring the sum divided to

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -65,7 +64,8 @@ TEST_P(TypedSums, ResultIsTheTypedDecimalsExactSum) {
 INSTANTIATE_TEST_SUITE_P(Equations, TypedSums, ::testing::ValuesIn(kSumCases),
                          topic_cases::typedCaseName);
 
-__extension__ using Whole = __int128;
+using topic_cases::decimal;
+using topic_cases::Whole;
 
 // A sum-shaped result as a whole number of 1/(2·10⁹) from its fields given in
 // thousandths (field i is k[i]/1000): a term of one field counts k·2·10⁶, of
@@ -116,22 +116,13 @@ TEST(TypedSums, DecimalsThatCancelGiveZero) {
         for (int i = 0; i < 2000; ++i) {
             std::array<Whole, kFieldCount> k{};
             std::array<std::string, kFieldCount> fields{};
-            char text[80];
             for (int r = 0; r < law.rows; ++r) {
                 if (r == law.unknown - 1 || r == law.cancel) continue;
-                const long long value = thousandths(rng);
-                k[static_cast<std::size_t>(r)] = value;
-                std::snprintf(text, sizeof text, "%s%lld.%03lld", value < 0 ? "-" : "", (value < 0 ? -value : value) / 1000,
-                              (value < 0 ? -value : value) % 1000);
-                fields[static_cast<std::size_t>(r)] = text;
+                k[static_cast<std::size_t>(r)] = thousandths(rng);
+                fields[static_cast<std::size_t>(r)] = decimal(k[static_cast<std::size_t>(r)], 3);
             }
             // cancel = −rest/(coefficient·2·10⁹) = −5·rest/coefficient in 10⁻¹⁰.
-            const Whole tenth = -5 * law.scaled(k) / law.coefficient;
-            const Whole magnitude = tenth < 0 ? -tenth : tenth;
-            std::snprintf(text, sizeof text, "%s%lld.%010lld", tenth < 0 ? "-" : "",
-                          static_cast<long long>(magnitude / 10'000'000'000LL),
-                          static_cast<long long>(magnitude % 10'000'000'000LL));
-            fields[static_cast<std::size_t>(law.cancel)] = text;
+            fields[static_cast<std::size_t>(law.cancel)] = decimal(-5 * law.scaled(k) / law.coefficient, 10);
             const float got = equationAt(law.topic, law.equation)->resultFor(law.unknown, readFieldValues(fields));
             if (got != 0.0f && ++residues <= 3)
                 ADD_FAILURE() << law.name << " from " << fields[0] << " " << fields[1] << " " << fields[2] << " "
