@@ -48,6 +48,45 @@ void writeAll(const QString& path, const QByteArray& content) {
     f.write(content);
 }
 
+// HOME and XDG_DATA_HOME (a null value unsets one) and, where given, the
+// working folder, set for one launch. Qt's test folders ignore XDG_DATA_HOME,
+// so they are off unless asked for, and the real folders named are used.
+// restore(), or going out of scope, puts everything back, test folders on.
+class OtherHome {
+public:
+    OtherHome(const QByteArray& home, const QByteArray& dataHome, bool testFolders = false, const QString& workIn = {})
+        : home_(qgetenv("HOME")), dataHome_(qgetenv("XDG_DATA_HOME")), working_(QDir::currentPath()),
+          moved_(!workIn.isEmpty()) {
+        set("HOME", home);
+        set("XDG_DATA_HOME", dataHome);
+        QStandardPaths::setTestModeEnabled(testFolders);
+        if (moved_) QDir::setCurrent(workIn);
+    }
+    OtherHome(const OtherHome&) = delete;
+    OtherHome& operator=(const OtherHome&) = delete;
+    ~OtherHome() { restore(); }
+
+    void restore() {
+        if (restored_) return;
+        restored_ = true;
+        if (moved_) QDir::setCurrent(working_);
+        set("HOME", home_);
+        set("XDG_DATA_HOME", dataHome_);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+private:
+    static void set(const char* name, const QByteArray& value) {
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+
+    QByteArray home_, dataHome_;
+    QString working_;
+    bool moved_;
+    bool restored_ = false;
+};
+
 // Keeps every paint from the object it filters.
 struct PaintSwallower : QObject {
     int swallowed = 0;
@@ -307,14 +346,8 @@ private slots:
         QFETCH(QByteArray, home);
         QFETCH(QByteArray, dataHome);
         QFETCH(QString, why);
-        const QByteArray savedHome = qgetenv("HOME");
-        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-        if (home.isNull()) qunsetenv("HOME");
-        else qputenv("HOME", home);
-        if (dataHome.isNull()) qunsetenv("XDG_DATA_HOME");
-        else qputenv("XDG_DATA_HOME", dataHome);
-        // Qt's test folders ignore XDG_DATA_HOME: these rows name the real ones.
-        QStandardPaths::setTestModeEnabled(dataHome.isNull());
+        // Qt's test folders ignore XDG_DATA_HOME: the rows that set it name the real ones.
+        OtherHome other(home, dataHome, dataHome.isNull());
         const QString rootFolder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                                    QStringLiteral("/Orrimax"));
         // The first folder of that path not there yet: whatever a save made starts there.
@@ -329,10 +362,7 @@ private slots:
         prefs->close();  // saves as it closes
         const bool written = !thereBefore && QFileInfo::exists(firstMade);
         if (written) removePrefsFolder(firstMade);
-        qputenv("HOME", savedHome);
-        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
-        else qunsetenv("XDG_DATA_HOME");
-        QStandardPaths::setTestModeEnabled(true);
+        other.restore();
         QVERIFY(rootFolder.startsWith(QDir::rootPath()));
         QVERIFY(noFolder.isEmpty());
         QVERIFY2(!written, qPrintable(firstMade));
@@ -364,21 +394,11 @@ private slots:
         QFETCH(QByteArray, dataHome);
         QTemporaryDir home, startedIn;
         QVERIFY(home.isValid() && startedIn.isValid());
-        const QByteArray savedHome = qgetenv("HOME");
-        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-        const QString savedWorking = QDir::currentPath();
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_DATA_HOME", dataHome);
-        QStandardPaths::setTestModeEnabled(false);  // Qt's test folders ignore XDG_DATA_HOME
-        QDir::setCurrent(startedIn.path());
+        OtherHome other(QFile::encodeName(home.path()), dataHome, false, startedIn.path());
         const QString kept = prefsFolder();
         FormulaWindow* w = launch();
         QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
-        QDir::setCurrent(savedWorking);
-        qputenv("HOME", savedHome);
-        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
-        else qunsetenv("XDG_DATA_HOME");
-        QStandardPaths::setTestModeEnabled(true);
+        other.restore();
         const QString expected = QDir(home.path()).filePath(QStringLiteral(".local/share/Orrimax"));
         QCOMPARE(kept, expected);
         QCOMPARE(services.messages, QStringList());
@@ -392,22 +412,12 @@ private slots:
     void relativeDataFolderWithoutAHomeWritesNothing() {
         QTemporaryDir startedIn;
         QVERIFY(startedIn.isValid());
-        const QByteArray savedHome = qgetenv("HOME");
-        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-        const QString savedWorking = QDir::currentPath();
         const bool thereBefore = QFileInfo::exists(QStringLiteral("/.local"));
-        qunsetenv("HOME");
-        qputenv("XDG_DATA_HOME", "data");
-        QStandardPaths::setTestModeEnabled(false);
-        QDir::setCurrent(startedIn.path());
+        OtherHome other(QByteArray(), "data", false, startedIn.path());
         const QString kept = prefsFolder();
         FormulaWindow* w = launch();
         QTRY_VERIFY(!w->tourPending());
-        QDir::setCurrent(savedWorking);
-        qputenv("HOME", savedHome);
-        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
-        else qunsetenv("XDG_DATA_HOME");
-        QStandardPaths::setTestModeEnabled(true);
+        other.restore();
         QVERIFY(kept.isEmpty());
         QCOMPARE(QDir(startedIn.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
         QCOMPARE(QFileInfo::exists(QStringLiteral("/.local")), thereBefore);
@@ -425,21 +435,11 @@ private slots:
         QTemporaryDir startedIn;
         QVERIFY(startedIn.isValid());
         QVERIFY(QDir(startedIn.path()).mkdir(QStringLiteral("home")));
-        const QByteArray savedHome = qgetenv("HOME");
-        const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
-        const QString savedWorking = QDir::currentPath();
-        qputenv("HOME", "home");
-        qunsetenv("XDG_DATA_HOME");
-        QStandardPaths::setTestModeEnabled(false);
-        QDir::setCurrent(startedIn.path());
+        OtherHome other("home", QByteArray(), false, startedIn.path());
         const QString kept = prefsFolder();
         FormulaWindow* w = launch();
         QTRY_VERIFY(!w->tourPending());  // the first launch's save has been tried
-        QDir::setCurrent(savedWorking);
-        qputenv("HOME", savedHome);
-        if (!savedDataHome.isEmpty()) qputenv("XDG_DATA_HOME", savedDataHome);
-        else qunsetenv("XDG_DATA_HOME");
-        QStandardPaths::setTestModeEnabled(true);
+        other.restore();
         QVERIFY(kept.isEmpty());
         QCOMPARE(QDir(startedIn.filePath(QStringLiteral("home"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
