@@ -1,7 +1,11 @@
 #pragma once
 // The start of a window test: data folders in test mode, the fake services in
 // place of the real ones, then the application started as at launch (windows
-// registered, menus bound) with no tour in front.
+// registered, menus bound) with no tour in front; and the steps window tests
+// share to open windows and find their controls.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -38,6 +42,23 @@ template <class W>
 bool openExposed(W*& window, const char* name) {
     window = qobject_cast<W*>(WindowRegistry::instance().show(QString::fromLatin1(name)));
     return window && QTest::qWaitForWindowExposed(window);
+}
+
+// The control `name` of `window` (a window with a control(QString) lookup)
+// as a C; the test stops where there is none, since every later step would
+// read a null control.
+template <class C = QWidget, class Window>
+C* requiredControl(Window* window, const char* name) {
+    auto* c = qobject_cast<C*>(window->control(QString::fromLatin1(name)));
+    if (!c) qFatal("no control %s", name);
+    return c;
+}
+
+// The text a label, button or line edit shows.
+inline QString shownText(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    return qobject_cast<QLineEdit*>(w)->text();
 }
 
 // A data table of one row per window of the build, in the column "window".

@@ -13,9 +13,11 @@
 #include <QTextEdit>
 
 #include "platform/window_registry.h"
+#include "tests/gui/pixel_change.h"
 #include "tests/gui/test_application.h"
 
 using namespace orrimax;
+using orrimax::testing::clearlyChangedPixels;
 using orrimax::testing::FakeServices;
 using orrimax::testing::startTestApplication;
 
@@ -33,19 +35,6 @@ bool isView(const QWidget* w) {
 // `w`'s pixels, drawn with what lies over it (a window too large for its
 // screen may have scrolled it out of sight).
 QImage shown(QWidget* w) { return w->grab().toImage(); }
-
-// Pixels that differ clearly (in a colour far from the other picture's).
-int clearlyChanged(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return a.width() * a.height();
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 150)
-                ++changed;
-        }
-    return changed;
-}
 
 // "window/list" of the lists whose look carries a focus ring.
 const QSet<QString> kRinged = {
@@ -90,7 +79,7 @@ class ListFocusTest : public QObject {
             QCOMPARE(selectedOf(f), selected);
             if (kRinged.contains(window + QLatin1Char('/') + f->objectName())) {
                 ringed << f->objectName();
-                const int changed = clearlyChanged(shown(f), before);
+                const int changed = clearlyChangedPixels(shown(f), before);
                 QVERIFY2(changed >= (f->width() + f->height()) * f->devicePixelRatio(),
                          qPrintable(name + QStringLiteral(": %1 pixels show the focus").arg(changed)));
             }

@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include "platform/window_registry.h"
+#include "tests/gui/pixel_change.h"
 #include "tests/gui/test_application.h"
 
 using namespace orrimax;
@@ -53,15 +54,7 @@ class TabOrderTest : public QObject {
         const QImage focused = w->grab().toImage();
         w->clearFocus();
         const QImage plain = w->grab().toImage();
-        if (focused.size() != plain.size()) return 0;
-        int changed = 0;
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x) {
-                const QColor a = focused.pixelColor(x, y), b = plain.pixelColor(x, y);
-                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150)
-                    ++changed;
-            }
-        return changed;
+        return focused.size() == plain.size() ? orrimax::testing::clearlyChangedPixels(focused, plain) : 0;
     }
 
     // Another control than `view` that Tab can reach in its window.

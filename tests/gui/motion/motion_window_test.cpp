@@ -47,9 +47,7 @@ class MotionWindowTest : public QObject {
 
     template <class W>
     W* find(const char* name) {
-        auto* w = qobject_cast<W*>(window->control(QString::fromLatin1(name)));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return orrimax::testing::requiredControl<W>(window, name);
     }
     QString label(const char* name) { return find<QLabel>(name)->text(); }
     QString field(const char* name) { return find<QLineEdit>(name)->text(); }

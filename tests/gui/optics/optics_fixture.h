@@ -42,16 +42,8 @@ protected:
     FakeServices services;
     optics::OpticsWindow* window = nullptr;
 
-    QWidget* control(const char* name) {
-        QWidget* w = window->control(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* name) {
-        QWidget* w = control(name);
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        return qobject_cast<QLineEdit*>(w)->text();
-    }
+    QWidget* control(const char* name) { return orrimax::testing::requiredControl(window, name); }
+    QString text(const char* name) { return orrimax::testing::shownText(control(name)); }
     QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
     QComboBox* popup(const char* name) { return qobject_cast<QComboBox*>(control(name)); }
     void type(const char* name, const QString& typed) {

@@ -37,17 +37,8 @@ class OscillationsWindowTest : public QObject {
     FakeServices services;
     OscillationsWindow* window = nullptr;
 
-    QWidget* control(const char* name) {
-        QWidget* w = window->control(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* name) {
-        QWidget* w = control(name);
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-        return qobject_cast<QLineEdit*>(w)->text();
-    }
+    QWidget* control(const char* name) { return orrimax::testing::requiredControl(window, name); }
+    QString text(const char* name) { return orrimax::testing::shownText(control(name)); }
     // Types into a field and leaves it, as a user tabbing on does.
     void type(const char* field, const QString& typed) {
         auto* e = qobject_cast<QLineEdit*>(control(field));

@@ -38,16 +38,8 @@ class PeriodicWindowTest : public QObject {
     FakeServices services;
     PeriodicWindow* window = nullptr;
 
-    QWidget* control(const char* name) {
-        QWidget* w = window->control(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
-    QString text(const char* name) {
-        QWidget* w = control(name);
-        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-        return qobject_cast<QLineEdit*>(w)->text();
-    }
+    QWidget* control(const char* name) { return orrimax::testing::requiredControl(window, name); }
+    QString text(const char* name) { return orrimax::testing::shownText(control(name)); }
     QStringList rows() {
         QStringList out;
         auto* list = qobject_cast<QListWidget*>(control("ListBox1"));

@@ -33,9 +33,7 @@ protected:
 
     template <class W = QWidget>
     W* control(const char* name) {
-        auto* w = qobject_cast<W*>(window->control(QString::fromLatin1(name)));
-        if (!w) qFatal("no control %s", name);
-        return w;
+        return orrimax::testing::requiredControl<W>(window, name);
     }
     QString label(const char* name) { return control<QLabel>(name)->text(); }
     QStringList row(const char* list, int r) {

@@ -44,11 +44,7 @@ class SuperpositionWindowTest : public QObject {
     FakeServices services;
     SuperpositionWindow* window = nullptr;
 
-    QWidget* control(const char* name) {
-        QWidget* w = window->control(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
-    }
+    QWidget* control(const char* name) { return orrimax::testing::requiredControl(window, name); }
     QLineEdit* field(const char* name) { return qobject_cast<QLineEdit*>(control(name)); }
     QSlider* slider(const char* name) { return qobject_cast<QSlider*>(control(name)); }
     QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(control(name)); }
