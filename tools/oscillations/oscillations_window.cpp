@@ -220,7 +220,11 @@ void OscillationsWindow::showGraph() {
     auto* zoom = form_.get<QComboBox>("ComboBox1");
     if (zoom->currentText() != qs(model_.zoomText())) {
         const QSignalBlocker block(zoom);
-        zoom->setCurrentText(qs(model_.zoomText()));
+        // A zoom that is one of the rows is chosen as that row, so the list
+        // opens on it; an editable box's text alone leaves the list on row 0.
+        const int row = zoom->findText(qs(model_.zoomText()));
+        if (row >= 0) zoom->setCurrentIndex(row);
+        else zoom->setCurrentText(qs(model_.zoomText()));
     }
     for (std::size_t i = 0; i < std::size(kTicks); ++i)
         form_.get<QLabel>(kTicks[i])->setText(QString::fromUtf8(model_.ticks()[i]));

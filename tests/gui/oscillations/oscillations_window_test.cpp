@@ -3,6 +3,7 @@
 // panel, spans, zoom and curves redrawing the graph, the read-out under the
 // pointer, the pages, and Close Window.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,6 +179,19 @@ private slots:
         const QImage all = graph();
         qobject_cast<QCheckBox*>(control("showvelocity"))->setChecked(false);
         QVERIFY(graph() != all);
+    }
+
+    // The zoom list opens on the row its box shows, so Return there keeps
+    // that zoom (it opened on "25" under "100", and Return chose 25).
+    void zoomListOpensOnTheShownRow() {
+        auto* zoom = combo("ComboBox1");
+        zoom->setFocus();
+        zoom->showPopup();
+        QTRY_VERIFY(zoom->view()->isVisible());
+        QCOMPARE(zoom->view()->currentIndex().data().toString(), QStringLiteral("100"));
+        QTest::keyClick(zoom->view(), Qt::Key_Return);
+        QTRY_VERIFY(!zoom->view()->isVisible());
+        QCOMPARE(zoom->currentText(), QStringLiteral("100"));
     }
 
     void readoutUnderThePointer() {
