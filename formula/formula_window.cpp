@@ -96,7 +96,8 @@ ShapeWidget* shape(QWidget* parent, ShapeWidget::Kind kind, const QString& name,
     return s;
 }
 
-// A bold label over a black copy one point lower right.
+// A bold label over a black copy one point lower right, as wide as the
+// label so the longest titles keep their shadow to the end.
 QLabel* shadowedTitle(QWidget* parent, const QString& shadowName, const QString& name, const QString& text,
                       const QRect& shadowGeometry, const QRect& geometry, double points, const QColor& colour,
                       QLabel** shadowOut = nullptr) {
@@ -213,7 +214,7 @@ void FormulaWindow::buildTitleAndPicture(QWidget* c) {
     blueRectangle_ = shape(c, ShapeWidget::Kind::Rect, QStringLiteral("blueRectangle"), {363, 0, 677, 28},
                            QColor(0, 64, 141));
     formulaName_ = shadowedTitle(c, QStringLiteral("formulaNameDropShadow"), QStringLiteral("formulaName"),
-                                 QStringLiteral("Horizontal Position"), {381, -1, 339, 30}, {380, -2, 452, 30}, 18,
+                                 QStringLiteral("Horizontal Position"), {381, -1, 452, 30}, {380, -2, 452, 30}, 18,
                                  Qt::white, &formulaNameDropShadow_);
     formulaRect_ = shape(c, ShapeWidget::Kind::RoundRect, QStringLiteral("formularect"), {641, 39, 380, 169},
                          QColor(243, 243, 243), kPanelBorder);

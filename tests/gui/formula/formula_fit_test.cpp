@@ -230,6 +230,24 @@ private slots:
         choose(0, 0);
     }
 
+    // The title's black copy runs under the whole title, whatever the
+    // equation ("Simple Harmonic Motion of a Pendulum" lost its shadow after
+    // "Pendul").
+    void titleShadowRunsUnderTheWholeTitle() {
+        const QLabel* shadow = w->findChild<QLabel*>(QStringLiteral("formulaNameDropShadow"));
+        QVERIFY(shadow);
+        for (int t = 0; t < kTopicCount; ++t)
+            for (const Equation& eq : topicAt(t)->equations) {
+                choose(t, eq.index);
+                const QLabel* title = w->title();
+                QCOMPARE(shadow->text(), title->text());
+                const int ink = title->fontMetrics().horizontalAdvance(title->text());
+                QVERIFY2(title->x() + ink <= title->geometry().right(), qPrintable(title->text()));
+                QVERIFY2(title->x() + ink < shadow->geometry().right(), qPrintable(title->text()));
+            }
+        choose(0, 0);
+    }
+
     // Labels of a column stand at one size, end at one edge and keep one gap
     // to their marker, whatever the equation ("viy =" beside "g =", "P% =").
     void rowLabelsShareOneSizeAndEdgePerColumn() {
