@@ -139,7 +139,10 @@ QSize ToolWindow::withScrollBars(QSize whole, QSize room) const {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && !editsText(QApplication::focusWidget())) {
+    // The key came from this window's focus control. Asked of the window, not
+    // of the application: a field whose Return showed a message box passes the
+    // key on once the box has gone, before the window has the keyboard back.
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier) && !editsText(focusWidget())) {
         for (QPushButton* b : content_->findChildren<QPushButton*>()) {
             if (b->isDefault() && b->isVisibleTo(this) && b->isEnabled()) {
                 b->click();

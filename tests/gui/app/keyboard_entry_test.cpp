@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "formula/field_edit.h"
 #include "formula/formula_window.h"
 #include "platform/menu_router.h"
+#include "platform/services.h"
 #include "platform/window_registry.h"
 #include "tests/gui/test_application.h"
 #include "tools/vectors/vector_window.h"
@@ -257,6 +259,57 @@ private slots:
         QCOMPARE(entry->selectedText(), shown);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
         QCOMPARE(entry->text(), QStringLiteral("9"));
+        w->close();
+    }
+
+    // Return in a field that answers with a message box shows that message
+    // once. The box is a real modal one, taken by the keyboard and dismissed
+    // by Return; the window the field stands in only gets the keyboard back
+    // after the box has gone, as on a desktop, so the field's Return must not
+    // then press the window's default button a second time.
+    void aFieldsReturnShowsItsMessageOnce_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("relativity, faster than light") << "relativitywindow" << QStringList{"p1velocity"}
+                                                       << QStringList{"2"};
+        QTest::newRow("orbits, minor axis the larger") << "orbits" << QStringList{"aaxis", "baxis"}
+                                                       << QStringList{"1", "5"};
+    }
+
+    void aFieldsReturnShowsItsMessageOnce() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        // Real message boxes, counted; each one is dismissed by Return as
+        // soon as it has the keyboard.
+        struct ShownMessages : Services {
+            int shown = 0;
+            void message(QWidget* parent, const QString& text) override {
+                ++shown;
+                QTimer::singleShot(0, [] {
+                    if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+                });
+                Services::message(parent, text);
+            }
+        } shownMessages;
+        delete WindowRegistry::instance().existing(window);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        QLineEdit* last = nullptr;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            last = w->findChild<QLineEdit*>(fields[i]);
+            QVERIFY2(last, qPrintable(fields[i]));
+            last->setText(texts[i]);
+        }
+        last->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Services::install(&shownMessages);
+        QTest::keyClick(last, Qt::Key_Return);
+        QTest::qWait(50);
+        Services::install(&services);
+        QCOMPARE(shownMessages.shown, 1);
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(last));  // the field keeps the window's keyboard
         w->close();
     }
 
