@@ -261,6 +261,30 @@ private slots:
         QCOMPARE(display()->text(), QString());
     }
 
+    // The keypad's decimal key writes the decimal point whatever it is
+    // labelled: "." on a US keypad, "," on a German one.
+    void keypadDecimalKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("US keypad, point") << int(Qt::Key_Period) << ".";
+        QTest::newRow("German keypad, comma") << int(Qt::Key_Comma) << ",";
+        QTest::newRow("keypad decimal giving a comma") << int(Qt::Key_Period) << ",";
+    }
+
+    void keypadDecimalKey() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        type(QStringLiteral("9"));
+        QTest::sendKeyEvent(QTest::Click, display(), Qt::Key(key), text, Qt::KeypadModifier);
+        QCOMPARE(display()->text(), QStringLiteral("9."));
+        type(QStringLiteral("5"));
+        keypad(Qt::Key_Plus);
+        type(QStringLiteral("1"));
+        QTest::keyClick(display(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(expression(), QStringLiteral("9.5 + 1 ="));
+        QCOMPARE(display()->text(), QStringLiteral("10.5"));
+    }
+
     // The main keyboard's "+", "-", "*", "/", "=", "." and Return act as the
     // keys they name, as the keypad's do; a "-" where a number begins (an
     // empty display, or the caret at its start) is the number's sign.
