@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/app_look.h"
 #include "platform/field_entry.h"
+#include "platform/keypad_point.h"
 #include "platform/label_accessibility.h"
 #include "platform/last_window.h"
 #include "platform/menu_router.h"
@@ -28,6 +29,7 @@ App* startApplication() {
     QApplication::setOrganizationName(QStringLiteral("Orrimax"));
     applyOwnLook(qApp);
     selectFieldsEnteredByKeyboard(qApp);
+    typeThePointFromTheKeypad(qApp);
     cleanLabelNames();
     LastWindowWatch::install(qApp);
     auto* a = new App();

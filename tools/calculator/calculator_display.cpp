@@ -110,16 +110,6 @@ void CalculatorDisplay::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    // The keypad's decimal key is the decimal point, also on a keypad whose
-    // key writes "," (as a German one does); the display's numbers take ".".
-    if (plain && keypad && (event->key() == Qt::Key_Comma || event->key() == Qt::Key_Period) &&
-        event->text() != QStringLiteral(".")) {
-        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), QStringLiteral("."), event->isAutoRepeat(),
-                        static_cast<quint16>(event->count()));
-        QLineEdit::keyPressEvent(&point);
-        event->setAccepted(point.isAccepted());
-        return;
-    }
     if (event->key() == Qt::Key_Clear) {
         emit keypadClear();
         event->accept();

@@ -313,6 +313,49 @@ private slots:
         w->close();
     }
 
+    // The keypad's decimal key is the decimal point in every number field,
+    // also where the keyboard layout makes it write "," (a German keypad):
+    // the fields read "." only, and "9,5" was taken as 9. The main keyboard's
+    // comma stays a comma, as typed.
+    void keypadDecimalKeyTypesThePoint_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("main window, German keypad") << "formulaWindow" << "eqField0" << int(Qt::Key_Comma) << ","
+                                                   << true << "9.5";
+        QTest::newRow("main window, keypad decimal writing a comma")
+            << "formulaWindow" << "eqField0" << int(Qt::Key_Period) << "," << true << "9.5";
+        QTest::newRow("main window, US keypad") << "formulaWindow" << "eqField0" << int(Qt::Key_Period) << "."
+                                               << true << "9.5";
+        QTest::newRow("relativity, German keypad") << "relativitywindow" << "p1velocity" << int(Qt::Key_Comma)
+                                                  << "," << true << "9.5";
+        QTest::newRow("orbits, German keypad") << "orbits" << "aaxis" << int(Qt::Key_Comma) << "," << true << "9.5";
+        QTest::newRow("main window, main keyboard comma") << "formulaWindow" << "eqField0" << int(Qt::Key_Comma)
+                                                         << "," << false << "9,5";
+    }
+
+    void keypadDecimalKeyTypesThePoint() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        QFETCH(QString, typed);
+        QWidget* w = WindowRegistry::instance().show(window);
+        QVERIFY(w && QTest::qWaitForWindowActive(w));
+        auto* f = w->findChild<QLineEdit*>(field);
+        QVERIFY2(f, qPrintable(field));
+        f->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f, Qt::Key_9);
+        QTest::sendKeyEvent(QTest::Click, f, Qt::Key(key), text, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::keyClick(f, Qt::Key_5);
+        QCOMPARE(f->text(), typed);
+        f->clear();
+    }
+
     // Stepping through the main window's fields leaves a selection only in
     // the field the focus is in.
     void onlyTheFocusedFieldShowsASelection() {
