@@ -69,8 +69,16 @@ void ProjectileWindow::connectControls() {
     for (const LaunchFieldInfo& f : kLaunchFields) {
         auto* e = controls_.get<QLineEdit>(qs(f.name));
         // Every change of the text counts; the window's own writes are blocked.
-        connect(e, &QLineEdit::textChanged, this, [this, field = f.field](const QString& t) {
+        connect(e, &QLineEdit::textChanged, this, [this, e, field = f.field](const QString& t) {
             act([&] { model_.editLaunchField(field, t.toStdString()); });
+            // A value dropped into a field without the keyboard has no key to
+            // follow and no Return or leaving to come: it is entered at once,
+            // once the drop is over.
+            if (!e->hasFocus())
+                QMetaObject::invokeMethod(this, [this] {
+                    const FieldRewrite rewrite(this);
+                    act([&] { model_.enterLaunchField(); });
+                }, Qt::QueuedConnection);
         });
         // What typing leaves for the user to hear of comes when the value is
         // entered, so no message box takes a key meant for the field.

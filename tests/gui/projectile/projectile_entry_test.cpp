@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -30,6 +31,20 @@ using namespace orrimax::projectile;
 namespace {
 
 const QString kCr = QStringLiteral("\r");
+
+// Text dragged from another program and dropped on the middle of `field`,
+// as the window system delivers it: enter, move, drop.
+void dropText(QLineEdit* field, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+}
 
 }  // namespace
 
@@ -282,6 +297,48 @@ private slots:
         find<QWidget>("DisclosureTriangle1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("segment0"));
+    }
+
+    // A value dropped into a launch field that does not have the keyboard is
+    // entered at once: no key follows it. A landing height of 90 m dropped
+    // beside the speed field being typed in left no flight and said nothing;
+    // the read-outs kept the 20.20 m flight, and since the speed field had
+    // not changed, leaving it told nothing either. Dropped into the field
+    // with the keyboard, the value waits for Return like a typed one.
+    void aValueDroppedBesideTheKeyboardIsEntered_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<bool>("intoTheKeyboard");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<QString>("landingAfter");
+        QTest::addColumn<QString>("time");  // "timed" after the drop
+        QTest::newRow("landing 90 m, out of reach") << "landing" << "90" << false << 1 << "0" << "T = 2.333 s";
+        QTest::newRow("landing 90 m into the keyboard") << "landing" << "90" << true << 0 << "90" << "T = 2.333 s";
+        QTest::newRow("speed 20, a flight") << "initialvelocity" << "20" << false << 0 << "0" << "T = 3.046 s";
+        QTest::newRow("height -10 m, apex below the landing") << "verticaldistance" << "-10" << false << 1 << "0" << "";
+    }
+
+    void aValueDroppedBesideTheKeyboardIsEntered() {
+        QFETCH(QString, field);
+        QFETCH(QString, dropped);
+        QFETCH(bool, intoTheKeyboard);
+        QFETCH(int, messages);
+        QFETCH(QString, landingAfter);
+        QFETCH(QString, time);
+        auto* target = find<QLineEdit>(field.toLatin1().constData());
+        auto* keyboard = intoTheKeyboard ? target : find<QLineEdit>(field == "theta" ? "initialvelocity" : "theta");
+        keyboard->setFocus();
+        QVERIFY(keyboard->hasFocus());
+        target->clear();  // before the drop: the text dropped is the whole text
+        services.messages.clear();
+        dropText(target, dropped);
+        QTRY_COMPARE(services.messages.size(), messages);
+        QTest::qWait(50);
+        QCOMPARE(services.messages.size(), messages);  // and once only
+        if (messages) QVERIFY(services.messages[0].startsWith(QStringLiteral("The parameters you have chosen")));
+        QCOMPARE(find<QLineEdit>("landing")->text(), landingAfter);
+        if (!time.isEmpty()) QCOMPARE(text("timed"), time + kCr);
+        QVERIFY(keyboard->hasFocus());
     }
 
     // The drag box ticked without a mouse (keyboard, assistive technology)
