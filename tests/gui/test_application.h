@@ -61,6 +61,15 @@ inline QString shownText(QWidget* w) {
     return qobject_cast<QLineEdit*>(w)->text();
 }
 
+// Replaces a field's text as a user does: into the field, all of it
+// selected, erased, and the new text typed key by key.
+inline void retype(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
 // A data table of one row per window of the build, in the column "window".
 inline void addBuiltWindowRows() {
     QTest::addColumn<QString>("window");

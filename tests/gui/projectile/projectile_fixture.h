@@ -52,10 +52,7 @@ protected:
     void type(const char* field, const QString& value) {
         auto* e = find<QLineEdit>(field);
         QVERIFY(e);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, value);
+        retype(e, value);
     }
     void chooseSegment(int index) {
         auto* b = find<SegmentedControl>("SegmentedControl1")->findChild<QPushButton*>(QStringLiteral("segment%1").arg(index));

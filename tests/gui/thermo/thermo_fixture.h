@@ -50,10 +50,7 @@ protected:
     void type(const char* field, const QString& value) {
         auto* e = find<QLineEdit>(field);
         QVERIFY(e);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, value);
+        retype(e, value);
     }
     void choose(const char* popup, int row) {
         auto* c = find<QComboBox>(popup);

@@ -52,13 +52,7 @@ class ConverterWindowTest : public QObject {
         const QRect cell = l->visualRect(l->model()->index(row, column));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
     }
-    void type(const QString& text) {
-        QLineEdit* e = valueField();
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-    }
+    void type(const QString& text) { orrimax::testing::retype(valueField(), text); }
     QString result(int row, int column) const { return list("convertBox")->cellText(row, column); }
     bool bold(int row) const {
         StripedList* l = list("convertBox");
