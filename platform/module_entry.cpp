@@ -14,6 +14,12 @@ QStringList moduleFolders(const QString& programFolder) {
 
 ModuleEntry loadModuleEntry(const QString& programFolder, const QString& fileName, const char* symbol) {
     static const char* const kPlaces[] = {"beside the program", "in the program's library folder"};
+    // Without its own folder (Qt names none for a program in a folder whose
+    // name is not valid UTF-8) a relative or empty one would be the folder the
+    // program was started in.
+    if (!QDir::isAbsolutePath(programFolder))
+        return ModuleEntry{nullptr, {},
+                           fileName + QStringLiteral(" could not be loaded: the program's own folder is not known")};
     const QStringList folders = moduleFolders(programFolder);
     QStringList problems;
     for (qsizetype i = 0; i < folders.size(); ++i) {

@@ -28,7 +28,9 @@ struct ModuleEntry {
 QStringList moduleFolders(const QString& programFolder);
 
 // Loads `fileName` from the first of those folders where it loads and has
-// `symbol`, and resolves it. A loaded module stays loaded.
+// `symbol`, and resolves it. A loaded module stays loaded. A `programFolder`
+// that is not a full path (empty when the program's own folder is not known)
+// names no folder of the program's: nothing is loaded.
 ModuleEntry loadModuleEntry(const QString& programFolder, const QString& fileName, const char* symbol);
 
 // The same for this program, in QCoreApplication::applicationDirPath().

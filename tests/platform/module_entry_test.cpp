@@ -97,6 +97,38 @@ TEST(ModuleEntry, TakesTheFirstPlaceThatServesAndNamesBothWhenNoneDoes) {
     }
 }
 
+// A program whose own folder is not known (Qt gives an empty program path for
+// a folder whose name is not valid UTF-8) has no folder to look in: nothing is
+// loaded from the folder it was started in or from one found from there, even
+// where the module is.
+TEST(ModuleEntry, LoadsNothingWithoutTheProgramsOwnFolder) {
+    Layout layout;
+    ASSERT_TRUE(layout.root.isValid());
+    Layout::put(layout.beside, true);
+    Layout::put(layout.inLibrary, true);
+    struct Working {  // the test's working folder, given back at the end
+        QString before = QDir::currentPath();
+        ~Working() { QDir::setCurrent(before); }
+    } working;
+    ASSERT_TRUE(QDir::setCurrent(layout.program));
+    const struct {
+        const char* name;
+        QString programFolder;
+    } cases[] = {
+        {"no folder", QString()},
+        {"the working folder by name", QStringLiteral(".")},
+        {"a folder relative to the working folder", QStringLiteral("../bin")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ModuleEntry loaded = loadModuleEntry(c.programFolder, kSvg, svg::kOpenSymbol);
+        EXPECT_EQ(loaded.entry, nullptr) << loaded.path.toStdString();
+        EXPECT_TRUE(loaded.path.isEmpty()) << loaded.path.toStdString();
+        const std::string problem = loaded.problem.toStdString();
+        EXPECT_NE(problem.find("the program's own folder is not known"), std::string::npos) << problem;
+    }
+}
+
 TEST(ModuleEntry, SvgModuleReadsDocumentsAndRefusesWhatIsNotSvg) {
     const ModuleEntry loaded = loadModuleEntry(kSvg, svg::kOpenSymbol);
     ASSERT_NE(loaded.entry, nullptr) << loaded.problem.toStdString();
