@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -20,9 +21,18 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, 
         group_->addButton(b, i);
     }
     connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::chosen);
+    // A click ticks its segment between its press and its release and is
+    // reported as a click. A segment ticked with no press, as assistive
+    // technology's "Toggle" ticks it, is chosen as a click chooses it.
+    connect(group_, &QButtonGroup::idPressed, this, [this](int id) { pressed_ = id; });
+    connect(group_, &QButtonGroup::idReleased, this, [this] { pressed_ = -1; });
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool ticked) {
+        if (ticked && id != pressed_) emit chosen(id);
+    });
 }
 
 void SegmentedControl::setSelected(int index) {
+    const QSignalBlocker quiet(group_);
     if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
 }
 

@@ -12,7 +12,8 @@ class QTabBar;
 
 namespace orrimax {
 
-// Titled segments of equal width in a row, one selected at a time.
+// Titled segments of equal width in a row, one selected at a time; a segment
+// chosen by a click, the keyboard or assistive technology raises `chosen`.
 class SegmentedControl : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ private:
     QButtonGroup* group_;
     int segmentWidth_;
     int count_;
+    int pressed_ = -1;  // the segment held down by a click under way, -1 for none
 };
 
 // Tabs over pages; every page covers the whole panel, so controls on it keep

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace orrimax::vectors {
 
@@ -25,12 +26,21 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, 
     }
     setFocusProxy(group_->button(0));
     connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::segmentClicked);
+    // A click ticks its segment between its press and its release and is
+    // reported as a click. A segment ticked with no press, as assistive
+    // technology's "Toggle" ticks it, is reported as a click would be.
+    connect(group_, &QButtonGroup::idPressed, this, [this](int id) { pressed_ = id; });
+    connect(group_, &QButtonGroup::idReleased, this, [this] { pressed_ = -1; });
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool ticked) {
+        if (ticked && id != pressed_) emit segmentClicked(id);
+    });
     resize(segmentWidth * static_cast<int>(titles.size()), 24);
 }
 
 int SegmentedControl::selected() const { return group_->checkedId(); }
 
 void SegmentedControl::select(int index) {
+    const QSignalBlocker quiet(group_);
     if (QAbstractButton* b = group_->button(index)) b->setChecked(true);
 }
 

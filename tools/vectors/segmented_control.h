@@ -1,6 +1,7 @@
 #pragma once
 // A row of exclusive segments (quadrant "1" to "4", "Horizontal" /
-// "Vertical"). A click reports the segment; selecting one from code reports
+// "Vertical"). A click reports the segment, and so does a segment ticked by
+// assistive technology; selecting one from code reports
 // nothing, so the window decides what a programmatic selection means.
 #include <QWidget>
 
@@ -24,6 +25,7 @@ signals:
 
 private:
     QButtonGroup* group_;
+    int pressed_ = -1;  // the segment held down by a click under way, -1 for none
 };
 
 }  // namespace orrimax::vectors
