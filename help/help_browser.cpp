@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/help/help_pages.h"
+#include "platform/choice_box.h"
 #include "platform/layout.h"
 #include "platform/services.h"
 #include "platform/shape_widget.h"
@@ -77,6 +78,7 @@ HelpBrowser::HelpBrowser(QWidget* parent) : ToolWindow(QStringLiteral("newhelpwi
     }
     // A cleared selection (row -1) leaves the page as it is.
     connect(list_, &QListWidget::currentRowChanged, this, &HelpBrowser::topicChanged);
+    currentFollowsSelection(list_);  // a topic selected by assistive technology
     list_->setCurrentRow(0);
     topicChanged(0);
     c->installEventFilter(this);

@@ -1,6 +1,8 @@
 #include "platform/choice_box.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QTimer>
 #include <memory>
 
@@ -22,6 +24,17 @@ void onChosen(QComboBox* box, QObject* context, std::function<void(int row)> cho
         }
         chosen(row);
     });
+}
+
+void currentFollowsSelection(QAbstractItemView* view) {
+    QItemSelectionModel* selection = view->selectionModel();
+    const auto follow = [view, selection](const QItemSelection& added) {
+        if (added.isEmpty()) return;
+        const QModelIndex first = added.indexes().value(0);
+        if (first.isValid() && first.row() != view->currentIndex().row())
+            selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    };
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, follow);
 }
 
 }  // namespace orrimax

@@ -6,10 +6,18 @@
 #include <QObject>
 #include <functional>
 
+class QAbstractItemView;
 class QComboBox;
 
 namespace orrimax {
 
 void onChosen(QComboBox* box, QObject* context, std::function<void(int row)> chosen);
+
+// A row of `view` selected without becoming its current row, as assistive
+// technology selects one (the view's table interface selects, a click or a
+// key moves the current row as well), becomes the current row, as a click
+// makes it: a window that shows what the current row chooses follows the
+// selection. Call once the view has its model.
+void currentFollowsSelection(QAbstractItemView* view);
 
 }  // namespace orrimax

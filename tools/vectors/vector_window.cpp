@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "platform/choice_box.h"
 #include "platform/colour.h"
 #include "platform/field_entry.h"
 #include "platform/layout.h"
@@ -233,6 +234,7 @@ void VectorWindow::connectControls() {
     connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0) load(row);
     });
+    currentFollowsSelection(list_);  // a row selected by assistive technology
     connect(enterPopUp_, &QComboBox::currentIndexChanged, this, &VectorWindow::chooseMode);
     connect(magField_, &QLineEdit::textChanged, this, [this] { edited(0); });
     connect(angleField_, &QLineEdit::textChanged, this, [this] { edited(1); });

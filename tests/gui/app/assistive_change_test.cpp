@@ -43,9 +43,12 @@ QStringList shown(QWidget* window) {
         else if (auto* field = qobject_cast<QLineEdit*>(c)) out << name + QStringLiteral(" holds ") + field->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
             out << name + (b->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" clear"));
-        else if (auto* slider = qobject_cast<QAbstractSlider*>(c)) out << name + QStringLiteral(" at %1").arg(slider->value());
-        else if (auto* popup = qobject_cast<QComboBox*>(c)) out << name + QStringLiteral(" on ") + popup->currentText();
-        else if (auto* stack = qobject_cast<QStackedWidget*>(c)) out << name + QStringLiteral(" page %1").arg(stack->currentIndex());
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(c))
+            out << name + QStringLiteral(" at %1").arg(slider->value());
+        else if (auto* popup = qobject_cast<QComboBox*>(c))
+            out << name + QStringLiteral(" on ") + popup->currentText();
+        else if (auto* stack = qobject_cast<QStackedWidget*>(c))
+            out << name + QStringLiteral(" page %1").arg(stack->currentIndex());
         if (auto* view = qobject_cast<QAbstractItemView*>(c); view && view->model()) {
             QStringList cells;
             for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
@@ -112,10 +115,15 @@ private slots:
                                            << "3" << "toggle";
         QTest::newRow("vector from the vertical") << "vectorWindow" << QStringList{"magField=10", "angleField=30"}
                                                   << "Vertical" << "toggle";
+        // A vector's row chosen in the list is the vector the fields edit.
+        QTest::newRow("vector list row 3") << "vectorWindow" << QStringList{"magField=10", "angleField=30"}
+                                           << "vectorData" << "row 2";
         // The projectile window's page segments.
         QTest::newRow("projectile ideal table") << "trajectory" << QStringList{} << "segment1" << "toggle";
         QTest::newRow("projectile drag table") << "trajectory" << QStringList{} << "segment2" << "toggle";
         QTest::newRow("projectile help") << "trajectory" << QStringList{} << "segment3" << "toggle";
+        // The help window's topics.
+        QTest::newRow("help topic") << "newhelpwindow" << QStringList{} << "Listbox1" << "row 2";
         // Changes that already agree: fields, sliders, ticks, buttons, lists.
         QTest::newRow("formula equation") << "formulaWindow" << QStringList{} << "equationList" << "row 2";
         QTest::newRow("projectile speed") << "trajectory" << QStringList{} << "initialvelocity" << "text 25";
@@ -153,7 +161,9 @@ private slots:
         } else if (how == QLatin1String("value")) {
             auto* slider = qobject_cast<QAbstractSlider*>(c);
             slider->setFocus();
-            while (slider->value() != what.toInt()) QTest::keyClick(slider, slider->value() < what.toInt() ? Qt::Key_Right : Qt::Key_Left);
+            for (int step = 0; step < 1000 && slider->value() != what.toInt(); ++step)
+                QTest::keyClick(slider, slider->value() < what.toInt() ? Qt::Key_Right : Qt::Key_Left);
+            QCOMPARE(slider->value(), what.toInt());
         } else if (how == QLatin1String("row")) {
             auto* view = qobject_cast<QAbstractItemView*>(c);
             const QRect row = view->visualRect(view->model()->index(what.toInt(), 0, view->rootIndex()));
@@ -187,7 +197,8 @@ private slots:
             const QString action = how == QLatin1String("press") ? QAccessibleActionInterface::pressAction()
                                                                   : QAccessibleActionInterface::toggleAction();
             QVERIFY(a->actionInterface());
-            QVERIFY2(a->actionInterface()->actionNames().contains(action), qPrintable(a->actionInterface()->actionNames().join(',')));
+            const QStringList actions = a->actionInterface()->actionNames();
+            QVERIFY2(actions.contains(action), qPrintable(actions.join(QLatin1Char(','))));
             a->actionInterface()->doAction(action);
         }
         QTest::qWait(300);
@@ -197,8 +208,9 @@ private slots:
         const QStringList differ = differences(byHand, assisted);
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
         QCOMPARE(toldAssisted, toldByHand);
-        const QStringList silent = orrimax::testing::silentReadouts(w);
-        QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral("; "))));
+        // Each label heard as it now shows, nothing the user works unnamed.
+        const QStringList faults = orrimax::testing::accessibilityFaults(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 };
 
