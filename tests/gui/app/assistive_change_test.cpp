@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("oscillations velocity") << "GraphWindow" << QStringList{} << "showvelocity" << "toggle";
         QTest::newRow("units kind") << "mrunit" << QStringList{} << "formulalist" << "row 2";
         QTest::newRow("relativity calculate") << "relativitywindow" << QStringList{} << "PushButton1" << "press";
+        // A value refused is told once, by either hand.
+        QTest::newRow("relativity faster than light")
+            << "relativitywindow" << QStringList{"p1velocity=2"} << "PushButton1" << "press";
+        QTest::newRow("orbits minor axis the larger")
+            << "orbits" << QStringList{"aaxis=1", "baxis=5"} << "PushButton1" << "press";
         QTest::newRow("calculator key") << "zozevuvuv" << QStringList{} << "PushButton20" << "press";
     }
 
