@@ -6,8 +6,21 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <memory>
 
 namespace orrimax {
+
+void onSegmentChosen(QButtonGroup* group, QObject* context, std::function<void(int id)> chosen) {
+    // A click or a key ticks its segment between its press and its release,
+    // and is reported as a click; only a tick with no press is reported here.
+    auto pressed = std::make_shared<int>(-1);
+    QObject::connect(group, &QButtonGroup::idClicked, context, chosen);
+    QObject::connect(group, &QButtonGroup::idPressed, context, [pressed](int id) { *pressed = id; });
+    QObject::connect(group, &QButtonGroup::idReleased, context, [pressed] { *pressed = -1; });
+    QObject::connect(group, &QButtonGroup::idToggled, context, [pressed, chosen](int id, bool ticked) {
+        if (ticked && id != *pressed) chosen(id);
+    });
+}
 
 SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, QWidget* parent)
     : QWidget(parent), group_(new QButtonGroup(this)), segmentWidth_(segmentWidth), count_(int(titles.size())) {
@@ -20,15 +33,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, 
         b->setGeometry(i * segmentWidth_, 0, segmentWidth_, 24);
         group_->addButton(b, i);
     }
-    connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::chosen);
-    // A click ticks its segment between its press and its release and is
-    // reported as a click. A segment ticked with no press, as assistive
-    // technology's "Toggle" ticks it, is chosen as a click chooses it.
-    connect(group_, &QButtonGroup::idPressed, this, [this](int id) { pressed_ = id; });
-    connect(group_, &QButtonGroup::idReleased, this, [this] { pressed_ = -1; });
-    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool ticked) {
-        if (ticked && id != pressed_) emit chosen(id);
-    });
+    onSegmentChosen(group_, this, [this](int id) { emit chosen(id); });
 }
 
 void SegmentedControl::setSelected(int index) {

@@ -5,12 +5,19 @@
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QButtonGroup;
 class QStackedWidget;
 class QTabBar;
 
 namespace orrimax {
+
+// Calls `chosen` with the id of the segment of `group` the user chose: by a
+// click or a key, reported once when released, or ticked with no press under
+// way, as assistive technology's "Toggle" ticks it. A segment ticked from code
+// with the group's signals blocked is not reported.
+void onSegmentChosen(QButtonGroup* group, QObject* context, std::function<void(int id)> chosen);
 
 // Titled segments of equal width in a row, one selected at a time; a segment
 // chosen by a click, the keyboard or assistive technology raises `chosen`.
@@ -29,7 +36,6 @@ private:
     QButtonGroup* group_;
     int segmentWidth_;
     int count_;
-    int pressed_ = -1;  // the segment held down by a click under way, -1 for none
 };
 
 // Tabs over pages; every page covers the whole panel, so controls on it keep

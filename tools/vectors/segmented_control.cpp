@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "platform/panel_widgets.h"
+
 namespace orrimax::vectors {
 
 SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, QWidget* parent)
@@ -25,15 +27,7 @@ SegmentedControl::SegmentedControl(const QStringList& titles, int segmentWidth, 
         row->addWidget(b);
     }
     setFocusProxy(group_->button(0));
-    connect(group_, &QButtonGroup::idClicked, this, &SegmentedControl::segmentClicked);
-    // A click ticks its segment between its press and its release and is
-    // reported as a click. A segment ticked with no press, as assistive
-    // technology's "Toggle" ticks it, is reported as a click would be.
-    connect(group_, &QButtonGroup::idPressed, this, [this](int id) { pressed_ = id; });
-    connect(group_, &QButtonGroup::idReleased, this, [this] { pressed_ = -1; });
-    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool ticked) {
-        if (ticked && id != pressed_) emit segmentClicked(id);
-    });
+    onSegmentChosen(group_, this, [this](int id) { emit segmentClicked(id); });
     resize(segmentWidth * static_cast<int>(titles.size()), 24);
 }
 

@@ -25,7 +25,6 @@ signals:
 
 private:
     QButtonGroup* group_;
-    int pressed_ = -1;  // the segment held down by a click under way, -1 for none
 };
 
 }  // namespace orrimax::vectors
