@@ -89,37 +89,54 @@ void drawTimeLabels(QPainter& p, const std::vector<AxisTick>& ticks) {
 }  // namespace
 
 void RunPictures::begin(const Frame& frame, qreal pixelRatio) {
+    frame_ = frame;
+    points_.clear();
+    drawFrames(pixelRatio);
+}
+
+void RunPictures::drawFrames(qreal pixelRatio) {
     for (QImage& image : images_) {
         image = QImage(QSize(kPictureSize, kPictureSize) * pixelRatio, QImage::Format_RGB32);
         image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::white);
     }
-    const std::vector<double> columns = positions(frame.time);
+    const std::vector<double> columns = positions(frame_.time);
     {
         QPainter p(&images_[std::size_t(Picture::Temperature)]);
-        drawFrame(p, kPictureGrid, kFrame, positions(frame.temperature), columns, kInkRect);
-        drawTemperatureLabels(p, frame.temperature);
-        drawTimeLabels(p, frame.time);
+        drawFrame(p, kPictureGrid, kFrame, positions(frame_.temperature), columns, kInkRect);
+        drawTemperatureLabels(p, frame_.temperature);
+        drawTimeLabels(p, frame_.time);
     }
     QPainter p(&images_[std::size_t(Picture::Entropy)]);
     // The entropy picture's outline is in its grid colour.
     drawFrame(p, kPictureGrid, kPictureGrid, entropyRows(), columns, kInkRect);
-    drawTimeLabels(p, frame.time);
+    drawTimeLabels(p, frame_.time);
 }
 
 void RunPictures::draw(const std::vector<GraphPoint>& points) {
     if (points.empty() || images_[0].isNull()) return;
+    points_.insert(points_.end(), points.begin(), points.end());
+    drawPoints(points.data(), points.data() + points.size());
+}
+
+void RunPictures::drawPoints(const GraphPoint* first, const GraphPoint* last) {
     std::array<QPainter, 2> painters;
     for (std::size_t i = 0; i < images_.size(); ++i) {
         painters[i].begin(&images_[i]);
         painters[i].setRenderHint(QPainter::Antialiasing);  // smooth curves, not pixel staircases
         painters[i].setBrush(Qt::NoBrush);
     }
-    for (const GraphPoint& g : points) {
-        QPainter& p = painters[std::size_t(g.picture)];
-        p.setPen(QPen(toQColor(g.colour), 1));
-        p.drawEllipse(QRectF(g.x, g.y, 2, 2));
+    for (const GraphPoint* g = first; g != last; ++g) {
+        QPainter& p = painters[std::size_t(g->picture)];
+        p.setPen(QPen(toQColor(g->colour), 1));
+        p.drawEllipse(QRectF(g->x, g->y, 2, 2));
     }
+}
+
+void RunPictures::setPixelRatio(qreal pixelRatio) {
+    if (images_[0].isNull() || images_[0].devicePixelRatio() == pixelRatio) return;
+    drawFrames(pixelRatio);
+    if (!points_.empty()) drawPoints(points_.data(), points_.data() + points_.size());
 }
 
 const QImage* RunPictures::picture(Picture which) const {
@@ -127,7 +144,7 @@ const QImage* RunPictures::picture(Picture which) const {
     return image.isNull() ? nullptr : &image;
 }
 
-RunCanvas::RunCanvas(const RunPictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
+RunCanvas::RunCanvas(RunPictures& pictures, QWidget* parent) : QWidget(parent), pictures_(pictures) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -141,6 +158,9 @@ void RunCanvas::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawFrame(p, kCanvasGrid, kFrame, gridRows(kCanvasHeight), gridColumns(kCanvasWidth),
               QRectF(0, 0, kCanvasWidth, kCanvasHeight));
+    // A window moved to a screen of another scale: pictures drawn at the old
+    // ratio would be shown stretched, blurred on a finer screen.
+    pictures_.setPixelRatio(devicePixelRatioF());
     if (const QImage* image = pictures_.picture(shown_)) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRectF(0, 0, width(), height()), *image);
