@@ -173,7 +173,11 @@ void MenuRouter::fillMenuBar(QMenuBar* bar) {
             menu->menuAction()->setObjectName(name);
             connect(menu, &QMenu::aboutToShow, this, [this] { refreshEnabled(); });
             menus.insert(name, menu);
-            menus_[name].append(menu);
+            // The menus of closed windows are gone: their places are let go
+            // here, or a day of opening windows would keep one for every bar.
+            auto& held = menus_[name];
+            held.removeIf([](const QPointer<QMenu>& m) { return m.isNull(); });
+            held.append(menu);
             continue;
         }
         QMenu* parent = menus.value(qs(m.parent));
@@ -199,6 +203,12 @@ void MenuRouter::setCaption(const QString& name, const QString& caption, int ind
     if (it == byKey_.constEnd()) return;
     entries_[*it].caption = caption;
     applyCaption(entries_[*it]);
+}
+
+QList<QMenu*> MenuRouter::menus(const QString& name) const {
+    QList<QMenu*> held;
+    for (const QPointer<QMenu>& m : menus_.value(name)) held.append(m.data());
+    return held;
 }
 
 QString MenuRouter::caption(const QString& name, int index) const {

@@ -47,6 +47,9 @@ public:
     // Caption of an entry or menu title on every bar ("&" marks the access key).
     void setCaption(const QString& name, const QString& caption, int index = -1);
     QString caption(const QString& name, int index = -1) const;
+    // The menus of a title (its item name) that the router keeps to caption:
+    // one on every bar still open.
+    QList<QMenu*> menus(const QString& name) const;
     void setChecked(const QString& name, bool checked);
 
     // Re-reads which entries are enabled for the current front window.

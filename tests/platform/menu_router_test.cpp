@@ -98,6 +98,26 @@ TEST(MenuBar, EveryWindowCarriesTheSameActions) {
     MenuRouter::instance().setCaption("selectmenu", "Select");
 }
 
+// Windows built and closed all day: the router keeps the menus of the bars
+// still open, not an entry for every bar there ever was.
+TEST(MenuBar, MenusOfClosedWindowsAreLetGo) {
+    auto& r = MenuRouter::instance();
+    const auto liveMenus = [](const char* name) {
+        qsizetype n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<QMenu*>(w) && w->objectName() == QLatin1String(name)) ++n;
+        return n;
+    };
+    for (int i = 0; i < 50; ++i) ToolWindow("passing");
+    ToolWindow open("open");
+    for (const char* name : {"FileMenu", "InternetPrintableReferenceSheetsLinks"}) {
+        const QList<QMenu*> held = r.menus(QString::fromLatin1(name));
+        EXPECT_EQ(held.size(), liveMenus(name)) << name;
+        EXPECT_FALSE(held.contains(nullptr)) << name;
+        EXPECT_TRUE(held.contains(open.menuBar()->findChild<QMenu*>(QString::fromLatin1(name)))) << name;
+    }
+}
+
 // One key, one command: the entry the shared key never reaches shows no shortcut.
 TEST(MenuBar, SharedShortcutReachesOneEntryAndOnlyItShowsIt) {
     auto& r = MenuRouter::instance();
