@@ -13,6 +13,7 @@
 #include "formula/formula_toolbar.h"
 #include "formula/field_edit.h"
 #include "formula/list_painting.h"
+#include "platform/choice_box.h"
 #include "platform/colour.h"
 #include "platform/column_fit.h"
 #include "platform/striped_delegate.h"
@@ -323,16 +324,11 @@ void FormulaWindow::buildLists(QWidget* c) {
         list->setUniformItemSizes(true);
         layout::setFont(list, 14);
         list->installEventFilter(this);
-        // The user cannot clear the selection (a click below the last row). A
-        // row selected without moving the current row (assistive technology)
-        // is chosen as a click would choose it.
+        // The user cannot clear the selection (a click below the last row).
         connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-            if (syncing_) return;
-            const QList<QListWidgetItem*> selected = list->selectedItems();
-            if (selected.isEmpty()) return syncLists();
-            for (QListWidgetItem* item : selected)
-                if (const int row = list->row(item); row != list->currentRow()) return list->setCurrentRow(row);
+            if (!syncing_ && list->selectedItems().isEmpty()) syncLists();
         });
+        currentFollowsSelection(list);  // a row selected by assistive technology
         return list;
     };
     sectionList_ = makeList(QStringLiteral("sectionList"), {0, 27, kTopicColumnWidth, 561});

@@ -32,7 +32,7 @@ void currentFollowsSelection(QAbstractItemView* view) {
         if (added.isEmpty()) return;
         const QModelIndex first = added.indexes().value(0);
         if (first.isValid() && first.row() != view->currentIndex().row())
-            selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+            selection->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     };
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, view, follow);
 }
